@@ -1,0 +1,53 @@
+#include "engine/log/log.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kKeptLines = 4000;
+
+struct LogState {
+    std::vector<LogLine> lines;
+    bool echo = true;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "";
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+    LogState& s = State();
+    if (s.lines.size() >= kKeptLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kKeptLines / 2);
+    s.lines.push_back({level, std::string(text)});
+    if (s.echo) {
+        std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    }
+}
+
+const std::vector<LogLine>& Log::Lines() { return State().lines; }
+
+void Log::Clear() { State().lines.clear(); }
+
+bool Log::Contains(LogLevel level, std::string_view text) {
+    for (const LogLine& line : State().lines) {
+        if (line.level == level && line.text.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+void Log::SetEcho(bool echo) { State().echo = echo; }
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// The engine's log: info, warning and error lines to stderr, kept in memory for tests to read.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    static void Write(LogLevel level, std::string_view text);
+
+    // Lines written since the last Clear (at most the last few thousand).
+    static const std::vector<LogLine>& Lines();
+    static void Clear();
+    // True when some kept line of that level contains the text.
+    static bool Contains(LogLevel level, std::string_view text);
+    // Silences the stderr echo (tests); lines are still kept.
+    static void SetEcho(bool echo);
+};
+
+// Runs one engine callback; an exception is logged as an error and abandons only that callback.
+template <class F>
+void Guarded(std::string_view what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(what) + ": " + e.what());
+    } catch (...) {
+        Log::Error(std::string(what) + ": unknown error");
+    }
+}
+
+}  // namespace engine
