@@ -1,0 +1,98 @@
+// Position, rotation and scale of an object, local to its parent, with ordered children.
+// World values are cached and recomputed only after something above them moved.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/quaternion.h"
+#include "engine/math/vector.h"
+
+namespace engine {
+
+class GameObject;
+
+enum class Space { World, Self };
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 p);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion q);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
+    // The world scale as a vector (shear from rotated, unevenly scaled parents is ignored).
+    Vector3 LossyScale() const;
+
+    Vector3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p);
+    Quaternion LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion q);
+    Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s);
+    void SetLocalPositionAndRotation(Vector3 p, Quaternion q);
+
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    // Points +z at the target; heading-only turns pass a target at the object's own height.
+    void LookAt(Vector3 target, Vector3 worldUp = Vector3::Up());
+    void Translate(Vector3 delta, Space space = Space::Self);
+    void Rotate(Vector3 eulerDeg, Space space = Space::Self);
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const;
+
+    Transform* Parent() const { return parent_; }
+    // Reparents under `parent` (nullptr: a root of the object's scene), appended as last child.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& Root();
+    bool IsChildOf(const Transform& ancestor) const;
+
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& Children() const { return children_; }
+    // Walks "a/b/c" over direct children at each step, inactive ones too; nullptr if absent.
+    Transform* Find(std::string_view path) const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    // Changes whenever the world pose of this transform changes (caches compare it).
+    std::uint32_t Version() const { return version_; }
+
+private:
+    friend class World;
+    friend class GameObject;
+    void MarkDirty();
+    void UpdateWorld() const;
+    std::vector<Transform*>& SiblingList() const;
+
+    GameObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_{};
+    Quaternion localRotation_{};
+    Vector3 localScale_{1, 1, 1};
+
+    mutable bool dirty_ = true;
+    mutable Vector3 worldPosition_{};
+    mutable Quaternion worldRotation_{};
+    mutable Vector3 worldScale_{1, 1, 1};
+    std::uint32_t version_ = 0;
+};
+
+}  // namespace engine
