@@ -19,9 +19,12 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "";
 }
@@ -30,16 +33,22 @@ const char* Prefix(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
-    if (s.lines.size() >= kKeptLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kKeptLines / 2);
+    if (s.lines.size() >= kKeptLines)
+        s.lines.erase(s.lines.begin(), s.lines.begin() + kKeptLines / 2);
     s.lines.push_back({level, std::string(text)});
     if (s.echo) {
-        std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+        std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(text.size()),
+                     text.data());
     }
 }
 
-const std::vector<LogLine>& Log::Lines() { return State().lines; }
+const std::vector<LogLine>& Log::Lines() {
+    return State().lines;
+}
 
-void Log::Clear() { State().lines.clear(); }
+void Log::Clear() {
+    State().lines.clear();
+}
 
 bool Log::Contains(LogLevel level, std::string_view text) {
     for (const LogLine& line : State().lines) {
@@ -48,6 +57,8 @@ bool Log::Contains(LogLevel level, std::string_view text) {
     return false;
 }
 
-void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::SetEcho(bool echo) {
+    State().echo = echo;
+}
 
 }  // namespace engine

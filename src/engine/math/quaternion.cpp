@@ -141,6 +141,8 @@ Vector3 Quaternion::EulerAngles() const {
             WrapDegrees(ez * Mathf::Rad2Deg)};
 }
 
-bool Quaternion::operator==(Quaternion o) const { return std::fabs(Dot(*this, o)) > 1.0f - 1e-6f; }
+bool Quaternion::operator==(Quaternion o) const {
+    return std::fabs(Dot(*this, o)) > 1.0f - 1e-6f;
+}
 
 }  // namespace engine

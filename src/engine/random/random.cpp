@@ -23,7 +23,9 @@ void Random::Seed(std::uint64_t seed) {
     TheSource().gen.seed(seed);
 }
 
-std::uint64_t Random::CurrentSeed() { return TheSource().seed; }
+std::uint64_t Random::CurrentSeed() {
+    return TheSource().seed;
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

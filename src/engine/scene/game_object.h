@@ -78,6 +78,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;
+    std::size_t worldIndex_ = 0;  // place in the world's object list
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -59,7 +59,8 @@ template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy_) return out;
-    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (T* t : GetComponents<T>())
+        out.push_back(t);
     for (Transform* child : transform_.Children()) {
         for (T* t : child->gameObject().GetComponentsInChildren<T>(includeInactive)) {
             out.push_back(t);

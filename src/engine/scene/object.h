@@ -20,7 +20,10 @@ public:
     Object() : life_(new LifeBlock) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() { Kill(); Release(life_); }
+    virtual ~Object() {
+        Kill();
+        Release(life_);
+    }
 
     bool Alive() const { return life_->alive; }
     LifeBlock* Life() const { return life_; }

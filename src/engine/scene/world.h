@@ -10,7 +10,6 @@
 
 #include <functional>
 #include <memory>
-#include <queue>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -130,8 +129,9 @@ private:
     template <class F>
     void Construct(F&& build);
     void RunCreationSteps(GameObject& root);
-    void Activate(GameObject& object);
-    void Deactivate(GameObject& object);
+    void SetHierarchyFlags(GameObject& object, bool active, std::vector<GameObject*>& flipped);
+    void WakeObject(GameObject& object);
+    void SleepObject(GameObject& object);
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
     void QueueStart(Component& c);
@@ -141,9 +141,9 @@ private:
     void RunInvokes();
     void ProcessDestroys();
     void DestroyNow(GameObject& object);
-    void FinishScenes();
-    void CompactLists();
-    Scene& BuildScene(std::string_view name);
+    void RunPendingLoads();
+    void LoadNow(const std::string& name, LoadSceneMode mode);
+    void FreeDead();
     void DestroyAllScenes();
 
     World* previous_;
@@ -157,7 +157,7 @@ private:
     std::vector<Ref<GameObject>> pendingDestroys_;
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
-    std::priority_queue<Invocation, std::vector<Invocation>, std::greater<Invocation>> invokes_;
+    std::vector<Invocation> invokes_;  // a min-heap on (at, order)
     std::uint64_t invokeOrder_ = 0;
     std::vector<std::pair<std::string, LoadSceneMode>> pendingLoads_;
     std::unordered_map<std::type_index, std::unique_ptr<WorldService>> serviceIndex_;

@@ -7,9 +7,9 @@
 namespace engine {
 
 struct Clock {
-    double time = 0;          // game time at the start of this frame
-    double fixedTime = 0;     // game time of the current or last fixed step
-    float deltaTime = 0;      // this frame's delta
+    double time = 0;       // game time at the start of this frame
+    double fixedTime = 0;  // game time of the current or last fixed step
+    float deltaTime = 0;   // this frame's delta
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 0.3333333f;  // caps catch-up after a long frame
     double accumulator = 0;

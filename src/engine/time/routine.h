@@ -76,9 +76,15 @@ struct WaitNextFixedStep {
     void await_resume() const noexcept {}
 };
 
-inline WaitSeconds Wait(float seconds) { return {seconds}; }
-inline WaitNextFrame NextFrame() { return {}; }
-inline WaitNextFixedStep NextFixedStep() { return {}; }
+inline WaitSeconds Wait(float seconds) {
+    return {seconds};
+}
+inline WaitNextFrame NextFrame() {
+    return {};
+}
+inline WaitNextFixedStep NextFixedStep() {
+    return {};
+}
 
 class RoutineScheduler {
 public:
