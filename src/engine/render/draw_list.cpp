@@ -1,0 +1,112 @@
+// Gathering and grouping of mesh renderers into instanced draws.
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_math.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+namespace {
+
+// Below this a fading object no longer darkens the ground.
+constexpr float kShadowAlpha = 0.5f;
+
+struct Candidate {
+    const Drawable* drawable;
+    float depth;
+};
+
+void Emit(const std::vector<Candidate>& items, std::vector<DrawBatch>& batches, DrawList& out) {
+    for (const Candidate& c : items) {
+        auto index = static_cast<std::uint32_t>(out.instances.size());
+        DrawInstance inst;
+        std::memcpy(inst.model, c.drawable->model, sizeof inst.model);
+        inst.color = c.drawable->color;
+        out.instances.push_back(inst);
+        if (!batches.empty() && batches.back().mesh == c.drawable->mesh &&
+            batches.back().first + batches.back().count == index) {
+            ++batches.back().count;
+        } else {
+            batches.push_back({c.drawable->mesh, index, 1});
+        }
+    }
+}
+
+}  // namespace
+
+CullVolume CullVolume::FromViewProjection(const float m[16]) {
+    // Rows of the matrix; planes are row3 +- row0/1/2 (Gribb and Hartmann).
+    auto row = [m](int r, int c) { return m[c * 4 + r]; };
+    CullVolume v{};
+    for (int i = 0; i < 3; ++i) {
+        for (int s = 0; s < 2; ++s) {
+            float sign = s == 0 ? 1.0f : -1.0f;
+            float* p = v.planes[i * 2 + s];
+            for (int c = 0; c < 4; ++c)
+                p[c] = row(3, c) + sign * row(i, c);
+            float len = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+            if (len > 0) {
+                for (int c = 0; c < 4; ++c)
+                    p[c] /= len;
+            }
+        }
+    }
+    return v;
+}
+
+bool CullVolume::Intersects(Vector3 c, float r) const {
+    for (const auto& p : planes) {
+        if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -r) return false;
+    }
+    return true;
+}
+
+std::vector<Drawable> GatherDrawables(const std::vector<MeshRenderer*>& renderers) {
+    std::vector<Drawable> out;
+    out.reserve(renderers.size());
+    for (const MeshRenderer* r : renderers) {
+        const Mesh* mesh = r->mesh.get();
+        if (!mesh || mesh->indices.empty() || r->color.a <= 0) continue;
+        const Transform& t = r->transform();
+        Vector3 scale = t.LossyScale();
+        glm::mat4 m = ModelMatrix(t.Position(), t.Rotation(), scale);
+        Drawable d{mesh, {}, {}, 0, r->color, r->castShadows};
+        std::memcpy(d.model, glm::value_ptr(m), sizeof d.model);
+        glm::vec4 c = m * glm::vec4(ToGlm(mesh->BoundsCenter()), 1);
+        d.center = {c.x, c.y, c.z};
+        float s = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+        d.radius = mesh->BoundsRadius() * s;
+        out.push_back(d);
+    }
+    return out;
+}
+
+void BuildDrawList(const std::vector<Drawable>& drawables, const CullVolume& volume, Vector3 eye,
+                   DrawPass pass, DrawList& out) {
+    out.instances.clear();
+    out.opaque.clear();
+    out.transparent.clear();
+    std::vector<Candidate> solid, seeThrough;
+    for (const Drawable& d : drawables) {
+        if (pass == DrawPass::Shadow && (!d.castShadows || d.color.a < kShadowAlpha)) continue;
+        if (!volume.Intersects(d.center, d.radius)) continue;
+        bool transparent = pass == DrawPass::View && d.color.a < 1;
+        (transparent ? seeThrough : solid).push_back({&d, (d.center - eye).SqrMagnitude()});
+    }
+    // Solid draws grouped by mesh; the order among meshes is fixed so frames repeat exactly.
+    std::stable_sort(solid.begin(), solid.end(), [](const Candidate& a, const Candidate& b) {
+        return a.drawable->mesh->Id() < b.drawable->mesh->Id();
+    });
+    std::stable_sort(seeThrough.begin(), seeThrough.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.depth > b.depth; });
+    Emit(solid, out.opaque, out);
+    Emit(seeThrough, out.transparent, out);
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+// What one view draws: the visible mesh renderers as instances, solid ones grouped by mesh (one
+// draw each) and see-through ones ordered far to near. Backend-neutral, so it is tested headless.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/vector.h"
+
+namespace engine {
+
+class Mesh;
+class MeshRenderer;
+
+// A renderer's state for this frame, gathered once and shared by every view.
+struct Drawable {
+    const Mesh* mesh;
+    float model[16];  // column-major
+    Vector3 center;   // bounding sphere in the world
+    float radius;
+    Color color;
+    bool castShadows;
+};
+
+struct DrawInstance {
+    float model[16];
+    Color color;
+};
+
+struct DrawBatch {
+    const Mesh* mesh;
+    std::uint32_t first;  // into DrawList::instances
+    std::uint32_t count;
+};
+
+// Six planes (a, b, c, d with a*x + b*y + c*z + d >= 0 inside) of a view-projection matrix.
+struct CullVolume {
+    float planes[6][4];
+    static CullVolume FromViewProjection(const float columnMajor[16]);
+    bool Intersects(Vector3 center, float radius) const;
+};
+
+enum class DrawPass { View, Shadow };
+
+struct DrawList {
+    std::vector<DrawInstance> instances;
+    std::vector<DrawBatch> opaque;
+    std::vector<DrawBatch> transparent;
+};
+
+std::vector<Drawable> GatherDrawables(const std::vector<MeshRenderer*>& renderers);
+// The shadow pass keeps only solid-enough casters and puts them all in `opaque`.
+void BuildDrawList(const std::vector<Drawable>& drawables, const CullVolume& volume, Vector3 eye,
+                   DrawPass pass, DrawList& out);
+
+}  // namespace engine

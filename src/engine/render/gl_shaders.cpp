@@ -1,0 +1,131 @@
+// Shader sources. Attribute locations are fixed here and in the vertex layouts of the backend.
+#include "engine/render/gl_shaders.h"
+
+namespace engine::gl::shaders {
+
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vNormal;
+out vec4 vColor;
+out vec4 vShadowPosition;
+out vec3 vWorld;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    // Model matrices are rotation times axis scale, so dividing by the squared column lengths
+    // gives the inverse-transpose without inverting a matrix per vertex.
+    mat3 m = mat3(model);
+    vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vNormal = m * (aNormal / max(scale2, vec3(1e-8)));
+    vColor = aColor * iColor;
+    vShadowPosition = uLightViewProjection * world;
+    vWorld = world.xyz;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec3 vNormal;
+in vec4 vColor;
+in vec4 vShadowPosition;
+in vec3 vWorld;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform sampler2DShadow uShadowMap;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+
+float Sunlit(float facing) {
+    vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
+    if (uShadowStrength <= 0.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 ||
+        p.z >= 1.0) {
+        return 1.0;
+    }
+    // Steeper surfaces need a larger offset against self-shadowing stripes.
+    float bias = uShadowTexel * (1.0 + 2.0 * (1.0 - facing));
+    float d = 1.2 * uShadowTexel;
+    float lit = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z - bias)) +
+                texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z - bias)) +
+                texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z - bias)) +
+                texture(uShadowMap, vec3(p.xy + vec2(d, d), p.z - bias));
+    return 1.0 - uShadowStrength * (1.0 - lit * 0.25);
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    float facing = max(dot(n, -uSunDirection), 0.0);
+    float sun = facing > 0.0 ? facing * Sunlit(facing) : 0.0;
+    vec3 color = vColor.rgb * (uAmbient + uSunColor * sun);
+    float fog = clamp((distance(vWorld, uEye) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3),
+                      0.0, 1.0);
+    fragColor = vec4(mix(color, uFogColor, fog * step(uFogRange.x, uFogRange.y)), vColor.a);
+}
+)";
+
+const char* const kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+uniform mat4 uViewProjection;
+void main() {
+    gl_Position = uViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kShadowFragment = R"(
+void main() {}
+)";
+
+const char* const kUiVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aMode;
+uniform mat4 uTransform;
+out vec2 vUv;
+out vec4 vColor;
+out float vMode;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vMode = aMode;
+    gl_Position = uTransform * vec4(aPosition, 1.0);
+}
+)";
+
+// Mode 0: flat colour; 1: sprite atlas; 2: text (a distance field in the glyph atlas).
+const char* const kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in float vMode;
+uniform sampler2D uSprites;
+uniform sampler2D uGlyphs;
+out vec4 fragColor;
+void main() {
+    vec4 sprite = texture(uSprites, vUv);
+    float distance = texture(uGlyphs, vUv).r;
+    float width = max(fwidth(distance) * 0.7, 1e-3);
+    float glyph = smoothstep(0.5 - width, 0.5 + width, distance);
+    vec4 texel = vMode < 0.5 ? vec4(1.0) : (vMode < 1.5 ? sprite : vec4(1.0, 1.0, 1.0, glyph));
+    fragColor = vColor * texel;
+    if (fragColor.a <= 0.002) discard;
+}
+)";
+
+}  // namespace engine::gl::shaders

@@ -1,0 +1,47 @@
+// The drawing interface the host loop calls after World::Step: every enabled camera of the world
+// by depth, then the screen-space canvases. The OpenGL backend draws; the null backend (headless
+// runs, tests) only keeps the register's screen size.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class World;
+
+// RGBA, 8 bits a channel, top row first.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Draws into the current framebuffer (the window) of the given size in pixels.
+    virtual void Render(World& world, int width, int height) = 0;
+    // Draws one frame off screen and reads it back.
+    virtual Image RenderToImage(World& world, int width, int height) = 0;
+    virtual FrameStats LastFrame() const = 0;
+};
+
+// Looks up an OpenGL function by name (the platform's loader, e.g. the window library's).
+using GlFunctionLoader = void* (*)(const char* name);
+
+std::unique_ptr<Renderer> MakeNullRenderer();
+// Needs a current OpenGL 3.3 core context; nullptr (with a logged reason) when it cannot start.
+std::unique_ptr<Renderer> MakeGlRenderer(GlFunctionLoader loader);
+
+// Writes a PNG file; false (with a logged reason) when it cannot.
+bool WritePng(const Image& image, const std::string& path);
+
+}  // namespace engine
