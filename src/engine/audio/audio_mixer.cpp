@@ -1,0 +1,165 @@
+// The mixer's voice list and its render loop. Voices live in a fixed array so that the device
+// thread's Render never touches the heap; removal swaps the last voice into the gap.
+#include "engine/audio/audio_mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/log.h"
+
+namespace engine {
+namespace {
+
+// Volumes are plain gains; anything negative or not finite is silence.
+float SafeGain(float v) {
+    return std::isfinite(v) && v > 0 ? v : 0.0f;
+}
+
+// Hard limit; a NaN (from a damaged clip) becomes silence rather than reaching the device.
+float Limit(float v) {
+    if (v > 1.0f) return 1.0f;
+    if (v < -1.0f) return -1.0f;
+    return std::isnan(v) ? 0.0f : v;
+}
+
+// Linear interpolation between neighbouring samples; past the end a one-shot fades to 0 and a
+// loop continues at its start.
+float SampleAt(const std::vector<float>& s, double position, bool loop) {
+    const auto i = static_cast<std::size_t>(position);
+    const float frac = static_cast<float>(position - static_cast<double>(i));
+    if (frac == 0.0f) return s[i];
+    const float next = i + 1 < s.size() ? s[i + 1] : (loop ? s[0] : 0.0f);
+    return s[i] + (next - s[i]) * frac;
+}
+
+}  // namespace
+
+AudioMixer::AudioMixer(int sampleRate)
+    : sampleRate_(sampleRate > 0 ? sampleRate : kDefaultSampleRate) {}
+
+VoiceId AudioMixer::Play(AudioClipPtr clip, float volume, bool loop) {
+    if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return 0;
+    std::lock_guard lock(mutex_);
+    ReleaseRetired();
+    if (voiceCount_ == kMaxVoices) {
+        Log::Warning("audio: all " + std::to_string(kMaxVoices) + " voices busy, '" + clip->name +
+                     "' not played");
+        return 0;
+    }
+    Voice& v = voices_[voiceCount_++];
+    v.id = nextId_++;
+    if (nextId_ == 0) nextId_ = 1;
+    v.step = static_cast<double>(clip->sampleRate) / sampleRate_;
+    v.clip = std::move(clip);
+    v.position = 0;
+    v.volume = SafeGain(volume);
+    v.loop = loop;
+    return v.id;
+}
+
+void AudioMixer::Stop(VoiceId id) {
+    std::lock_guard lock(mutex_);
+    ReleaseRetired();
+    if (int i = Find(id); i >= 0) RemoveAt(i);
+}
+
+void AudioMixer::StopAll() {
+    std::lock_guard lock(mutex_);
+    ReleaseRetired();
+    while (voiceCount_ > 0)
+        RemoveAt(voiceCount_ - 1);
+}
+
+bool AudioMixer::IsPlaying(VoiceId id) const {
+    std::lock_guard lock(mutex_);
+    return Find(id) >= 0;
+}
+
+void AudioMixer::SetVolume(VoiceId id, float volume) {
+    std::lock_guard lock(mutex_);
+    if (int i = Find(id); i >= 0) voices_[i].volume = SafeGain(volume);
+}
+
+void AudioMixer::SetLoop(VoiceId id, bool loop) {
+    std::lock_guard lock(mutex_);
+    if (int i = Find(id); i >= 0) voices_[i].loop = loop;
+}
+
+int AudioMixer::VoiceCount() const {
+    std::lock_guard lock(mutex_);
+    return voiceCount_;
+}
+
+void AudioMixer::SetMuted(bool muted) {
+    std::lock_guard lock(mutex_);
+    muted_ = muted;
+}
+
+bool AudioMixer::Muted() const {
+    std::lock_guard lock(mutex_);
+    return muted_;
+}
+
+void AudioMixer::SetMasterVolume(float volume) {
+    std::lock_guard lock(mutex_);
+    masterVolume_ = std::min(SafeGain(volume), 1.0f);
+}
+
+float AudioMixer::MasterVolume() const {
+    std::lock_guard lock(mutex_);
+    return masterVolume_;
+}
+
+void AudioMixer::Render(float* out, int frames) {
+    if (!out || frames <= 0) return;
+    std::fill(out, out + 2 * static_cast<std::size_t>(frames), 0.0f);
+    {
+        std::lock_guard lock(mutex_);
+        const float gain = muted_ ? 0.0f : masterVolume_;
+        for (int i = voiceCount_ - 1; i >= 0; --i) {
+            if (MixVoice(voices_[i], gain, out, frames)) continue;
+            retired_[retiredCount_++] = std::move(voices_[i].clip);
+            RemoveAt(i);
+        }
+    }
+    for (int s = 0; s < 2 * frames; ++s)
+        out[s] = Limit(out[s]);
+}
+
+bool AudioMixer::MixVoice(Voice& voice, float gain, float* out, int frames) {
+    const std::vector<float>& samples = voice.clip->samples;
+    const auto length = static_cast<double>(samples.size());
+    const float g = gain * voice.volume;
+    for (int f = 0; f < frames; ++f) {
+        if (voice.position >= length) {
+            if (!voice.loop) return false;
+            voice.position = std::fmod(voice.position, length);
+        }
+        const float value = SampleAt(samples, voice.position, voice.loop) * g;
+        out[2 * f] += value;
+        out[2 * f + 1] += value;
+        voice.position += voice.step;
+    }
+    return voice.loop || voice.position < length;
+}
+
+int AudioMixer::Find(VoiceId id) const {
+    if (id == 0) return -1;
+    for (int i = 0; i < voiceCount_; ++i) {
+        if (voices_[i].id == id) return i;
+    }
+    return -1;
+}
+
+void AudioMixer::RemoveAt(int index) {
+    const int last = --voiceCount_;
+    if (index != last) voices_[index] = std::move(voices_[last]);
+    voices_[last] = Voice{};
+}
+
+void AudioMixer::ReleaseRetired() {
+    while (retiredCount_ > 0)
+        retired_[--retiredCount_].reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+// Mixes playing voices (a clip, a read position, a volume, a loop flag) into interleaved stereo
+// floats. The audio device calls Render from its own thread while the game starts and stops
+// voices, so every member takes the mixer's lock; Render neither allocates nor frees memory.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+
+#include "engine/audio/audio_clip.h"
+
+namespace engine {
+
+// 0 is never a voice; a stale id is harmless in every call.
+using VoiceId = std::uint32_t;
+
+class AudioMixer {
+public:
+    static constexpr int kMaxVoices = 64;
+
+    explicit AudioMixer(int sampleRate = kDefaultSampleRate);
+
+    // Starts a voice at the clip's beginning; 0 when the clip is empty or every voice is busy.
+    VoiceId Play(AudioClipPtr clip, float volume = 1.0f, bool loop = false);
+    void Stop(VoiceId id);
+    void StopAll();
+    bool IsPlaying(VoiceId id) const;
+    void SetVolume(VoiceId id, float volume);
+    void SetLoop(VoiceId id, bool loop);
+    int VoiceCount() const;
+
+    // Muted voices keep advancing, so unmuting resumes them where they would be.
+    void SetMuted(bool muted);
+    bool Muted() const;
+    void SetMasterVolume(float volume);  // clamped to 0..1
+    float MasterVolume() const;
+    int SampleRate() const { return sampleRate_; }
+
+    // Writes `frames` stereo frames (2 * frames floats), each sample clamped to -1..1.
+    // One-shot voices that reach their clip's end are removed.
+    void Render(float* out, int frames);
+
+private:
+    struct Voice {
+        VoiceId id = 0;
+        AudioClipPtr clip;
+        double position = 0;  // in clip frames
+        double step = 1;      // clip frames per output frame
+        float volume = 1;
+        bool loop = false;
+    };
+
+    int Find(VoiceId id) const;
+    void RemoveAt(int index);
+    void ReleaseRetired();
+    // Adds the voice into `out`; false once a one-shot voice has run out.
+    static bool MixVoice(Voice& voice, float gain, float* out, int frames);
+
+    const int sampleRate_;
+    mutable std::mutex mutex_;
+    std::array<Voice, kMaxVoices> voices_;
+    int voiceCount_ = 0;
+    // Clips of voices that ended inside Render; dropped on the game's thread so that the
+    // device thread never frees a clip.
+    std::array<AudioClipPtr, kMaxVoices> retired_;
+    int retiredCount_ = 0;
+    VoiceId nextId_ = 1;
+    float masterVolume_ = 1;
+    bool muted_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+// The mixer's arithmetic: voices summed and limited, loops wrapping, one-shots removed at their
+// end, gains from the voice, the master volume and mute, and clips at another rate.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/log/log.h"
+
+using namespace engine;
+
+namespace {
+
+AudioClipPtr Clip(std::vector<float> samples, int rate = kDefaultSampleRate) {
+    return std::make_shared<const AudioClip>(AudioClip{"test", std::move(samples), rate});
+}
+
+AudioClipPtr Constant(float value, int frames = 8) {
+    return Clip(std::vector<float>(frames, value));
+}
+
+// Renders `frames` frames and returns the left channel, checking that right matches it.
+std::vector<float> RenderLeft(AudioMixer& mixer, int frames) {
+    std::vector<float> stereo(2 * frames, 123.0f);
+    mixer.Render(stereo.data(), frames);
+    std::vector<float> left;
+    for (int f = 0; f < frames; ++f) {
+        EXPECT_EQ(stereo[2 * f], stereo[2 * f + 1]) << "frame " << f;
+        left.push_back(stereo[2 * f]);
+    }
+    return left;
+}
+
+void ExpectSamples(const std::vector<float>& actual, const std::vector<float>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_NEAR(actual[i], expected[i], 1e-6f) << "sample " << i;
+    }
+}
+
+struct SumCase {
+    const char* name;
+    float a, volumeA, b, volumeB;
+    float expected;
+};
+
+TEST(AudioMixer, OverlappingVoicesAddAndAreClamped) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const SumCase& c : std::vector<SumCase>{{"sum", 0.25f, 1, 0.5f, 1, 0.75f},
+                                                 {"cancel", 0.5f, 1, -0.5f, 1, 0.0f},
+                                                 {"voice volume", 0.5f, 0.5f, 0.5f, 1, 0.75f},
+                                                 {"clamp high", 0.8f, 1, 0.7f, 1, 1.0f},
+                                                 {"clamp low", -0.8f, 1, -0.7f, 1, -1.0f},
+                                                 {"bad volume", 0.5f, nan, 0.25f, -1, 0.0f}}) {
+        SCOPED_TRACE(c.name);
+        AudioMixer mixer;
+        mixer.Play(Constant(c.a), c.volumeA);
+        mixer.Play(Constant(c.b), c.volumeB);
+        ExpectSamples(RenderLeft(mixer, 4), std::vector<float>(4, c.expected));
+    }
+}
+
+TEST(AudioMixer, OneShotsStartedAtDifferentTimesOverlapAndEndOnTheirOwn) {
+    AudioMixer mixer;
+    auto ramp = Clip({0.1f, 0.2f, 0.3f, 0.4f});
+    VoiceId first = mixer.Play(ramp);
+    ExpectSamples(RenderLeft(mixer, 2), {0.1f, 0.2f});
+    VoiceId second = mixer.Play(ramp);
+    ExpectSamples(RenderLeft(mixer, 2), {0.3f + 0.1f, 0.4f + 0.2f});
+    EXPECT_FALSE(mixer.IsPlaying(first));
+    EXPECT_TRUE(mixer.IsPlaying(second));
+    ExpectSamples(RenderLeft(mixer, 4), {0.3f, 0.4f, 0, 0});
+    EXPECT_EQ(mixer.VoiceCount(), 0);
+}
+
+TEST(AudioMixer, FinishedVoiceIsRemovedInTheRenderThatReachesItsEnd) {
+    AudioMixer mixer;
+    VoiceId id = mixer.Play(Constant(0.5f, 4));
+    RenderLeft(mixer, 4);
+    EXPECT_FALSE(mixer.IsPlaying(id));
+    EXPECT_EQ(mixer.VoiceCount(), 0);
+    mixer.Stop(id);  // a stale id is harmless
+    mixer.SetVolume(id, 1);
+    ExpectSamples(RenderLeft(mixer, 2), {0, 0});
+}
+
+TEST(AudioMixer, LoopWrapsAcrossRenderCallsUntilStopped) {
+    AudioMixer mixer;
+    VoiceId id = mixer.Play(Clip({0.1f, 0.2f, 0.3f}), 1, true);
+    ExpectSamples(RenderLeft(mixer, 2), {0.1f, 0.2f});
+    ExpectSamples(RenderLeft(mixer, 5), {0.3f, 0.1f, 0.2f, 0.3f, 0.1f});
+    EXPECT_TRUE(mixer.IsPlaying(id));
+    mixer.SetLoop(id, false);
+    ExpectSamples(RenderLeft(mixer, 3), {0.2f, 0.3f, 0});
+    EXPECT_FALSE(mixer.IsPlaying(id));
+}
+
+TEST(AudioMixer, StopEndsOnlyThatVoice) {
+    AudioMixer mixer;
+    VoiceId a = mixer.Play(Constant(0.25f), 1, true);
+    VoiceId b = mixer.Play(Constant(0.5f), 1, true);
+    mixer.Stop(a);
+    ExpectSamples(RenderLeft(mixer, 2), {0.5f, 0.5f});
+    EXPECT_TRUE(mixer.IsPlaying(b));
+    mixer.StopAll();
+    EXPECT_EQ(mixer.VoiceCount(), 0);
+}
+
+struct GainCase {
+    const char* name;
+    float master;
+    bool muted;
+    float expected;  // for a 0.5 voice at volume 0.5
+};
+
+TEST(AudioMixer, MasterVolumeAndMuteScaleEveryVoice) {
+    for (const GainCase& c : std::vector<GainCase>{{"full", 1, false, 0.25f},
+                                                   {"half", 0.5f, false, 0.125f},
+                                                   {"above one is one", 3, false, 0.25f},
+                                                   {"negative", -1, false, 0},
+                                                   {"muted", 1, true, 0}}) {
+        SCOPED_TRACE(c.name);
+        AudioMixer mixer;
+        mixer.SetMasterVolume(c.master);
+        mixer.SetMuted(c.muted);
+        mixer.Play(Constant(0.5f), 0.5f);
+        ExpectSamples(RenderLeft(mixer, 2), {c.expected, c.expected});
+    }
+}
+
+TEST(AudioMixer, MutedVoicesKeepTheirPlace) {
+    AudioMixer mixer;
+    mixer.SetMuted(true);
+    mixer.Play(Clip({0.1f, 0.2f, 0.3f, 0.4f}));
+    ExpectSamples(RenderLeft(mixer, 2), {0, 0});
+    mixer.SetMuted(false);
+    ExpectSamples(RenderLeft(mixer, 2), {0.3f, 0.4f});
+}
+
+TEST(AudioMixer, ClipAtHalfTheRateIsStretchedAndInterpolated) {
+    AudioMixer mixer(44100);
+    mixer.Play(Clip({0.0f, 0.8f}, 22050));
+    ExpectSamples(RenderLeft(mixer, 5), {0, 0.4f, 0.8f, 0.4f, 0});
+    EXPECT_EQ(mixer.VoiceCount(), 0);
+}
+
+TEST(AudioMixer, RejectsWhatCannotPlayAndSilencesDamagedSamples) {
+    Log::SetEcho(false);
+    Log::Clear();
+    AudioMixer mixer;
+    EXPECT_EQ(mixer.Play(nullptr), 0u);
+    EXPECT_EQ(mixer.Play(Clip({})), 0u);
+    EXPECT_EQ(mixer.Play(Clip({0.5f}, 0)), 0u);
+    mixer.Play(Clip({std::numeric_limits<float>::quiet_NaN(), 0.5f}));
+    ExpectSamples(RenderLeft(mixer, 2), {0, 0.5f});
+    mixer.Render(nullptr, 16);
+    mixer.Render(nullptr, -1);
+
+    for (int i = 0; i < AudioMixer::kMaxVoices; ++i)
+        EXPECT_NE(mixer.Play(Constant(0)), 0u);
+    EXPECT_EQ(mixer.Play(Constant(0)), 0u);
+    EXPECT_TRUE(Log::Contains(LogLevel::Warning, "voices busy"));
+}
+
+}  // namespace
