@@ -1,0 +1,124 @@
+#include "engine/tween/tween.h"
+
+#include <cmath>
+
+#include "engine/log/log.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+bool TweenHandle::IsActive() const {
+    auto t = tween_.lock();
+    return t && !t->Killed();
+}
+
+bool TweenHandle::IsPlaying() const {
+    auto t = tween_.lock();
+    return t && !t->Killed() && !t->Paused();
+}
+
+void TweenHandle::Pause() const {
+    if (auto t = tween_.lock()) t->SetPaused(true);
+}
+
+void TweenHandle::Play() const {
+    if (auto t = tween_.lock()) t->SetPaused(false);
+}
+
+void TweenHandle::Kill(bool complete) const {
+    if (auto t = tween_.lock()) t->Kill(complete);
+}
+
+Tween::Tween(GameObject& target, float duration) : target_(&target), duration_(duration) {}
+
+Tween& Tween::SetEase(Ease ease) {
+    ease_ = ease;
+    return *this;
+}
+
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    if (!started_) {
+        loops_ = loops == 0 ? 1 : loops;
+        loopType_ = type;
+    }
+    return *this;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+    delay_ = seconds;
+    return *this;
+}
+
+Tween& Tween::SetRelative(bool relative) {
+    relative_ = relative;
+    return *this;
+}
+
+Tween& Tween::OnComplete(std::function<void()> callback) {
+    onComplete_ = std::move(callback);
+    return *this;
+}
+
+Tween& Tween::OnStepComplete(std::function<void()> callback) {
+    onStepComplete_ = std::move(callback);
+    return *this;
+}
+
+bool Tween::Advance(float dt) {
+    if (killed_) return false;
+    if (!target_) {
+        killed_ = true;  // the target is gone: end without callbacks
+        return false;
+    }
+    if (paused_) return true;
+    elapsed_ += dt;
+    double t = elapsed_ - delay_;
+    if (t < 0) return true;
+    if (!started_) {
+        started_ = true;
+        Capture(relative_);
+    }
+    ApplyAt(t);
+    return !killed_;
+}
+
+void Tween::ApplyAt(double t) {
+    if (duration_ <= 0 || (loops_ > 0 && t >= static_cast<double>(duration_) * loops_)) {
+        Finish();
+        return;
+    }
+    int run = static_cast<int>(std::floor(t / duration_));
+    while (runsDone_ < run) {
+        ++runsDone_;
+        if (onStepComplete_) Guarded("tween step", onStepComplete_);
+        if (killed_ || !target_) return;
+    }
+    float local = static_cast<float>((t - static_cast<double>(run) * duration_) / duration_);
+    bool backward = loopType_ == LoopType::Yoyo && run % 2 == 1;
+    Apply(Evaluate(ease_, backward ? 1 - local : local), run, loopType_);
+}
+
+void Tween::Finish() {
+    int last = loops_ > 0 ? loops_ - 1 : 0;
+    bool backward = loopType_ == LoopType::Yoyo && last % 2 == 1;
+    Apply(backward ? 0.0f : 1.0f, last, loopType_);
+    killed_ = true;
+    for (; runsDone_ <= last; ++runsDone_) {
+        if (onStepComplete_) Guarded("tween step", onStepComplete_);
+    }
+    if (onComplete_ && target_) Guarded("tween complete", onComplete_);
+}
+
+void Tween::Kill(bool complete) {
+    if (killed_) return;
+    if (complete && target_) {
+        if (!started_) {
+            started_ = true;
+            Capture(relative_);
+        }
+        Finish();
+    }
+    killed_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+// One running tween: settings are chained right after it is made and take hold at its first
+// update, when it also captures its start value.
+//
+//   Tweens::LocalMoveY(panel, -640, 0.5f).SetEase(Ease::OutBack).OnComplete([this] { Shown(); });
+//
+// The default curve is ease-out-quadratic. Loops count whole runs (-1: endless); a yoyo run
+// reverses direction, an incremental run adds the change again. OnComplete fires once after the
+// last loop. A tween whose target object is destroyed is killed without callbacks; deactivating
+// the target does not stop it.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/scene/object.h"
+#include "engine/tween/ease.h"
+
+namespace engine {
+
+class GameObject;
+
+enum class LoopType { Restart, Yoyo, Incremental };
+
+class Tween;
+
+// Names a tween; reads inactive once it completed or was killed.
+class TweenHandle {
+public:
+    TweenHandle() = default;
+    explicit TweenHandle(std::weak_ptr<Tween> t) : tween_(std::move(t)) {}
+    bool IsActive() const;
+    bool IsPlaying() const;
+    void Pause() const;
+    void Play() const;
+    // Kills now; with `complete`, first jumps to the end value and fires OnComplete.
+    void Kill(bool complete = false) const;
+
+private:
+    std::weak_ptr<Tween> tween_;
+};
+
+class Tween : public std::enable_shared_from_this<Tween> {
+public:
+    Tween(GameObject& target, float duration);
+    virtual ~Tween() = default;
+
+    Tween& SetEase(Ease ease);
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+    Tween& SetDelay(float seconds);
+    // The end value becomes start + the given value.
+    Tween& SetRelative(bool relative = true);
+    Tween& OnComplete(std::function<void()> callback);
+    Tween& OnStepComplete(std::function<void()> callback);
+    TweenHandle Handle() { return TweenHandle(weak_from_this()); }
+
+    // Advances by dt; returns false once the tween is finished or killed.
+    bool Advance(float dt);
+    void Kill(bool complete);
+    bool Killed() const { return killed_; }
+    bool Paused() const { return paused_; }
+    void SetPaused(bool paused) { paused_ = paused; }
+    GameObject* Target() const { return target_.get(); }
+
+protected:
+    // Reads the start value from the target (first update).
+    virtual void Capture(bool relative) = 0;
+    // Applies eased progress `p` of run number `run` (counted from 0).
+    virtual void Apply(float p, int run, LoopType loopType) = 0;
+
+private:
+    void ApplyAt(double elapsed);
+    void Finish();
+
+    Ref<GameObject> target_;
+    float duration_;
+    float delay_ = 0;
+    Ease ease_ = Ease::OutQuad;
+    int loops_ = 1;
+    LoopType loopType_ = LoopType::Restart;
+    bool relative_ = false;
+    bool started_ = false;
+    bool paused_ = false;
+    bool killed_ = false;
+    double elapsed_ = 0;
+    int runsDone_ = 0;
+    std::function<void()> onComplete_, onStepComplete_;
+};
+
+}  // namespace engine

@@ -1,0 +1,265 @@
+#include "engine/tween/tweens.h"
+
+#include <algorithm>
+
+#include "engine/scene/game_object.h"
+
+namespace engine {
+namespace {
+
+// Accessors for the transform values the shortcuts tween.
+struct PositionAccess {
+    static Vector3 Get(Transform& t) { return t.Position(); }
+    static void Set(Transform& t, Vector3 v) { t.SetPosition(v); }
+};
+struct PositionYAccess {
+    static float Get(Transform& t) { return t.Position().y; }
+    static void Set(Transform& t, float y) {
+        Vector3 p = t.Position();
+        t.SetPosition({p.x, y, p.z});
+    }
+};
+struct LocalPositionAccess {
+    static Vector3 Get(Transform& t) { return t.LocalPosition(); }
+    static void Set(Transform& t, Vector3 v) { t.SetLocalPosition(v); }
+};
+struct LocalYAccess {
+    static float Get(Transform& t) { return t.LocalPosition().y; }
+    static void Set(Transform& t, float y) {
+        Vector3 p = t.LocalPosition();
+        t.SetLocalPosition({p.x, y, p.z});
+    }
+};
+struct LocalScaleAccess {
+    static Vector3 Get(Transform& t) { return t.LocalScale(); }
+    static void Set(Transform& t, Vector3 v) { t.SetLocalScale(v); }
+};
+struct LocalScaleXAccess {
+    static float Get(Transform& t) { return t.LocalScale().x; }
+    static void Set(Transform& t, float x) {
+        Vector3 s = t.LocalScale();
+        t.SetLocalScale({x, s.y, s.z});
+    }
+};
+struct EulerAccess {
+    static Vector3 Get(Transform& t) { return t.EulerAngles(); }
+    static void Set(Transform& t, Vector3 v) { t.SetEulerAngles(v); }
+};
+struct LocalEulerAccess {
+    static Vector3 Get(Transform& t) { return t.LocalEulerAngles(); }
+    static void Set(Transform& t, Vector3 v) { t.SetLocalEulerAngles(v); }
+};
+struct RotationAccess {
+    static Quaternion Get(Transform& t) { return t.Rotation(); }
+    static void Set(Transform& t, Quaternion q) { t.SetRotation(q); }
+};
+struct LocalRotationAccess {
+    static Quaternion Get(Transform& t) { return t.LocalRotation(); }
+    static void Set(Transform& t, Quaternion q) { t.SetLocalRotation(q); }
+};
+
+// A float or vector value of a transform, straight from start to end.
+template <class T, class Access>
+class LinearTween : public Tween {
+public:
+    LinearTween(Transform& t, T to, float duration)
+        : Tween(t.gameObject(), duration), transform_(t), to_(to) {}
+
+protected:
+    void Capture(bool relative) override {
+        from_ = Access::Get(transform_);
+        if (relative) to_ = from_ + to_;
+        delta_ = to_ - from_;
+    }
+    void Apply(float p, int run, LoopType type) override {
+        float k = type == LoopType::Incremental ? static_cast<float>(run) + p : p;
+        Access::Set(transform_, from_ + delta_ * k);
+    }
+
+private:
+    Transform& transform_;
+    T from_{}, to_, delta_{};
+};
+
+// A rotation along the shorter arc.
+template <class Access>
+class SlerpTween : public Tween {
+public:
+    SlerpTween(Transform& t, Quaternion to, float duration)
+        : Tween(t.gameObject(), duration), transform_(t), to_(to.Normalized()) {}
+
+protected:
+    void Capture(bool relative) override {
+        from_ = Access::Get(transform_);
+        if (relative) to_ = from_ * to_;
+    }
+    void Apply(float p, int, LoopType) override {
+        Access::Set(transform_, Quaternion::Slerp(from_, to_, p));
+    }
+
+private:
+    Transform& transform_;
+    Quaternion from_, to_;
+};
+
+class RotateByTween : public Tween {
+public:
+    RotateByTween(Transform& t, Vector3 by, float duration)
+        : Tween(t.gameObject(), duration), transform_(t), by_(by) {}
+
+protected:
+    void Capture(bool) override { from_ = transform_.LocalRotation(); }
+    void Apply(float p, int run, LoopType type) override {
+        float k = type == LoopType::Incremental ? static_cast<float>(run) + p : p;
+        transform_.SetLocalRotation(from_ * Quaternion::Euler(by_ * k));
+    }
+
+private:
+    Transform& transform_;
+    Vector3 by_;
+    Quaternion from_;
+};
+
+// Moves by the change since its last update, so that several of them add up.
+class MoveByTween : public Tween {
+public:
+    MoveByTween(Transform& t, Vector3 delta, float duration)
+        : Tween(t.gameObject(), duration), transform_(t), delta_(delta) {}
+
+protected:
+    void Capture(bool) override {}
+    void Apply(float p, int run, LoopType type) override {
+        float k = type == LoopType::Incremental ? static_cast<float>(run) + p : p;
+        Vector3 offset = delta_ * k;
+        transform_.SetLocalPosition(transform_.LocalPosition() + offset - applied_);
+        applied_ = offset;
+    }
+
+private:
+    Transform& transform_;
+    Vector3 delta_, applied_{};
+};
+
+class ValueTween : public Tween {
+public:
+    ValueTween(GameObject& target, std::function<float()> get, float from, float to, float duration,
+               std::function<void(float)> set)
+        : Tween(target, duration),
+          get_(std::move(get)),
+          set_(std::move(set)),
+          from_(from),
+          to_(to) {}
+
+protected:
+    void Capture(bool relative) override {
+        if (get_) from_ = get_();
+        if (relative) to_ += from_;
+    }
+    void Apply(float p, int run, LoopType type) override {
+        float k = type == LoopType::Incremental ? static_cast<float>(run) + p : p;
+        set_(from_ + (to_ - from_) * k);
+    }
+
+private:
+    std::function<float()> get_;
+    std::function<void(float)> set_;
+    float from_, to_;
+};
+
+TweenSystem& System(GameObject& target) {
+    return target.world().Service<TweenSystem>();
+}
+
+template <class TweenType, class... Args>
+Tween& Make(GameObject& target, Args&&... args) {
+    return System(target).Add(std::make_shared<TweenType>(std::forward<Args>(args)...));
+}
+
+}  // namespace
+
+Tween& TweenSystem::Add(std::shared_ptr<Tween> tween) {
+    tweens_.push_back(std::move(tween));
+    return *tweens_.back();
+}
+
+void TweenSystem::OnTweens(float dt) {
+    const std::size_t count = tweens_.size();  // tweens made by callbacks start next frame
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<Tween> tween = tweens_[i];  // a callback may kill or add tweens
+        tween->Advance(dt);
+    }
+    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->Killed(); });
+}
+
+int TweenSystem::Kill(const GameObject& target, bool complete) {
+    int killed = 0;
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        std::shared_ptr<Tween> tween = tweens_[i];
+        if (tween->Killed() || tween->Target() != &target) continue;
+        tween->Kill(complete);
+        ++killed;
+    }
+    return killed;
+}
+
+namespace Tweens {
+
+Tween& Move(Transform& t, Vector3 to, float d) {
+    return Make<LinearTween<Vector3, PositionAccess>>(t.gameObject(), t, to, d);
+}
+Tween& MoveY(Transform& t, float y, float d) {
+    return Make<LinearTween<float, PositionYAccess>>(t.gameObject(), t, y, d);
+}
+Tween& LocalMove(Transform& t, Vector3 to, float d) {
+    return Make<LinearTween<Vector3, LocalPositionAccess>>(t.gameObject(), t, to, d);
+}
+Tween& LocalMoveY(Transform& t, float y, float d) {
+    return Make<LinearTween<float, LocalYAccess>>(t.gameObject(), t, y, d);
+}
+Tween& MoveBy(Transform& t, Vector3 delta, float d) {
+    return Make<MoveByTween>(t.gameObject(), t, delta, d);
+}
+Tween& Scale(Transform& t, Vector3 to, float d) {
+    return Make<LinearTween<Vector3, LocalScaleAccess>>(t.gameObject(), t, to, d);
+}
+Tween& Scale(Transform& t, float to, float d) {
+    return Scale(t, Vector3{to, to, to}, d);
+}
+Tween& ScaleX(Transform& t, float to, float d) {
+    return Make<LinearTween<float, LocalScaleXAccess>>(t.gameObject(), t, to, d);
+}
+Tween& Rotate(Transform& t, Vector3 eulerTo, float d, RotateMode mode) {
+    if (mode == RotateMode::FastBeyond360) {
+        return Make<LinearTween<Vector3, EulerAccess>>(t.gameObject(), t, eulerTo, d);
+    }
+    return Make<SlerpTween<RotationAccess>>(t.gameObject(), t, Quaternion::Euler(eulerTo), d);
+}
+Tween& LocalRotate(Transform& t, Vector3 eulerTo, float d, RotateMode mode) {
+    if (mode == RotateMode::FastBeyond360) {
+        return Make<LinearTween<Vector3, LocalEulerAccess>>(t.gameObject(), t, eulerTo, d);
+    }
+    return Make<SlerpTween<LocalRotationAccess>>(t.gameObject(), t, Quaternion::Euler(eulerTo), d);
+}
+Tween& RotateQuaternion(Transform& t, Quaternion to, float d) {
+    return Make<SlerpTween<RotationAccess>>(t.gameObject(), t, to, d);
+}
+Tween& LocalRotateQuaternion(Transform& t, Quaternion to, float d) {
+    return Make<SlerpTween<LocalRotationAccess>>(t.gameObject(), t, to, d);
+}
+Tween& RotateBy(Transform& t, Vector3 eulerBy, float d) {
+    return Make<RotateByTween>(t.gameObject(), t, eulerBy, d);
+}
+Tween& Value(GameObject& target, float from, float to, float d, std::function<void(float)> set) {
+    return Make<ValueTween>(target, target, nullptr, from, to, d, std::move(set));
+}
+Tween& Float(GameObject& target, std::function<float()> get, std::function<void(float)> set,
+             float to, float d) {
+    return Make<ValueTween>(target, target, std::move(get), 0.0f, to, d, std::move(set));
+}
+int Kill(const GameObject& target, bool complete) {
+    TweenSystem* system = target.world().FindService<TweenSystem>();
+    return system ? system->Kill(target, complete) : 0;
+}
+
+}  // namespace Tweens
+}  // namespace engine

@@ -1,0 +1,129 @@
+// Tween curves, loop kinds, completion and target lifetime at a fixed frame time.
+#include <gtest/gtest.h>
+
+#include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 0.1f;  // coarse frames make the sampled curve easy to read
+
+class TweenTest : public ::testing::Test {
+protected:
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i)
+            world.Step(kFrame);
+    }
+    World world;
+    GameObject* box = world.CreateObject("box");
+    Transform& t = box->transform();
+};
+
+TEST_F(TweenTest, EasesShapeProgress) {
+    struct Case {
+        Ease ease;
+        float at30;  // value of 0 -> 10 after 3 of 10 frames
+    };
+    for (Case c : {Case{Ease::Linear, 3.0f}, Case{Ease::OutQuad, 5.1f}, Case{Ease::InQuad, 0.9f},
+                   Case{Ease::InOutQuad, 1.8f}, Case{Ease::OutBack, 9.07f}}) {
+        World w;
+        Transform& x = w.CreateObject("x")->transform();
+        Tweens::LocalMove(x, {10, 0, 0}, 1.0f).SetEase(c.ease);
+        for (int i = 0; i < 3; ++i)
+            w.Step(kFrame);
+        EXPECT_NEAR(x.LocalPosition().x, c.at30, 0.05f) << static_cast<int>(c.ease);
+        for (int i = 0; i < 8; ++i)
+            w.Step(kFrame);
+        EXPECT_FLOAT_EQ(x.LocalPosition().x, 10.0f);
+    }
+}
+
+TEST_F(TweenTest, LoopKindsAndCompletionAfterLastLoop) {
+    struct Case {
+        LoopType type;
+        int loops;
+        float end;
+    };
+    for (Case c : {Case{LoopType::Restart, 2, 10}, Case{LoopType::Yoyo, 2, 0},
+                   Case{LoopType::Yoyo, 3, 10}, Case{LoopType::Incremental, 3, 30}}) {
+        World w;
+        Transform& x = w.CreateObject("x")->transform();
+        int completed = 0, steps = 0;
+        Tweens::LocalMove(x, {10, 0, 0}, 0.5f)
+            .SetEase(Ease::Linear)
+            .SetLoops(c.loops, c.type)
+            .OnStepComplete([&] { ++steps; })
+            .OnComplete([&] { ++completed; });
+        for (int i = 0; i < 5 * c.loops + 3; ++i)
+            w.Step(kFrame);
+        EXPECT_FLOAT_EQ(x.LocalPosition().x, c.end) << static_cast<int>(c.type) << " x" << c.loops;
+        EXPECT_EQ(completed, 1);
+        EXPECT_EQ(steps, c.loops);
+    }
+}
+
+TEST_F(TweenTest, YoyoReversesMidway) {
+    Tweens::LocalMove(t, {10, 0, 0}, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    Run(7);  // 0.7 s: 0.2 s into the way back
+    EXPECT_NEAR(t.LocalPosition().x, 6.0f, 1e-3f);
+    Run(100);
+    EXPECT_EQ(world.Service<TweenSystem>().ActiveCount(), 1u);  // endless
+}
+
+TEST_F(TweenTest, DestroyedTargetKillsSilentlyButDeactivationDoesNot) {
+    int completed = 0;
+    Tweens::LocalMoveY(t, 5, 0.5f).OnComplete([&] { ++completed; });
+    box->SetActive(false);
+    Run(6);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FLOAT_EQ(t.LocalPosition().y, 5.0f);
+
+    Tweens::LocalMoveY(t, 0, 0.5f).OnComplete([&] { ++completed; });
+    world.Destroy(box);
+    Run(6);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(world.Service<TweenSystem>().ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, PausePlayAndKill) {
+    TweenHandle h = Tweens::LocalMove(t, {10, 0, 0}, 1.0f).SetEase(Ease::Linear).Handle();
+    Run(2);
+    h.Pause();
+    Run(5);
+    EXPECT_NEAR(t.LocalPosition().x, 2.0f, 1e-4f);
+    h.Play();
+    Run(2);
+    EXPECT_NEAR(t.LocalPosition().x, 4.0f, 1e-4f);
+    h.Kill(true);
+    EXPECT_FLOAT_EQ(t.LocalPosition().x, 10.0f);
+    EXPECT_FALSE(h.IsActive());
+    Tweens::Scale(t, 3.0f, 1.0f);
+    EXPECT_EQ(Tweens::Kill(*box), 1);
+}
+
+TEST_F(TweenTest, RotationModesAndBlendableMoves) {
+    Tweens::Rotate(t, {0, 360, 0}, 0.5f);  // the shortest way: no turn at all
+    Run(3);
+    EXPECT_EQ(t.Rotation(), Quaternion::Identity());
+
+    Tweens::RotateBy(t, {0, 720, 0}, 1.0f).SetEase(Ease::Linear);
+    Run(3);  // 0.3 s of two whole turns
+    EXPECT_EQ(t.Rotation(), Quaternion::Euler(0, 216, 0));
+    Run(8);
+
+    Tweens::MoveBy(t, {4, 0, 0}, 0.5f);
+    Tweens::MoveBy(t, {0, 0, 2}, 0.5f);
+    Run(6);
+    EXPECT_EQ(t.LocalPosition(), Vector3(4, 0, 2));
+}
+
+TEST_F(TweenTest, StartValueIsCapturedAtFirstUpdate) {
+    Tweens::LocalMove(t, {10, 0, 0}, 1.0f).SetRelative();
+    t.SetLocalPosition({5, 0, 0});  // moved after the tween was made, before it ran
+    Run(11);
+    EXPECT_FLOAT_EQ(t.LocalPosition().x, 15.0f);
+}
+
+}  // namespace
