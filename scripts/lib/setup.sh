@@ -1,0 +1,46 @@
+# shellcheck shell=bash
+# Shared steps of scripts/play and scripts/test: install the Debian packages that are missing,
+# then configure and build one CMake preset. Sourced, not run; expects `set -euo pipefail`.
+
+ISLEHEIST_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+say() { printf '%s: %s\n' "$(basename "$0")" "$*" >&2; }
+
+# Prints the packages of scripts/lib/packages that dpkg does not list as installed.
+missing_packages() {
+    local pkg
+    grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' "$ISLEHEIST_ROOT/scripts/lib/packages" |
+        while read -r pkg; do
+            if [[ "$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null)" != installed ]]; then
+                echo "$pkg"
+            fi
+        done
+}
+
+# Installs what is missing as root; otherwise prints the exact command and exits 1.
+ensure_packages() {
+    if ! command -v dpkg-query >/dev/null; then
+        say "dpkg-query not found: this is not Debian, so the packages in scripts/lib/packages"
+        say "are not checked; install their equivalents by hand if the build fails."
+        return 0
+    fi
+    local missing
+    mapfile -t missing < <(missing_packages)
+    ((${#missing[@]} == 0)) && return 0
+    if ((EUID != 0)); then
+        say "these Debian packages are missing; install them with:"
+        echo "sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+    say "installing ${missing[*]}"
+    # A failing third-party source must not stop the install from Debian's own lists.
+    apt-get update || say "apt-get update reported errors; trying the install all the same"
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# build_preset PRESET DIR: configures (first time or after a CMake change) and builds DIR.
+build_preset() {
+    local preset="$1" dir="$2"
+    (cd "$ISLEHEIST_ROOT" && cmake --preset "$preset")
+    cmake --build "$ISLEHEIST_ROOT/$dir" -j"$(nproc)"
+}
