@@ -8,37 +8,12 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/log/log.h"
+#include "render_probe.h"
 
 using namespace engine;
+using namespace audio_test;
 
 namespace {
-
-AudioClipPtr Clip(std::vector<float> samples, int rate = kDefaultSampleRate) {
-    return std::make_shared<const AudioClip>(AudioClip{"test", std::move(samples), rate});
-}
-
-AudioClipPtr Constant(float value, int frames = 8) {
-    return Clip(std::vector<float>(frames, value));
-}
-
-// Renders `frames` frames and returns the left channel, checking that right matches it.
-std::vector<float> RenderLeft(AudioMixer& mixer, int frames) {
-    std::vector<float> stereo(2 * frames, 123.0f);
-    mixer.Render(stereo.data(), frames);
-    std::vector<float> left;
-    for (int f = 0; f < frames; ++f) {
-        EXPECT_EQ(stereo[2 * f], stereo[2 * f + 1]) << "frame " << f;
-        left.push_back(stereo[2 * f]);
-    }
-    return left;
-}
-
-void ExpectSamples(const std::vector<float>& actual, const std::vector<float>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        EXPECT_NEAR(actual[i], expected[i], 1e-6f) << "sample " << i;
-    }
-}
 
 struct SumCase {
     const char* name;
