@@ -1,0 +1,94 @@
+// Scripted stick holds and drags, played frame by frame through the input state and the world.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/input/input_system.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDt = 0.02f;
+
+TEST(ScriptedInput, DragPressesMovesEvenlyAndReleasesAtTheEnd) {
+    InputState s;
+    ScriptedInput script;
+    script.Drag({0, 10}, {100, 10}, 0.1f);
+    std::vector<PointerEvent> events;
+    for (int frame = 0; frame < 10; ++frame) {
+        script.Step(kDt, s);
+        s.Commit();
+        events.insert(events.end(), s.PointerEvents().begin(), s.PointerEvents().end());
+    }
+    EXPECT_FALSE(script.Busy());
+    ASSERT_EQ(events.size(), 7u);
+    EXPECT_EQ(events.front().phase, PointerPhase::Down);
+    EXPECT_EQ(events.front().position, Vector2(0, 10));
+    for (std::size_t i = 1; i <= 5; ++i) {
+        EXPECT_EQ(events[i].phase, PointerPhase::Move);
+        EXPECT_NEAR(events[i].position.x, 20.0f * static_cast<float>(i), 1e-3f);
+    }
+    EXPECT_EQ(events.back().phase, PointerPhase::Up);
+    EXPECT_EQ(events.back().position, Vector2(100, 10));
+}
+
+TEST(ScriptedInput, ZeroSecondDragIsATapOverTwoFrames) {
+    InputState s;
+    ScriptedInput script;
+    script.Drag({5, 5}, {5, 5}, 0);
+    script.Step(kDt, s);
+    s.Commit();
+    EXPECT_TRUE(s.GetMouseButtonDown(0));
+    EXPECT_TRUE(script.Busy());
+    script.Step(kDt, s);
+    s.Commit();
+    EXPECT_TRUE(s.GetMouseButtonUp(0));
+    EXPECT_FALSE(script.Busy());
+}
+
+TEST(ScriptedInput, StickHoldsPlayInTurnForTheirSeconds) {
+    InputState s;
+    ScriptedInput script;
+    script.HoldStick({2, 0}, 1.0f);
+    script.HoldStick({0, -0.5f}, 0.1f);
+    script.HoldStick({NAN, 0}, 1.0f);  // ignored
+    script.HoldStick({1, 0}, -1.0f);   // ignored
+    std::vector<Vector2> values;
+    while (script.Busy() && values.size() < 100)
+        values.push_back(script.Step(kDt, s));
+    ASSERT_EQ(values.size(), 55u);
+    EXPECT_EQ(values[0], Vector2(1, 0));  // clamped to length 1
+    EXPECT_EQ(values[49], Vector2(1, 0));
+    EXPECT_EQ(values[50], Vector2(0, -0.5f));
+    EXPECT_EQ(script.Step(kDt, s), Vector2(0, 0));
+}
+
+class KeyReader : public Component {
+public:
+    void Update() override {
+        escapeDown = Input::GetKeyDown(KeyCode::Escape);
+        stick = Input::virtualStick();
+    }
+    bool escapeDown = false;
+    Vector2 stick;
+};
+
+TEST(InputSystem, EventsFedBetweenFramesAreSeenInTheNextFramesUpdate) {
+    World world;
+    auto* reader = world.CreateObject("Reader")->AddComponent<KeyReader>();
+    InputSystem& input = Input::System();
+    input.state().FeedKey(KeyCode::Escape, true);
+    input.state().FeedKey(KeyCode::D, true);
+    input.scripted().HoldStick({0, 1}, 0.02f);
+    world.Step(kDt);
+    EXPECT_TRUE(reader->escapeDown);
+    EXPECT_EQ(reader->stick, Vector2(std::sqrt(0.5f), std::sqrt(0.5f)));
+    world.Step(kDt);
+    EXPECT_FALSE(reader->escapeDown);
+    EXPECT_EQ(reader->stick, Vector2(1, 0));
+    EXPECT_EQ(Input::GetTouch(3).phase, TouchPhase::Ended);
+}
+
+}  // namespace
