@@ -26,8 +26,8 @@ public:
 
 // Parses the words after the command name; returns nullptr and fills `error` when they do not
 // parse.
-using CommandParser =
-    std::function<std::unique_ptr<ScriptCommand>(const std::vector<std::string>& args, std::string& error)>;
+using CommandParser = std::function<std::unique_ptr<ScriptCommand>(
+    const std::vector<std::string>& args, std::string& error)>;
 
 void RegisterScriptCommand(std::string name, CommandParser parser);
 const CommandParser* FindScriptCommand(const std::string& name);

@@ -1,0 +1,86 @@
+#include "app/launcher.h"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+
+#include "app/headless.h"
+#include "app/options.h"
+#include "app/quit_signal.h"
+#include "app/registrations.h"
+#include "app/script/script.h"
+#include "app/state/state_dump.h"
+#include "engine/log/log.h"
+#include "engine/prefs/prefs.h"
+#include "engine/random/random.h"
+#include "engine/scene/world.h"
+
+namespace app {
+namespace {
+
+// The scene the game starts in once content has registered it.
+constexpr const char* kGameScene = "GameScenceMain01";
+
+std::uint64_t ClockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+void LoadFirstScene(engine::World& world) {
+    if (engine::World::HasScene(kGameScene)) {
+        world.LoadScene(kGameScene);
+    } else {
+        engine::Log::Info("no game scene yet: running an empty scene");
+        world.CreateScene("Empty");
+    }
+}
+
+int RunGame(const Options& options) {
+    std::optional<Script> script;
+    if (!options.script.empty()) {
+        std::string error;
+        script = Script::Load(options.script, error);
+        if (!script) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+    std::uint64_t seed = options.seed.value_or(ClockSeed());
+    engine::Random::Seed(seed);
+    engine::Log::Info("seed " + std::to_string(seed));
+    engine::Prefs::Open(options.saveDir.empty() ? engine::Prefs::DefaultFolder()
+                                                : std::filesystem::path(options.saveDir));
+    int code = 0;
+    {
+        engine::World world;
+        LoadFirstScene(world);
+        if (!options.headless) {
+            engine::Log::Info("no window yet: running headless");
+        }
+        code = RunHeadless(world, options, script ? &*script : nullptr);
+        double time = world.clock().time;
+        nlohmann::ordered_json state;
+        if (options.dumpState) state = DumpState(world);
+        world.Shutdown();
+        if (options.dumpState) std::printf("%s\n", state.dump().c_str());
+        engine::Log::Info("ran " + std::to_string(time) + " s of game time");
+    }
+    if (!engine::Prefs::Save()) code = code ? code : 1;
+    return code;
+}
+
+}  // namespace
+
+int Launch(int argc, char** argv) {
+    Options options;
+    if (auto code = ParseOptions(argc, argv, options)) return *code;
+    InstallQuitSignals();
+    RegisterAll();
+    try {
+        return RunGame(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "isleheist: %s\n", e.what());
+        return 1;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,63 @@
+#include "app/options.h"
+
+#include <cstdio>
+#include <regex>
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+namespace {
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    static const std::regex pattern(R"(([1-9][0-9]{1,4})x([1-9][0-9]{1,4}))");
+    std::smatch m;
+    if (!std::regex_match(text, m, pattern)) return false;
+    w = std::stoi(m[1]);
+    h = std::stoi(m[2]);
+    return w <= 8192 && h <= 8192;
+}
+
+}  // namespace
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
+    CLI::App cli{"Isle Heist: rob the islands, buy the sea."};
+    cli.set_version_flag("--version", std::string("isleheist ") + ISLEHEIST_VERSION);
+    cli.add_flag("--headless", o.headless, "Run without a window at a fixed frame time");
+    cli.add_option("--fps", o.fps, "Frames per second of a headless run")
+        ->check(CLI::Range(1, 1000))
+        ->default_val(60);
+    std::uint64_t seed = 0;
+    auto* seedOpt =
+        cli.add_option("--seed", seed, "Seed of the random source (default: the clock)");
+    double seconds = 0;
+    auto* secondsOpt = cli.add_option("--seconds", seconds, "Game time to run, then exit")
+                           ->check(CLI::Range(0.0, 1e7));
+    cli.add_option("--save-dir", o.saveDir, "Folder of the save file (created when missing)");
+    cli.add_option("--script", o.script, "Input script for a headless run")
+        ->check(CLI::ExistingFile);
+    cli.add_flag("--dump-state", o.dumpState, "Print the game state as JSON on stdout at exit");
+    cli.add_option("--lang", o.lang, "Language of the texts for this run")
+        ->check(CLI::IsMember({"en", "zh"}));
+    cli.add_option("--screenshot", o.screenshot, "Run --seconds, draw one frame, save it as PNG");
+    std::string size;
+    cli.add_option("--size", size, "Picture size of --screenshot, WxH (default 720x1280)");
+    cli.add_flag("--bench-render", o.benchRender, "Measure frame times on a stress scene");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e) == 0 ? 0 : 2;
+    }
+    if (*seedOpt) o.seed = seed;
+    if (*secondsOpt) o.seconds = seconds;
+    if (!size.empty() && !ParseSize(size, o.width, o.height)) {
+        std::fprintf(stderr, "--size: \"%s\" is not WxH (for example 720x1280)\n", size.c_str());
+        return 2;
+    }
+    if (!o.script.empty() && !o.headless) {
+        std::fprintf(stderr, "--script needs --headless\n");
+        return 2;
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+// The command line of the game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    int fps = 60;
+    std::optional<std::uint64_t> seed;
+    std::optional<double> seconds;
+    std::string saveDir;  // empty: the default folder
+    std::string script;
+    bool dumpState = false;
+    std::string lang;  // "zh" or "en"; empty keeps the authored language
+    std::string screenshot;
+    int width = 720, height = 1280;
+    bool benchRender = false;
+};
+
+// Parses argv. Returns an exit code when the program should stop at once (--help and
+// --version: 0; an unknown option or a bad value: 2, with the message printed).
+std::optional<int> ParseOptions(int argc, char** argv, Options& options);
+
+}  // namespace app

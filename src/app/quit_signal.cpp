@@ -1,0 +1,22 @@
+#include "app/quit_signal.h"
+
+#include <csignal>
+
+namespace app {
+namespace {
+volatile std::sig_atomic_t gQuit = 0;
+extern "C" void OnQuitSignal(int) {
+    gQuit = 1;
+}
+}  // namespace
+
+void InstallQuitSignals() {
+    std::signal(SIGINT, OnQuitSignal);
+    std::signal(SIGTERM, OnQuitSignal);
+}
+
+bool QuitRequested() {
+    return gQuit != 0;
+}
+
+}  // namespace app

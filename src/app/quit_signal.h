@@ -1,0 +1,9 @@
+// SIGINT and SIGTERM ask the game to leave cleanly (the frame loop ends, the store is written).
+#pragma once
+
+namespace app {
+
+void InstallQuitSignals();
+bool QuitRequested();
+
+}  // namespace app
