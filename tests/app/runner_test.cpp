@@ -95,8 +95,9 @@ TEST_F(RunnerTest, ScriptRunsToItsEndAndReportsItsFailures) {
         Result r = Run("--headless --dump-state " + c.args + " --script " + Script(c.script));
         EXPECT_EQ(r.code, c.code) << c.script;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-        if (c.code == 3)
+        if (c.code == 3) {
             EXPECT_NO_THROW(nlohmann::json::parse(r.out));  // dumped after a failure too
+        }
     }
 }
 
