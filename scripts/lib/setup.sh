@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Shared steps of scripts/play and scripts/test: install the Debian packages that are missing,
 # then configure and build one CMake preset. Sourced, not run; expects `set -euo pipefail`.
+# Everything here prints to stderr: stdout belongs to the game (`--dump-state`) or to CTest.
 
 ISLEHEIST_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
@@ -34,13 +35,15 @@ ensure_packages() {
     fi
     say "installing ${missing[*]}"
     # A failing third-party source must not stop the install from Debian's own lists.
-    apt-get update || say "apt-get update reported errors; trying the install all the same"
-    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    apt-get update >&2 || say "apt-get update reported errors; trying the install all the same"
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
 }
 
-# build_preset PRESET DIR: configures (first time or after a CMake change) and builds DIR.
+# build_preset PRESET DIR [TARGET...]: configures DIR with the preset and builds the targets
+# (everything when none is named).
 build_preset() {
     local preset="$1" dir="$2"
-    (cd "$ISLEHEIST_ROOT" && cmake --preset "$preset")
-    cmake --build "$ISLEHEIST_ROOT/$dir" -j"$(nproc)"
+    shift 2
+    (cd "$ISLEHEIST_ROOT" && cmake --preset "$preset") >&2
+    cmake --build "$ISLEHEIST_ROOT/$dir" -j"$(nproc)" ${1:+--target "$@"} >&2
 }
