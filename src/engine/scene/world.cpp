@@ -123,21 +123,17 @@ void World::Construct(F&& build) {
 }
 
 GameObject* World::Instantiate(std::string_view templateName, Transform* parent) {
-    auto it = Registered().templates.find(std::string(templateName));
-    if (it == Registered().templates.end()) {
-        throw std::invalid_argument("no template named \"" + std::string(templateName) + "\"");
-    }
-    GameObject* root = nullptr;
-    Construct([&] {
-        root = CreateObject(std::string(templateName) + "(Clone)", parent);
-        it->second(*root);
-    });
-    RunCreationSteps(*root);
-    return root;
+    return InstantiateAt(templateName, parent, nullptr);
 }
 
 GameObject* World::Instantiate(std::string_view templateName, Vector3 position, Quaternion rotation,
                                Transform* parent) {
+    const std::pair<Vector3, Quaternion> pose{position, rotation};
+    return InstantiateAt(templateName, parent, &pose);
+}
+
+GameObject* World::InstantiateAt(std::string_view templateName, Transform* parent,
+                                 const std::pair<Vector3, Quaternion>* pose) {
     auto it = Registered().templates.find(std::string(templateName));
     if (it == Registered().templates.end()) {
         throw std::invalid_argument("no template named \"" + std::string(templateName) + "\"");
@@ -146,8 +142,10 @@ GameObject* World::Instantiate(std::string_view templateName, Vector3 position, 
     Construct([&] {
         root = CreateObject(std::string(templateName) + "(Clone)", parent);
         it->second(*root);
-        root->transform().SetPosition(position);
-        root->transform().SetRotation(rotation);
+        if (pose) {
+            root->transform().SetPosition(pose->first);
+            root->transform().SetRotation(pose->second);
+        }
     });
     RunCreationSteps(*root);
     return root;

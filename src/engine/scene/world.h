@@ -128,6 +128,8 @@ private:
 
     template <class F>
     void Construct(F&& build);
+    GameObject* InstantiateAt(std::string_view templateName, Transform* parent,
+                              const std::pair<Vector3, Quaternion>* pose);
     void RunCreationSteps(GameObject& root);
     void SetHierarchyFlags(GameObject& object, bool active, std::vector<GameObject*>& flipped);
     void WakeObject(GameObject& object);
