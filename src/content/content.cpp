@@ -1,0 +1,19 @@
+// Registration of the game's content, called once at start-up.
+#include "content/content.h"
+
+#include "content/manger_vars_asset.h"
+#include "content/scene_main.h"
+#include "content/tiles/tile_template.h"
+#include "core/manger_vars.h"
+
+namespace content {
+
+void RegisterContent() {
+    RegisterTileTemplates();
+    RegisterMainScene();
+    MangerVars::SetSource(LoadMangerVarsAsset);
+    // Read now, so that a missing or broken asset stops the game before anything runs.
+    MangerVars::GetMangerVars();
+}
+
+}  // namespace content

@@ -1,0 +1,38 @@
+// The game scene: the map root "Map" (child 0 the sea, child 1 the starting tile "Islands_1" at
+// the origin) and the game manager. The pool, audio and other managers appear on first use.
+#include "content/scene_main.h"
+
+#include "content/tiles/tile_template.h"
+#include "engine/scene/world.h"
+#include "game/game_manager.h"
+#include "world/map_init.h"
+
+namespace content {
+namespace {
+
+MapInit* BuildMap(engine::World& world) {
+    engine::GameObject* map = world.CreateObject("Map");
+    auto* mapInit = map->AddComponent<MapInit>();
+    world.CreateObject("Sea", &map->transform());
+    engine::GameObject* start = world.CreateObject("Islands_1", &map->transform());
+    BuildTile(*start, kStartType);
+    return mapInit;
+}
+
+void BuildGameScene(engine::Scene& scene) {
+    engine::World& world = scene.world();
+    // The map comes first: its starting tile must start before the tiles the game manager
+    // restores while it wakes, so that the tiles register in the order they were bought.
+    MapInit* mapInit = BuildMap(world);
+    auto* manager = world.CreateObject("GameManager")->AddComponent<GameManager>();
+    manager->doubleCoin = 1;
+    manager->mapInit = mapInit;
+}
+
+}  // namespace
+
+void RegisterMainScene() {
+    engine::World::RegisterScene(kGameScene, BuildGameScene);
+}
+
+}  // namespace content

@@ -1,0 +1,101 @@
+// The save archive: the progress record under "archiveSign" (fields joined by "_") and the
+// island layout under "mapInfo". A damaged record never costs the player what can still be
+// read: every field that parses is applied, the layout is still rebuilt, and the damaged text
+// is kept beside it under "<key>.damaged".
+#include <string_view>
+
+#include "core/record_text.h"
+#include "engine/log/log.h"
+#include "engine/math/float_text.h"
+#include "engine/prefs/prefs.h"
+#include "game/game_manager.h"
+#include "world/map_init.h"
+
+namespace {
+
+constexpr std::string_view kArchiveKey = "archiveSign";
+constexpr std::string_view kMapKey = "mapInfo";
+// Records written before the car key, pistol and furniture count were saved have twelve fields.
+constexpr std::size_t kOldFieldCount = 12;
+
+void KeepDamaged(std::string_view key, const std::string& text, const std::string& problem) {
+    const std::string aside = std::string(key) + ".damaged";
+    engine::Prefs::SetString(aside, text);
+    engine::Log::Warning("the saved \"" + std::string(key) + "\" is damaged (" + problem +
+                         "); what could be read is used and the text is kept under \"" + aside +
+                         "\"");
+}
+
+struct FieldText {
+    std::string operator()(const std::int32_t* value) const { return std::to_string(*value); }
+    std::string operator()(const bool* value) const { return std::string(BoolText(*value)); }
+};
+
+// Parses the whole text into the field; false when it is not of the field's kind.
+struct FieldParse {
+    std::string_view text;
+    bool operator()(std::int32_t* value) const {
+        auto parsed = engine::ParseInt(text);
+        if (parsed) *value = *parsed;
+        return parsed.has_value();
+    }
+    bool operator()(bool* value) const {
+        auto parsed = ParseBoolText(text);
+        if (parsed) *value = *parsed;
+        return parsed.has_value();
+    }
+};
+
+}  // namespace
+
+std::vector<GameManager::ArchiveField> GameManager::ArchiveFields() {
+    PlayerBag& bag = vars->playerBag;
+    PlayerAttributes& attributes = vars->playerAttributes;
+    return {&coinTotal,         &diamondsTotal,   &attributes.exp,     &attributes.lv,
+            &bag.cudgel,        &bag.boxingGlove, &bag.crowbar,        &bag.cudgelLV,
+            &bag.boxingGloveLV, &bag.crowbarLV,   &attributes.speedLV, &attributes.powerLV,
+            &bag.carKey,        &bag.hun,         &bag.carKeyLV,       &bag.hunLV,
+            &bag.jiaJuCount};
+}
+
+std::string GameManager::ReadProgressRecord(const std::string& text) {
+    const std::vector<std::string_view> pieces = SplitText(text, '_');
+    const std::vector<ArchiveField> fields = ArchiveFields();
+    std::string problem;
+    for (std::size_t i = 0; i < pieces.size() && i < fields.size(); ++i) {
+        if (!std::visit(FieldParse{pieces[i]}, fields[i]) && problem.empty()) {
+            problem =
+                "field " + std::to_string(i) + " \"" + std::string(pieces[i]) + "\" does not parse";
+        }
+    }
+    if (problem.empty() && pieces.size() < kOldFieldCount) {
+        problem = std::to_string(pieces.size()) + " fields instead of at least " +
+                  std::to_string(kOldFieldCount);
+    }
+    return problem;
+}
+
+void GameManager::GetArchive() {
+    if (engine::Prefs::HasKey(kArchiveKey)) {
+        const std::string text = engine::Prefs::GetString(kArchiveKey);
+        const std::string problem = ReadProgressRecord(text);
+        if (!problem.empty()) KeepDamaged(kArchiveKey, text, problem);
+    }
+    if (engine::Prefs::HasKey(kMapKey)) {
+        vars->gameMapEditor.mapInfo = engine::Prefs::GetString(kMapKey);
+        if (!vars->gameMapEditor.mapInfo.empty() && mapInit) {
+            const std::string problem = mapInit->StartLoadMap();
+            if (!problem.empty()) KeepDamaged(kMapKey, vars->gameMapEditor.mapInfo, problem);
+        }
+    }
+}
+
+void GameManager::SetArchive() {
+    std::string record;
+    for (const ArchiveField& field : ArchiveFields()) {
+        if (!record.empty()) record += '_';
+        record += std::visit(FieldText{}, field);
+    }
+    engine::Prefs::SetString(kArchiveKey, record);
+    engine::Prefs::SetString(kMapKey, vars->gameMapEditor.mapInfo);
+}

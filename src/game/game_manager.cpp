@@ -1,0 +1,89 @@
+// Start-up of the game scene's state, the currency rules, the experience step and the
+// double-coin windows.
+#include "game/game_manager.h"
+
+#include <limits>
+
+#include "core/audio_manager.h"
+#include "core/event_center.h"
+#include "engine/input/input_system.h"
+#include "engine/log/log.h"
+#include "engine/math/float_text.h"
+
+void GameManager::Awake() {
+    BaseManager::Awake();
+    vars = &MangerVars::GetMangerVars();
+    vars->gameMapEditor.mapPos.Clear();
+    vars->gameMapEditor.mapHeight = {0, 0};
+    vars->gameMapEditor.mapWeidth = {0, 0};
+    EventCenter::AddListener(EventType::CoinChange, CallBack<int>(this, &GameManager::CoinChange));
+    GetArchive();
+}
+
+void GameManager::Start() {
+    AudioManager::Instance()->PlayBgAudio(AudioSpace::SoundType::BG);
+}
+
+void GameManager::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Space)) LogMapPositions();
+}
+
+void GameManager::OnDisable() {
+    EventCenter::RemoveListener(EventType::CoinChange,
+                                CallBack<int>(this, &GameManager::CoinChange));
+    SetArchive();
+}
+
+void GameManager::CoinChange(int _coinchange) {
+    CoinChangeR(_coinchange);
+}
+
+bool GameManager::CoinChangeR(int _coinchange) {
+    bool applied = ApplyChange(coinTotal, _coinchange, EventType::MoneyAdd);
+    if (applied) ExpChange(_coinchange / 10);
+    SetArchive();
+    return applied;
+}
+
+bool GameManager::DiamondsChangeR(int _diamonds) {
+    bool applied = ApplyChange(diamondsTotal, _diamonds, EventType::DiamondAdd);
+    SetArchive();
+    return applied;
+}
+
+bool GameManager::ApplyChange(std::int32_t& total, int change, EventType gainEvent) {
+    // Sums in 64 bits: a huge gain stops at the largest balance instead of wrapping negative.
+    const std::int64_t after = std::int64_t{total} + change;
+    if (after < 0) return false;
+    if (change > 0) EventCenter::Broadcast(gainEvent, change);
+    total = static_cast<std::int32_t>(
+        std::min<std::int64_t>(after, std::numeric_limits<std::int32_t>::max()));
+    return true;
+}
+
+void GameManager::ExpChange(int expAdd) {
+    if (expAdd <= 0) return;
+    vars->playerAttributes.exp += 1;
+    EventCenter::Broadcast(EventType::EXPAdd, int{vars->playerAttributes.exp});
+}
+
+void GameManager::DoubleMoneyGet(int doubleTime) {
+    StartCoroutine(DoubleTime(doubleTime));
+}
+
+engine::Routine GameManager::DoubleTime(int doubleTime) {
+    doubleCoin = 2;
+    ++openDoubleWindows;
+    for (int i = 0; i < doubleTime; ++i)
+        co_await engine::Wait(1);
+    if (--openDoubleWindows == 0) doubleCoin = 1;
+}
+
+void GameManager::LogMapPositions() const {
+    for (const auto& [position, tile] : vars->gameMapEditor.mapPos) {
+        std::string name = tile ? tile->Name() : "(destroyed)";
+        engine::Log::Info(name + "    (" + engine::FormatFloat(position.x) + ", " +
+                          engine::FormatFloat(position.y) + ", " + engine::FormatFloat(position.z) +
+                          ")");
+    }
+}

@@ -1,0 +1,68 @@
+// The central state holder of a game scene: the configuration asset, the coin and diamond
+// balances and the only operations that change them, the experience step that comes with coin
+// gains, the pause flag, the double-coin windows and the save archive. Other components reach
+// it through GameManager::Instance().
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/base_manager.h"
+#include "core/manger_vars.h"
+#include "engine/time/routine.h"
+
+class MapInit;
+
+class GameManager : public BaseManager<GameManager> {
+public:
+    MangerVars* vars = nullptr;
+    // A flag only: whoever opens a panel or an interaction sets it, whoever ends it clears it.
+    bool isGamePause = false;
+    // 2 while a double-coin window runs, else 1.
+    std::int32_t doubleCoin = 1;
+    engine::Ref<engine::GameObject> player;
+    engine::Ref<engine::GameObject> dingWei;
+    engine::Ref<engine::GameObject> popTrans;
+    engine::Ref<MapInit> mapInit;
+    bool drive = false;
+    engine::Ref<engine::GameObject> driveCar;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+    std::int32_t GetCoin() const { return coinTotal; }
+    std::int32_t GetDiamond() const { return diamondsTotal; }
+    // A spend larger than the balance is refused; a gain broadcasts MoneyAdd and, from 10 coins
+    // on, earns one experience point. The archive is saved after the change.
+    void CoinChange(int _coinchange);
+    // As CoinChange; false when the spend was refused.
+    bool CoinChangeR(int _coinchange);
+    // As CoinChangeR for diamonds (DiamondAdd for gains, no experience).
+    bool DiamondsChangeR(int _diamonds);
+    // One experience point for any positive `expAdd`, broadcast as EXPAdd with the new total.
+    void ExpChange(int expAdd);
+    void DoubleMoneyGet(int doubleTime);
+    // Coins count double for `doubleTime` seconds; overlapping windows keep them doubled until
+    // the last one ends.
+    engine::Routine DoubleTime(int doubleTime);
+
+    // Progress under "archiveSign", the layout under "mapInfo".
+    void GetArchive();
+    void SetArchive();
+
+private:
+    using ArchiveField = std::variant<std::int32_t*, bool*>;
+    std::vector<ArchiveField> ArchiveFields();
+    // Applies what parses; returns what was wrong with the text ("" when nothing).
+    std::string ReadProgressRecord(const std::string& text);
+    bool ApplyChange(std::int32_t& total, int change, EventType gainEvent);
+    void LogMapPositions() const;
+
+    std::int32_t coinTotal = 100;
+    std::int32_t diamondsTotal = 100;
+    int openDoubleWindows = 0;
+};

@@ -1,0 +1,119 @@
+// Recording the tiles under the map root and rebuilding them from the layout record.
+#include "world/map_init.h"
+
+#include <stdexcept>
+
+#include "core/manger_vars.h"
+#include "core/record_text.h"
+#include "engine/math/float_text.h"
+#include "engine/scene/world.h"
+#include "world/is_land_ctrl.h"
+
+using engine::GameObject;
+
+namespace {
+
+constexpr std::int32_t kGarageType = 8;
+
+std::string& MapInfo() {
+    return MangerVars::GetMangerVars().gameMapEditor.mapInfo;
+}
+
+IsLandCtrl& Controller(const GameObject& tile) {
+    auto* ctrl = tile.GetComponent<IsLandCtrl>();
+    if (!ctrl) throw std::logic_error("map tile " + tile.Name() + " has no IsLandCtrl");
+    return *ctrl;
+}
+
+GameObject& Sign(const GameObject& tile, std::string_view side) {
+    engine::Transform* sign = tile.transform().Find(side);
+    if (!sign) {
+        throw std::logic_error("map tile " + tile.Name() + " has no sign " + std::string(side));
+    }
+    return sign->gameObject();
+}
+
+std::string PositionText(engine::Vector3 p) {
+    return engine::FormatFloat(p.x) + "_" + engine::FormatFloat(p.y) + "_" +
+           engine::FormatFloat(p.z);
+}
+
+}  // namespace
+
+void MapInit::SetIsLandChange() {
+    maps.clear();
+    for (int i = 1; i < transform().ChildCount(); ++i) {
+        GameObject& tile = Tile(i);
+        Map map;
+        map.IslandType = Controller(tile).islandType;
+        map.Islandpos = tile.transform().Position();
+        std::array<bool*, 4> signs = Signs(map);
+        for (std::size_t k = 0; k < signs.size(); ++k)
+            *signs[k] = Sign(tile, kSignNames[k]).ActiveSelf();
+        maps.push_back(map);
+    }
+    std::string& info = MapInfo();
+    info.clear();
+    for (const Map& map : maps) {
+        info += EntryText(map);
+        info += '/';
+    }
+}
+
+std::string MapInit::StartLoadMap() {
+    // A copy: the pieces point into it while tiles are made.
+    const std::string text = MapInfo();
+    if (text.empty()) return {};
+    const std::vector<std::string_view> pieces = SplitText(text, '/');
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+        std::string problem;
+        std::optional<Map> map = ParseEntry(pieces[i], problem);
+        const std::string where = "entry " + std::to_string(i) + ": ";
+        if (!map) return where + problem;
+        // The first entry is the starting tile, which the scene already holds.
+        if (i == 0) {
+            ApplySigns(Tile(1), *map);
+            continue;
+        }
+        const std::string* name = TemplateFor(map->IslandType);
+        if (!name) return where + "no tile template for type " + std::to_string(map->IslandType);
+        if (Occupied(map->Islandpos)) {
+            return where + "a tile already stands at " + PositionText(map->Islandpos);
+        }
+        GameObject* tile = world().Instantiate(*name, &transform());
+        Controller(*tile).isInitIsLand = true;
+        tile->transform().SetPosition(map->Islandpos);
+        ApplySigns(*tile, *map);
+    }
+    if (!pieces.back().empty()) return "the last entry is not closed by \"/\"";
+    return {};
+}
+
+GameObject& MapInit::Tile(int childIndex) const {
+    engine::Transform* child = transform().GetChild(childIndex);
+    if (!child)
+        throw std::logic_error("the map root has no tile at child " + std::to_string(childIndex));
+    return child->gameObject();
+}
+
+const std::string* MapInit::TemplateFor(std::int32_t islandType) const {
+    const GameMapEditor& editor = MangerVars::GetMangerVars().gameMapEditor;
+    if (islandType == kGarageType) return &editor.mapIsLandsCarKu;
+    if (islandType < 0 || static_cast<std::size_t>(islandType) >= editor.mapIsLands.size()) {
+        return nullptr;
+    }
+    return &editor.mapIsLands[static_cast<std::size_t>(islandType)];
+}
+
+bool MapInit::Occupied(engine::Vector3 position) const {
+    for (int i = 1; i < transform().ChildCount(); ++i) {
+        if (Tile(i).transform().Position().ExactlyEqual(position)) return true;
+    }
+    return false;
+}
+
+void MapInit::ApplySigns(GameObject& tile, const Map& map) {
+    const bool shown[] = {map.leftSign, map.rightSign, map.upSign, map.downSign};
+    for (std::size_t k = 0; k < kSignNames.size(); ++k)
+        Sign(tile, kSignNames[k]).SetActive(shown[k]);
+}

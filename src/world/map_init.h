@@ -1,0 +1,52 @@
+// The map root's component: turns the tiles under the map root into the layout record (one
+// entry per tile, in child order, each followed by "/") and rebuilds the tiles from it at start.
+// Child 0 of the map root is the sea, child 1 the starting tile; bought tiles follow in the
+// order they were made, and that order is what gives each tile its number.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+
+class MapInit : public engine::Component {
+public:
+    // One tile of the record; an entry's text is "type|x_y_z|Left|Right|Up|Down".
+    struct Map {
+        std::int32_t IslandType = 0;
+        engine::Vector3 Islandpos;
+        bool leftSign = false;
+        bool rightSign = false;
+        bool upSign = false;
+        bool downSign = false;
+    };
+
+    // The sign children of a tile root, in the record's order.
+    static constexpr std::array<std::string_view, 4> kSignNames = {"Left", "Right", "Up", "Down"};
+
+    std::vector<Map> maps;
+
+    // Rewrites `maps` and the record (vars.gameMapEditor.mapInfo) from the tiles now present.
+    void SetIsLandChange();
+    // Makes the recorded tiles and restores the sign states. A damaged record stops loading at
+    // its first bad entry (an entry that does not parse, names no template, or stands where a
+    // tile already stands) and keeps the tiles made so far; the result says what was wrong,
+    // "" when nothing was.
+    std::string StartLoadMap();
+
+    static std::string EntryText(const Map& map);
+    // nullopt, with `problem` filled, when the text is not an entry.
+    static std::optional<Map> ParseEntry(std::string_view text, std::string& problem);
+
+private:
+    static std::array<bool*, 4> Signs(Map& map);
+    engine::GameObject& Tile(int childIndex) const;
+    const std::string* TemplateFor(std::int32_t islandType) const;
+    bool Occupied(engine::Vector3 position) const;
+    static void ApplySigns(engine::GameObject& tile, const Map& map);
+};
