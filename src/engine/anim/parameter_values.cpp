@@ -14,8 +14,7 @@ double Convert(AnimatorParameterType type, double value) {
         case AnimatorParameterType::Float:
             return static_cast<float>(value);
         case AnimatorParameterType::Int:
-            if (std::isnan(value)) return 0;
-            return std::round(std::clamp(value, double{INT_MIN}, double{INT_MAX}));
+            return RoundToInt(value);
         case AnimatorParameterType::Bool:
         case AnimatorParameterType::Trigger:
             return value != 0 ? 1 : 0;
@@ -24,6 +23,11 @@ double Convert(AnimatorParameterType type, double value) {
 }
 
 }  // namespace
+
+int RoundToInt(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::round(std::clamp(value, double{INT_MIN}, double{INT_MAX})));
+}
 
 ParameterValues::ParameterValues(const std::vector<AnimatorParameter>& definitions)
     : definitions_(definitions), values_(definitions.size()) {

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+// Rounds to the nearest int (halves away from 0), clamped to the int range; NaN reads as 0.
+int RoundToInt(double value);
+
 class ParameterValues {
 public:
     explicit ParameterValues(const std::vector<AnimatorParameter>& definitions);

@@ -108,7 +108,7 @@ void StateMachine::Reset() {
 }
 
 void StateMachine::Advance(float dt, std::vector<FiredEvent>& events) {
-    const double step = dt > 0 ? dt : 0.0;
+    const double step = dt > 0 && std::isfinite(dt) ? dt : 0.0;
     for (int i = 0; i < LayerCount(); ++i)
         AdvanceLayer(i, step, events);
 }
@@ -129,7 +129,7 @@ void StateMachine::AdvanceLayer(int index, double dt, std::vector<FiredEvent>& e
                 continue;
             }
         }
-        if (dt <= 0) return;
+        if (!(dt > 0)) return;
         double exitPoint = -1;
         double step = canTransition ? NextExit(layer, dt, exitPoint) : dt;
         const bool fadeEnds = fading && layer.fadeDuration - layer.fadeTime <= step;

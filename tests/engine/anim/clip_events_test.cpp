@@ -43,6 +43,7 @@ TEST(ClipEvents, SpansReportEventsInTheOrderTheyHappen) {
         {false, 0.5, 0.75, false, {}},
         {false, 0.5, 3, false, {"End", "Late"}},
         {false, 1, 3, false, {}},
+        {true, 0, 0, true, {"Start"}},
         {true, 0.25, 0.75, false, {"Mid"}},
         {true, 1.25, 1.5, false, {"Mid"}},
         {true, 0.75, 1.25, false, {"End", "Late", "Start"}},
