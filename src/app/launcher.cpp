@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/desktop/desktop.h"
 #include "app/headless.h"
 #include "app/options.h"
 #include "app/quit_signal.h"
 #include "app/registrations.h"
 #include "app/script/script.h"
 #include "app/state/state_dump.h"
+#include "content/demo/demo.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/random/random.h"
@@ -28,6 +30,9 @@ std::uint64_t ClockSeed() {
 void LoadFirstScene(engine::World& world) {
     if (engine::World::HasScene(kGameScene)) {
         world.LoadScene(kGameScene);
+    } else if (engine::World::HasScene(content::kDemoScene)) {
+        engine::Log::Info("no game scene yet: showing the demo scene");
+        world.LoadScene(content::kDemoScene);
     } else {
         engine::Log::Info("no game scene yet: running an empty scene");
         world.CreateScene("Empty");
@@ -53,10 +58,8 @@ int RunGame(const Options& options) {
     {
         engine::World world;
         LoadFirstScene(world);
-        if (!options.headless) {
-            engine::Log::Info("no window yet: running headless");
-        }
-        code = RunHeadless(world, options, script ? &*script : nullptr);
+        code = options.headless ? RunHeadless(world, options, script ? &*script : nullptr)
+                                : RunDesktop(world, options);
         double time = world.clock().time;
         nlohmann::ordered_json state;
         if (options.dumpState) state = DumpState(world);

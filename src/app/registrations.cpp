@@ -4,12 +4,14 @@
 
 #include "app/script/builtin_commands.h"
 #include "app/state/state_dump.h"
+#include "content/demo/demo.h"
 #include "engine/scene/world.h"
 
 namespace app {
 
 void RegisterAll() {
     RegisterBuiltinCommands();
+    content::RegisterDemoScenes();
     // Rounded to microseconds: frame times are floats, their sum carries float noise.
     RegisterStateField(
         "time", [](engine::World& world) { return std::round(world.clock().time * 1e6) / 1e6; });
