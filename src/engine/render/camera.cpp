@@ -10,6 +10,7 @@
 namespace engine {
 namespace {
 
+// The camera's viewport in screen pixels, top-left corner first, y down.
 struct PixelRect {
     float x, y, width, height;
 };
@@ -18,8 +19,8 @@ PixelRect ViewportPixels(const Camera& c) {
     const RenderScene* rs = c.world().FindService<RenderScene>();
     float w = rs ? static_cast<float>(rs->ScreenWidth()) : 720.0f;
     float h = rs ? static_cast<float>(rs->ScreenHeight()) : 1280.0f;
-    return {c.rect.x * w, c.rect.y * h, std::max(c.rect.width * w, 1.0f),
-            std::max(c.rect.height * h, 1.0f)};
+    float top = (1 - c.rect.y - c.rect.height) * h;
+    return {c.rect.x * w, top, std::max(c.rect.width * w, 1.0f), std::max(c.rect.height * h, 1.0f)};
 }
 
 // Half the view's height at one unit of distance (perspective) or in total (orthographic).
@@ -46,7 +47,7 @@ float Camera::Aspect() const {
 Ray Camera::ScreenPointToRay(Vector2 screenPoint) const {
     PixelRect r = ViewportPixels(*this);
     float nx = (screenPoint.x - r.x) / r.width * 2 - 1;
-    float ny = (screenPoint.y - r.y) / r.height * 2 - 1;
+    float ny = 1 - (screenPoint.y - r.y) / r.height * 2;
     float half = HalfHeight(*this);
     Vector3 across{nx * half * Aspect(), ny * half, 0};
     const Transform& t = transform();
@@ -65,7 +66,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     float scale = orthographic ? half : half * (std::fabs(local.z) > 1e-6f ? local.z : 1e-6f);
     float nx = local.x / (scale * Aspect());
     float ny = local.y / scale;
-    return {r.x + (nx + 1) * 0.5f * r.width, r.y + (ny + 1) * 0.5f * r.height, local.z};
+    return {r.x + (nx + 1) * 0.5f * r.width, r.y + (1 - ny) * 0.5f * r.height, local.z};
 }
 
 void Camera::OnEnable() {

@@ -15,7 +15,7 @@ struct Ray {
     Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
-// A rectangle in viewport units (0..1 of the screen, origin bottom-left).
+// A part of the screen in viewport units: 0..1 of its size, origin at the bottom-left corner.
 struct ViewRect {
     float x = 0, y = 0, width = 1, height = 1;
 };
@@ -37,7 +37,8 @@ public:
 
     static Camera* Main();
 
-    // Screen points are pixels with the origin at the bottom-left corner of the screen.
+    // Screen points are pixels from the top-left corner, y down, as the input state reports
+    // pointers.
     Ray ScreenPointToRay(Vector2 screenPoint) const;
     // x, y in screen pixels; z the distance in front of the camera (negative behind it).
     Vector3 WorldToScreenPoint(Vector3 world) const;

@@ -14,6 +14,8 @@ layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
+// World units the shadow lookup moves off the surface, against self-shadowing stripes.
+uniform float uShadowNormalOffset;
 out vec3 vNormal;
 out vec4 vColor;
 out vec4 vShadowPosition;
@@ -27,7 +29,7 @@ void main() {
     vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
     vNormal = m * (aNormal / max(scale2, vec3(1e-8)));
     vColor = aColor * iColor;
-    vShadowPosition = uLightViewProjection * world;
+    vShadowPosition = uLightViewProjection * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
     vWorld = world.xyz;
     gl_Position = uViewProjection * world;
 }
@@ -55,7 +57,7 @@ float Sunlit(float facing) {
         p.z >= 1.0) {
         return 1.0;
     }
-    // Steeper surfaces need a larger offset against self-shadowing stripes.
+    // Surfaces turned away from the sun need a larger offset.
     float bias = uShadowTexel * (1.0 + 2.0 * (1.0 - facing));
     float d = 1.2 * uShadowTexel;
     float lit = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z - bias)) +

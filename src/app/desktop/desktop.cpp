@@ -1,0 +1,80 @@
+// The desktop runs: interactive, one picture, or the render benchmark.
+#include "app/desktop/desktop.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "app/desktop/audio_device.h"
+#include "app/desktop/frame_loop.h"
+#include "app/desktop/render_bench.h"
+#include "app/quit_signal.h"
+#include "engine/audio/audio_system.h"
+#include "engine/input/input_system.h"
+#include "engine/log/log.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+
+namespace app {
+namespace {
+
+bool InitSdl() {
+    // The game installs its own SIGINT/SIGTERM handlers; SDL must not replace them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        engine::Log::Error(std::string("window: SDL could not start (") + SDL_GetError() + ")");
+        return false;
+    }
+    return true;
+}
+
+// --screenshot: S seconds of game time at the headless frame rate, then one picture.
+int Screenshot(engine::World& world, engine::Renderer& renderer, const Options& o) {
+    world.Service<engine::InputSystem>().state().SetScreenSize(
+        {static_cast<float>(o.width), static_cast<float>(o.height)});
+    float dt = 1.0f / static_cast<float>(std::max(o.fps, 1));
+    auto frames = static_cast<long>(std::ceil(o.seconds.value_or(0) / dt - 1e-6));
+    for (long i = 0; i < frames && !QuitRequested(); ++i)
+        world.Step(dt);
+    engine::Image image = renderer.RenderToImage(world, o.width, o.height);
+    if (!engine::WritePng(image, o.screenshot)) return 1;
+    engine::Log::Info("screenshot written to " + o.screenshot);
+    return 0;
+}
+
+int Interactive(engine::World& world, Window& window, engine::Renderer& renderer,
+                const Options& o) {
+    AudioDevice audio(world.Service<engine::AudioSystem>().mixer());
+    FrameLoop loop(world, window, renderer);
+    while (loop.Frame()) {
+        if (o.seconds && world.clock().time >= *o.seconds) break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunDesktop(engine::World& world, const Options& o) {
+    if (!InitSdl()) return 1;
+    int code = 1;
+    {
+        bool offscreen = !o.screenshot.empty();
+        WindowSize size = o.benchRender ? WindowSize{o.width, o.height} : WindowSize{};
+        auto window = Window::Open(size, offscreen);
+        auto renderer = window ? engine::MakeGlRenderer(&GlFunction) : nullptr;
+        if (!renderer) {
+            engine::Log::Error(
+                "no window could be opened; run with --headless to play without one");
+        } else if (offscreen) {
+            code = Screenshot(world, *renderer, o);
+        } else if (o.benchRender) {
+            code = RunRenderBench(world, *window, *renderer, o);
+        } else {
+            code = Interactive(world, *window, *renderer, o);
+        }
+    }
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace app

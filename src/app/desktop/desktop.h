@@ -1,0 +1,17 @@
+// The desktop host: runs the world in a window with real time, sound and input until the window
+// closes or a quit signal arrives; also the one-picture run (--screenshot) and the frame-time
+// benchmark (--bench-render).
+#pragma once
+
+#include "app/options.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// Returns the exit code: 0, or 1 when no window or renderer could be made.
+int RunDesktop(engine::World& world, const Options& options);
+
+}  // namespace app

@@ -1,0 +1,91 @@
+// Window and OpenGL context creation with SDL2.
+#include "app/desktop/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/log/log.h"
+
+namespace app {
+namespace {
+
+constexpr int kLayoutWidth = 720, kLayoutHeight = 1280;
+
+// The largest portrait window of the layout's shape that fits the usable part of the display.
+WindowSize FitDisplay() {
+    SDL_Rect usable{0, 0, kLayoutWidth, kLayoutHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {kLayoutWidth, kLayoutHeight};
+    int height = std::min(kLayoutHeight, usable.h - 40);  // room for the title bar
+    height = std::max(height, 320);
+    return {height * kLayoutWidth / kLayoutHeight, height};
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(WindowSize requested, bool hidden) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        engine::Log::Error(std::string("window: no display (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    WindowSize size = requested.width > 0 && requested.height > 0 ? requested : FitDisplay();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    SDL_Window* window = SDL_CreateWindow("Isle Heist", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    if (!window) {
+        engine::Log::Error(std::string("window: cannot open (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        engine::Log::Error(std::string("window: no OpenGL 3.3 core context (") + SDL_GetError() +
+                           ")");
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    if (SDL_GL_SetSwapInterval(1) != 0) engine::Log::Info("window: no vsync on this display");
+    return std::unique_ptr<Window>(new Window(window, context));
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+}
+
+WindowSize Window::DrawableSize() const {
+    WindowSize s;
+    SDL_GL_GetDrawableSize(window_, &s.width, &s.height);
+    return s;
+}
+
+WindowSize Window::LogicalSize() const {
+    WindowSize s;
+    SDL_GetWindowSize(window_, &s.width, &s.height);
+    return s;
+}
+
+void Window::ToggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
+
+std::uint32_t Window::Id() const {
+    return SDL_GetWindowID(window_);
+}
+
+void* GlFunction(const char* name) {
+    return SDL_GL_GetProcAddress(name);
+}
+
+}  // namespace app

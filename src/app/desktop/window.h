@@ -1,0 +1,41 @@
+// The game's window with its OpenGL 3.3 core context: portrait, sized to fit the display,
+// resizable, vsynced, with a fullscreen toggle. A hidden window serves off-screen pictures.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+struct SDL_Window;
+
+namespace app {
+
+struct WindowSize {
+    int width = 0, height = 0;
+};
+
+class Window {
+public:
+    // nullptr (and the reason logged) when there is no display or no OpenGL 3.3.
+    // `requested` 0 x 0 picks the largest 9:16 window that fits the display.
+    static std::unique_ptr<Window> Open(WindowSize requested, bool hidden);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    WindowSize DrawableSize() const;
+    // In window coordinates, which mouse events use; smaller than the drawable on dense displays.
+    WindowSize LogicalSize() const;
+    void ToggleFullscreen();
+    void Swap();
+    std::uint32_t Id() const;
+
+private:
+    Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
+    SDL_Window* window_;
+    void* context_;
+};
+
+// The OpenGL loader for the renderer.
+void* GlFunction(const char* name);
+
+}  // namespace app

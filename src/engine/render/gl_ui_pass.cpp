@@ -1,0 +1,131 @@
+// Uploading the atlases and drawing UI vertex streams.
+#include "engine/render/gl_ui_pass.h"
+
+#include <cstddef>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/gl_shaders.h"
+#include "engine/ui/sprite_registry.h"
+
+namespace engine::gl {
+namespace {
+
+GLuint MakeTexture(GLint internalFormat, GLenum format, int size, const void* pixels) {
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, size, size, 0, format, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return tex;
+}
+
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+}  // namespace
+
+UiPass::UiPass() : font_(FontAtlas::SystemFontPaths()), resources_{font_, sprites_} {
+    // Images take their native size from the registry, which knows nothing of textures.
+    for (const std::string& name : sprites_.Names()) {
+        const SpriteRegion* s = sprites_.Find(name);
+        SpriteRegistry::Register(name,
+                                 {static_cast<float>(s->width), static_cast<float>(s->height)});
+    }
+}
+
+UiPass::~UiPass() {
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteTextures(1, &spriteTexture_);
+    glDeleteTextures(1, &glyphTexture_);
+}
+
+bool UiPass::Init(bool es) {
+    if (!program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, es)) return false;
+    spriteTexture_ =
+        MakeTexture(GL_RGBA8, GL_RGBA, SpriteAtlas::kAtlasSize, sprites_.Pixels().data());
+    glyphTexture_ = MakeTexture(GL_R8, GL_RED, FontAtlas::kAtlasSize, font_.Pixels().data());
+    int first, end;
+    font_.TakeDirtyRows(first, end);  // all of it just went up
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, mode)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void UiPass::UploadGlyphs() {
+    int first, end;
+    if (!font_.TakeDirtyRows(first, end)) return;
+    glBindTexture(GL_TEXTURE_2D, glyphTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(
+        GL_TEXTURE_2D, 0, 0, first, FontAtlas::kAtlasSize, end - first, GL_RED, GL_UNSIGNED_BYTE,
+        font_.Pixels().data() + static_cast<std::size_t>(first) * FontAtlas::kAtlasSize);
+}
+
+void UiPass::Draw(const glm::mat4& transform, FrameStats& stats) {
+    if (geometry_.vertices.empty()) return;
+    UploadGlyphs();  // texts may have asked for new characters while their geometry was built
+    program_.Use();
+    glUniformMatrix4fv(program_.Uniform("uTransform"), 1, GL_FALSE, glm::value_ptr(transform));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, spriteTexture_);
+    glUniform1i(program_.Uniform("uSprites"), 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, glyphTexture_);
+    glUniform1i(program_.Uniform("uGlyphs"), 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(geometry_.vertices.size() * sizeof(UiVertex)),
+                 geometry_.vertices.data(), GL_STREAM_DRAW);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(geometry_.vertices.size()));
+    glBindVertexArray(0);
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(geometry_.vertices.size() / 3);
+}
+
+void UiPass::DrawScreenCanvases(World& world, int width, int height, FrameStats& stats) {
+    geometry_.Clear();
+    BuildScreenCanvases(world, width, height, resources_, geometry_);
+    glDisable(GL_DEPTH_TEST);
+    // Pixels from the top-left corner, y down.
+    Draw(glm::orthoLH_NO(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f,
+                         1.0f),
+         stats);
+}
+
+void UiPass::DrawWorldCanvases(World& world, const glm::mat4& viewProj, Quaternion cameraRotation,
+                               FrameStats& stats) {
+    geometry_.Clear();
+    BuildWorldCanvases(world, cameraRotation, resources_, geometry_);
+    // In front of what they label, behind what stands before them, without hiding each other.
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    Draw(viewProj, stats);
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace engine::gl

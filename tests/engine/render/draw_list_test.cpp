@@ -1,0 +1,102 @@
+// Draw lists: identical meshes become one instanced draw whatever their colours, see-through
+// objects come after, far to near, and culling and the shadow pass drop what they should.
+#include <gtest/gtest.h>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_scene.h"
+#include "engine/render/shapes.h"
+#include "engine/scene/world.h"
+
+using namespace engine;
+
+namespace {
+
+class DrawListTest : public ::testing::Test {
+protected:
+    World world;
+    MeshHandle box = Share(shapes::Box({1, 1, 1}));
+    MeshHandle ball = Share(shapes::Sphere(0.5f));
+    DrawList list;
+
+    MeshRenderer* Add(const MeshHandle& mesh, Vector3 at, Color color = Color::White()) {
+        GameObject* o = world.CreateObject("Prop");
+        o->transform().SetPosition(at);
+        return o->AddComponent<MeshRenderer>(mesh, color);
+    }
+
+    // A box view of +-50 around the origin, everything in front of the eye at z = -100.
+    void Build(DrawPass pass, float halfSize = 50) {
+        glm::mat4 m = glm::orthoLH_NO(-halfSize, halfSize, -halfSize, halfSize, -100.0f, 100.0f);
+        CullVolume v = CullVolume::FromViewProjection(glm::value_ptr(m));
+        auto drawables = GatherDrawables(world.Service<RenderScene>().Renderers());
+        BuildDrawList(drawables, v, {0, 0, -100}, pass, list);
+    }
+};
+
+TEST_F(DrawListTest, SameMeshIsOneBatchWhateverTheColour) {
+    Add(box, {0, 0, 0}, Color(1, 0, 0));
+    Add(ball, {1, 0, 0});
+    Add(box, {2, 0, 0}, Color(0, 1, 0));
+    Add(box, {3, 0, 0});
+    Build(DrawPass::View);
+    ASSERT_EQ(list.opaque.size(), 2u);
+    EXPECT_TRUE(list.transparent.empty());
+    const DrawBatch& boxes = list.opaque[0].mesh == box.get() ? list.opaque[0] : list.opaque[1];
+    EXPECT_EQ(boxes.count, 3u);
+    EXPECT_EQ(list.instances.size(), 4u);
+    // Instance colours and positions travel with the instances.
+    bool sawRed = false;
+    for (std::uint32_t i = boxes.first; i < boxes.first + boxes.count; ++i) {
+        sawRed |= list.instances[i].color == Color(1, 0, 0);
+    }
+    EXPECT_TRUE(sawRed);
+}
+
+TEST_F(DrawListTest, SeeThroughObjectsComeFarToNearAfterTheSolidOnes) {
+    Add(box, {0, 0, 10}, Color(1, 1, 1, 0.5f));
+    Add(box, {0, 0, 30}, Color(1, 1, 1, 0.5f));
+    Add(ball, {0, 0, 20}, Color(1, 1, 1, 0.5f));
+    Add(box, {0, 0, 0});
+    Add(box, {0, 0, 5}, Color(1, 1, 1, 0));  // fully faded: nothing to draw
+    Build(DrawPass::View);
+    ASSERT_EQ(list.opaque.size(), 1u);
+    ASSERT_EQ(list.transparent.size(), 3u);
+    float z[3];
+    for (int i = 0; i < 3; ++i)
+        z[i] = list.instances[list.transparent[i].first].model[14];
+    EXPECT_FLOAT_EQ(z[0], 30);
+    EXPECT_FLOAT_EQ(z[1], 20);
+    EXPECT_FLOAT_EQ(z[2], 10);
+}
+
+TEST_F(DrawListTest, CullingDisablingAndTheShadowPassDropRenderers) {
+    Add(box, {0, 0, 0});
+    Add(box, {80, 0, 0});                       // outside the view
+    Add(box, {49.8f, 0, 0});                    // pokes in
+    Add(box, {0, 1, 0})->castShadows = false;   // drawn, casts nothing
+    Add(box, {0, 2, 0}, Color(1, 1, 1, 0.3f));  // too faded to cast
+    MeshRenderer* hidden = Add(box, {0, 3, 0});
+    hidden->gameObject().SetActive(false);
+    Add(nullptr, {0, 4, 0});  // no mesh yet
+    Build(DrawPass::View);
+    EXPECT_EQ(list.instances.size(), 4u);
+    Build(DrawPass::Shadow);
+    EXPECT_EQ(list.instances.size(), 2u);
+    EXPECT_TRUE(list.transparent.empty());
+    hidden->gameObject().SetActive(true);
+    Build(DrawPass::Shadow);
+    EXPECT_EQ(list.instances.size(), 3u);
+}
+
+TEST_F(DrawListTest, ScaledChildrenAreCulledByTheirWorldBounds) {
+    MeshRenderer* big = Add(box, {60, 0, 0});
+    big->transform().SetLocalScale({30, 1, 1});  // reaches back to x = 45
+    Build(DrawPass::View);
+    EXPECT_EQ(list.instances.size(), 1u);
+}
+
+}  // namespace

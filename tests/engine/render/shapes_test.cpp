@@ -1,0 +1,93 @@
+// Procedural meshes: closed shapes face outwards (what back-face culling keeps), normals are
+// unit length, sizes match what was asked, and composition keeps both properties.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/render/shapes.h"
+
+using namespace engine;
+
+namespace {
+
+struct ShapeCase {
+    std::string name;
+    std::function<Mesh()> make;
+    Vector3 halfExtent;  // expected bounding box half size
+};
+
+// Every triangle's clockwise-from-outside normal points away from the shape's centre line.
+void ExpectOutwardWinding(const Mesh& m, Vector3 center) {
+    ASSERT_EQ(m.indices.size() % 3, 0u);
+    for (std::size_t i = 0; i < m.indices.size(); i += 3) {
+        Vector3 a = m.vertices[m.indices[i]].position, b = m.vertices[m.indices[i + 1]].position,
+                c = m.vertices[m.indices[i + 2]].position;
+        Vector3 face = Vector3::Cross(b - a, c - a);
+        Vector3 out = (a + b + c) / 3 - center;
+        ASSERT_GT(Vector3::Dot(face, out), 0) << "triangle " << i / 3;
+    }
+}
+
+void ExpectExtent(const Mesh& m, Vector3 half) {
+    Vector3 lo = m.vertices[0].position, hi = lo;
+    for (const MeshVertex& v : m.vertices) {
+        lo = Vector3::Min(lo, v.position);
+        hi = Vector3::Max(hi, v.position);
+        EXPECT_NEAR(v.normal.Magnitude(), 1.0f, 1e-4f);
+    }
+    EXPECT_NEAR(hi.x, half.x, 1e-3f);
+    EXPECT_NEAR(hi.y, half.y, 1e-3f);
+    EXPECT_NEAR(hi.z, half.z, 1e-3f);
+    EXPECT_NEAR(lo.y, -half.y, 1e-3f);
+}
+
+}  // namespace
+
+TEST(Shapes, ClosedShapesFaceOutwardWithUnitNormalsAndAskedSizes) {
+    const ShapeCase cases[] = {
+        {"box",
+         [] {
+             return shapes::Box({2, 4, 6});
+         },
+         {1, 2, 3}},
+        {"cylinder", [] { return shapes::Cylinder(1, 3, 12); }, {1, 1.5f, 1}},
+        {"cone", [] { return shapes::Cone(2, 3, 4); }, {2, 1.5f, 2}},
+        {"sphere", [] { return shapes::Sphere(1.5f, 16, 8); }, {1.5f, 1.5f, 1.5f}},
+        {"capsule", [] { return shapes::Capsule(0.5f, 2, 12); }, {0.5f, 1, 0.5f}},
+    };
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh m = c.make();
+        ASSERT_FALSE(m.indices.empty());
+        ExpectExtent(m, c.halfExtent);
+        ExpectOutwardWinding(m, {});
+    }
+}
+
+TEST(Shapes, PlaneFacesUp) {
+    Mesh m = shapes::Plane(4, 2);
+    ASSERT_EQ(m.TriangleCount(), 2);
+    ExpectOutwardWinding(m, {0, -1, 0});
+    EXPECT_NEAR(m.BoundsRadius(), std::sqrt(5.0f), 1e-4f);
+}
+
+TEST(Shapes, AppendMovesTintsAndKeepsWindingUnderMirroringScale) {
+    Mesh part = shapes::Box({1, 1, 1}, Color(1, 0.5f, 0.5f));
+    Mesh m;
+    m.Append(part, {10, 0, 0}, Quaternion::Euler(0, 90, 0), {1, 1, -2}, Color(0.5f, 1, 1));
+    ASSERT_EQ(m.vertices.size(), part.vertices.size());
+    EXPECT_EQ(m.vertices[0].color, Color(0.5f, 0.5f, 0.5f));
+    ExpectOutwardWinding(m, {10, 0, 0});
+    EXPECT_EQ(m.BoundsCenter(), Vector3(10, 0, 0));
+    // The scaled box is 2 long on z, turned onto x.
+    EXPECT_NEAR(m.BoundsRadius(), std::sqrt(0.25f + 0.25f + 1.0f), 1e-4f);
+}
+
+TEST(Shapes, CopiesAreNewMeshesForTheCaches) {
+    Mesh a = shapes::Box({1, 1, 1});
+    Mesh b = a;
+    EXPECT_NE(a.Id(), b.Id());
+    MeshHandle shared = Share(std::move(b));
+    EXPECT_EQ(shared->TriangleCount(), 12);
+}
