@@ -1,0 +1,51 @@
+// Script commands on the UI and the input service.
+#include "engine/ui/ui_script.h"
+
+#include "engine/input/input_system.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+
+namespace engine {
+
+bool ClickButton(GameObject& object) {
+    Button* button = object.GetComponent<Button>();
+    return button && button->Click();
+}
+
+bool ClickPath(World& world, std::string_view path, std::string& error) {
+    std::string quoted(1, '\'');  // built up piecewise: g++ 12 warns falsely on "'" + string
+    quoted.append(path).push_back('\'');
+    if (World::CurrentOrNull() != &world) {
+        error = "cannot click " + quoted + ": the world is not running";
+        return false;
+    }
+    GameObject* object = GameObject::Find(path);
+    if (!object) {
+        error = "no active object at " + quoted;
+        return false;
+    }
+    Button* button = object->GetComponent<Button>();
+    if (!button) {
+        error = quoted + " has no button";
+        return false;
+    }
+    if (!button->Click()) {
+        error = "the button " + quoted + " is not interactable";
+        return false;
+    }
+    return true;
+}
+
+void HoldStick(World& world, Vector2 deflection, float seconds) {
+    world.Service<InputSystem>().scripted().HoldStick(deflection, seconds);
+}
+
+void DragPointer(World& world, Vector2 from, Vector2 to, float seconds) {
+    world.Service<InputSystem>().scripted().Drag(from, to, seconds);
+}
+
+bool ScriptInputBusy(World& world) {
+    return world.Service<InputSystem>().scripted().Busy();
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// What headless scripts do to the UI: click a button by its hierarchy path, hold the virtual
+// stick, drag the pointer. Stick holds and drags are played frame by frame from the next
+// frame on, each after the ones queued before it; ScriptInputBusy tells when they are done.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/math/vector.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+
+// Clicks the object's Button; false when it has none or the button is not interactable.
+bool ClickButton(GameObject& object);
+// Clicks the Button of the active object at `path` (a global find in the running world); on
+// failure says why in `error` and clicks nothing.
+bool ClickPath(World& world, std::string_view path, std::string& error);
+// Holds the virtual stick at `deflection` (length clamped to 1) for `seconds`.
+void HoldStick(World& world, Vector2 deflection, float seconds);
+// Presses at `from`, moves evenly to `to` over `seconds` and releases (screen pixels, y down).
+void DragPointer(World& world, Vector2 from, Vector2 to, float seconds);
+bool ScriptInputBusy(World& world);
+
+}  // namespace engine
