@@ -130,23 +130,32 @@ void StateMachine::AdvanceLayer(int index, double dt, std::vector<FiredEvent>& e
             }
         }
         if (!(dt > 0)) return;
-        double exitPoint = -1;
-        double step = canTransition ? NextExit(layer, dt, exitPoint) : dt;
-        const bool fadeEnds = fading && layer.fadeDuration - layer.fadeTime <= step;
-        if (fadeEnds) step = layer.fadeDuration - layer.fadeTime;
-        const double to = layer.current.time + step * Rate(StateOf(layer, layer.current));
-        Move(index, layer.current, exitPoint >= 0 ? exitPoint : to, events);
-        if (fading) {
-            Move(index, layer.next, layer.next.time + step * Rate(StateOf(layer, layer.next)),
-                 events);
-            layer.fadeTime += step;
-        }
-        if (fadeEnds) {
-            layer.current = layer.next;
-            layer.next = Playback{};
-        }
-        dt -= step;
+        dt -= RunToNextStop(index, dt, canTransition, events);
     }
+}
+
+// Plays the layer on for `dt` or until the first stop on the way (the end of a cross-fade, or
+// an exit time that a transition waits for when `watchExits`); returns the time played.
+double StateMachine::RunToNextStop(int index, double dt, bool watchExits,
+                                   std::vector<FiredEvent>& events) {
+    Layer& layer = layers_[static_cast<std::size_t>(index)];
+    double exitPoint = -1;
+    double step = watchExits ? NextExit(layer, dt, exitPoint) : dt;
+    const bool fading = layer.next.state >= 0;
+    const bool fadeEnds = fading && layer.fadeDuration - layer.fadeTime <= step;
+    if (fadeEnds) step = layer.fadeDuration - layer.fadeTime;
+    // Landing exactly on the exit time lets the transition see it reached.
+    const double to = layer.current.time + step * Rate(StateOf(layer, layer.current));
+    Move(index, layer.current, exitPoint >= 0 ? exitPoint : to, events);
+    if (fading) {
+        Move(index, layer.next, layer.next.time + step * Rate(StateOf(layer, layer.next)), events);
+        layer.fadeTime += step;
+    }
+    if (fadeEnds) {
+        layer.current = layer.next;
+        layer.next = Playback{};
+    }
+    return step;
 }
 
 bool StateMachine::Allowed(const Layer& layer, const Rule& rule, bool anyState) const {

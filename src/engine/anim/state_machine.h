@@ -85,6 +85,7 @@ private:
     const AnimatorState& StateOf(const Layer& layer, const Playback& p) const;
 
     void AdvanceLayer(int index, double dt, std::vector<FiredEvent>& events);
+    double RunToNextStop(int index, double dt, bool watchExits, std::vector<FiredEvent>& events);
     bool Allowed(const Layer& layer, const Rule& rule, bool anyState) const;
     bool ConditionsHold(const Rule& rule) const;
     double ExitPoint(const Layer& layer, const Rule& rule) const;
