@@ -30,8 +30,9 @@ void AddQuad(Mesh& m, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::ui
     AddTriangle(m, a, c, d);
 }
 
+// A rectangle facing along cross(v, u): clockwise seen from that side.
 void AddFlatQuad(Mesh& m, Vector3 center, Vector3 u, Vector3 v, Color color) {
-    Vector3 n = Vector3::Cross(u, v);
+    Vector3 n = Vector3::Cross(v, u);
     AddQuad(m, AddVertex(m, center - u - v, n, color), AddVertex(m, center + u - v, n, color),
             AddVertex(m, center + u + v, n, color), AddVertex(m, center - u + v, n, color));
 }
@@ -110,7 +111,7 @@ Mesh Box(Vector3 size, Color color) {
 
 Mesh Plane(float width, float depth, Color color) {
     Mesh m;
-    AddFlatQuad(m, {}, {0, 0, depth / 2}, {width / 2, 0, 0}, color);
+    AddFlatQuad(m, {}, {width / 2, 0, 0}, {0, 0, depth / 2}, color);
     return m;
 }
 

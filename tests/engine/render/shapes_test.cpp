@@ -44,7 +44,7 @@ void ExpectExtent(const Mesh& m, Vector3 half) {
 
 }  // namespace
 
-TEST(Shapes, ClosedShapesFaceOutwardWithUnitNormalsAndAskedSizes) {
+TEST(MeshShapes, ClosedShapesFaceOutwardWithUnitNormalsAndAskedSizes) {
     const ShapeCase cases[] = {
         {"box",
          [] {
@@ -65,14 +65,14 @@ TEST(Shapes, ClosedShapesFaceOutwardWithUnitNormalsAndAskedSizes) {
     }
 }
 
-TEST(Shapes, PlaneFacesUp) {
+TEST(MeshShapes, PlaneFacesUp) {
     Mesh m = shapes::Plane(4, 2);
     ASSERT_EQ(m.TriangleCount(), 2);
     ExpectOutwardWinding(m, {0, -1, 0});
     EXPECT_NEAR(m.BoundsRadius(), std::sqrt(5.0f), 1e-4f);
 }
 
-TEST(Shapes, AppendMovesTintsAndKeepsWindingUnderMirroringScale) {
+TEST(MeshShapes, AppendMovesTintsAndKeepsWindingUnderMirroringScale) {
     Mesh part = shapes::Box({1, 1, 1}, Color(1, 0.5f, 0.5f));
     Mesh m;
     m.Append(part, {10, 0, 0}, Quaternion::Euler(0, 90, 0), {1, 1, -2}, Color(0.5f, 1, 1));
@@ -84,7 +84,7 @@ TEST(Shapes, AppendMovesTintsAndKeepsWindingUnderMirroringScale) {
     EXPECT_NEAR(m.BoundsRadius(), std::sqrt(0.25f + 0.25f + 1.0f), 1e-4f);
 }
 
-TEST(Shapes, CopiesAreNewMeshesForTheCaches) {
+TEST(MeshShapes, CopiesAreNewMeshesForTheCaches) {
     Mesh a = shapes::Box({1, 1, 1});
     Mesh b = a;
     EXPECT_NE(a.Id(), b.Id());

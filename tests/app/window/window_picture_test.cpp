@@ -1,0 +1,191 @@
+// Pictures drawn in a real OpenGL window. These tests need a display: scripts/test runs them
+// under xvfb-run with Mesa's software renderer; without $DISPLAY they are skipped.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <sys/wait.h>
+
+#include "app/desktop/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_scene.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shapes.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 360, kHeight = 640;
+const Color kSky = Color::Bytes(135, 196, 235);
+
+struct Pixel {
+    int r, g, b;
+};
+
+Pixel At(const Image& image, int x, int y) {
+    const std::uint8_t* p = &image.rgba[static_cast<std::size_t>((y * image.width + x) * 4)];
+    return {p[0], p[1], p[2]};
+}
+
+class DisplayWindowPicture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!std::getenv("DISPLAY")) return;
+        window = app::Window::Open({kWidth, kHeight}, true).release();
+        if (window) renderer = MakeGlRenderer(&app::GlFunction).release();
+    }
+    static void TearDownTestSuite() {
+        delete renderer;
+        delete window;
+        renderer = nullptr;
+        window = nullptr;
+        SDL_Quit();
+    }
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) {
+            GTEST_SKIP() << "needs a display: run under xvfb-run (scripts/test does)";
+        }
+        ASSERT_NE(renderer, nullptr) << "no OpenGL 3.3 window on this display";
+    }
+
+    // Sea to the horizon, an island in front of the camera, a white panel with a text.
+    void BuildScene() {
+        world.Service<RenderScene>().settings.fog = false;
+        GameObject* cam = world.CreateObject("Main Camera");
+        cam->transform().SetPosition({0, 6, -30});
+        cam->transform().SetEulerAngles({10, 0, 0});
+        camera = cam->AddComponent<Camera>();
+        camera->backgroundColor = kSky;
+        camera->farClipPlane = 3000;
+        world.CreateObject("Sun")->AddComponent<DirectionalLight>()->transform().SetEulerAngles(
+            {50, -30, 0});
+        Add(shapes::Plane(4000, 4000, Color::Bytes(40, 120, 200)), {0, 0, 0});
+        Add(shapes::Box({10, 2, 10}, Color::Bytes(90, 190, 70)), {0, 1, 0});
+
+        GameObject* canvas = world.CreateObject("Canvas");
+        canvas->AddComponent<Canvas>();
+        GameObject* panel = world.CreateObject("Panel", &canvas->transform());
+        auto* rect = panel->AddComponent<RectTransform>();
+        rect->SetAnchors({0, 1}, {0, 1});
+        rect->SetPivot({0, 1});
+        rect->SetSizeDelta({400, 160});
+        rect->SetAnchoredPosition({20, -20});
+        panel->AddComponent<Image>();
+        GameObject* label = world.CreateObject("Label", &panel->transform());
+        text = label->AddComponent<Text>();
+        text->SetText("HEIST");
+        text->SetFontSize(100);
+        text->SetColor(Color::Black());
+        text->SetAlignment(TextAnchor::MiddleCenter);
+    }
+    void Add(Mesh mesh, Vector3 at) {
+        GameObject* o = world.CreateObject("Mesh");
+        o->transform().SetPosition(at);
+        o->AddComponent<MeshRenderer>(Share(std::move(mesh)));
+    }
+    // Dark pixels inside the panel (screen pixels 10..210 x 10..90 at half the layout size).
+    int DarkPixelsInPanel(const Image& image) {
+        int dark = 0;
+        for (int y = 12; y < 88; ++y) {
+            for (int x = 12; x < 208; ++x) {
+                Pixel p = At(image, x, y);
+                dark += p.r + p.g + p.b < 200;
+            }
+        }
+        return dark;
+    }
+
+    static app::Window* window;
+    static Renderer* renderer;
+    World world;
+    Camera* camera = nullptr;
+    Text* text = nullptr;
+};
+
+app::Window* DisplayWindowPicture::window = nullptr;
+Renderer* DisplayWindowPicture::renderer = nullptr;
+
+}  // namespace
+
+TEST_F(DisplayWindowPicture, SkySeaIslandAndTextWhereTheyBelong) {
+    BuildScene();
+    Image image = renderer->RenderToImage(world, kWidth, kHeight);
+    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.rgba.size(), static_cast<std::size_t>(kWidth * kHeight * 4));
+
+    Pixel sky = At(image, kWidth - 20, 150);
+    EXPECT_NEAR(sky.r, 135, 2);
+    EXPECT_NEAR(sky.g, 196, 2);
+    EXPECT_NEAR(sky.b, 235, 2);
+    Pixel sea = At(image, 20, kHeight - 20);
+    EXPECT_GT(sea.b, sea.g + 20);
+    EXPECT_GT(sea.g, sea.r + 20);
+    Vector3 top = camera->WorldToScreenPoint({0, 2, 0});  // the island's top face
+    Pixel ground = At(image, static_cast<int>(top.x), static_cast<int>(top.y));
+    EXPECT_GT(ground.g, ground.r + 40);
+    EXPECT_GT(ground.g, ground.b + 40);
+
+    Pixel panel = At(image, 15, 15);
+    EXPECT_GT(panel.r + panel.g + panel.b, 3 * 240);
+    int dark = DarkPixelsInPanel(image);
+    EXPECT_GT(dark, 500) << "the text left no glyphs in its panel";
+
+    text->SetText("");
+    Image blank = renderer->RenderToImage(world, kWidth, kHeight);
+    EXPECT_EQ(DarkPixelsInPanel(blank), 0);
+    EXPECT_LE(renderer->LastFrame().drawCalls, 6);
+}
+
+TEST_F(DisplayWindowPicture, FadedMeshesLetTheBackgroundThrough) {
+    BuildScene();
+    GameObject* wall = world.CreateObject("Wall");
+    wall->transform().SetPosition({0, 20, -20});
+    auto* r =
+        wall->AddComponent<MeshRenderer>(Share(shapes::Box({100, 100, 1})), Color(1, 0, 0, 0.5f));
+    r->castShadows = false;
+    Image image = renderer->RenderToImage(world, kWidth, kHeight);
+    Pixel p = At(image, kWidth - 20, 150);  // sky behind a half-faded red wall
+    EXPECT_GT(p.r, 150);
+    EXPECT_GT(p.b, 90);
+    EXPECT_LT(p.b, 200);
+}
+
+TEST_F(DisplayWindowPicture, TheGameWritesAScreenshotOfTheAskedSize) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("picture_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    fs::path png = dir / "shot.png";
+    std::string cmd = std::string(ISLEHEIST_BINARY) + " --save-dir " + (dir / "save").string() +
+                      " --screenshot " + png.string() + " --seconds 0.5 --size 180x320 2>/dev/null";
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(png, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    in.read(reinterpret_cast<char*>(header.data()), header.size());
+    ASSERT_TRUE(in) << "no picture at " << png;
+    EXPECT_EQ(header[1], 'P');
+    EXPECT_EQ(header[2], 'N');
+    auto be32 = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    EXPECT_EQ(be32(16), 180);  // IHDR width and height
+    EXPECT_EQ(be32(20), 320);
+    EXPECT_GT(fs::file_size(png), 1000u);  // a drawn scene, not one flat colour
+    fs::remove_all(dir);
+}
