@@ -1,5 +1,6 @@
-// Input that headless scripts play back: held stick deflections and mouse drags, each queued
-// and played one after the other, frame by frame, through the same paths as real devices.
+// Input that headless scripts play back, frame by frame, through the same paths as real
+// devices: held stick deflections and mouse drags. Holds queue behind holds and drags behind
+// drags; the two kinds play side by side.
 #pragma once
 
 #include <deque>

@@ -1,6 +1,8 @@
 // Listener lists of UI widgets (a button's clicks, a joystick's value). Listeners added by
 // content stand for the ones an editor wires and survive RemoveAllListeners; those added by
-// game code do not. Each listener runs guarded: one that throws is logged and the rest still run.
+// game code do not. A listener given an owner is dropped once the owner is destroyed, so a
+// lambda capturing a component never runs after it. Each listener runs guarded: one that throws
+// is logged and the rest still run.
 #pragma once
 
 #include <functional>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 
@@ -17,8 +20,9 @@ class UiEvent {
 public:
     using Listener = std::function<void(Args...)>;
 
-    void AddListener(Listener listener) { Add(std::move(listener), false); }
-    void AddPersistentListener(Listener listener) { Add(std::move(listener), true); }
+    void AddListener(Listener listener) { Add(std::move(listener), nullptr, false); }
+    void AddListener(Object& owner, Listener listener) { Add(std::move(listener), &owner, false); }
+    void AddPersistentListener(Listener listener) { Add(std::move(listener), nullptr, true); }
     // Removes the listeners game code added; the persistent ones stay.
     void RemoveAllListeners() {
         std::erase_if(entries_, [](const Entry& e) { return !e.persistent; });
@@ -29,6 +33,7 @@ public:
         // A listener may add or remove listeners; this call runs the ones present when it began.
         const std::vector<Entry> snapshot = entries_;
         for (const Entry& e : snapshot) {
+            if (e.owned && !e.owner) continue;
             Guarded(what, [&] { e.listener(args...); });
         }
     }
@@ -36,10 +41,14 @@ public:
 private:
     struct Entry {
         Listener listener;
+        Ref<Object> owner;
+        bool owned;
         bool persistent;
     };
-    void Add(Listener listener, bool persistent) {
-        if (listener) entries_.push_back({std::move(listener), persistent});
+    void Add(Listener listener, Object* owner, bool persistent) {
+        if (!listener) return;
+        std::erase_if(entries_, [](const Entry& e) { return e.owned && !e.owner; });
+        entries_.push_back({std::move(listener), owner, owner != nullptr, persistent});
     }
 
     std::vector<Entry> entries_;

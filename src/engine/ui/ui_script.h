@@ -1,6 +1,7 @@
 // What headless scripts do to the UI: click a button by its hierarchy path, hold the virtual
-// stick, drag the pointer. Stick holds and drags are played frame by frame from the next
-// frame on, each after the ones queued before it; ScriptInputBusy tells when they are done.
+// stick, drag the pointer. Holds and drags play frame by frame from the next frame on; holds
+// queue behind holds and drags behind drags, the two side by side. ScriptInputBusy tells when
+// all are done.
 #pragma once
 
 #include <string>

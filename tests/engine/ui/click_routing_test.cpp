@@ -137,6 +137,19 @@ TEST(ClickRouting, CodeListenersGoButContentWiredOnesStay) {
     EXPECT_EQ(s.clicks, Clicks{"wired"});
 }
 
+TEST(ClickRouting, ListenersOfADestroyedOwnerNoLongerRun) {
+    PopupScene s;
+    GameObject* owner = s.world.CreateObject("ShopPanel");
+    auto* component = owner->AddComponent<CanvasGroup>();
+    s.close->GetComponent<Button>()->onClick.AddListener(*component,
+                                                         [&s] { s.clicks.push_back("owned"); });
+    s.Tap({0, 30});
+    s.world.Destroy(owner);
+    s.Frame();
+    s.Tap({0, 30});
+    EXPECT_EQ(s.clicks, (Clicks{"Close", "owned", "Close"}));
+}
+
 TEST(ClickRouting, RaycastReportsTheElementUnderAPoint) {
     PopupScene s;
     UiSystem& ui = s.world.Service<UiSystem>();
