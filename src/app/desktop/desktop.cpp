@@ -36,7 +36,7 @@ int Screenshot(engine::World& world, engine::Renderer& renderer, const Options& 
     auto frames = static_cast<long>(std::ceil(o.seconds.value_or(0) / dt - 1e-6));
     for (long i = 0; i < frames && !QuitRequested(); ++i)
         world.Step(dt);
-    engine::Image image = renderer.RenderToImage(world, o.width, o.height);
+    engine::Picture image = renderer.RenderToPicture(world, o.width, o.height);
     if (!engine::WritePng(image, o.screenshot)) return 1;
     engine::Log::Info("screenshot written to " + o.screenshot);
     return 0;

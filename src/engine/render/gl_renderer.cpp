@@ -56,7 +56,7 @@ public:
 
     void Render(World& world, int width, int height) override { Draw(world, width, height, 0); }
 
-    Image RenderToImage(World& world, int width, int height) override;
+    Picture RenderToPicture(World& world, int width, int height) override;
     FrameStats LastFrame() const override { return stats_; }
 
 private:
@@ -143,7 +143,7 @@ void GlRenderer::Draw(World& world, int width, int height, GLuint target) {
     scene_.EndFrame();
 }
 
-Image GlRenderer::RenderToImage(World& world, int width, int height) {
+Picture GlRenderer::RenderToPicture(World& world, int width, int height) {
     GLuint fbo = 0, buffers[2] = {};
     gl::glGenFramebuffers(1, &fbo);
     gl::glGenRenderbuffers(2, buffers);
@@ -155,7 +155,7 @@ Image GlRenderer::RenderToImage(World& world, int width, int height) {
     gl::glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
     gl::glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     gl::glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
-    Image image{width, height, {}};
+    Picture image{width, height, {}};
     if (gl::glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Log::Error("renderer: cannot make an off-screen picture of " + std::to_string(width) +
                    " x " + std::to_string(height));

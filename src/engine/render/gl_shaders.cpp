@@ -72,9 +72,11 @@ void main() {
     float facing = max(dot(n, -uSunDirection), 0.0);
     float sun = facing > 0.0 ? facing * Sunlit(facing) : 0.0;
     vec3 color = vColor.rgb * (uAmbient + uSunColor * sun);
-    float fog = clamp((distance(vWorld, uEye) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3),
-                      0.0, 1.0);
-    fragColor = vec4(mix(color, uFogColor, fog * step(uFogRange.x, uFogRange.y)), vColor.a);
+    float fog = 0.0;
+    if (uFogRange.y > uFogRange.x) {
+        fog = clamp((distance(vWorld, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    }
+    fragColor = vec4(mix(color, uFogColor, fog), vColor.a);
 }
 )";
 

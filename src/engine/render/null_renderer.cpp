@@ -10,9 +10,9 @@ public:
     void Render(World& world, int width, int height) override {
         world.Service<RenderScene>().SetScreenSize(width, height);
     }
-    Image RenderToImage(World& world, int width, int height) override {
+    Picture RenderToPicture(World& world, int width, int height) override {
         Render(world, width, height);
-        Image image{width, height, {}};
+        Picture image{width, height, {}};
         image.rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4,
                           0);
         return image;

@@ -13,7 +13,7 @@ namespace engine {
 class World;
 
 // RGBA, 8 bits a channel, top row first.
-struct Image {
+struct Picture {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
@@ -30,7 +30,7 @@ public:
     // Draws into the current framebuffer (the window) of the given size in pixels.
     virtual void Render(World& world, int width, int height) = 0;
     // Draws one frame off screen and reads it back.
-    virtual Image RenderToImage(World& world, int width, int height) = 0;
+    virtual Picture RenderToPicture(World& world, int width, int height) = 0;
     virtual FrameStats LastFrame() const = 0;
 };
 
@@ -42,6 +42,6 @@ std::unique_ptr<Renderer> MakeNullRenderer();
 std::unique_ptr<Renderer> MakeGlRenderer(GlFunctionLoader loader);
 
 // Writes a PNG file; false (with a logged reason) when it cannot.
-bool WritePng(const Image& image, const std::string& path);
+bool WritePng(const Picture& image, const std::string& path);
 
 }  // namespace engine

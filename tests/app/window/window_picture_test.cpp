@@ -37,7 +37,7 @@ struct Pixel {
     int r, g, b;
 };
 
-Pixel At(const Image& image, int x, int y) {
+Pixel At(const Picture& image, int x, int y) {
     const std::uint8_t* p = &image.rgba[static_cast<std::size_t>((y * image.width + x) * 4)];
     return {p[0], p[1], p[2]};
 }
@@ -99,7 +99,7 @@ protected:
         o->AddComponent<MeshRenderer>(Share(std::move(mesh)));
     }
     // Dark pixels inside the panel (screen pixels 10..210 x 10..90 at half the layout size).
-    int DarkPixelsInPanel(const Image& image) {
+    int DarkPixelsInPanel(const Picture& image) {
         int dark = 0;
         for (int y = 12; y < 88; ++y) {
             for (int x = 12; x < 208; ++x) {
@@ -124,7 +124,7 @@ Renderer* DisplayWindowPicture::renderer = nullptr;
 
 TEST_F(DisplayWindowPicture, SkySeaIslandAndTextWhereTheyBelong) {
     BuildScene();
-    Image image = renderer->RenderToImage(world, kWidth, kHeight);
+    Picture image = renderer->RenderToPicture(world, kWidth, kHeight);
     ASSERT_EQ(image.width, kWidth);
     ASSERT_EQ(image.rgba.size(), static_cast<std::size_t>(kWidth * kHeight * 4));
 
@@ -146,7 +146,7 @@ TEST_F(DisplayWindowPicture, SkySeaIslandAndTextWhereTheyBelong) {
     EXPECT_GT(dark, 500) << "the text left no glyphs in its panel";
 
     text->SetText("");
-    Image blank = renderer->RenderToImage(world, kWidth, kHeight);
+    Picture blank = renderer->RenderToPicture(world, kWidth, kHeight);
     EXPECT_EQ(DarkPixelsInPanel(blank), 0);
     EXPECT_LE(renderer->LastFrame().drawCalls, 6);
 }
@@ -158,7 +158,7 @@ TEST_F(DisplayWindowPicture, FadedMeshesLetTheBackgroundThrough) {
     auto* r =
         wall->AddComponent<MeshRenderer>(Share(shapes::Box({100, 100, 1})), Color(1, 0, 0, 0.5f));
     r->castShadows = false;
-    Image image = renderer->RenderToImage(world, kWidth, kHeight);
+    Picture image = renderer->RenderToPicture(world, kWidth, kHeight);
     Pixel p = At(image, kWidth - 20, 150);  // sky behind a half-faded red wall
     EXPECT_GT(p.r, 150);
     EXPECT_GT(p.b, 90);

@@ -20,7 +20,7 @@ TEST(SpriteAtlas, EverySpriteIsPaintedInItsOwnCell) {
     std::vector<std::string> names = atlas.Names();
     ASSERT_GE(names.size(), 10u);
     std::set<std::pair<float, float>> cells;
-    for (const std::string& name : {"coin", "diamond", "button", "key", "pistol", "circle"}) {
+    for (const char* name : {"coin", "diamond", "button", "key", "pistol", "circle"}) {
         const SpriteRegion* r = atlas.Find(name);
         ASSERT_NE(r, nullptr) << name;
         EXPECT_EQ(r->width, SpriteAtlas::kCell);
