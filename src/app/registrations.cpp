@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/script/builtin_commands.h"
+#include "app/script/ui_commands.h"
 #include "app/state/state_dump.h"
 #include "content/demo/demo.h"
 #include "engine/scene/world.h"
@@ -11,6 +12,7 @@ namespace app {
 
 void RegisterAll() {
     RegisterBuiltinCommands();
+    RegisterUiCommands();
     content::RegisterDemoScenes();
     // Rounded to microseconds: frame times are floats, their sum carries float noise.
     RegisterStateField(

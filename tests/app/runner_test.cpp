@@ -90,6 +90,8 @@ TEST_F(RunnerTest, ScriptRunsToItsEndAndReportsItsFailures) {
         {"wait 1\ndance\n", "", 2, "input.txt:2: unknown command \"dance\""},
         {"wait soon\n", "", 2, "input.txt:1: wait: \"soon\" is not a number"},
         {"log a\nwait 5\n", "--seconds 1", 3, "input.txt:2: script cut short by --seconds"},
+        {"stick 0 1\n", "", 2, "input.txt:1: stick: needs X Y SECONDS"},
+        {"stick 0 1 0.2\nclick Nope/Button\n", "", 3, "input.txt:2: no active object at 'Nope/Button'"},
     };
     for (const Case& c : cases) {
         Result r = Run("--headless --dump-state " + c.args + " --script " + Script(c.script));
