@@ -1,0 +1,14 @@
+// Progress of one mission row.
+#include "missions/mession_config_item.h"
+
+#include <string>
+
+#include "missions/messio_goals.h"
+
+void MessionConfigItem::AddFinishstart(std::int32_t ad) {
+    finishstart += ad;
+    if (finishText) {
+        finishText->SetText(std::to_string(finishstart) + "/" +
+                            std::to_string(MessionGoal(messionID)));
+    }
+}

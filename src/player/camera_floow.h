@@ -1,0 +1,30 @@
+// The main camera's follow: it keeps a fixed offset behind and above the player and catches up
+// by at most `fllowTime` units a frame. Showcases switch it off to fly the camera themselves;
+// when it glides back it lifts the pause they set.
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+
+class CameraFloow : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> fllowTarget;
+    float fllowTime = 0.5f;
+    float distance = 2;
+    float height = 1.5f;
+    engine::Vector3 slerpRotate;
+    float rotateX = 0;
+    float rotateY = 0;
+
+    void Start() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+
+private:
+    // Where the camera wants to be this frame.
+    engine::Vector3 Spot() const;
+
+    engine::Vector3 offSet;
+    bool enterShowTime = false;
+};
