@@ -1,0 +1,88 @@
+// The audio manager: its three sources, the sound table lookup (first row wins, a missing row
+// plays nothing), overlapping one-shots and the background restart.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/audio_manager.h"
+#include "core/core_fixture.h"
+#include "engine/audio/audio_system.h"
+
+namespace {
+
+using AudioSpace::SoundType;
+
+// A clip whose samples rise from 0, so the mix tells where playback stands.
+engine::AudioClipPtr Ramp(const char* name, float step) {
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = name;
+    for (int i = 0; i < 4000; ++i)
+        clip->samples.push_back(static_cast<float>(i % 1000) * step);
+    return clip;
+}
+
+class AudioManagerTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        authored.audioInfo = {
+            {SoundType::BG, bg}, {SoundType::攻击, hit}, {SoundType::攻击, other}};
+    }
+    engine::AudioMixer& Mixer() { return world.Service<engine::AudioSystem>().mixer(); }
+    engine::AudioSource* Source(const char* name) {
+        return AudioManager::Instance()
+            ->transform()
+            .Find(name)
+            ->gameObject()
+            .GetComponent<engine::AudioSource>();
+    }
+    float FirstLeftSample() {
+        std::vector<float> out(2 * 16);
+        Mixer().Render(out.data(), 16);
+        return out[0];
+    }
+
+    engine::AudioClipPtr bg = Ramp("bg", 1e-4f), hit = Ramp("hit", 2e-4f),
+                         other = Ramp("other", 3e-4f);
+};
+
+TEST_F(AudioManagerTest, ThreeSourcesOnChildObjectsOnlyTheBackgroundLoops) {
+    EXPECT_TRUE(Source("BgSource")->loop());
+    EXPECT_FALSE(Source("BtnSouces")->loop());
+    EXPECT_FALSE(Source("EffectSouces")->loop());
+    EXPECT_FALSE(Source("BtnSouces")->playOnAwake());
+    EXPECT_FALSE(Source("EffectSouces")->playOnAwake());
+}
+
+TEST_F(AudioManagerTest, TheFirstRowOfASoundWinsAndAMissingRowPlaysNothing) {
+    EXPECT_EQ(AudioManager::Instance()->GetAudio(SoundType::攻击), hit);
+    EXPECT_EQ(AudioManager::Instance()->GetAudio(SoundType::撬民居), nullptr);
+    AudioManager::Instance()->PlayEffectAudio(SoundType::撬民居);
+    AudioManager::Instance()->PlayBtnAudio(SoundType::BTN01);
+    EXPECT_EQ(Mixer().VoiceCount(), 0);
+}
+
+TEST_F(AudioManagerTest, EffectsRequestedInOneFrameOverlap) {
+    AudioManager::Instance()->PlayEffectAudio(SoundType::攻击);
+    AudioManager::Instance()->PlayEffectAudio(SoundType::攻击);
+    AudioManager::Instance()->AudioPlay(Source("BtnSouces"), SoundType::攻击);
+    EXPECT_EQ(Mixer().VoiceCount(), 3);
+}
+
+TEST_F(AudioManagerTest, PlayingTheBackgroundAgainRestartsItFromTheBeginning) {
+    AudioManager::Instance()->PlayBgAudio(SoundType::BG);
+    EXPECT_FLOAT_EQ(FirstLeftSample(), 0.0f);
+    EXPECT_GT(FirstLeftSample(), 0.0f);  // playback moved on
+    AudioManager::Instance()->PlayBgAudio(SoundType::BG);
+    EXPECT_FLOAT_EQ(FirstLeftSample(), 0.0f);
+    EXPECT_EQ(Mixer().VoiceCount(), 1);
+}
+
+TEST_F(AudioManagerTest, AudioMuteSetsTheVolumeOfAllThreeSources) {
+    AudioManager::Instance()->AudioMute(0.25f);
+    for (const char* name : {"BgSource", "BtnSouces", "EffectSouces"})
+        EXPECT_FLOAT_EQ(Source(name)->volume(), 0.25f) << name;
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The common ground of the game's tests: a fresh world, a save store in a temporary folder, an
+// empty event table and a configuration asset built from `authored` (tests change it before
+// the first use of the asset).
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/event_center.h"
+#include "core/manger_vars.h"
+#include "engine/log/log.h"
+#include "engine/prefs/prefs.h"
+#include "engine/scene/world.h"
+
+class CoreFixture : public ::testing::Test {
+protected:
+    CoreFixture() {
+        static int counter = 0;
+        saveDir =
+            std::filesystem::temp_directory_path() /
+            ("isleheist-core-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        authored.goPoolInfos = {{PoolSceneItemType::GOType::MoneyDraw, "TestCoin"},
+                                {PoolSceneItemType::GOType::MoneyBorn, "TestCoin"},
+                                {PoolSceneItemType::GOType::Npc, "TestPerson"}};
+        authored.gameMapEditor.mapIsLands = {"TestTile0", "TestTile1", "TestTile2",
+                                             "TestTile3", "TestTile4", "TestTile5"};
+        authored.gameMapEditor.mapIsLandsCarKu = "TestTileGarage";
+        authored.playerBag.crowbarLV = authored.playerBag.boxingGloveLV = 1;
+        authored.playerBag.cudgelLV = authored.playerBag.carKeyLV = authored.playerBag.hunLV = 1;
+    }
+
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        engine::Log::Clear();
+        EventCenter::Clear();
+        MangerVars::Unload();
+        MangerVars::SetSource([this] { return std::make_unique<MangerVars>(authored); });
+        engine::Prefs::Open(saveDir);
+    }
+
+    void TearDown() override {
+        world.Shutdown();
+        engine::Prefs::Close();
+        std::filesystem::remove_all(saveDir);
+        MangerVars::Unload();
+        EventCenter::Clear();
+    }
+
+    MangerVars& Vars() { return MangerVars::GetMangerVars(); }
+
+    MangerVars authored;
+    std::filesystem::path saveDir;
+    engine::World world;
+};

@@ -1,0 +1,127 @@
+// The save archive: first start, round trips of the progress record (twelve-field records
+// included), letter case of booleans, damaged records that keep what parses and the damaged
+// text, and the layout record read back into tiles.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/core_fixture.h"
+#include "game/game_scene.h"
+
+namespace {
+
+using engine::Prefs;
+
+class ArchiveTest : public CoreFixture {
+protected:
+    GameManager& Load() { return *test_scene::Load(world); }
+    // The whole progress as a record, whatever is stored.
+    std::string Progress(GameManager& gm) {
+        gm.SetArchive();
+        return Prefs::GetString("archiveSign");
+    }
+    int Tiles() { return test_scene::MapRoot().ChildCount() - 1; }
+    // A new process: an empty world, the asset's authored values, and a store holding `archive`
+    // (and `layout` when given).
+    GameManager& Restart(const std::string& archive, const char* layout = nullptr) {
+        world.Shutdown();
+        Prefs::Close();
+        Prefs::Open(saveDir);
+        Prefs::SetString("archiveSign", archive);
+        if (layout) Prefs::SetString("mapInfo", layout);
+        MangerVars::Unload();
+        engine::Log::Clear();
+        return Load();
+    }
+};
+
+TEST_F(ArchiveTest, AFirstStartKeepsTheAuthoredValuesAndTheFirstChangeWritesBothKeys) {
+    authored.playerBag.crowbar = true;
+    GameManager& gm = Load();
+    EXPECT_EQ(Progress(gm), "100_100_0_1_False_False_True_1_1_1_0_0_False_False_1_1_0");
+    Prefs::DeleteKey("archiveSign");
+    Prefs::DeleteKey("mapInfo");
+    gm.CoinChange(5);
+    EXPECT_TRUE(Prefs::HasKey("archiveSign"));
+    EXPECT_TRUE(Prefs::HasKey("mapInfo"));
+    EXPECT_EQ(Tiles(), 1);
+}
+
+TEST_F(ArchiveTest, RecordsReadBackToTheSameValues) {
+    struct Case {
+        const char* stored;
+        const char* readBack;
+    };
+    const Case cases[] = {
+        // Twelve fields: the car key, pistol and furniture count keep their authored values.
+        {"250_100_3_1_True_False_True_1_0_2_0_1",
+         "250_100_3_1_True_False_True_1_0_2_0_1_False_False_1_1_0"},
+        {"-5_7_0_12_False_True_False_10_9_8_7_6_True_True_4_5_3",
+         "-5_7_0_12_False_True_False_10_9_8_7_6_True_True_4_5_3"},
+        // Fields after the last known one are ignored.
+        {"1_2_3_4_True_True_True_5_6_7_8_9_True_False_1_2_3_extra_more",
+         "1_2_3_4_True_True_True_5_6_7_8_9_True_False_1_2_3"},
+        {"1_2_3_4_true_TRUE_fAlSe_5_6_7_8_9_FALSE_true_1_2_3",
+         "1_2_3_4_True_True_False_5_6_7_8_9_False_True_1_2_3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        GameManager& gm = Restart(c.stored);
+        EXPECT_EQ(Progress(gm), c.readBack);
+        EXPECT_FALSE(Prefs::HasKey("archiveSign.damaged"));
+    }
+}
+
+TEST_F(ArchiveTest, ADamagedRecordAppliesWhatParsesKeepsTheTextAndStillLoadsTheLayout) {
+    struct Case {
+        const char* stored;
+        const char* readBack;
+    };
+    // Defaults: 100 coins, 100 diamonds, the authored records.
+    const Case cases[] = {
+        {"250_100_3_1_Tru_False_True_1_0_2_0_1",
+         "250_100_3_1_False_False_True_1_0_2_0_1_False_False_1_1_0"},
+        {"12x_50_3_1_True_False_True_1_0_2_0_1",
+         "100_50_3_1_True_False_True_1_0_2_0_1_False_False_1_1_0"},
+        {"250_99999999999_3_1_True_False_True_1_0_2_0_1_1_False_1_1_0",
+         "250_100_3_1_True_False_True_1_0_2_0_1_False_False_1_1_0"},
+        {"250_1.5_3_1_True_False_True_1_0_2_0_1",
+         "250_100_3_1_True_False_True_1_0_2_0_1_False_False_1_1_0"},
+        {"250_120", "250_120_0_1_False_False_False_1_1_1_0_0_False_False_1_1_0"},
+        {"", "100_100_0_1_False_False_False_1_1_1_0_0_False_False_1_1_0"},
+        {"250_100_3_1_True_False_True_1__2_0_1",
+         "250_100_3_1_True_False_True_1_1_2_0_1_False_False_1_1_0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        GameManager& gm =
+            Restart(c.stored, "2|0_0_0|False|False|False|False/0|0_0_-20|False|False|False|True/");
+        EXPECT_EQ(Prefs::GetString("archiveSign.damaged"), c.stored);
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "archiveSign.damaged"));
+        EXPECT_EQ(Tiles(), 2);
+        EXPECT_EQ(Progress(gm), c.readBack);
+    }
+}
+
+TEST_F(ArchiveTest, AStoredLayoutIsRebuiltButAnEmptyOneIsNot) {
+    const char* layout = "2|0_0_0|True|False|False|False/0|0_0_-20|False|True|False|False/";
+    Restart("1_2_3_4_True_True_True_5_6_7_8_9", layout);
+    EXPECT_EQ(Tiles(), 2);
+    EXPECT_TRUE(test_scene::MapRoot().GetChild(1)->Find("Left")->gameObject().ActiveSelf());
+    Restart("1_2_3_4_True_True_True_5_6_7_8_9", "");
+    EXPECT_EQ(Tiles(), 1);
+}
+
+TEST_F(ArchiveTest, ADamagedLayoutKeepsItsTextAndTheTilesMadeBeforeTheBadEntry) {
+    const std::string stored =
+        "2|0_0_0|False|False|False|False/0|0_0_-20|False|False|False|False/"
+        "4|20_0_0|maybe|False|False|False/";
+    Prefs::SetString("mapInfo", stored);
+    Load();
+    EXPECT_EQ(Tiles(), 2);
+    EXPECT_EQ(Prefs::GetString("mapInfo.damaged"), stored);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "mapInfo.damaged"));
+    EXPECT_FALSE(Prefs::HasKey("archiveSign.damaged"));
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// The game manager: the creation step, the currency rules (refusal, the experience step, the
+// order of events, the save after each change), double-coin windows and the Space-key aid.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "core/audio_manager.h"
+#include "core/core_fixture.h"
+#include "core/record_text.h"
+#include "engine/audio/audio_system.h"
+#include "engine/input/input_system.h"
+#include "game/game_scene.h"
+
+namespace {
+
+class GameManagerTest : public CoreFixture {
+protected:
+    GameManager& Load() {
+        manager = test_scene::Load(world);
+        return *manager;
+    }
+    // Field `index` of the stored progress record.
+    std::string Stored(std::size_t index) {
+        std::string record = engine::Prefs::GetString("archiveSign");
+        return std::string(SplitText(record, '_').at(index));
+    }
+    void Listen(EventType type) {
+        EventCenter::AddListener(type, CallBack<int>([this, type](int v) {
+                                     events.push_back(std::string(NameOf(type)) + " " +
+                                                      std::to_string(v) + " coins " +
+                                                      std::to_string(manager->GetCoin()));
+                                 }));
+    }
+
+    GameManager* manager = nullptr;
+    std::vector<std::string> events;
+};
+
+TEST_F(GameManagerTest, CreationClearsTheMapBookkeepingListensAndReadsTheArchive) {
+    Vars().gameMapEditor.mapPos.Add({20, 0, 0}, {});
+    Vars().gameMapEditor.mapWeidth = {-40, 40};
+    Vars().gameMapEditor.mapHeight = {-60, 60};
+    engine::Prefs::SetString("archiveSign", "250_100_3_1_True_False_True_1_0_2_0_1");
+    GameManager& gm = Load();
+    EXPECT_EQ(gm.vars, &Vars());
+    EXPECT_EQ(Vars().gameMapEditor.mapPos.Count(), 0u);
+    EXPECT_EQ(Vars().gameMapEditor.mapWeidth, engine::Vector2(0, 0));
+    EXPECT_EQ(Vars().gameMapEditor.mapHeight, engine::Vector2(0, 0));
+    EXPECT_EQ(gm.GetCoin(), 250);
+    EventCenter::Broadcast(EventType::CoinChange, -50);
+    EXPECT_EQ(gm.GetCoin(), 200);
+}
+
+TEST_F(GameManagerTest, CoinChangesFollowTheRefusalAndExperienceRules) {
+    struct Case {
+        int balance, change;
+        bool applied;
+        int after;
+        bool moneyAdd;
+        int expGain;
+    };
+    const Case cases[] = {
+        {50, -60, false, 50, false, 0},   {50, -50, true, 0, false, 0},
+        {100, 9, true, 109, true, 0},     {100, 10, true, 110, true, 1},
+        {100, 1000, true, 1100, true, 1}, {100, 0, true, 100, false, 0},
+        {100, -25, true, 75, false, 0},   {100, INT_MAX, true, INT_MAX, true, 1},
+    };
+    GameManager& gm = Load();
+    Listen(EventType::MoneyAdd);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.balance) + " + " + std::to_string(c.change));
+        gm.CoinChangeR(c.balance - gm.GetCoin());
+        events.clear();
+        const int exp = Vars().playerAttributes.exp;
+        EXPECT_EQ(gm.CoinChangeR(c.change), c.applied);
+        EXPECT_EQ(gm.GetCoin(), c.after);
+        EXPECT_EQ(events.size(), c.moneyAdd ? 1u : 0u);
+        EXPECT_EQ(Vars().playerAttributes.exp, exp + c.expGain);
+        // The store holds the values after the change, experience included.
+        EXPECT_EQ(Stored(0), std::to_string(c.after));
+        EXPECT_EQ(Stored(2), std::to_string(exp + c.expGain));
+    }
+}
+
+TEST_F(GameManagerTest, AGainAnnouncesItselfBeforeTheBalanceChangesThenTheExperience) {
+    GameManager& gm = Load();
+    Listen(EventType::MoneyAdd);
+    Listen(EventType::EXPAdd);
+    gm.CoinChange(10);
+    gm.CoinChange(30);
+    EXPECT_EQ(events, (std::vector<std::string>{"MoneyAdd 10 coins 100", "EXPAdd 1 coins 110",
+                                                "MoneyAdd 30 coins 110", "EXPAdd 2 coins 140"}));
+}
+
+TEST_F(GameManagerTest, DiamondsFollowTheRefusalRuleWithoutExperience) {
+    GameManager& gm = Load();
+    Listen(EventType::DiamondAdd);
+    EXPECT_FALSE(gm.DiamondsChangeR(-101));
+    EXPECT_TRUE(gm.DiamondsChangeR(5));
+    EXPECT_TRUE(gm.DiamondsChangeR(-105));
+    EXPECT_EQ(gm.GetDiamond(), 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"DiamondAdd 5 coins 100"}));
+    EXPECT_EQ(Vars().playerAttributes.exp, 0);
+    EXPECT_EQ(Stored(1), "0");
+}
+
+TEST_F(GameManagerTest, DisablingStopsListeningAndSaves) {
+    GameManager& gm = Load();
+    gm.CoinChange(20);
+    engine::Prefs::DeleteKey("archiveSign");
+    gm.gameObject().SetActive(false);
+    EXPECT_FALSE(EventCenter::HasEntry(EventType::CoinChange));
+    EXPECT_EQ(Stored(0), "120");
+}
+
+TEST_F(GameManagerTest, DoubleCoinWindowsOverlapUntilTheLastEnds) {
+    GameManager& gm = Load();
+    auto runFor = [&](float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.25f)
+            world.Step(0.25f);
+    };
+    gm.DoubleMoneyGet(0);
+    EXPECT_EQ(gm.doubleCoin, 1);
+
+    gm.StartCoroutine(gm.DoubleTime(300));
+    runFor(10);
+    gm.DoubleMoneyGet(1);
+    EXPECT_EQ(gm.doubleCoin, 2);
+    runFor(2);
+    EXPECT_EQ(gm.doubleCoin, 2);  // the 300-second window still runs
+    runFor(287);
+    EXPECT_EQ(gm.doubleCoin, 2);
+    runFor(2);
+    EXPECT_EQ(gm.doubleCoin, 1);
+}
+
+TEST_F(GameManagerTest, TheFirstFrameStartsTheBackgroundTrack) {
+    authored.audioInfo = {
+        {AudioSpace::SoundType::BG, std::make_shared<engine::AudioClip>(
+                                        engine::AudioClip{"bg", std::vector<float>(100, 0.1f)})}};
+    Load();
+    world.Step(0.02f);
+    auto* bg = AudioManager::Instance()
+                   ->transform()
+                   .Find("BgSource")
+                   ->gameObject()
+                   .GetComponent<engine::AudioSource>();
+    EXPECT_EQ(bg->clip()->name, "bg");
+    EXPECT_TRUE(bg->isPlaying());
+}
+
+TEST_F(GameManagerTest, SpaceLogsEveryPlacedTileWithItsPosition) {
+    Load();
+    engine::GameObject* tile = engine::GameObject::Find("Islands_1");
+    Vars().gameMapEditor.mapPos.Add({0, 0, 0}, tile);
+    Vars().gameMapEditor.mapPos.Add({-20, 0, 0.5f}, tile);
+    world.Service<engine::InputSystem>().state().FeedKey(engine::KeyCode::Space, true);
+    world.Step(0.02f);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Info, "Islands_1    (0, 0, 0)"));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Info, "Islands_1    (-20, 0, 0.5)"));
+}
+
+}  // namespace

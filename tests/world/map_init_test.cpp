@@ -1,0 +1,141 @@
+// The layout record: writing tiles and reading them back (positions, sign states, child order,
+// templates by type), the exact text, and damaged records that stop at their first bad entry.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/core_fixture.h"
+#include "game/game_scene.h"
+
+namespace {
+
+using engine::GameObject;
+
+class MapInitTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        test_scene::Load(world);
+    }
+    MapInit& Map() { return *test_scene::MapRoot().gameObject().GetComponent<MapInit>(); }
+    GameObject& Tile(int index) { return test_scene::MapRoot().GetChild(index)->gameObject(); }
+    int Tiles() { return test_scene::MapRoot().ChildCount() - 1; }
+    GameObject& Buy(const char* templ, engine::Vector3 at) {
+        GameObject* tile = world.Instantiate(templ, &test_scene::MapRoot());
+        tile->transform().SetPosition(at);
+        return *tile;
+    }
+    static void Show(GameObject& tile, const char* side) {
+        tile.transform().Find(side)->gameObject().SetActive(true);
+    }
+    // "LRUD" letters of the shown signs.
+    static std::string Shown(GameObject& tile) {
+        std::string shown;
+        for (std::string_view side : MapInit::kSignNames) {
+            if (tile.transform().Find(side)->gameObject().ActiveSelf()) shown += side[0];
+        }
+        return shown;
+    }
+    // The map holds only the starting tile, with every sign hidden, and `record` is loaded.
+    std::string LoadRecord(const std::string& record) {
+        world.Shutdown();
+        engine::Prefs::DeleteKey("mapInfo");  // the game manager must not rebuild it first
+        test_scene::Load(world);
+        Vars().gameMapEditor.mapInfo = record;
+        return Map().StartLoadMap();
+    }
+};
+
+TEST_F(MapInitTest, TilesWrittenAndReadBackKeepPlaceSignsOrderAndType) {
+    Show(Tile(1), "Right");
+    Show(Buy("TestTile0", {0, 0, -20}), "Down");
+    GameObject& garage = Buy("TestTileGarage", {-20, 0, -20});
+    Show(garage, "Left");
+    Show(garage, "Up");
+    Buy("TestTile4", {20, 0, 0});
+    Map().SetIsLandChange();
+    const std::string record = Vars().gameMapEditor.mapInfo;
+    EXPECT_EQ(record,
+              "2|0_0_0|False|True|False|False/0|0_0_-20|False|False|False|True/"
+              "8|-20_0_-20|True|False|True|False/4|20_0_0|False|False|False|False/");
+    ASSERT_EQ(Map().maps.size(), 4u);
+    EXPECT_TRUE(Map().maps[2].upSign);
+
+    EXPECT_EQ(LoadRecord(record), "");
+    ASSERT_EQ(Tiles(), 4);
+    const std::vector<std::pair<engine::Vector3, std::string>> expected = {
+        {{0, 0, 0}, "R"}, {{0, 0, -20}, "D"}, {{-20, 0, -20}, "LU"}, {{20, 0, 0}, ""}};
+    const char* names[] = {"Islands_1", "TestTile0(Clone)", "TestTileGarage(Clone)",
+                           "TestTile4(Clone)"};
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Tile(i).Name(), names[i - 1]);
+        EXPECT_TRUE(Tile(i).transform().Position().ExactlyEqual(expected[i - 1].first));
+        EXPECT_EQ(Shown(Tile(i)), expected[i - 1].second);
+        EXPECT_EQ(Tile(i).GetComponent<IsLandCtrl>()->isInitIsLand, i > 1);
+    }
+    Map().SetIsLandChange();
+    EXPECT_EQ(Vars().gameMapEditor.mapInfo, record);
+}
+
+TEST_F(MapInitTest, AnEmptyRecordChangesNothingAndOneEntrySetsOnlyTheStartingSigns) {
+    Show(Tile(1), "Up");
+    Vars().gameMapEditor.mapInfo = "";
+    EXPECT_EQ(Map().StartLoadMap(), "");
+    EXPECT_EQ(Shown(Tile(1)), "U");
+    Vars().gameMapEditor.mapInfo = "5|7_7_7|True|False|False|True/";
+    EXPECT_EQ(Map().StartLoadMap(), "");
+    EXPECT_EQ(Tiles(), 1);
+    EXPECT_EQ(Shown(Tile(1)), "LD");
+}
+
+TEST_F(MapInitTest, NumbersAreWrittenInOneFixedFormWithoutExponent) {
+    Buy("TestTile1", {0.5f, -0.0f, 1e7f});
+    Map().SetIsLandChange();
+    EXPECT_EQ(Vars().gameMapEditor.mapInfo,
+              "2|0_0_0|False|False|False|False/1|0.5_0_10000000|False|False|False|False/");
+}
+
+TEST_F(MapInitTest, ADamagedRecordStopsAtItsFirstBadEntryAndKeepsTheTilesBefore) {
+    const std::string good = "2|0_0_0|False|False|False|True/0|0_0_-20|False|False|False|False/";
+    struct Case {
+        std::string record;
+        int restored;  // tiles the record made
+        const char* problem;
+    };
+    const std::vector<Case> cases = {
+        {good + "4|20_0_0|False|False|Ture|False/", 1,
+         "entry 2: \"4|20_0_0|False|False|Ture|False\": the Up sign"},
+        {good + "4|20_0_0|False|False|False/", 1, "has 5 fields instead of 6"},
+        {good + "x|20_0_0|False|False|False|False/", 1, "has no valid type and position"},
+        {good + "4|20_0|False|False|False|False/", 1, "has no valid type and position"},
+        {good + "4|nan_0_0|False|False|False|False/", 1, "has no valid type and position"},
+        {good + "4|20,5_0_0|False|False|False|False/", 1, "has no valid type and position"},
+        {good + "6|20_0_0|False|False|False|False/", 1, "entry 2: no tile template for type 6"},
+        {good + "-1|20_0_0|False|False|False|False/", 1, "no tile template for type -1"},
+        {good + "3|0_0_-20|False|False|False|False/4|20_0_0|False|False|False|False/", 1,
+         "entry 2: a tile already stands at 0_0_-20"},
+        {good + "3|0_0_0|False|False|False|False/", 1, "a tile already stands at 0_0_0"},
+        {good + "4|20_0_0|False|False|False|False", 1, "the last entry is not closed by \"/\""},
+        {"2|0_0_0|False|yes|False|True/0|0_0_-20|False|False|False|False/", 0, "entry 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        const std::string problem = LoadRecord(c.record);
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+        EXPECT_EQ(Tiles(), 1 + c.restored);
+        // Only a bad first entry leaves the starting tile's signs as they were.
+        EXPECT_EQ(Shown(Tile(1)), c.restored > 0 ? "D" : "");
+    }
+}
+
+TEST_F(MapInitTest, ExtraFieldsAfterTheSixthAreNotRead) {
+    EXPECT_EQ(
+        LoadRecord("2|0_0_0|True|False|False|False|later/1|0_0_20|False|True|False|False|x|y/"),
+        "");
+    EXPECT_EQ(Tiles(), 2);
+    EXPECT_EQ(Shown(Tile(2)), "R");
+}
+
+}  // namespace
