@@ -16,7 +16,6 @@ public:
     InputState& state() { return state_; }
     const InputState& state() const { return state_; }
     ScriptedInput& scripted() { return scripted_; }
-    const ScriptedInput& scripted() const { return scripted_; }
     // What drives the on-screen joystick besides a finger: keys, gamepad and scripts.
     Vector2 VirtualStick() const;
 

@@ -14,10 +14,6 @@ struct Rect {
 
     Vector2 Max() const { return min + size; }
     Vector2 Center() const { return min + size * 0.5f; }
-    bool Contains(Vector2 p) const {
-        return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
-    }
-    bool operator==(const Rect& o) const { return min == o.min && size == o.size; }
 };
 
 // Where a rect sits in its parent: anchors and pivot are fractions of the parent's and the own
