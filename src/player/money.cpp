@@ -1,0 +1,74 @@
+// The coin's life: wait, attract, collect or expire.
+#include "player/money.h"
+
+#include "core/scene_item_manager.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/random/random.h"
+#include "engine/scene/game_object.h"
+#include "engine/tween/tweens.h"
+#include "game/game_manager.h"
+
+namespace {
+
+constexpr float kRestSeconds = 0.75f;
+constexpr int kChecks = 100;
+constexpr float kCheckPeriod = 0.1f;
+constexpr float kAttractDistance = 3;
+constexpr float kCollectDistance = 1;
+
+void SetBoxCollider(engine::GameObject& coin, bool on) {
+    if (auto* box = coin.GetComponent<engine::BoxCollider>()) box->SetEnabled(on);
+}
+
+}  // namespace
+
+void Money::OnEnable() {
+    StartCoroutine(CoinMove());
+    ShowLook();
+}
+
+void Money::ShowLook() {
+    const GameManager* manager = GameManager::ExistingInstance();
+    const bool doubled = manager && manager->doubleCoin != 1;
+    if (engine::Transform* normal = transform().GetChild(0))
+        normal->gameObject().SetActive(!doubled);
+    if (engine::Transform* gold = transform().GetChild(1)) gold->gameObject().SetActive(doubled);
+}
+
+engine::Routine Money::CoinMove() {
+    co_await engine::Wait(kRestSeconds);
+    for (int i = 0; i < kChecks; ++i) {
+        const GameManager* manager = GameManager::ExistingInstance();
+        if (manager && manager->player) {
+            const engine::Transform& player = manager->player->transform();
+            const float d = engine::Vector3::Distance(transform().Position(), player.Position());
+            if (d < kAttractDistance) FlyToPlayer(player);
+            if (d < kCollectDistance) {
+                Collect();
+                co_return;
+            }
+        }
+        co_await engine::Wait(kCheckPeriod);
+    }
+    Destroy();
+}
+
+void Money::FlyToPlayer(const engine::Transform& player) {
+    if (auto* body = GetComponent<engine::Rigidbody>()) body->velocity = engine::Vector3::Zero();
+    SetBoxCollider(gameObject(), false);
+    engine::Tweens::Move(transform(), player.Position(), 0.25f);
+}
+
+void Money::Collect() {
+    if (GameManager* manager = GameManager::ExistingInstance()) {
+        const int amount = engine::Random::RangeInclusive(11, 29);
+        manager->CoinChange(manager->doubleCoin != 1 ? amount * 2 : amount);
+    }
+    Destroy();
+}
+
+void Money::Destroy() {
+    SceneItemManager::Instance()->AddPool(&gameObject());
+    SetBoxCollider(gameObject(), true);
+}

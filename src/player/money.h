@@ -1,0 +1,19 @@
+// A pooled coin pickup: it lies still for a moment, flies to the player who comes near, pays a
+// random amount through the game manager and goes back to the pool; a coin nobody collects goes
+// back by itself. Child 0 is its normal look, child 1 its double-coin look.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class Money : public engine::Component {
+public:
+    void OnEnable() override;
+    engine::Routine CoinMove();
+    // Back to the pool, collider on again.
+    void Destroy();
+
+private:
+    void ShowLook();
+    void FlyToPlayer(const engine::Transform& player);
+    void Collect();
+};

@@ -1,0 +1,82 @@
+// The trigger rows of the player and the paying-coin stream.
+#include "player/player_event.h"
+
+#include "core/scene_item_manager.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/game_object.h"
+#include "engine/tween/tweens.h"
+#include "game/game_manager.h"
+#include "world/is_land_ctrl.h"
+
+namespace {
+
+constexpr float kCoinFlight = 0.1f;
+constexpr float kCoinPeriod = 0.2f;
+
+IsLandCtrl* TileOf(const engine::GameObject& trigger) {
+    const engine::Transform* parent = trigger.transform().Parent();
+    return parent ? parent->gameObject().GetComponent<IsLandCtrl>() : nullptr;
+}
+
+bool Paused() {
+    const GameManager* manager = GameManager::ExistingInstance();
+    return manager && manager->isGamePause;
+}
+
+}  // namespace
+
+void PlayerEvent::OnTriggerEnter(engine::Collider& other) {
+    engine::GameObject& trigger = other.gameObject();
+    if (trigger.CompareTag("SignArea")) EnterSign(trigger);
+}
+
+void PlayerEvent::OnTriggerStay(engine::Collider& other) {
+    if (Paused()) return;
+    engine::GameObject& trigger = other.gameObject();
+    if (trigger.CompareTag("SignArea")) StaySign(trigger);
+}
+
+void PlayerEvent::OnTriggerExit(engine::Collider& other) {
+    engine::GameObject& trigger = other.gameObject();
+    if (trigger.CompareTag("SignArea")) ExitSign(trigger);
+}
+
+void PlayerEvent::EnterSign(engine::GameObject& sign) {
+    if (IsLandCtrl* tile = TileOf(sign)) tile->OnEnterSign(sign);
+    moneyCost = true;
+    StartCoroutine(MoneyCostAction(&sign));
+}
+
+void PlayerEvent::StaySign(engine::GameObject& sign) {
+    if (IsLandCtrl* tile = TileOf(sign)) tile->OnEnterStay(sign);
+}
+
+void PlayerEvent::ExitSign(engine::GameObject& sign) {
+    if (IsLandCtrl* tile = TileOf(sign)) tile->OnExcitSign(sign);
+    moneyCost = false;
+}
+
+engine::Routine PlayerEvent::MoneyCostAction(engine::Ref<engine::GameObject> collison) {
+    while (true) {
+        const GameManager* manager = GameManager::ExistingInstance();
+        if (!moneyCost || !collison || !collison->ActiveInHierarchy() || !manager ||
+            manager->GetCoin() <= 0) {
+            co_return;
+        }
+        ThrowCoinAt(*collison);
+        co_await engine::Wait(kCoinPeriod);
+    }
+}
+
+void PlayerEvent::ThrowCoinAt(const engine::GameObject& sign) {
+    SceneItemManager* pool = SceneItemManager::Instance();
+    engine::GameObject* coin = pool->GetPoolSceneItem(SceneItemManager::GOType::MoneyDraw);
+    coin->SetActive(true);
+    coin->transform().SetPosition(transform().Position() + engine::Vector3{0, 1, 0});
+    const engine::Transform* canvas = sign.transform().Find("Canvas");
+    const engine::Vector3 to = (canvas ? *canvas : sign.transform()).Position();
+    engine::Ref<engine::GameObject> flying = coin;
+    engine::Tweens::Move(coin->transform(), to, kCoinFlight).OnComplete([flying] {
+        if (flying) SceneItemManager::Instance()->AddPool(flying.get());
+    });
+}
