@@ -72,4 +72,8 @@ void RegisterGameCoreHooks() {
     RegisterStateFields();
 }
 
+void ApplyLanguageOption(const std::string& lang) {
+    if (!lang.empty()) MangerVars::GetMangerVars().isChinese = lang == "zh";
+}
+
 }  // namespace app

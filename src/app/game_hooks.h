@@ -2,8 +2,13 @@
 // levels and the layout record.
 #pragma once
 
+#include <string>
+
 namespace app {
 
 void RegisterGameCoreHooks();
+// --lang for this run: "zh" shows the Chinese texts, "en" the English ones, "" keeps the
+// configured language. Call after the content has read the configuration.
+void ApplyLanguageOption(const std::string& lang);
 
 }  // namespace app
