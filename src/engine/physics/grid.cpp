@@ -8,7 +8,7 @@ namespace {
 // Cells from the origin (about 32 000 units) that ids may use; bounds beyond go to the wide list,
 // so a stray far object cannot stretch the span that rays walk.
 constexpr int kLimit = 1 << 12;
-constexpr int kMaxCellsPerId = 64;  // larger bounds go to the wide list
+constexpr int kMaxCellsPerId = 64;                       // larger bounds go to the wide list
 constexpr std::uint64_t kEmpty = 0x8000000080000000ull;  // coordinates never reach INT32_MIN
 
 std::uint64_t Key(int x, int z) {

@@ -1,6 +1,7 @@
 // Bounds of the collision shapes and the box's construction from a rotation.
 #include "engine/physics/shapes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::geom {
@@ -12,6 +13,12 @@ Aabb Aabb::Expanded(float margin) const {
 
 Aabb Aabb::Union(const Aabb& a, const Aabb& b) {
     return {Vector3::Min(a.min, b.min), Vector3::Max(a.max, b.max)};
+}
+
+Capsule Capsule::Upright(Vector3 center, Vector3 up, float radius, float height) {
+    // A capsule shorter than its width is a sphere.
+    const float half = std::max(height * 0.5f - radius, 0.0f);
+    return {center - up * half, center + up * half, radius};
 }
 
 Aabb Capsule::Bounds() const {
@@ -48,6 +55,13 @@ Shape Shape::Of(const Box& b) {
     Shape s;
     s.kind = ShapeKind::Box;
     s.box = b;
+    return s;
+}
+
+Shape Shape::Translated(Vector3 d) const {
+    Shape s = *this;
+    s.capsule = capsule.Translated(d);
+    s.box.center = box.center + d;
     return s;
 }
 

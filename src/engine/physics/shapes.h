@@ -25,6 +25,8 @@ struct Capsule {
     Vector3 a, b;
     float radius = 0;
 
+    // Around `center` along the unit `up`; `height` counts both rounded ends.
+    static Capsule Upright(Vector3 center, Vector3 up, float radius, float height);
     Capsule Translated(Vector3 d) const { return {a + d, b + d, radius}; }
     Aabb Bounds() const;
 };
@@ -59,6 +61,7 @@ struct Shape {
     static Shape Of(const Capsule& c);
     static Shape Of(const Box& b);
     Aabb Bounds() const { return kind == ShapeKind::Box ? box.Bounds() : capsule.Bounds(); }
+    Shape Translated(Vector3 d) const;
 };
 
 // Component i of a vector (0 x, 1 y, 2 z).

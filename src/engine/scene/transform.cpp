@@ -27,6 +27,7 @@ void Transform::UpdateWorld() const {
 void Transform::MarkDirty() {
     dirty_ = true;
     ++version_;
+    ++changeCount_;
     for (Transform* child : children_)
         child->MarkDirty();
 }

@@ -73,6 +73,8 @@ public:
 
     // Changes whenever the world pose of this transform changes (caches compare it).
     std::uint32_t Version() const { return version_; }
+    // Counts world-pose changes of all transforms, so a cache of many can tell nothing moved.
+    static std::uint64_t ChangeCount() { return changeCount_; }
 
 private:
     friend class World;
@@ -93,6 +95,7 @@ private:
     mutable Quaternion worldRotation_{};
     mutable Vector3 worldScale_{1, 1, 1};
     std::uint32_t version_ = 0;
+    static inline std::uint64_t changeCount_ = 0;
 };
 
 }  // namespace engine

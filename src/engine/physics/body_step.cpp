@@ -1,0 +1,89 @@
+// Rigid bodies in a physics step: pending forces, gravity, then the move, cut into sub-steps no
+// longer than half the body's thinnest part so it cannot pass through a floor, each followed by
+// pushing the body out of static colliders and dropping the velocity that drove it in.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxSubsteps = 16;
+constexpr int kPushIterations = 4;
+
+float Thickness(const geom::Shape& s) {
+    if (s.kind == geom::ShapeKind::Capsule) return s.capsule.radius;
+    return std::min({s.box.half.x, s.box.half.y, s.box.half.z});
+}
+
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+}  // namespace
+
+void PhysicsWorld::StepBodies(float dt) {
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody& body = *bodies_[i];
+        const Vector3 change = body.pendingPerSecond_ * dt + body.pendingChange_;
+        body.pendingPerSecond_ = body.pendingChange_ = {};
+        if (body.isKinematic) continue;
+        Vector3 velocity = body.velocity + change;
+        if (body.useGravity) velocity += gravity * dt;
+        MoveBody(body, velocity, dt);
+        body.velocity = velocity;
+    }
+}
+
+void PhysicsWorld::MoveBody(Rigidbody& body, Vector3& velocity, float dt) {
+    const Vector3 motion = velocity * dt;
+    if (!Finite(motion) || motion.SqrMagnitude() == 0) return;
+    GameObject& object = body.gameObject();
+    parts_.clear();
+    float thinnest = std::numeric_limits<float>::infinity();
+    for (const auto& c : object.Components()) {
+        auto* collider = dynamic_cast<Collider*>(c.get());
+        if (!collider || collider->physics_ != this || collider->trigger_) continue;
+        parts_.push_back(collider->proxy_);
+        thinnest = std::min(thinnest, Thickness(proxies_[collider->proxy_].shape));
+    }
+    int steps = 1;
+    if (!parts_.empty()) {
+        const float reach = std::max(0.5f * thinnest, 1e-3f);
+        steps = int(std::clamp(std::ceil(motion.Magnitude() / reach), 1.0f, float(kMaxSubsteps)));
+    }
+    Vector3 offset;
+    for (int s = 0; s < steps; ++s) {
+        offset += velocity * (dt / float(steps));
+        if (!parts_.empty()) PushOut(object, offset, velocity);
+    }
+    // A body at rest is pushed back to where it was, give or take rounding: leave its transform
+    // (and every cache keyed on it) untouched.
+    if (offset.SqrMagnitude() < 1e-12f) return;
+    Transform& t = body.transform();
+    t.SetPosition(t.Position() + offset);
+}
+
+void PhysicsWorld::PushOut(const GameObject& object, Vector3& offset, Vector3& velocity) {
+    for (int i = 0; i < kPushIterations; ++i) {
+        geom::Separation deepest;
+        for (std::uint32_t id : parts_) {
+            const geom::Shape moved = proxies_[id].shape.Translated(offset);
+            ForSolidsNear(moved.Bounds(), &object, false, [&](const Proxy& p) {
+                const geom::Separation s = geom::Separate(moved, p.shape);
+                if (s.distance < deepest.distance) deepest = s;
+            });
+        }
+        if (deepest.distance >= 0) return;
+        offset += deepest.normal * -deepest.distance;
+        const float into = Vector3::Dot(velocity, deepest.normal);
+        if (into < 0) velocity -= deepest.normal * into;
+    }
+}
+
+}  // namespace engine

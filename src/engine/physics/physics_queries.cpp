@@ -1,0 +1,91 @@
+// Queries against the colliders as they stand now: ray casts, sphere overlaps and the capsule
+// sweeps and penetration tests that the character controller moves by.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/ray_shape.h"
+
+namespace engine {
+namespace {
+
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+}  // namespace
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) {
+    const Vector3 dir = direction.Normalized();
+    if (!Finite(origin) || !Finite(dir) || dir.SqrMagnitude() == 0 || !(maxDistance >= 0)) {
+        return false;
+    }
+    SyncIfMoved();
+    const Proxy* found = nullptr;
+    geom::RayShapeHit best;
+    best.distance = maxDistance;
+    grid_.Ray(origin, dir, maxDistance, [&](std::uint32_t id) {
+        const Proxy& p = proxies_[id];
+        geom::RayShapeHit h;
+        if (!p.trigger && geom::RayCastShape(origin, dir, best.distance, p.shape, h)) {
+            // Equal distances go to the older collider, so ties never depend on grid order.
+            if (!found || h.distance < best.distance || p.serial < found->serial) {
+                found = &p;
+                best = h;
+            }
+        }
+        return best.distance;
+    });
+    if (!found) return false;
+    hit = {found->collider, found->object, origin + dir * best.distance, best.normal,
+           best.distance};
+    return true;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
+                                                   TriggerQuery triggers) {
+    std::vector<Collider*> found;
+    if (!Finite(center) || !(radius >= 0) || !std::isfinite(radius)) return found;
+    SyncIfMoved();
+    const geom::Shape sphere = geom::Shape::Of(geom::Capsule{center, center, radius});
+    const geom::Aabb area = sphere.Bounds();
+    std::vector<const Proxy*> touching;
+    grid_.Query(area, [&](std::uint32_t id) {
+        const Proxy& p = proxies_[id];
+        if (p.trigger && triggers == TriggerQuery::Ignore) return;
+        if (p.bounds.Overlaps(area) && geom::Overlap(sphere, p.shape)) touching.push_back(&p);
+    });
+    std::sort(touching.begin(), touching.end(),
+              [](const Proxy* a, const Proxy* b) { return a->serial < b->serial; });
+    for (const Proxy* p : touching)
+        found.push_back(p->collider);
+    return found;
+}
+
+geom::SweepHit PhysicsWorld::SweepCapsule(const geom::Capsule& capsule, Vector3 motion, float skin,
+                                          const GameObject* ignore) {
+    SyncIfMoved();
+    const geom::Aabb area =
+        geom::Aabb::Union(capsule.Bounds(), capsule.Translated(motion).Bounds()).Expanded(skin);
+    geom::SweepHit first;
+    ForSolidsNear(area, ignore, true, [&](const Proxy& p) {
+        const geom::SweepHit h = geom::SweepCapsule(capsule, motion, skin, p.shape);
+        if (h.hit && (!first.hit || h.fraction < first.fraction)) first = h;
+    });
+    return first;
+}
+
+bool PhysicsWorld::DeepestPenetration(const geom::Capsule& capsule, const GameObject* ignore,
+                                      geom::Separation& deepest) {
+    SyncIfMoved();
+    deepest = {};
+    ForSolidsNear(capsule.Bounds(), ignore, true, [&](const Proxy& p) {
+        const geom::Separation s = geom::Separate(geom::Shape::Of(capsule), p.shape);
+        if (s.distance < deepest.distance) deepest = s;
+    });
+    return deepest.distance < 0;
+}
+
+}  // namespace engine

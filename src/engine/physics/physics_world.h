@@ -1,0 +1,143 @@
+// The physics of one world (world.Service<PhysicsWorld>()): colliders in a broad-phase grid,
+// rigid bodies stepped after each FixedUpdate, trigger contacts found and dispatched per step,
+// and the queries (ray casts, overlaps, capsule sweeps) of game code and the character controller.
+//
+// A trigger contact is a touching pair of colliders on different objects where at least one is a
+// trigger and at least one sits on a moving body (an object with a Rigidbody or a
+// CharacterController). Each step reports, in order of the colliders' registration: the pairs
+// that ended (OnTriggerExit), those that began (OnTriggerEnter), then every touching pair
+// (OnTriggerStay, so also on the step a contact begins). Every component of both objects is
+// called, disabled ones too, with the other collider. A collider that leaves the world (disabled,
+// deactivated, destroyed) ends its contacts without an exit; back and still touching, it enters
+// again.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "engine/physics/contacts.h"
+#include "engine/physics/grid.h"
+#include "engine/physics/separation.h"
+#include "engine/physics/sweep.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    GameObject* gameObject = nullptr;
+    Vector3 point;
+    Vector3 normal;
+    float distance = 0;
+};
+
+enum class TriggerQuery { Ignore, Include };
+
+class PhysicsWorld final : public WorldService {
+public:
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld() override;
+
+    void OnPhysicsStep(float fixedDt) override;
+
+    Vector3 gravity{0, -9.81f, 0};
+
+    // The nearest non-trigger collider along the ray within maxDistance (which may be infinite);
+    // a collider holding the origin is not hit.
+    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit);
+    // The colliders touching the sphere, in order of registration.
+    std::vector<Collider*> OverlapSphere(Vector3 center, float radius,
+                                         TriggerQuery triggers = TriggerQuery::Ignore);
+    // The first solid collider, not on `ignore`, that a capsule moving by `motion` comes within
+    // `skin` of.
+    geom::SweepHit SweepCapsule(const geom::Capsule& capsule, Vector3 motion, float skin,
+                                const GameObject* ignore);
+    // The solid collider, not on `ignore`, that the capsule sinks deepest into, if any.
+    bool DeepestPenetration(const geom::Capsule& capsule, const GameObject* ignore,
+                            geom::Separation& deepest);
+    // Brings cached shapes up to date with moved transforms; queries do this themselves.
+    void SyncTransforms();
+
+    // Called by the components as they enable, disable and change.
+    void Add(Collider& c);
+    void Remove(Collider& c);
+    void Refresh(Collider& c);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+
+private:
+    struct Proxy {
+        Collider* collider = nullptr;  // null in a free slot
+        GameObject* object = nullptr;
+        geom::Shape shape;
+        geom::Aabb bounds;
+        std::uint64_t serial = 0;
+        std::uint32_t watch = 0;  // index into watches_
+        bool trigger = false;
+        bool body = false;  // its object has a Rigidbody or a CharacterController
+    };
+    // The sync pass reads only these, packed, so an unmoved world costs little to check.
+    struct Watch {
+        const Transform* transform;
+        std::uint32_t version;
+        std::uint32_t proxy;
+    };
+    enum class Phase { Enter, Stay, Exit };
+    struct TriggerEvent {
+        Phase phase;
+        Ref<Collider> first, second;
+        std::uint64_t firstSerial, secondSerial;
+    };
+
+    void SyncIfMoved();
+    void UpdateShape(std::uint32_t id);
+    void MarkBodies(GameObject& object);
+    bool IsBody(const GameObject& object) const;
+    // Calls visit(proxy) for each non-trigger collider near `area` that is not on `ignore`;
+    // with `bodies` false only for the static ones.
+    template <class F>
+    void ForSolidsNear(const geom::Aabb& area, const GameObject* ignore, bool bodies, F&& visit);
+
+    // Rigid bodies (body_step.cpp).
+    void StepBodies(float dt);
+    void MoveBody(Rigidbody& body, Vector3& velocity, float dt);
+    void PushOut(const GameObject& object, Vector3& offset, Vector3& velocity);
+
+    // Trigger contacts (physics_contacts.cpp).
+    void FindContacts();
+    void QueueEvents();
+    void Dispatch(const TriggerEvent& event);
+    bool StillIn(const Ref<Collider>& c, std::uint64_t serial) const;
+
+    geom::UniformGrid grid_;
+    std::vector<Proxy> proxies_;
+    std::vector<std::uint32_t> freeProxies_;
+    std::vector<Watch> watches_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<std::uint32_t> bodyProxies_;
+    std::vector<std::uint32_t> parts_;  // the solid colliders of the body being moved
+    bool bodyProxiesDirty_ = false;
+    std::uint64_t nextSerial_ = 1;
+    std::uint64_t syncedAt_ = ~0ull;
+
+    ContactTracker contacts_;
+    std::vector<ContactPair> touching_;
+    ContactChanges changes_;
+    std::vector<TriggerEvent> events_;
+};
+
+template <class F>
+void PhysicsWorld::ForSolidsNear(const geom::Aabb& area, const GameObject* ignore, bool bodies,
+                                 F&& visit) {
+    grid_.Query(area, [&](std::uint32_t id) {
+        const Proxy& p = proxies_[id];
+        if (p.trigger || (p.body && !bodies) || p.object == ignore) return;
+        if (p.bounds.Overlaps(area)) visit(p);
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// A simple rigid body: the physics step moves its object by its velocity, pulls it down by
+// gravity and stops it against static (non-trigger, bodiless) colliders, so it comes to rest on
+// them. It does not turn. A kinematic body is moved by game code and only takes part in triggers.
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class PhysicsWorld;
+
+enum class ForceMode {
+    Force,          // velocity change = force * step / mass, over the next step
+    Acceleration,   // velocity change = force * step
+    Impulse,        // velocity change = force / mass
+    VelocityChange  // velocity change = force
+};
+
+class Rigidbody final : public Component {
+public:
+    // Read and written by each physics step.
+    Vector3 velocity;
+    float mass = 1;
+    bool useGravity = true;
+    bool isKinematic = false;
+
+    // Applied on the next physics step, whatever mode.
+    void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    Vector3 pendingPerSecond_;  // scaled by the step's length when applied
+    Vector3 pendingChange_;
+    PhysicsWorld* physics_ = nullptr;  // set while registered
+};
+
+}  // namespace engine
