@@ -19,7 +19,7 @@
 #include "content/manger_vars_asset.h"
 #include "content/scene_main.h"
 #include "content/sounds.h"
-#include "content/tiles/tile_template.h"
+#include "content/world/tiles.h"
 #include "core/event_center.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
