@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/player_hooks.h"
 #include "app/script/builtin_commands.h"
 #include "app/script/ui_commands.h"
 #include "app/state/state_dump.h"
@@ -13,6 +14,7 @@ namespace app {
 void RegisterAll() {
     RegisterBuiltinCommands();
     RegisterUiCommands();
+    RegisterPlayerHooks();
     content::RegisterDemoScenes();
     // Rounded to microseconds: frame times are floats, their sum carries float noise.
     RegisterStateField(

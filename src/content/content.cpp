@@ -2,6 +2,7 @@
 #include "content/content.h"
 
 #include "content/manger_vars_asset.h"
+#include "content/player/player_content.h"
 #include "content/scene_main.h"
 #include "content/tiles/tile_template.h"
 #include "core/manger_vars.h"
@@ -10,6 +11,7 @@ namespace content {
 
 void RegisterContent() {
     RegisterTileTemplates();
+    RegisterPlayerTemplates();
     RegisterMainScene();
     MangerVars::SetSource(LoadMangerVarsAsset);
     // Read now, so that a missing or broken asset stops the game before anything runs.

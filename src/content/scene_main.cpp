@@ -2,6 +2,7 @@
 // the origin) and the game manager. The pool, audio and other managers appear on first use.
 #include "content/scene_main.h"
 
+#include "content/player/player_content.h"
 #include "content/tiles/tile_template.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
@@ -27,6 +28,7 @@ void BuildGameScene(engine::Scene& scene) {
     auto* manager = world.CreateObject("GameManager")->AddComponent<GameManager>();
     manager->doubleCoin = 1;
     manager->mapInit = mapInit;
+    BuildPlayer(scene);
 }
 
 }  // namespace

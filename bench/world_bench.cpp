@@ -1,0 +1,83 @@
+// One frame of the game scene at its largest: all 27 tiles restored from a layout record, the
+// player walking in a wide circle by the virtual stick, and 100 coins lying about the islands.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/content.h"
+#include "content/scene_main.h"
+#include "core/scene_item_manager.h"
+#include "engine/log/log.h"
+#include "engine/prefs/prefs.h"
+#include "engine/random/random.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_script.h"
+#include "world/expansion_plan.h"
+#include "world/map_init.h"
+#include "world/tile_choice.h"
+
+namespace {
+
+constexpr float kFrame = 1 / 60.f;
+constexpr std::size_t kCoins = 100;
+
+// The layout of a world where every sign of the plan was bought, in the plan's order.
+std::string FullLayoutRecord() {
+    std::string record = MapInit::EntryText({.IslandType = 2, .Islandpos = {}}) + "/";
+    std::size_t placed = 1;
+    for (const PlanRow& row : ExpansionPlan()) {
+        record += MapInit::EntryText(
+                      {.IslandType = IslandTypeForCount(placed++), .Islandpos = row.cell}) +
+                  "/";
+    }
+    return record;
+}
+
+// Keeps `coins` at kCoins active pickups, scattered over the tiles.
+void TopUpCoins(std::vector<engine::Ref<engine::GameObject>>& coins) {
+    std::erase_if(coins, [](const auto& coin) { return !coin || !coin->ActiveSelf(); });
+    while (coins.size() < kCoins) {
+        engine::GameObject* coin =
+            SceneItemManager::Instance()->GetPoolSceneItem(SceneItemManager::GOType::MoneyBorn);
+        coin->transform().SetPosition(
+            {engine::Random::Range(-40.f, 40.f), 0.3f, engine::Random::Range(-60.f, 60.f)});
+        coin->SetActive(true);
+        coins.emplace_back(coin);
+    }
+}
+
+void BM_WorldFrame(benchmark::State& state) {
+    const auto saveDir =
+        std::filesystem::temp_directory_path() / ("isleheist-bench-" + std::to_string(::getpid()));
+    engine::Log::SetEcho(false);
+    engine::Random::Seed(1);
+    engine::Prefs::Open(saveDir);
+    engine::Prefs::SetString("mapInfo", FullLayoutRecord());
+    content::RegisterContent();
+    {
+        engine::World world;
+        world.LoadScene(content::kGameScene);
+        for (int i = 0; i < 60; ++i)
+            world.Step(kFrame);
+        std::vector<engine::Ref<engine::GameObject>> coins;
+        float angle = 0;
+        for (auto _ : state) {
+            angle += 0.5f * kFrame;  // a circle of about ten units at full speed
+            engine::HoldStick(world, {std::cos(angle), std::sin(angle)}, 1e-3f);
+            TopUpCoins(coins);
+            world.Step(kFrame);
+        }
+        state.counters["tiles"] =
+            static_cast<double>(engine::GameObject::Find("/Map")->transform().ChildCount() - 1);
+        world.Shutdown();
+    }
+    engine::Prefs::Close();
+    std::filesystem::remove_all(saveDir);
+}
+BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The walking commands parse their words here and hand the goal to WalkCommand; the sign
+// walker finds the tile by its position in the placed-tiles dictionary, whatever its name.
+#include "app/player_hooks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/state/state_dump.h"
+#include "app/walk_command.h"
+#include "engine/scene/game_object.h"
+#include "game/game_manager.h"
+#include "world/find_sign.h"
+#include "world/map_init.h"
+
+namespace app {
+namespace {
+
+using Args = std::vector<std::string>;
+
+// The optional last word: seconds before the walk gives up.
+bool ParseTimeout(const Args& args, std::size_t index, float& timeout, std::string& error) {
+    timeout = WalkCommand::kDefaultTimeout;
+    if (args.size() <= index) return true;
+    if (!ParseFloatArg(args[index], timeout, error)) return false;
+    if (!std::isfinite(timeout) || timeout <= 0) {
+        error = "TIMEOUT must be a positive number of seconds";
+        return false;
+    }
+    return true;
+}
+
+bool ArgCount(const Args& args, std::size_t min, std::size_t max, const char* usage,
+              std::string& error) {
+    if (args.size() >= min && args.size() <= max) return true;
+    error = std::string("needs ") + usage;
+    return false;
+}
+
+std::unique_ptr<ScriptCommand> ParseWalkTo(const Args& args, std::string& error) {
+    float x = 0, z = 0, timeout = 0;
+    if (!ArgCount(args, 2, 3, "X Z [TIMEOUT]", error) || !ParseFloatArg(args[0], x, error) ||
+        !ParseFloatArg(args[1], z, error) || !ParseTimeout(args, 2, timeout, error)) {
+        return nullptr;
+    }
+    return std::make_unique<WalkCommand>(engine::Vector3{x, 0, z}, timeout);
+}
+
+std::unique_ptr<ScriptCommand> ParseWalkToObject(const Args& args, std::string& error) {
+    float timeout = 0;
+    if (!ArgCount(args, 1, 2, "PATH [TIMEOUT]", error) || !ParseTimeout(args, 1, timeout, error)) {
+        return nullptr;
+    }
+    const std::string path = args[0];
+    return std::make_unique<WalkCommand>(
+        [path](engine::World&, std::string& failure) -> engine::GameObject* {
+            engine::GameObject* object = engine::GameObject::Find(path);
+            if (!object) failure = "no active object at '" + path + "'";
+            return object;
+        },
+        timeout);
+}
+
+engine::GameObject* ShownSign(engine::Vector3 tilePos, const std::string& side,
+                              std::string& error) {
+    engine::GameObject* sign = FindSign(tilePos, side);
+    if (sign && sign->ActiveInHierarchy()) return sign;
+    char where[64];
+    std::snprintf(where, sizeof where, "(%g, %g)", static_cast<double>(tilePos.x),
+                  static_cast<double>(tilePos.z));
+    error = sign ? "the tile at " + std::string(where) + " shows no " + side + " sign"
+                 : std::string("no tile at ") + where;
+    return nullptr;
+}
+
+std::unique_ptr<ScriptCommand> ParseWalkToSign(const Args& args, std::string& error) {
+    float x = 0, z = 0, timeout = 0;
+    if (!ArgCount(args, 3, 4, "X Z SIDE [TIMEOUT]", error) || !ParseFloatArg(args[0], x, error) ||
+        !ParseFloatArg(args[1], z, error) || !ParseTimeout(args, 3, timeout, error)) {
+        return nullptr;
+    }
+    const std::string side = args[2];
+    if (std::find(MapInit::kSignNames.begin(), MapInit::kSignNames.end(), side) ==
+        MapInit::kSignNames.end()) {
+        error = "SIDE must be Left, Right, Up or Down";
+        return nullptr;
+    }
+    const engine::Vector3 tilePos{x, 0, z};
+    return std::make_unique<WalkCommand>(
+        [tilePos, side](engine::World&, std::string& failure) {
+            return ShownSign(tilePos, side, failure);
+        },
+        timeout);
+}
+
+nlohmann::ordered_json PlayerState(engine::World&) {
+    const GameManager* manager = GameManager::ExistingInstance();
+    if (!manager || !manager->player) return nullptr;
+    const engine::Vector3 p = manager->player->transform().Position();
+    return {{"pos", {p.x, p.y, p.z}}};
+}
+
+}  // namespace
+
+void RegisterPlayerHooks() {
+    RegisterScriptCommand("walkto", ParseWalkTo);
+    RegisterScriptCommand("walkto-object", ParseWalkToObject);
+    RegisterScriptCommand("walkto-sign", ParseWalkToSign);
+    RegisterStateField("player", PlayerState);
+}
+
+}  // namespace app

@@ -1,0 +1,87 @@
+// Steering: the flat direction to the goal, expressed in the stick's axes relative to the camera,
+// eased near the goal so that one frame's step never carries the player past it.
+#include "app/walk_command.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_script.h"
+#include "game/game_manager.h"
+#include "player/player_ctrl.h"
+
+namespace app {
+namespace {
+
+// Long enough to cover exactly the next frame's input step.
+constexpr float kHoldForOneFrame = 1e-3f;
+
+std::string Point(engine::Vector3 p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f)", static_cast<double>(p.x),
+                  static_cast<double>(p.z));
+    return text;
+}
+
+// The stick deflection that makes PlayerCtrl walk along the flat world direction `dir`.
+engine::Vector2 StickFor(const PlayerCtrl& ctrl, engine::Vector3 dir) {
+    if (!ctrl.m_Cam) return {dir.x, dir.z};
+    const engine::Transform& cam = ctrl.m_Cam->transform();
+    const engine::Vector3 forward =
+        engine::Vector3{cam.Forward().x, 0, cam.Forward().z}.Normalized();
+    const engine::Vector3 right = cam.Right();
+    // Solve dir = y * forward + x * right in the ground plane.
+    const float det = right.x * forward.z - right.z * forward.x;
+    if (std::abs(det) < 1e-6f) return {dir.x, dir.z};
+    return {(dir.x * forward.z - dir.z * forward.x) / det,
+            (right.x * dir.z - right.z * dir.x) / det};
+}
+
+}  // namespace
+
+CommandStatus WalkCommand::Run(engine::World& world, std::string& error) {
+    if (!startedAt_ && !Begin(world, error)) return CommandStatus::Failed;
+    const GameManager* manager = GameManager::ExistingInstance();
+    engine::GameObject* player = manager ? manager->player.get() : nullptr;
+    PlayerCtrl* ctrl = player ? player->GetComponent<PlayerCtrl>() : nullptr;
+    if (!ctrl) {
+        error = "no player is walking";
+        return CommandStatus::Failed;
+    }
+    const std::optional<engine::Vector3> goal = Goal(error);
+    if (!goal) return CommandStatus::Failed;
+    const engine::Vector3 at = player->transform().Position();
+    const engine::Vector3 flat{goal->x - at.x, 0, goal->z - at.z};
+    const float distance = flat.Magnitude();
+    if (distance < kArrival) return CommandStatus::Done;
+    if (world.clock().time - *startedAt_ > static_cast<double>(timeout_)) {
+        error = "the player at " + Point(at) + " did not reach " + Point(*goal) + " within " +
+                std::to_string(timeout_) + " s";
+        return CommandStatus::Failed;
+    }
+    const float step = ctrl->speed * world.clock().deltaTime;
+    const float deflection = step > 0 ? std::min(1.0f, distance / step) : 1.0f;
+    const engine::Vector2 stick = StickFor(*ctrl, flat / distance);
+    engine::HoldStick(world, stick * deflection, kHoldForOneFrame);
+    return CommandStatus::Running;
+}
+
+bool WalkCommand::Begin(engine::World& world, std::string& error) {
+    startedAt_ = world.clock().time;
+    if (!resolve_) return true;
+    target_ = resolve_(world, error);
+    return static_cast<bool>(target_);
+}
+
+std::optional<engine::Vector3> WalkCommand::Goal(std::string& error) const {
+    if (!resolve_) return point_;
+    if (!target_) {
+        error = "the object walked to is gone";
+        return std::nullopt;
+    }
+    return target_->transform().Position();
+}
+
+}  // namespace app

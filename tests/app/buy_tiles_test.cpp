@@ -1,0 +1,71 @@
+// The whole game from outside: the player walks by the on-screen stick onto the starting tile's
+// Down sign, pays for it, and the tile bought south of it survives a restart with every sign's
+// price.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/game_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class BuyTilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("buy_tiles_test_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path dir;
+};
+
+TEST_F(BuyTilesTest, WalkingOntoTheDownSignBuysTheTileSouthAndARestartKeepsIt) {
+    const GameRun bought = RunGameScript(dir / "save",
+                                         "wait 0.5\n"
+                                         "coins 200\n"
+                                         "walkto-sign 0 0 Down 20\n"
+                                         "wait 4\n");
+    ASSERT_EQ(bought.code, 0) << bought.err;
+    const auto& tiles = bought.state["tiles"];
+    ASSERT_EQ(tiles.size(), 2u) << bought.state.dump();
+    EXPECT_EQ(tiles[1]["name"], "Islands_2");
+    EXPECT_EQ(tiles[1]["pos"], nlohmann::json::parse("[0, 0, -20]"));
+    EXPECT_TRUE(tiles[0]["signs"]["Down"].is_null());  // sold
+    const auto& player = bought.state["player"]["pos"];
+    EXPECT_LT(player[2].get<double>(), -6) << "the player walked south to the sign";
+
+    const GameRun restarted = RunGameScript(dir / "save", "wait 0.5\n");
+    ASSERT_EQ(restarted.code, 0) << restarted.err;
+    EXPECT_EQ(restarted.state["tiles"], tiles);
+}
+
+TEST_F(BuyTilesTest, AWalkThatCannotArriveFailsTheScriptWithAMessage) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"walkto 0 -60 2\n", "did not reach"},  // out at sea: the probe stops the player ashore
+        {"walkto-sign 40 40 Down 1\n", "no tile at"},
+        {"walkto-sign 0 0 Left 1\n", "shows no Left sign"},
+        {"walkto-object Map/Nowhere 1\n", "no active object"},
+    };
+    for (const Case& c : cases) {
+        const GameRun run = RunGameScript(dir / "save", std::string("wait 0.5\n") + c.line);
+        EXPECT_EQ(run.code, 3) << c.line;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.line << run.err;
+    }
+}
+
+TEST_F(BuyTilesTest, WalkCommandsRejectBadWordsBeforeTheRun) {
+    for (const char* line : {"walkto 1\n", "walkto a b\n", "walkto 1 2 0\n",
+                             "walkto-sign 0 0 North\n", "walkto-object\n"}) {
+        EXPECT_EQ(RunGameScript(dir / "save", line).code, 2) << line;
+    }
+}
+
+}  // namespace
