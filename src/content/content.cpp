@@ -4,7 +4,7 @@
 #include "content/manger_vars_asset.h"
 #include "content/player/player_content.h"
 #include "content/scene_main.h"
-#include "content/tiles/tile_template.h"
+#include "content/world/tiles.h"
 #include "core/manger_vars.h"
 
 namespace content {

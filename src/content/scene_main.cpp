@@ -3,22 +3,13 @@
 #include "content/scene_main.h"
 
 #include "content/player/player_content.h"
-#include "content/tiles/tile_template.h"
+#include "content/world/map_root.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "world/map_init.h"
 
 namespace content {
 namespace {
-
-MapInit* BuildMap(engine::World& world) {
-    engine::GameObject* map = world.CreateObject("Map");
-    auto* mapInit = map->AddComponent<MapInit>();
-    world.CreateObject("Sea", &map->transform());
-    engine::GameObject* start = world.CreateObject("Islands_1", &map->transform());
-    BuildTile(*start, kStartType);
-    return mapInit;
-}
 
 void BuildGameScene(engine::Scene& scene) {
     engine::World& world = scene.world();

@@ -1,0 +1,21 @@
+// The pieces a tile template is assembled from (see tiles.h for the layout).
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/game_object.h"
+
+class IsLandCtrl;
+
+namespace content::world {
+
+// The four hidden signs at the road ends, bound to the controller's sign fields.
+void AddSigns(engine::GameObject& root, IsLandCtrl& ctrl);
+// The hidden tool pickups, on the Up road near the centre.
+void AddPickups(engine::GameObject& root);
+// The starting tile's tool board, dress board and tool desk.
+void AddStartTileBoards(engine::GameObject& root);
+// The type's buildings and decoration, in the four quarters between the roads.
+void AddQuarters(engine::GameObject& group, std::int32_t islandType);
+
+}  // namespace content::world

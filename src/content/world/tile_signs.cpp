@@ -1,0 +1,69 @@
+// The expansion signs: a trigger pad at the end of each road, 2.5 units inside the edge, so
+// the player reaches it on island ground before the sea probe stops them; above it floats the
+// price and a ring that empties as the price is paid.
+#include "content/world/tile_parts.h"
+#include "content/world/tile_pieces.h"
+#include "content/world/world_meshes.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "world/is_land_ctrl.h"
+#include "world/sign_iland.h"
+
+namespace content::world {
+namespace {
+
+using engine::Vector3;
+using SignTypeSpace::SignType;
+
+constexpr float kInset = 2.5f;
+constexpr float kEdge = kTileSize / 2 - kInset;
+
+struct SignPlace {
+    SignType side;
+    Vector3 position;
+    engine::Ref<engine::GameObject> IsLandCtrl::*field;
+};
+
+const SignPlace kSigns[] = {
+    {SignType::Left, {-kEdge, 0, 0}, &IsLandCtrl::leftSign},
+    {SignType::Right, {kEdge, 0, 0}, &IsLandCtrl::rightSign},
+    {SignType::Up, {0, 0, kEdge}, &IsLandCtrl::upSign},
+    {SignType::Down, {0, 0, -kEdge}, &IsLandCtrl::downSign},
+};
+
+void AddPriceCanvas(engine::GameObject& sign) {
+    engine::GameObject& canvasObject = AddChild(sign, "Canvas", {0, 2.4f, 0});
+    auto* canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas->SetReferenceResolution({240, 120});
+    canvas->SetWorldSize({2.4f, 1.2f});
+    // The ring is drawn first, the price over it.
+    auto* fill = AddChild(canvasObject, "File").AddComponent<engine::Image>();
+    fill->SetType(engine::ImageType::Filled);
+    fill->SetColor(engine::Color::Bytes(240, 160, 40, 210));
+    fill->SetFillAmount(1);
+    auto* price = AddChild(canvasObject, "NewIslandCost").AddComponent<engine::Text>();
+    price->SetFontSize(64);
+    price->SetAlignment(engine::TextAnchor::MiddleCenter);
+    // No price until the plan offers the sign: a sign without one takes no payment.
+    price->SetText("");
+}
+
+}  // namespace
+
+void AddSigns(engine::GameObject& root, IsLandCtrl& ctrl) {
+    for (const SignPlace& place : kSigns) {
+        engine::GameObject& sign = AddChild(root, std::string(NameOf(place.side)), place.position);
+        sign.SetTag("SignArea");
+        sign.AddComponent<SignIland>(place.side);
+        sign.AddComponent<engine::MeshRenderer>(Meshes().signPad)->castShadows = false;
+        AddTriggerBox(sign, {3, 2, 3});
+        AddPriceCanvas(sign);
+        ctrl.*place.field = &sign;
+        sign.SetActive(false);
+    }
+}
+
+}  // namespace content::world

@@ -1,0 +1,250 @@
+// The meshes are compositions of the engine's procedural shapes in authored colours; every
+// prop stands on y = 0, the top of the ground.
+#include "content/world/world_meshes.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/math/color.h"
+#include "engine/render/shapes.h"
+
+namespace content::world {
+namespace {
+
+using engine::Color;
+using engine::Mesh;
+using engine::Quaternion;
+using engine::Vector3;
+namespace shapes = engine::shapes;
+
+constexpr Color kSand = Color::Bytes(232, 214, 160);
+constexpr Color kRoad = Color::Bytes(205, 195, 175);
+constexpr Color kWood = Color::Bytes(120, 80, 50);
+constexpr Color kMetal = Color::Bytes(90, 95, 105);
+
+// Top colours by island type: meadow, paved shopping street, start sand, forest, dry
+// grassland, evening pink, and the garage's asphalt.
+Color TopColor(std::int32_t islandType) {
+    switch (islandType) {
+        case 0:
+            return Color::Bytes(120, 190, 90);
+        case 1:
+            return Color::Bytes(170, 185, 200);
+        case 2:
+            return Color::Bytes(215, 200, 140);
+        case 3:
+            return Color::Bytes(60, 130, 70);
+        case 4:
+            return Color::Bytes(200, 185, 95);
+        case 5:
+            return Color::Bytes(200, 140, 170);
+        default:
+            return Color::Bytes(110, 110, 115);
+    }
+}
+
+Mesh Ground(std::int32_t islandType) {
+    Mesh m = shapes::Box({kTileSize, 1, kTileSize}, kSand);
+    m.Append(shapes::Box({kTileSize - 2, 0.1f, kTileSize - 2}, TopColor(islandType)),
+             {0, 0.46f, 0});
+    // The road cross, from the centre to the middle of every edge.
+    m.Append(shapes::Box({kRoadWidth, 0.1f, kTileSize}, kRoad), {0, 0.47f, 0});
+    m.Append(shapes::Box({kTileSize, 0.1f, kRoadWidth}, kRoad), {0, 0.47f, 0});
+    // The box is centred: move it so its top is at y = 0.
+    Mesh placed;
+    placed.Append(m, {0, -0.5f, 0});
+    return placed;
+}
+
+Mesh Tree(Color leaves) {
+    Mesh m = shapes::Cylinder(0.25f, 2, 8, kWood);
+    m.Append(shapes::Sphere(1.2f, 10, 8, leaves), {0, 1.2f, 0});
+    Mesh placed;
+    placed.Append(m, {0, 1, 0});
+    return placed;
+}
+
+Mesh Pine() {
+    Mesh m = shapes::Cylinder(0.2f, 1.2f, 8, kWood);
+    m.Append(shapes::Cone(1.1f, 3, 10, Color::Bytes(40, 110, 60)), {0, 1.9f, 0});
+    Mesh placed;
+    placed.Append(m, {0, 0.6f, 0});
+    return placed;
+}
+
+Mesh Palm() {
+    Mesh m = shapes::Cylinder(0.18f, 3, 8, Color::Bytes(150, 110, 70));
+    for (int i = 0; i < 5; ++i) {
+        m.Append(shapes::Box({2, 0.08f, 0.5f}, Color::Bytes(70, 160, 70)), {0.8f, 1.5f, 0},
+                 Quaternion::Euler(0, static_cast<float>(i) * 72, -15));
+    }
+    Mesh placed;
+    placed.Append(m, {0, 1.5f, 0});
+    return placed;
+}
+
+Mesh LampPost() {
+    Mesh m = shapes::Cylinder(0.08f, 3, 8, kMetal);
+    m.Append(shapes::Sphere(0.25f, 8, 6, Color::Bytes(255, 235, 160)), {0, 1.6f, 0});
+    Mesh placed;
+    placed.Append(m, {0, 1.5f, 0});
+    return placed;
+}
+
+Mesh Fence() {
+    Mesh m = shapes::Box({4, 0.15f, 0.1f}, Color::Bytes(240, 240, 235));
+    m.Append(shapes::Box({4, 0.15f, 0.1f}, Color::Bytes(240, 240, 235)), {0, 0.4f, 0});
+    for (float x : {-1.9f, 0.0f, 1.9f})
+        m.Append(shapes::Box({0.15f, 1, 0.15f}, Color::Bytes(230, 230, 225)), {x, 0.2f, 0});
+    Mesh placed;
+    placed.Append(m, {0, 0.4f, 0});
+    return placed;
+}
+
+Mesh Bench() {
+    Mesh m = shapes::Box({1.8f, 0.1f, 0.6f}, kWood);
+    m.Append(shapes::Box({0.1f, 0.45f, 0.5f}, kMetal), {-0.8f, -0.25f, 0});
+    m.Append(shapes::Box({0.1f, 0.45f, 0.5f}, kMetal), {0.8f, -0.25f, 0});
+    Mesh placed;
+    placed.Append(m, {0, 0.5f, 0});
+    return placed;
+}
+
+// A building of footprint w x d and wall height h with a pyramid roof and a door facing -z.
+Mesh Building(float w, float d, float h, Color walls, Color roof) {
+    Mesh m = shapes::Box({w, h, d}, walls);
+    m.Append(shapes::Cone(0.75f * std::max(w, d), 1.6f, 4, roof), {0, h / 2 + 0.8f, 0},
+             Quaternion::Euler(0, 45, 0));
+    m.Append(shapes::Box({1.1f, 1.9f, 0.1f}, Color::Bytes(110, 70, 45)),
+             {0, -h / 2 + 0.95f, -d / 2 - 0.05f});
+    Mesh placed;
+    placed.Append(m, {0, h / 2, 0});
+    return placed;
+}
+
+Mesh FlatBuilding(float w, float d, float h, Color walls, Color trim) {
+    Mesh m = shapes::Box({w, h, d}, walls);
+    m.Append(shapes::Box({w + 0.3f, 0.3f, d + 0.3f}, trim), {0, h / 2, 0});
+    m.Append(shapes::Box({w * 0.6f, 1.2f, 0.1f}, trim), {0, h / 2 - 0.9f, -d / 2 - 0.05f});
+    m.Append(shapes::Box({1.6f, 2.2f, 0.1f}, Color::Bytes(60, 60, 70)),
+             {0, -h / 2 + 1.1f, -d / 2 - 0.06f});
+    Mesh placed;
+    placed.Append(m, {0, h / 2, 0});
+    return placed;
+}
+
+Mesh Car() {
+    Mesh m = shapes::Box({1.8f, 0.7f, 3.8f}, Color::Bytes(200, 50, 50));
+    m.Append(shapes::Box({1.6f, 0.6f, 2}, Color::Bytes(170, 210, 230)), {0, 0.65f, -0.2f});
+    for (float x : {-0.9f, 0.9f}) {
+        for (float z : {-1.2f, 1.2f}) {
+            m.Append(shapes::Cylinder(0.35f, 0.25f, 10, Color::Bytes(30, 30, 30)), {x, -0.3f, z},
+                     Quaternion::Euler(0, 0, 90));
+        }
+    }
+    Mesh placed;
+    placed.Append(m, {0, 0.65f, 0});
+    return placed;
+}
+
+Mesh Desk() {
+    Mesh m = shapes::Box({3, 0.15f, 1.4f}, kWood);
+    for (float x : {-1.35f, 1.35f}) {
+        for (float z : {-0.55f, 0.55f})
+            m.Append(shapes::Box({0.12f, 0.9f, 0.12f}, kWood), {x, -0.5f, z});
+    }
+    Mesh placed;
+    placed.Append(m, {0, 0.95f, 0});
+    return placed;
+}
+
+Mesh Board(Color face) {
+    Mesh m = shapes::Box({2.2f, 1.4f, 0.12f}, face);
+    for (float x : {-1.0f, 1.0f})
+        m.Append(shapes::Box({0.12f, 1.2f, 0.12f}, kWood), {x, -1.3f, 0});
+    Mesh placed;
+    placed.Append(m, {0, 1.9f, 0});
+    return placed;
+}
+
+Mesh Crowbar() {
+    Mesh m = shapes::Box({0.1f, 1.4f, 0.1f}, Color::Bytes(190, 40, 40));
+    m.Append(shapes::Box({0.4f, 0.1f, 0.1f}, Color::Bytes(190, 40, 40)), {0.15f, 0.7f, 0});
+    return m;
+}
+
+Mesh Glove() {
+    Mesh m = shapes::Sphere(0.4f, 10, 8, Color::Bytes(210, 30, 30));
+    m.Append(shapes::Cylinder(0.25f, 0.4f, 10, Color::Bytes(240, 240, 240)), {0, -0.45f, 0});
+    return m;
+}
+
+Mesh CarKey() {
+    Mesh m = shapes::Cylinder(0.3f, 0.1f, 12, Color::Bytes(60, 60, 70));
+    m.Append(shapes::Box({0.12f, 0.08f, 0.8f}, Color::Bytes(220, 200, 90)), {0, 0, 0.6f});
+    return m;
+}
+
+Mesh Pistol() {
+    Mesh m = shapes::Box({0.2f, 0.25f, 0.9f}, Color::Bytes(40, 40, 45));
+    m.Append(shapes::Box({0.18f, 0.5f, 0.25f}, Color::Bytes(70, 50, 35)), {0, -0.3f, -0.3f});
+    return m;
+}
+
+Mesh Bat() {
+    return shapes::Cylinder(0.12f, 1.4f, 10, Color::Bytes(180, 130, 80));
+}
+
+Mesh ShopLogo() {
+    Mesh m = shapes::Box({1.4f, 1.4f, 0.15f}, Color::Bytes(250, 200, 40));
+    m.Append(shapes::Box({0.8f, 0.5f, 0.05f}, Color::Bytes(40, 120, 200)), {0, 0.1f, -0.1f});
+    return m;
+}
+
+WorldMeshes Build() {
+    using engine::Share;
+    WorldMeshes m;
+    m.sea = Share(shapes::Plane(1, 1, Color::Bytes(40, 120, 200)));
+    m.signPad = Share(shapes::Box({3, 0.05f, 3}, Color::Bytes(250, 220, 60)));
+    m.tree = Share(Tree(Color::Bytes(70, 150, 70)));
+    m.palm = Share(Palm());
+    m.pine = Share(Pine());
+    m.rock = Share(shapes::Sphere(0.7f, 8, 6, Color::Bytes(140, 140, 150)));
+    m.bush = Share(shapes::Sphere(0.6f, 8, 6, Color::Bytes(90, 160, 80)));
+    m.lampPost = Share(LampPost());
+    m.fence = Share(Fence());
+    m.bench = Share(Bench());
+    m.house = Share(Building(5, 5, 3, Color::Bytes(235, 225, 205), Color::Bytes(190, 70, 60)));
+    m.shop =
+        Share(FlatBuilding(6, 5, 3.5f, Color::Bytes(230, 230, 240), Color::Bytes(40, 120, 200)));
+    m.club = Share(FlatBuilding(6, 5, 4, Color::Bytes(60, 40, 80), Color::Bytes(240, 60, 180)));
+    m.garage =
+        Share(FlatBuilding(6, 6, 3.5f, Color::Bytes(150, 150, 155), Color::Bytes(240, 170, 40)));
+    m.car = Share(Car());
+    m.desk = Share(Desk());
+    m.board = Share(Board(Color::Bytes(60, 90, 140)));
+    m.deskTool = Share(shapes::Box({0.3f, 0.3f, 0.3f}, Color::Bytes(200, 200, 210)));
+    m.crowbar = Share(Crowbar());
+    m.glove = Share(Glove());
+    m.carKey = Share(CarKey());
+    m.pistol = Share(Pistol());
+    m.bat = Share(Bat());
+    m.shopLogo = Share(ShopLogo());
+    return m;
+}
+
+}  // namespace
+
+const WorldMeshes& Meshes() {
+    static const WorldMeshes meshes = Build();
+    return meshes;
+}
+
+const engine::MeshHandle& GroundMesh(std::int32_t islandType) {
+    static std::map<std::int32_t, engine::MeshHandle> grounds;
+    engine::MeshHandle& mesh = grounds[islandType];
+    if (!mesh) mesh = engine::Share(Ground(islandType));
+    return mesh;
+}
+
+}  // namespace content::world

@@ -1,0 +1,24 @@
+// The shared meshes of the island tiles: one ground per tile type (its colour tells the player
+// where they are) with the road cross, and the placeholder props of the quarters. Built once;
+// every tile draws the same handles, so each kind is one batch.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/render/mesh.h"
+
+namespace content::world {
+
+inline constexpr float kTileSize = 20;
+inline constexpr float kRoadWidth = 4;
+
+struct WorldMeshes {
+    engine::MeshHandle sea, signPad, tree, palm, pine, rock, bush, lampPost, fence, bench;
+    engine::MeshHandle house, shop, club, garage, car, desk, board, deskTool;
+    engine::MeshHandle crowbar, glove, carKey, pistol, bat, shopLogo;
+};
+const WorldMeshes& Meshes();
+// The ground of a tile type: sand rim, a top in the type's colour and the road cross.
+const engine::MeshHandle& GroundMesh(std::int32_t islandType);
+
+}  // namespace content::world

@@ -1,0 +1,138 @@
+// The tile's start-up, its delayed set-up and the payments at its signs.
+#include "world/is_land_ctrl.h"
+
+#include <array>
+#include <string>
+
+#include "core/event_center.h"
+#include "core/manger_vars.h"
+#include "engine/log/log.h"
+#include "game/game_manager.h"
+#include "missions/messio_system.h"
+#include "world/expansion_plan.h"
+#include "world/map_init.h"
+#include "world/sign_parts.h"
+#include "world/sign_prices.h"
+
+using SignTypeSpace::SignType;
+
+namespace {
+
+// The sign fields in the order of SignType.
+constexpr std::array<engine::Ref<engine::GameObject> IsLandCtrl::*, 4> kSignFields = {
+    &IsLandCtrl::leftSign, &IsLandCtrl::rightSign, &IsLandCtrl::upSign, &IsLandCtrl::downSign};
+
+GameMapEditor& Editor() {
+    return MangerVars::GetMangerVars().gameMapEditor;
+}
+
+// Mission 1 counts the tiles bought.
+constexpr std::int32_t kBuyTileMission = 1;
+
+}  // namespace
+
+void IsLandCtrl::DeclareMessages(engine::MessageTable& t) {
+    t.Add("InitIsland", &IsLandCtrl::InitIsland);
+    t.Add("Iem", &IsLandCtrl::Iem);
+    t.Add("JudgeAreaAround", &IsLandCtrl::JudgeAreaAround);
+    t.Add("EventIsLand", &IsLandCtrl::EventIsLand);
+}
+
+void IsLandCtrl::Awake() {
+    for (std::size_t i = 0; i < kSignFields.size(); ++i) {
+        engine::Ref<engine::GameObject>& field = this->*kSignFields[i];
+        engine::Transform* child = transform().Find(NameOf(static_cast<SignType>(i)));
+        if (!field && child) field = &child->gameObject();
+    }
+}
+
+void IsLandCtrl::Start() {
+    if (engine::Transform* group = transform().Find("IsLands_01")) {
+        group->gameObject().SetName(gameObject().Name());
+    }
+    const engine::Vector3 position = transform().Position();
+    // Only a damaged layout record can put two tiles on one cell; the second one stays inert.
+    if (!Editor().mapPos.Add(position, engine::Ref<engine::GameObject>(&gameObject()))) {
+        const engine::Ref<engine::GameObject>* first = Editor().mapPos.Find(position);
+        engine::Log::Warning("tile " + gameObject().Name() + " stands where tile " +
+                             (first && *first ? (*first)->Name() : std::string("?")) +
+                             " already stands; it is not placed on the map");
+        return;
+    }
+    islandID = transform().SiblingIndex();
+    Invoke("InitIsland", 0.2f);
+}
+
+void IsLandCtrl::InitIsland() {
+    engine::Transform* root = transform().Parent();
+    if (MapInit* mapInit = root ? root->gameObject().GetComponent<MapInit>() : nullptr) {
+        mapInit->SetIsLandChange();
+    }
+    WidenBounds();
+    ShowToolPickups();
+    // Only the run at game start comes from the starting tile: every other tile that runs the
+    // plan was bought during this session.
+    if (!isInitIsLand) IsLandConFig(islandID == 1);
+}
+
+void IsLandCtrl::WidenBounds() {
+    GameMapEditor& editor = Editor();
+    const engine::Vector3 p = transform().Position();
+    if (p.x < editor.mapWeidth.x) editor.mapWeidth.x = p.x;
+    if (p.x > editor.mapWeidth.y) editor.mapWeidth.y = p.x;
+    if (p.z < editor.mapHeight.x) editor.mapHeight.x = p.z;
+    if (p.z > editor.mapHeight.y) editor.mapHeight.y = p.z;
+}
+
+void IsLandCtrl::ShowSign(engine::Ref<engine::GameObject> trans, int money) {
+    if (!trans) return;
+    trans->SetActive(true);
+    SetIsLandSignMoney(*trans, money);
+}
+
+void IsLandCtrl::SetIsLandSignMoney(engine::GameObject& trans, int moneyCost) {
+    sign_parts::WritePrice(trans, moneyCost);
+}
+
+void IsLandCtrl::OnEnterSign(engine::GameObject& sign) {
+    const std::optional<int> price = sign_parts::ReadPrice(sign);
+    signPriced_ = price.has_value();
+    if (!price) return;
+    SignTime = *price;
+    SignFile = *price;
+}
+
+void IsLandCtrl::OnEnterStay(engine::GameObject& sign) {
+    if (!signPriced_) return;
+    const std::int32_t coins = GameManager::Instance()->GetCoin();
+    if (coins <= 0) return;
+    if (lessTurns >= SignTime) lessTurns = SignTime;
+    std::int32_t payment = lessTurns;
+    if (lessTurns >= coins) {
+        payment = coins;
+        lessTurns = coins;
+    }
+    SignTime -= payment;
+    EventCenter::Broadcast(EventType::CoinChange, int{-payment});
+    sign_parts::SetFill(sign, static_cast<float>(SignTime) / static_cast<float>(SignFile));
+    SetIsLandSignMoney(sign, SignTime);
+    if (SignTime <= 0) {
+        // Bought: later stays of this visit must not buy the cell a second time.
+        signPriced_ = false;
+        sign.SetActive(false);
+        InstateNewIsLand(sign);
+        MessioSystem::Report(kBuyTileMission, 1);
+    }
+    lessTurns += SignFile > 1000 ? 5 : 1;
+    SaveSignPrices(Editor().mapPos);
+}
+
+void IsLandCtrl::OnExcitSign(engine::GameObject& sign) {
+    signPriced_ = false;
+    sign_parts::SetFill(sign, 1);
+    SignTime = 1;
+}
+
+const engine::Ref<engine::GameObject>& IsLandCtrl::SignOf(SignType side) const {
+    return this->*kSignFields[static_cast<std::size_t>(side) % kSignFields.size()];
+}

@@ -1,0 +1,69 @@
+// Growing the map: the neighbour made when a sign is paid, and the neighbour check that
+// removes signs facing tiles already placed.
+#include <array>
+#include <string>
+
+#include "core/manger_vars.h"
+#include "engine/scene/world.h"
+#include "world/is_land_ctrl.h"
+#include "world/sign_parts.h"
+#include "world/tile_choice.h"
+
+namespace {
+
+using SignTypeSpace::SignType;
+
+// The bound a tile bought on that side widens, and by how much.
+void WidenBoundFor(SignType side, GameMapEditor& editor) {
+    constexpr float step = sign_parts::kGridStep;
+    switch (side) {
+        case SignType::Left:
+            editor.mapWeidth.x -= step;
+            break;
+        case SignType::Right:
+            editor.mapWeidth.y += step;
+            break;
+        case SignType::Up:
+            editor.mapHeight.y += step;
+            break;
+        case SignType::Down:
+            editor.mapHeight.x -= step;
+            break;
+    }
+}
+
+}  // namespace
+
+void IsLandCtrl::InstateNewIsLand(engine::GameObject& sign) {
+    GameMapEditor& editor = MangerVars::GetMangerVars().gameMapEditor;
+    const std::int32_t type = IslandTypeForCount(editor.mapPos.Count());
+    engine::GameObject* tile =
+        world().Instantiate(TemplateForType(editor, type), transform().Parent());
+    tile->SetName("Islands_" + std::to_string(tile->transform().SiblingIndex()));
+    for (SignType side : {SignType::Left, SignType::Right, SignType::Up, SignType::Down}) {
+        if (SignOf(side).get() != &sign) continue;
+        tile->transform().SetPosition(sign_parts::CellSold(transform().Position(), side));
+        // The bound moves even when the new tile lies inside it, as the map overview expects.
+        WidenBoundFor(side, editor);
+        break;
+    }
+}
+
+void IsLandCtrl::JudgeAreaAround() {
+    const engine::Vector3 here = transform().Position();
+    for (SignType side : {SignType::Down, SignType::Up, SignType::Left, SignType::Right})
+        Judeg(sign_parts::CellSold(here, side), SignOf(side));
+}
+
+void IsLandCtrl::Judeg(engine::Vector3 pos, engine::Ref<engine::GameObject> trans) {
+    const auto* neighbour = MangerVars::GetMangerVars().gameMapEditor.mapPos.Find(pos);
+    if (!trans || !neighbour) return;
+    world().Destroy(trans.get());
+    StartCoroutine(YiedJudgeAreaAround(*neighbour));
+}
+
+engine::Routine IsLandCtrl::YiedJudgeAreaAround(engine::Ref<engine::GameObject> tile) {
+    co_await engine::Wait(0.1f);
+    IsLandCtrl* ctrl = tile ? tile->GetComponent<IsLandCtrl>() : nullptr;
+    if (ctrl) ctrl->JudgeAreaAround();
+}

@@ -1,0 +1,130 @@
+// Paying for a sign: the growing payment steps and their caps, the remainder kept on the sign
+// after leaving, the fill image, and price texts that take no payment.
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "world/world_fixture.h"
+
+namespace {
+
+using world_test::WorldFixture;
+
+class SignPaymentTest : public WorldFixture {
+protected:
+    GameManager& WithCoins(int coins) {
+        GameManager& gm = Load();
+        gm.CoinChange(coins - gm.GetCoin());
+        return gm;
+    }
+};
+
+TEST_F(SignPaymentTest, AFreshTilePaysInGrowingStepsAndTheLastStepPaysTheRemainder) {
+    GameManager& gm = WithCoins(1000);
+    engine::GameObject& sign = Sign(1, "Down");
+    ASSERT_EQ(PriceText(sign), "100");
+    const std::vector<int> steps = Pay(1, "Down");
+    const std::vector<int> expected = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 10};
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(gm.GetCoin(), 900);
+    EXPECT_FALSE(sign.ActiveSelf());
+    ASSERT_EQ(TileCount(), 2);
+    EXPECT_EQ(Tile(2).Name(), "Islands_2");
+    EXPECT_TRUE(Tile(2).transform().Position() == engine::Vector3(0, 0, -20));
+    EXPECT_EQ(Ctrl(2).islandType, 0);
+    Run(0.1f);
+    EXPECT_EQ(Ctrl(2).islandID, 2);
+}
+
+TEST_F(SignPaymentTest, StepsGrowByFiveOnSignsAboveOneThousandAndNeverTakeMoreThanTheCoins) {
+    struct Case {
+        const char* price;
+        int coins;
+        std::vector<int> firstSteps;
+    };
+    const Case cases[] = {
+        {"1250", 100000, {2, 7, 12, 17}},
+        {"1000", 100000, {2, 3, 4, 5}},
+        // Six coins: the third step takes the last one, and the rate drops to what was left.
+        {"100", 6, {2, 3, 1, 0}},
+    };
+    GameManager& gm = Load();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.price);
+        Ctrl(1).lessTurns = 2;
+        gm.CoinChange(c.coins - gm.GetCoin());
+        engine::GameObject& sign = Sign(1, "Left");
+        sign.SetActive(true);
+        SetPriceText(sign, c.price);
+        EXPECT_EQ(Pay(1, "Left", 4), c.firstSteps);
+        Ctrl(1).OnExcitSign(sign);
+        sign.SetActive(false);
+    }
+}
+
+TEST_F(SignPaymentTest, ARemainderStaysOnTheSignAndIsAllThatIsChargedOnReturn) {
+    GameManager& gm = WithCoins(50);
+    engine::GameObject& sign = Sign(1, "Down");
+    const std::vector<int> steps = Pay(1, "Down", 40);
+    EXPECT_EQ(std::accumulate(steps.begin(), steps.end(), 0), 50);
+    EXPECT_EQ(PriceText(sign), "50");
+    EXPECT_FLOAT_EQ(Fill(sign), 0.5f);
+    EXPECT_TRUE(sign.ActiveSelf());
+
+    Ctrl(1).OnExcitSign(sign);
+    EXPECT_FLOAT_EQ(Fill(sign), 1);
+    EXPECT_EQ(PriceText(sign), "50");
+
+    gm.CoinChange(1000);
+    const std::vector<int> again = Pay(1, "Down");
+    EXPECT_EQ(std::accumulate(again.begin(), again.end(), 0), 50);
+    EXPECT_EQ(Ctrl(1).SignFile, 50);
+    EXPECT_EQ(gm.GetCoin(), 950);
+    EXPECT_EQ(TileCount(), 2);
+}
+
+TEST_F(SignPaymentTest, TheFillFallsWithEveryStep) {
+    WithCoins(1000);
+    engine::GameObject& sign = Sign(1, "Down");
+    Ctrl(1).OnEnterSign(sign);
+    float last = Fill(sign);
+    for (int i = 0; i < 5; ++i) {
+        Ctrl(1).OnEnterStay(sign);
+        EXPECT_LT(Fill(sign), last);
+        last = Fill(sign);
+    }
+    EXPECT_FLOAT_EQ(last, 80.0f / 100.0f);
+}
+
+TEST_F(SignPaymentTest, APriceTextThatIsNotAPriceTakesNothingAndBuysNothing) {
+    GameManager& gm = WithCoins(1000);
+    engine::GameObject& sign = Sign(1, "Down");
+    for (const char* text : {"", "abc", "12x", "0", "-5", "99999999999"}) {
+        SCOPED_TRACE(text);
+        SetPriceText(sign, text);
+        EXPECT_EQ(Pay(1, "Down", 20), std::vector<int>(20, 0));
+        EXPECT_EQ(PriceText(sign), text);
+        Ctrl(1).OnExcitSign(sign);
+    }
+    EXPECT_EQ(gm.GetCoin(), 1000);
+    EXPECT_EQ(TileCount(), 1);
+}
+
+TEST_F(SignPaymentTest, StayingOnWithoutEnteringAgainAfterTheLastStepBuysOnlyOnce) {
+    WithCoins(1000);
+    engine::GameObject& sign = Sign(1, "Down");
+    Pay(1, "Down");
+    ASSERT_EQ(TileCount(), 2);
+    // A stay that arrives in the same physics step as the buying one.
+    Ctrl(1).OnEnterStay(sign);
+    EXPECT_EQ(TileCount(), 2);
+}
+
+TEST_F(SignPaymentTest, WithoutCoinsStandingAtASignDoesNothing) {
+    GameManager& gm = WithCoins(0);
+    EXPECT_EQ(Pay(1, "Down", 10), std::vector<int>(10, 0));
+    EXPECT_EQ(PriceText(Sign(1, "Down")), "100");
+    EXPECT_EQ(gm.GetCoin(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// Sign prices across a restart: unpaid remainders come back, restored signs without a saved
+// remainder get the plan's price for their cell, and damaged saved entries cost nothing else.
+#include <gtest/gtest.h>
+
+#include "world/find_sign.h"
+#include "world/sign_prices.h"
+#include "world/world_fixture.h"
+
+namespace {
+
+using world_test::WorldFixture;
+
+class SignPricesTest : public WorldFixture {
+protected:
+    void Buy(int islandID, const char* side) {
+        engine::GameObject& sign = Sign(islandID, side);
+        sign.SetActive(false);
+        Ctrl(islandID).InstateNewIsLand(sign);
+        Run(0.4f);
+    }
+    // Six tiles: the stage-5 signs Left of (0, 0, -20) and Up of (0, 0, 0) are still offered.
+    void BuildSixTiles() {
+        Load();
+        Buy(1, "Down");
+        Buy(1, "Right");
+        Buy(3, "Down");
+        Buy(4, "Right");
+        Buy(4, "Down");
+    }
+};
+
+TEST_F(SignPricesTest, AnUnpaidRemainderSurvivesARestart) {
+    GameManager& gm = Load();
+    Buy(1, "Down");
+    gm.CoinChange(40 - gm.GetCoin());
+    Pay(1, "Right", 30);
+    ASSERT_EQ(PriceText(Sign(1, "Right")), "260");
+    EXPECT_EQ(engine::Prefs::GetString(kSignPricesKey), "0_0_0|Right|260/");
+
+    GameManager& again = Restart();
+    EXPECT_EQ(again.GetCoin(), 0);
+    EXPECT_EQ(TileCount(), 2);
+    EXPECT_EQ(PriceText(Sign(1, "Right")), "260");
+    again.CoinChange(1000);
+    Pay(1, "Right");
+    EXPECT_EQ(again.GetCoin(), 740);
+}
+
+TEST_F(SignPricesTest, RestoredSignsWithoutASavedRemainderGetTheirPlanPrice) {
+    BuildSixTiles();
+    engine::Prefs::DeleteKey(kSignPricesKey);
+    Restart();
+    ASSERT_EQ(TileCount(), 6);
+    EXPECT_EQ(PriceText(Sign(2, "Left")), "700");
+    EXPECT_EQ(PriceText(Sign(1, "Up")), "1000");
+    // A restart at six tiles offers nothing new.
+    int shown = 0;
+    for (int id = 1; id <= 6; ++id) {
+        for (const char* side : {"Left", "Right", "Up", "Down"})
+            shown += Sign(id, side).ActiveSelf();
+    }
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(SignPricesTest, DamagedSavedEntriesAreSkippedAndTheOthersStillApply) {
+    BuildSixTiles();
+    engine::Prefs::SetString(kSignPricesKey,
+                             "0_0_-20|Left|650/0_0_0|Up|x/junk/0_0_0|Sideways|5/-0_0_0.0|Up|0/");
+    Restart();
+    EXPECT_EQ(PriceText(Sign(2, "Left")), "650");
+    EXPECT_EQ(PriceText(Sign(1, "Up")), "1000");
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "signPrices"));
+    // What the signs show now is what is saved.
+    EXPECT_EQ(engine::Prefs::GetString(kSignPricesKey), "0_0_0|Up|1000/0_0_-20|Left|650/");
+}
+
+TEST_F(SignPricesTest, SignsAreFoundByTheirTilesPositionWhateverTheTileIsCalled) {
+    BuildSixTiles();
+    Restart();
+    EXPECT_EQ(FindSign({0, 0, -20}, "Left"), &Sign(2, "Left"));
+    EXPECT_NE(Tile(2).Name(), "Islands_2");
+    EXPECT_EQ(FindSign({0, 0, -20}, "Sideways"), nullptr);
+    EXPECT_EQ(FindSign({60, 0, 0}, "Left"), nullptr);
+}
+
+}  // namespace
