@@ -6,6 +6,7 @@
 #include "app/script/builtin_commands.h"
 #include "app/script/ui_commands.h"
 #include "app/state/state_dump.h"
+#include "app/world_hooks.h"
 #include "content/demo/demo.h"
 #include "engine/scene/world.h"
 
@@ -15,6 +16,7 @@ void RegisterAll() {
     RegisterBuiltinCommands();
     RegisterUiCommands();
     RegisterPlayerHooks();
+    RegisterWorldHooks();
     content::RegisterDemoScenes();
     // Rounded to microseconds: frame times are floats, their sum carries float noise.
     RegisterStateField(
