@@ -71,6 +71,9 @@ void BM_WorldFrame(benchmark::State& state) {
             TopUpCoins(coins);
             world.Step(kFrame);
         }
+        state.counters["coins"] = static_cast<double>(coins.size());
+        state.counters["playerDistance"] = static_cast<double>(
+            engine::GameObject::FindWithTag("Player")->transform().Position().Magnitude());
         state.counters["tiles"] =
             static_cast<double>(engine::GameObject::Find("/Map")->transform().ChildCount() - 1);
         world.Shutdown();
