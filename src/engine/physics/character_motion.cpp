@@ -1,12 +1,13 @@
-// The character's three-pass move. Across, a wall (ground too steep, or met higher than the step
-// offset above the feet) only takes away the part of the motion that goes into it horizontally,
-// so walls neither lift nor sink the character; walkable ground is slid along. A step that ends
-// on ground too steep to stand on is taken back and the move is redone without stepping, so steep
-// slopes cannot be climbed a step offset at a time.
+// The character's three-pass move. Across, a wall (anything too steep to walk on) only takes away
+// the part of the motion that goes into it horizontally, so walls neither lift nor sink the
+// character; walkable ground is slid along. A step that ends on ground too steep to stand on, or
+// standing on a point (a ledge's edge) higher than the step offset, is taken back and the move is
+// redone without stepping: steep slopes cannot be climbed a step offset at a time.
 #include "engine/physics/character_motion.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/math/mathf.h"
 
@@ -28,6 +29,7 @@ public:
     CollisionFlags Run(Vector3 delta, bool stepping) {
         flags_ = CollisionFlags::None;
         steepGround_ = false;
+        landing_ = -std::numeric_limits<float>::infinity();
         const float up = std::max(delta.y, 0.0f), down = std::max(-delta.y, 0.0f);
         const Vector3 across{delta.x, 0, delta.z};
         const float lift = stepping && across.SqrMagnitude() > kTiny ? s_.stepOffset : 0.0f;
@@ -38,7 +40,7 @@ public:
             if (h.hit && up > 0) flags_ = flags_ | CollisionFlags::Above;
         }
         const float lifted = std::max(rise - up, 0.0f);
-        Across(across, lifted);
+        Across(across);
         Down(down + lifted);
         return flags_;
     }
@@ -54,7 +56,10 @@ public:
     float Feet() const { return std::min(capsule_.a.y, capsule_.b.y) - capsule_.radius - s_.skin; }
     const geom::Capsule& capsule() const { return capsule_; }
     void Reset(const geom::Capsule& c) { capsule_ = c; }
-    bool steepGround() const { return steepGround_; }
+    // Whether the move stood the character on ground too steep, or on a point higher than a step.
+    bool BadFooting(float feet) const {
+        return steepGround_ || landing_ > feet + s_.stepOffset + 1e-4f;
+    }
 
 private:
     geom::SweepHit Advance(Vector3 motion) {
@@ -65,15 +70,14 @@ private:
 
     bool Walkable(Vector3 normal) const { return normal.y >= cosLimit_ - 1e-5f; }
 
-    void Across(Vector3 motion, float lifted) {
+    void Across(Vector3 motion) {
         Vector3 previous;
         for (int i = 0; i < kSlideIterations && motion.SqrMagnitude() > kTiny; ++i) {
             const geom::SweepHit h = Advance(motion);
             if (!h.hit) return;
             const Vector3 rest = motion * (1 - h.fraction);
-            const float stepHeight = h.point.y - (Feet() - lifted);
             Vector3 n = h.normal;
-            if (!Walkable(n) || stepHeight > s_.stepOffset) {
+            if (!Walkable(n)) {
                 flags_ = flags_ | CollisionFlags::Sides;
                 n = Vector3{n.x, 0, n.z}.Normalized();
                 if (n.SqrMagnitude() == 0) return;
@@ -94,7 +98,10 @@ private:
             const geom::SweepHit h = Advance(motion);
             if (!h.hit) return;
             flags_ = flags_ | CollisionFlags::Below;
-            if (Walkable(h.normal)) return;
+            if (Walkable(h.normal)) {
+                landing_ = h.point.y;
+                return;
+            }
             steepGround_ = true;
             const Vector3 rest = motion * (1 - h.fraction);
             motion = rest - h.normal * Vector3::Dot(rest, h.normal);
@@ -107,6 +114,7 @@ private:
     float cosLimit_;
     CollisionFlags flags_ = CollisionFlags::None;
     bool steepGround_ = false;
+    float landing_ = 0;  // height of the walkable point the last move stood on
 };
 
 }  // namespace
@@ -118,7 +126,7 @@ MoveResult MoveCapsule(CapsuleCaster& world, const geom::Capsule& start, Vector3
     const geom::Capsule free = mover.capsule();
     const float feet = mover.Feet();
     CollisionFlags flags = mover.Run(delta, true);
-    if (mover.steepGround() && mover.Feet() > feet + 1e-4f) {
+    if (mover.BadFooting(feet) && mover.Feet() > feet + 1e-4f) {
         mover.Reset(free);
         flags = mover.Run(delta, false);
     }
