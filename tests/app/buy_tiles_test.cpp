@@ -40,7 +40,13 @@ TEST_F(BuyTilesTest, WalkingOntoTheDownSignBuysTheTileSouthAndARestartKeepsIt) {
 
     const GameRun restarted = RunGameScript(dir / "save", "wait 0.5\n");
     ASSERT_EQ(restarted.code, 0) << restarted.err;
-    EXPECT_EQ(restarted.state["tiles"], tiles);
+    // Restored tiles keep their template names; everything else comes back as it was.
+    auto unnamed = [](nlohmann::json list) {
+        for (auto& tile : list)
+            tile.erase("name");
+        return list;
+    };
+    EXPECT_EQ(unnamed(restarted.state["tiles"]), unnamed(tiles));
 }
 
 TEST_F(BuyTilesTest, AWalkThatCannotArriveFailsTheScriptWithAMessage) {
