@@ -1,0 +1,154 @@
+// Rigid bodies over fixed steps: gravity, the four force modes, kinematic bodies, coming to rest on
+// a box whatever the body's shape, and fast bodies that must not fall through a thin floor.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/world.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDt = 0.02f;
+
+class RigidbodyTest : public ::testing::Test {
+protected:
+    Rigidbody* Body(Vector3 at) {
+        GameObject* go = world.CreateObject("body");
+        go->transform().SetPosition(at);
+        return go->AddComponent<Rigidbody>();
+    }
+    void Floor(float top, float thickness = 1) {
+        GameObject* go = world.CreateObject("floor");
+        go->transform().SetPosition({0, top - thickness / 2, 0});
+        go->AddComponent<BoxCollider>(Vector3{}, Vector3{20, thickness, 20});
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i)
+            world.Step(kDt);
+    }
+    World world;
+};
+
+TEST_F(RigidbodyTest, GravityAcceleratesAFreeBody) {
+    Rigidbody* body = Body({0, 10, 0});
+    Steps(10);
+    EXPECT_NEAR(body->velocity.y, -9.81f * 0.2f, 1e-4f);
+    // Each step adds gravity to the velocity, then moves by it.
+    EXPECT_NEAR(body->transform().Position().y, 10 - 9.81f * kDt * kDt * 55, 1e-4f);
+    body->useGravity = false;
+    Steps(1);
+    EXPECT_NEAR(body->velocity.y, -9.81f * 0.2f, 1e-4f);
+}
+
+struct ForceCase {
+    std::string name;
+    ForceMode mode;
+    float change;  // of velocity, for a force of 10 on a mass of 2
+};
+
+class RigidbodyForceTest : public RigidbodyTest, public ::testing::WithParamInterface<ForceCase> {};
+
+TEST_P(RigidbodyForceTest, ChangesVelocityOnTheNextStepOnly) {
+    Rigidbody* body = Body({});
+    body->mass = 2;
+    body->useGravity = false;
+    body->AddForce({10, 0, 0}, GetParam().mode);
+    EXPECT_EQ(body->velocity.x, 0) << "not before the step";
+    Steps(1);
+    EXPECT_NEAR(body->velocity.x, GetParam().change, 1e-5f);
+    Steps(3);
+    EXPECT_NEAR(body->velocity.x, GetParam().change, 1e-5f);
+    EXPECT_NEAR(body->transform().Position().x, GetParam().change * 4 * kDt, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, RigidbodyForceTest,
+    ::testing::Values(ForceCase{"Force", ForceMode::Force, 10 * kDt / 2},
+                      ForceCase{"Acceleration", ForceMode::Acceleration, 10 * kDt},
+                      ForceCase{"Impulse", ForceMode::Impulse, 5},
+                      ForceCase{"VelocityChange", ForceMode::VelocityChange, 10}),
+    [](const auto& p) { return p.param.name; });
+
+TEST_F(RigidbodyTest, KinematicBodyStaysWhereGameCodePutsIt) {
+    Rigidbody* body = Body({0, 5, 0});
+    body->isKinematic = true;
+    body->velocity = {1, 0, 0};
+    body->AddForce({100, 0, 0}, ForceMode::VelocityChange);
+    Steps(5);
+    EXPECT_EQ(body->transform().Position(), (Vector3{0, 5, 0}));
+    body->isKinematic = false;
+    body->useGravity = false;
+    Steps(1);
+    EXPECT_NEAR(body->velocity.x, 1, 1e-6f) << "forces given while kinematic are dropped";
+}
+
+struct RestCase {
+    std::string name;
+    void (*shape)(GameObject&);
+    float restingHeight;  // of the object's position above the floor's top
+};
+
+class RigidbodyRestTest : public RigidbodyTest, public ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(RigidbodyRestTest, ComesToRestOnABox) {
+    Floor(1);
+    Rigidbody* body = Body({0.3f, 4, -0.2f});
+    GetParam().shape(body->gameObject());
+    Steps(150);
+    const Vector3 p = body->transform().Position();
+    EXPECT_NEAR(p.y, 1 + GetParam().restingHeight, 1e-3f);
+    EXPECT_NEAR(p.x, 0.3f, 1e-4f);
+    EXPECT_NEAR(body->velocity.Magnitude(), 0, 1e-3f);
+    const auto version = body->transform().Version();
+    Steps(3);
+    EXPECT_EQ(body->transform().Version(), version) << "a body at rest is left untouched";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, RigidbodyRestTest,
+    ::testing::Values(
+        RestCase{"Sphere", [](GameObject& g) { g.AddComponent<SphereCollider>(Vector3{}, 0.5f); },
+                 0.5f},
+        RestCase{"Box", [](GameObject& g) { g.AddComponent<BoxCollider>(); }, 0.5f},
+        RestCase{"OffsetCapsule",
+                 [](GameObject& g) {
+                     g.AddComponent<CapsuleCollider>(Vector3{0, 1, 0}, 0.5f, 2.0f);
+                 },
+                 0.0f},
+        RestCase{"ScaledBox",
+                 [](GameObject& g) {
+                     g.transform().SetLocalScale({2, 3, 2});
+                     g.AddComponent<BoxCollider>();
+                 },
+                 1.5f}),
+    [](const auto& p) { return p.param.name; });
+
+TEST_F(RigidbodyTest, FastBodyStopsOnAThinFloor) {
+    Floor(0, 0.2f);
+    Rigidbody* body = Body({0, 3, 0});
+    body->gameObject().AddComponent<SphereCollider>(Vector3{}, 0.25f);
+    body->velocity = {0, -100, 0};  // two units a step
+    Steps(5);
+    EXPECT_NEAR(body->transform().Position().y, 0.25f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, SlidesAlongAWallItIsThrownAt) {
+    Floor(0);
+    GameObject* wall = world.CreateObject("wall");
+    wall->transform().SetPosition({2, 1, 0});
+    wall->AddComponent<BoxCollider>(Vector3{}, Vector3{1, 2, 20});
+    Rigidbody* body = Body({0, 0.5f, 0});
+    body->gameObject().AddComponent<SphereCollider>(Vector3{}, 0.5f);
+    body->velocity = {5, 0, 2};
+    Steps(25);
+    const Vector3 p = body->transform().Position();
+    EXPECT_NEAR(p.x, 1.5f - 0.5f, 1e-3f);
+    EXPECT_NEAR(p.z, 1.0f, 1e-3f);
+    EXPECT_NEAR(body->velocity.x, 0, 1e-4f);
+}
+
+}  // namespace
