@@ -5,12 +5,14 @@
 #include <exception>
 
 #include "app/desktop/desktop.h"
+#include "app/game_hooks.h"
 #include "app/headless.h"
 #include "app/options.h"
 #include "app/quit_signal.h"
 #include "app/registrations.h"
 #include "app/script/script.h"
 #include "app/state/state_dump.h"
+#include "content/content.h"
 #include "content/demo/demo.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
@@ -52,6 +54,8 @@ int RunGame(const Options& options) {
     std::uint64_t seed = options.seed.value_or(ClockSeed());
     engine::Random::Seed(seed);
     engine::Log::Info("seed " + std::to_string(seed));
+    content::RegisterContent();
+    ApplyLanguageOption(options.lang);
     engine::Prefs::Open(options.saveDir.empty() ? engine::Prefs::DefaultFolder()
                                                 : std::filesystem::path(options.saveDir));
     int code = 0;

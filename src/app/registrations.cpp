@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/game_hooks.h"
 #include "app/player_hooks.h"
 #include "app/script/builtin_commands.h"
 #include "app/script/ui_commands.h"
@@ -15,6 +16,7 @@ namespace app {
 void RegisterAll() {
     RegisterBuiltinCommands();
     RegisterUiCommands();
+    RegisterGameCoreHooks();
     RegisterPlayerHooks();
     RegisterWorldHooks();
     content::RegisterDemoScenes();
