@@ -15,6 +15,20 @@ bool Finite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+// Whether the ray meets the box within maxDistance: a cheap test before the exact one.
+bool RayMeetsBounds(Vector3 origin, Vector3 inverse, float maxDistance, const geom::Aabb& b) {
+    float enter = 0, exit = maxDistance;
+    for (int i = 0; i < 3; ++i) {
+        const float o = geom::At(origin, i), inv = geom::At(inverse, i);
+        float t1 = (geom::At(b.min, i) - o) * inv, t2 = (geom::At(b.max, i) - o) * inv;
+        if (t1 > t2) std::swap(t1, t2);
+        // NaN (a zero direction component on a bounds face) must not shrink the range.
+        enter = t1 > enter ? t1 : enter;
+        exit = t2 < exit ? t2 : exit;
+    }
+    return enter <= exit;
+}
+
 }  // namespace
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) {
@@ -26,10 +40,12 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     const Proxy* found = nullptr;
     geom::RayShapeHit best;
     best.distance = maxDistance;
+    const Vector3 inverse{1 / dir.x, 1 / dir.y, 1 / dir.z};  // infinite along a zero component
     grid_.Ray(origin, dir, maxDistance, [&](std::uint32_t id) {
         const Proxy& p = proxies_[id];
         geom::RayShapeHit h;
-        if (!p.trigger && geom::RayCastShape(origin, dir, best.distance, p.shape, h)) {
+        if (!p.trigger && RayMeetsBounds(origin, inverse, best.distance, p.bounds) &&
+            geom::RayCastShape(origin, dir, best.distance, p.shape, h)) {
             // Equal distances go to the older collider, so ties never depend on grid order.
             if (!found || h.distance < best.distance || p.serial < found->serial) {
                 found = &p;
