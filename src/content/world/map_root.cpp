@@ -27,8 +27,11 @@ void AddSea(engine::World& world, engine::GameObject& map) {
 void AddSun(engine::World& world) {
     engine::GameObject* sun = world.CreateObject("Sun");
     sun->transform().SetEulerAngles({50, -30, 0});
-    sun->AddComponent<engine::DirectionalLight>();
-    world.Service<engine::RenderScene>().settings.fogColor = engine::Color::Bytes(160, 205, 235);
+    // Softer than full strength: the tiles' light sand and paving would wash out to white.
+    sun->AddComponent<engine::DirectionalLight>()->intensity = 0.8f;
+    engine::RenderSettings& settings = world.Service<engine::RenderScene>().settings;
+    settings.ambientLight = engine::Color::Bytes(95, 102, 120);
+    settings.fogColor = engine::Color::Bytes(160, 205, 235);
 }
 
 }  // namespace
