@@ -4,8 +4,31 @@
 #include "content/demo/demo_props.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+
+#include <string>
 
 namespace content {
+namespace {
+
+void AddLabel(engine::GameObject* root, engine::Vector3 at, std::string text) {
+    engine::World& world = root->world();
+    engine::GameObject* canvasObject = world.CreateObject("Label", &root->transform());
+    canvasObject->transform().SetPosition(at);
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas->SetReferenceResolution({200, 80});
+    canvas->SetWorldSize({4, 1.6f});
+    engine::GameObject* label = world.CreateObject("Text", &canvasObject->transform());
+    auto* t = label->AddComponent<engine::Text>();
+    t->SetText(std::move(text));
+    t->SetFontSize(48);
+    t->SetColor(engine::Color::White());
+    t->SetAlignment(engine::TextAnchor::MiddleCenter);
+}
+
+}  // namespace
 
 void BuildRenderBench(engine::Scene& scene) {
     using engine::Vector3;
@@ -19,16 +42,24 @@ void BuildRenderBench(engine::Scene& scene) {
             Vector3 center{(static_cast<float>(col) - 2) * demo::kTileSize, 0,
                            (static_cast<float>(row) - 2.5f) * demo::kTileSize};
             engine::GameObject* tile = demo::AddIsland(root, center, tiles++);
-            // A grid of coins and rocks over the grass: what a rich tile holds at most.
+            // A grid of coins and crates over the grass: what a rich tile holds at most.
             for (int i = 0; i < 180; ++i) {
                 float x = -7.5f + static_cast<float>(i % 15) * 1.07f;
                 float z = -7.5f + static_cast<float>(i / 15) * 1.3f;
                 bool coin = i % 3 != 0;
-                demo::AddProp(tile, coin ? "Coin" : "Rock", coin ? m.coin : m.rock,
+                demo::AddProp(tile, coin ? "Coin" : "Crate", coin ? m.coin : m.crate,
                               {x, coin ? 1.3f : 0.8f, z}, static_cast<float>(i * 17),
                               coin ? 1.0f : 0.5f);
             }
         }
+    }
+    // Price labels floating over the field, as signs show them.
+    for (int i = 0; i < 200; ++i) {
+        Vector3 at{(static_cast<float>(i % 20) - 9.5f) * 5, 6,
+                   (static_cast<float>(i / 20) - 4.5f) * 11};
+        std::string price = "$";  // appended, not added: g++ 12 warns wrongly on "$" + string
+        price += std::to_string(100 + i * 37);
+        AddLabel(root, at, std::move(price));
     }
     engine::GameObject* cam = world.CreateObject("Main Camera");
     cam->SetTag("MainCamera");

@@ -27,8 +27,8 @@ Mesh Tile() {
 }
 
 Mesh Tree() {
-    Mesh m = shapes::Cylinder(0.25f, 2, 8, Color::Bytes(120, 80, 50));
-    m.Append(shapes::Cone(1.3f, 2.8f, 10, Color::Bytes(50, 140, 70)), {0, 2.4f, 0});
+    Mesh m = shapes::Cylinder(0.25f, 2, 6, Color::Bytes(120, 80, 50));
+    m.Append(shapes::Cone(1.3f, 2.8f, 8, Color::Bytes(50, 140, 70)), {0, 2.4f, 0});
     return m;
 }
 
@@ -41,7 +41,7 @@ Mesh House() {
 }
 
 Mesh Coin() {
-    return shapes::Cylinder(0.4f, 0.08f, 12, Color::Bytes(250, 200, 40));
+    return shapes::Cylinder(0.4f, 0.08f, 6, Color::Bytes(250, 200, 40));
 }
 
 Mesh Robber() {
@@ -57,8 +57,9 @@ const PropMeshes& Meshes() {
         engine::Share(Tile()),
         engine::Share(Tree()),
         engine::Share(House()),
-        engine::Share(shapes::Sphere(0.7f, 8, 6, Color::Bytes(140, 140, 150))),
+        engine::Share(shapes::Sphere(0.7f, 6, 4, Color::Bytes(140, 140, 150))),
         engine::Share(Coin()),
+        engine::Share(shapes::Box({0.8f, 0.8f, 0.8f}, Color::Bytes(170, 120, 70))),
         engine::Share(shapes::Plane(1, 1, Color::Bytes(40, 120, 200))),
         engine::Share(Robber()),
     };
@@ -79,6 +80,7 @@ engine::GameObject* AddProp(engine::GameObject* parent, const char* name,
 engine::GameObject* AddIsland(engine::GameObject* root, Vector3 center, int variety) {
     const PropMeshes& m = Meshes();
     engine::GameObject* tile = AddProp(root, "Island", m.tile, center + Vector3{0, -0.75f, 0});
+    tile->GetComponent<engine::MeshRenderer>()->castShadows = false;  // ground has nothing below
     // Props stand on the grass; positions vary by tile so the islands do not look stamped.
     auto at = [&](float x, float z) { return Vector3{x, 0.75f, z}; };
     if (variety % 3 == 0) AddProp(tile, "House", m.house, at(2, 2) + Vector3{0, 1.5f, 0}, 180);

@@ -11,7 +11,7 @@ namespace content::demo {
 inline constexpr float kTileSize = 20;
 
 struct PropMeshes {
-    engine::MeshHandle tile, tree, house, rock, coin, sea, robber;
+    engine::MeshHandle tile, tree, house, rock, coin, crate, sea, robber;
 };
 // Built once, shared by every prop (so each kind is one instanced draw).
 const PropMeshes& Meshes();

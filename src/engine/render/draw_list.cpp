@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/mat3x3.hpp>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_math.h"
@@ -107,6 +109,32 @@ void BuildDrawList(const std::vector<Drawable>& drawables, const CullVolume& vol
                      [](const Candidate& a, const Candidate& b) { return a.depth > b.depth; });
     Emit(solid, out.opaque, out);
     Emit(seeThrough, out.transparent, out);
+}
+
+void AppendMerged(const DrawList& list, const DrawBatch& batch, MergedGeometry& out) {
+    const Mesh& mesh = *batch.mesh;
+    for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
+        const DrawInstance& inst = list.instances[i];
+        glm::mat4 model = glm::make_mat4(inst.model);
+        glm::mat3 m(model);
+        // Rotation times axis scale: dividing by the squared scale is the inverse-transpose.
+        glm::vec3 scale2(glm::dot(m[0], m[0]), glm::dot(m[1], m[1]), glm::dot(m[2], m[2]));
+        scale2 = glm::max(scale2, glm::vec3(1e-12f));
+        bool mirrored = glm::determinant(m) < 0;
+        auto base = static_cast<std::uint32_t>(out.vertices.size());
+        for (const MeshVertex& v : mesh.vertices) {
+            glm::vec4 p = model * glm::vec4(ToGlm(v.position), 1);
+            glm::vec3 n = m * (ToGlm(v.normal) / scale2);
+            float len = glm::length(n);
+            if (len > 0) n /= len;
+            out.vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, v.color * inst.color});
+        }
+        for (std::size_t k = 0; k + 2 < mesh.indices.size(); k += 3) {
+            out.indices.push_back(base + mesh.indices[k]);
+            out.indices.push_back(base + mesh.indices[mirrored ? k + 2 : k + 1]);
+            out.indices.push_back(base + mesh.indices[mirrored ? k + 1 : k + 2]);
+        }
+    }
 }
 
 }  // namespace engine

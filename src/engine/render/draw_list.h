@@ -7,10 +7,10 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 
-class Mesh;
 class MeshRenderer;
 
 // A renderer's state for this frame, gathered once and shared by every view.
@@ -48,6 +48,20 @@ struct DrawList {
     std::vector<DrawBatch> opaque;
     std::vector<DrawBatch> transparent;
 };
+
+// Instances of small meshes baked into one vertex stream: software renderers pay a fixed cost
+// per instance, so a thousand coins drawn as one stream beat a thousand instances.
+struct MergedGeometry {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+    }
+};
+// Meshes up to this many vertices are merged rather than instanced.
+inline constexpr std::size_t kMergeVertexLimit = 300;
+void AppendMerged(const DrawList& list, const DrawBatch& batch, MergedGeometry& out);
 
 std::vector<Drawable> GatherDrawables(const std::vector<MeshRenderer*>& renderers);
 // The shadow pass keeps only solid-enough casters and puts them all in `opaque`.

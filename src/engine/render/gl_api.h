@@ -44,6 +44,8 @@
     X(PFNGLVERTEXATTRIBDIVISORPROC, glVertexAttribDivisor)         \
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, glDrawElementsInstanced)     \
     X(PFNGLDRAWARRAYSPROC, glDrawArrays)                           \
+    X(PFNGLDRAWELEMENTSPROC, glDrawElements)                       \
+    X(PFNGLVERTEXATTRIB4FPROC, glVertexAttrib4f)                   \
     X(PFNGLCREATESHADERPROC, glCreateShader)                       \
     X(PFNGLSHADERSOURCEPROC, glShaderSource)                       \
     X(PFNGLCOMPILESHADERPROC, glCompileShader)                     \

@@ -9,7 +9,29 @@
 
 namespace engine::gl {
 
+namespace {
+
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+// Uploads into a buffer that only grows, so that steady frames allocate nothing.
+void Stream(GLenum target, GLuint buffer, GLsizeiptr bytes, const void* data,
+            GLsizeiptr& capacity) {
+    glBindBuffer(target, buffer);
+    if (bytes > capacity) {
+        capacity = bytes + bytes / 2;
+        glBufferData(target, capacity, nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(target, 0, bytes, data);
+}
+
+}  // namespace
+
 ScenePass::~ScenePass() {
+    glDeleteVertexArrays(1, &mergedVao_);
+    glDeleteBuffers(1, &mergedVertices_);
+    glDeleteBuffers(1, &mergedIndices_);
     glDeleteBuffers(1, &instances_);
     glDeleteFramebuffers(1, &shadowFbo_);
     glDeleteTextures(1, &shadowMap_);
@@ -21,6 +43,20 @@ bool ScenePass::Init(bool es) {
         return false;
     }
     glGenBuffers(1, &instances_);
+    glGenBuffers(1, &mergedVertices_);
+    glGenBuffers(1, &mergedIndices_);
+    glGenVertexArrays(1, &mergedVao_);
+    glBindVertexArray(mergedVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedVertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedIndices_);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, color)));
+    glBindVertexArray(0);
     glGenTextures(1, &shadowMap_);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
@@ -45,21 +81,46 @@ bool ScenePass::Init(bool es) {
 }
 
 void ScenePass::Upload() {
-    glBindBuffer(GL_ARRAY_BUFFER, instances_);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(list_.instances.size() * sizeof(DrawInstance)),
-                 list_.instances.data(), GL_STREAM_DRAW);
+    Stream(GL_ARRAY_BUFFER, instances_,
+           static_cast<GLsizeiptr>(list_.instances.size() * sizeof(DrawInstance)),
+           list_.instances.data(), instanceCapacity_);
 }
 
-void ScenePass::Draw(const std::vector<DrawBatch>& batches, FrameStats& stats) {
+void ScenePass::Draw(const std::vector<DrawBatch>& batches, bool mergeAll, FrameStats& stats) {
+    merged_.Clear();
     for (const DrawBatch& b : batches) {
+        stats.triangles += b.mesh->TriangleCount() * static_cast<int>(b.count);
+        if (mergeAll || b.mesh->vertices.size() <= kMergeVertexLimit) {
+            AppendMerged(list_, b, merged_);
+            continue;
+        }
         GLsizei count = meshes_.Bind(*b.mesh, instances_, b.first * sizeof(DrawInstance));
         glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(b.count));
         ++stats.drawCalls;
-        stats.triangles += b.mesh->TriangleCount() * static_cast<int>(b.count);
     }
+    DrawMerged(stats);
     glBindVertexArray(0);
+}
+
+void ScenePass::DrawMerged(FrameStats& stats) {
+    if (merged_.indices.empty()) return;
+    glBindVertexArray(mergedVao_);
+    Stream(GL_ARRAY_BUFFER, mergedVertices_,
+           static_cast<GLsizeiptr>(merged_.vertices.size() * sizeof(MeshVertex)),
+           merged_.vertices.data(), mergedVertexCapacity_);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, mergedIndices_,
+           static_cast<GLsizeiptr>(merged_.indices.size() * sizeof(std::uint32_t)),
+           merged_.indices.data(), mergedIndexCapacity_);
+    // Merged vertices are already in the world: the instance inputs read as identity and white.
+    glVertexAttrib4f(3, 1, 0, 0, 0);
+    glVertexAttrib4f(4, 0, 1, 0, 0);
+    glVertexAttrib4f(5, 0, 0, 1, 0);
+    glVertexAttrib4f(6, 0, 0, 0, 1);
+    glVertexAttrib4f(7, 1, 1, 1, 1);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(merged_.indices.size()), GL_UNSIGNED_INT,
+                   nullptr);
+    ++stats.drawCalls;
 }
 
 void ScenePass::RenderShadowMap(const std::vector<Drawable>& drawables,
@@ -70,7 +131,10 @@ void ScenePass::RenderShadowMap(const std::vector<Drawable>& drawables,
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);  // single-sided planes cast too
+    // The sides facing the sun are enough for closed shapes; a plane casts from its front.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -80,7 +144,7 @@ void ScenePass::RenderShadowMap(const std::vector<Drawable>& drawables,
     glUniformMatrix4fv(shadow_.Uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(lightViewProj));
     Upload();
-    Draw(list_.opaque, stats);
+    Draw(list_.opaque, false, stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -114,11 +178,11 @@ void ScenePass::RenderView(const std::vector<Drawable>& drawables, const glm::ma
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    Draw(list_.opaque, stats);
+    Draw(list_.opaque, false, stats);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    Draw(list_.transparent, stats);
+    Draw(list_.transparent, true, stats);  // merged, so the far-to-near order holds
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
 }

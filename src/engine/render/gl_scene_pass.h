@@ -44,12 +44,18 @@ public:
 
 private:
     void Upload();
-    void Draw(const std::vector<DrawBatch>& batches, FrameStats& stats);
+    // Small meshes (all of them when `mergeAll`) go into one merged stream, drawn last.
+    void Draw(const std::vector<DrawBatch>& batches, bool mergeAll, FrameStats& stats);
+    void DrawMerged(FrameStats& stats);
 
     Program mesh_, shadow_;
     MeshCache meshes_;
     DrawList list_;
+    MergedGeometry merged_;
+    GLuint mergedVao_ = 0, mergedVertices_ = 0, mergedIndices_ = 0;
+    GLsizeiptr mergedVertexCapacity_ = 0, mergedIndexCapacity_ = 0;
     GLuint instances_ = 0;
+    GLsizeiptr instanceCapacity_ = 0;
     GLuint shadowFbo_ = 0, shadowMap_ = 0;
 };
 

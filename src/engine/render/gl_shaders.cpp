@@ -3,6 +3,9 @@
 
 namespace engine::gl::shaders {
 
+// Light and fog are worked out per vertex (low-poly shapes lose nothing by it, and a software
+// renderer spends its time per pixel): a pixel is vLit + vSun * (how much sun reaches it), with
+// the fog already mixed into both. Only the shadow lookup is per pixel.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -14,12 +17,18 @@ layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform vec2 uFogRange;
+uniform vec3 uFogColor;
+uniform float uShadowTexel;
 // World units the shadow lookup moves off the surface, against self-shadowing stripes.
 uniform float uShadowNormalOffset;
-out vec3 vNormal;
-out vec4 vColor;
-out vec4 vShadowPosition;
-out vec3 vWorld;
+out vec4 vLit;           // ambient and fog, alpha
+out vec3 vSun;           // what the sun adds where it is not shadowed
+out vec4 vShadowLookup;  // shadow-map coordinates and depth (0..1), the depth bias
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -27,56 +36,40 @@ void main() {
     // gives the inverse-transpose without inverting a matrix per vertex.
     mat3 m = mat3(model);
     vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
-    vNormal = m * (aNormal / max(scale2, vec3(1e-8)));
-    vColor = aColor * iColor;
-    vShadowPosition = uLightViewProjection * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
-    vWorld = world.xyz;
+    vec3 n = normalize(m * (aNormal / max(scale2, vec3(1e-8))));
+    vec4 color = aColor * iColor;
+    float facing = max(dot(n, -uSunDirection), 0.0);
+    float fog = 0.0;
+    if (uFogRange.y > uFogRange.x) {
+        fog = clamp((distance(world.xyz, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x),
+                    0.0, 1.0);
+    }
+    vLit = vec4(mix(color.rgb * uAmbient, uFogColor, fog), color.a);
+    vSun = color.rgb * uSunColor * (facing * (1.0 - fog));
+    // The sun's view is orthographic: no perspective divide is needed.
+    vec3 s = (uLightViewProjection * vec4(world.xyz + n * uShadowNormalOffset, 1.0)).xyz;
+    // Surfaces turned away from the sun need a larger depth offset.
+    vShadowLookup = vec4(s * 0.5 + 0.5, uShadowTexel * (1.0 + 2.0 * (1.0 - facing)));
     gl_Position = uViewProjection * world;
 }
 )";
 
+// One filtered lookup compares the four nearest texels and blends them: soft shadow edges.
 const char* const kMeshFragment = R"(
-in vec3 vNormal;
-in vec4 vColor;
-in vec4 vShadowPosition;
-in vec3 vWorld;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
+in vec4 vLit;
+in vec3 vSun;
+in vec4 vShadowLookup;
 uniform float uShadowStrength;
-uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
-uniform vec3 uEye;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 out vec4 fragColor;
-
-float Sunlit(float facing) {
-    vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
-    if (uShadowStrength <= 0.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 ||
-        p.z >= 1.0) {
-        return 1.0;
-    }
-    // Surfaces turned away from the sun need a larger offset.
-    float bias = uShadowTexel * (1.0 + 2.0 * (1.0 - facing));
-    float d = 1.2 * uShadowTexel;
-    float lit = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z - bias)) +
-                texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z - bias)) +
-                texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z - bias)) +
-                texture(uShadowMap, vec3(p.xy + vec2(d, d), p.z - bias));
-    return 1.0 - uShadowStrength * (1.0 - lit * 0.25);
-}
-
 void main() {
-    vec3 n = normalize(vNormal);
-    float facing = max(dot(n, -uSunDirection), 0.0);
-    float sun = facing > 0.0 ? facing * Sunlit(facing) : 0.0;
-    vec3 color = vColor.rgb * (uAmbient + uSunColor * sun);
-    float fog = 0.0;
-    if (uFogRange.y > uFogRange.x) {
-        fog = clamp((distance(vWorld, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    vec3 p = vShadowLookup.xyz;
+    float sun = 1.0;
+    if (uShadowStrength > 0.0 && p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0) {
+        float lit = texture(uShadowMap, vec3(p.xy, p.z - vShadowLookup.w));
+        sun = 1.0 - uShadowStrength * (1.0 - lit);
     }
-    fragColor = vec4(mix(color, uFogColor, fog), vColor.a);
+    fragColor = vec4(vLit.rgb + vSun * sun, vLit.a);
 }
 )";
 

@@ -24,8 +24,8 @@ struct RenderSettings {
     Color fogColor = Color::Bytes(170, 210, 235);
     float fogStartDistance = 60;
     float fogEndDistance = 220;
-    // The square of world around the main camera's view centre that casts shadows.
-    float shadowDistance = 60;
+    // Half the side of the square around the main camera's view centre that has shadows.
+    float shadowDistance = 30;
 };
 
 }  // namespace engine

@@ -100,3 +100,36 @@ TEST_F(DrawListTest, ScaledChildrenAreCulledByTheirWorldBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawListTest, MergedInstancesAreBakedIntoTheWorldWithTheirColours) {
+    Add(box, {10, 0, 0}, Color(1, 0, 0));
+    MeshRenderer* turned = Add(box, {0, 5, 0}, Color(0, 0, 1, 0.5f));
+    turned->transform().SetLocalEulerAngles({0, 90, 0});
+    turned->transform().SetLocalScale({2, 1, -1});  // mirrored: winding must flip back
+    Build(DrawPass::View);
+    MergedGeometry merged;
+    AppendMerged(list, list.opaque[0], merged);
+    AppendMerged(list, list.transparent[0], merged);
+    ASSERT_EQ(merged.vertices.size(), 2 * box->vertices.size());
+    ASSERT_EQ(merged.indices.size(), 2 * box->indices.size());
+    EXPECT_EQ(merged.vertices[0].position, box->vertices[0].position + Vector3(10, 0, 0));
+    EXPECT_EQ(merged.vertices[0].color, Color(1, 0, 0));
+    std::size_t second = box->vertices.size();
+    EXPECT_EQ(merged.vertices[second].color, Color(0, 0, 1, 0.5f));
+    EXPECT_EQ(merged.indices[box->indices.size()], second + box->indices[0]);
+    // Every baked triangle still faces away from its box's centre, normals unit length.
+    for (std::size_t i = 0; i < merged.indices.size(); i += 3) {
+        const MeshVertex& a = merged.vertices[merged.indices[i]];
+        Vector3 b = merged.vertices[merged.indices[i + 1]].position;
+        Vector3 c = merged.vertices[merged.indices[i + 2]].position;
+        Vector3 center = i < box->indices.size() ? Vector3(10, 0, 0) : Vector3(0, 5, 0);
+        Vector3 face = Vector3::Cross(b - a.position, c - a.position);
+        EXPECT_GT(Vector3::Dot(face, (a.position + b + c) / 3 - center), 0) << i / 3;
+        EXPECT_GT(Vector3::Dot(face, a.normal), 0) << i / 3;
+        EXPECT_NEAR(a.normal.Magnitude(), 1, 1e-4f);
+    }
+}
+
+}  // namespace
