@@ -1,24 +1,15 @@
 // The executable from outside: options, exit codes, scripts and the state dump.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <sys/wait.h>
-#include <nlohmann/json.hpp>
+#include "app/game_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Result {
-    int code;
-    std::string out;  // stdout only; the log goes to stderr
-    std::string err;
-};
 
 class RunnerTest : public ::testing::Test {
 protected:
@@ -31,21 +22,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    Result Run(const std::string& args) {
-        std::string errFile = (dir / "stderr.txt").string();
-        std::string cmd = std::string(ISLEHEIST_BINARY) + " --save-dir " + (dir / "save").string() +
-                          " " + args + " 2>" + errFile;
-        Result r{};
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        std::array<char, 4096> buf{};
-        while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe))
-            r.out.append(buf.data(), n);
-        int status = ::pclose(pipe);
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(errFile);
-        r.err.assign(std::istreambuf_iterator<char>(in), {});
-        return r;
-    }
+    GameRun Run(const std::string& args) { return RunGame(dir / "save", args); }
     std::string Script(const std::string& text) {
         fs::path file = dir / "input.txt";
         std::ofstream(file) << text;
@@ -57,7 +34,7 @@ protected:
 TEST_F(RunnerTest, BadOptionsExitWithTwoAndAMessage) {
     for (const char* args : {"--bogus", "--fps 0", "--fps x", "--size 12", "--lang fr",
                              "--script /no/such/file --headless"}) {
-        Result r = Run(args);
+        GameRun r = Run(args);
         EXPECT_EQ(r.code, 2) << args;
         EXPECT_FALSE(r.err.empty()) << args;
     }
@@ -66,7 +43,7 @@ TEST_F(RunnerTest, BadOptionsExitWithTwoAndAMessage) {
 }
 
 TEST_F(RunnerTest, HeadlessRunDumpsOnlyJsonOnStdout) {
-    Result r = Run("--headless --seconds 0.5 --fps 30 --seed 7 --dump-state");
+    GameRun r = Run("--headless --seconds 0.5 --fps 30 --seed 7 --dump-state");
     ASSERT_EQ(r.code, 0) << r.err;
     auto state = nlohmann::json::parse(r.out);
     EXPECT_DOUBLE_EQ(state["time"].get<double>(), 0.5);
@@ -75,8 +52,8 @@ TEST_F(RunnerTest, HeadlessRunDumpsOnlyJsonOnStdout) {
 }
 
 TEST_F(RunnerTest, ScriptRunsToItsEndAndReportsItsFailures) {
-    Result ok = Run("--headless --dump-state --script " +
-                    Script("# warm up\nwait 0.25\nlog hello there\n"));
+    GameRun ok = Run("--headless --dump-state --script " +
+                     Script("# warm up\nwait 0.25\nlog hello there\n"));
     ASSERT_EQ(ok.code, 0) << ok.err;
     EXPECT_NEAR(nlohmann::json::parse(ok.out)["time"].get<double>(), 0.25, 0.02);
     EXPECT_NE(ok.err.find("script: hello there"), std::string::npos);
@@ -91,10 +68,11 @@ TEST_F(RunnerTest, ScriptRunsToItsEndAndReportsItsFailures) {
         {"wait soon\n", "", 2, "input.txt:1: wait: \"soon\" is not a number"},
         {"log a\nwait 5\n", "--seconds 1", 3, "input.txt:2: script cut short by --seconds"},
         {"stick 0 1\n", "", 2, "input.txt:1: stick: needs X Y SECONDS"},
-        {"stick 0 1 0.2\nclick Nope/Button\n", "", 3, "input.txt:2: no active object at 'Nope/Button'"},
+        {"stick 0 1 0.2\nclick Nope/Button\n", "", 3,
+         "input.txt:2: no active object at 'Nope/Button'"},
     };
     for (const Case& c : cases) {
-        Result r = Run("--headless --dump-state " + c.args + " --script " + Script(c.script));
+        GameRun r = Run("--headless --dump-state " + c.args + " --script " + Script(c.script));
         EXPECT_EQ(r.code, c.code) << c.script;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         if (c.code == 3) {
