@@ -51,7 +51,7 @@ void IsLandCtrl::Start() {
         group->gameObject().SetName(gameObject().Name());
     }
     const engine::Vector3 position = transform().Position();
-    // Only a damaged layout record can put two tiles on one cell; the second one stays inert.
+    // Loading and buying never place a tile on a taken cell; should one appear, it stays inert.
     if (!Editor().mapPos.Add(position, engine::Ref<engine::GameObject>(&gameObject()))) {
         const engine::Ref<engine::GameObject>* first = Editor().mapPos.Find(position);
         engine::Log::Warning("tile " + gameObject().Name() + " stands where tile " +
@@ -96,8 +96,8 @@ void IsLandCtrl::SetIsLandSignMoney(engine::GameObject& trans, int moneyCost) {
 
 void IsLandCtrl::OnEnterSign(engine::GameObject& sign) {
     const std::optional<int> price = sign_parts::ReadPrice(sign);
-    signPriced_ = price.has_value();
-    if (!price) return;
+    signPriced_ = price.has_value() && !SellsPlacedCell(sign);
+    if (!signPriced_) return;
     SignTime = *price;
     SignFile = *price;
 }
@@ -131,6 +131,20 @@ void IsLandCtrl::OnExcitSign(engine::GameObject& sign) {
     signPriced_ = false;
     sign_parts::SetFill(sign, 1);
     SignTime = 1;
+}
+
+// A sign shown towards a tile already placed (only a hand-edited layout can show one) takes no
+// payment: buying it would put a second tile on that cell and spoil the layout record.
+bool IsLandCtrl::SellsPlacedCell(const engine::GameObject& sign) const {
+    const std::optional<SignType> side = SideOf(sign);
+    return side && Editor().mapPos.Contains(sign_parts::CellSold(transform().Position(), *side));
+}
+
+std::optional<SignType> IsLandCtrl::SideOf(const engine::GameObject& sign) const {
+    for (std::size_t i = 0; i < kSignFields.size(); ++i) {
+        if ((this->*kSignFields[i]).get() == &sign) return static_cast<SignType>(i);
+    }
+    return std::nullopt;
 }
 
 const engine::Ref<engine::GameObject>& IsLandCtrl::SignOf(SignType side) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/enums.h"
@@ -61,11 +62,14 @@ public:
     void OnTriggerExit(engine::Collider& other) override;
 
     const engine::Ref<engine::GameObject>& SignOf(SignTypeSpace::SignType side) const;
+    // The side of one of this tile's signs; nullopt for any other object.
+    std::optional<SignTypeSpace::SignType> SideOf(const engine::GameObject& sign) const;
 
 private:
     void ShowToolPickups();
     void WidenBounds();
     void ActivateChild(std::string_view name);
+    bool SellsPlacedCell(const engine::GameObject& sign) const;
     void TakePeople(int count);
     void ReturnPeople();
 

@@ -1,6 +1,5 @@
 // Growing the map: the neighbour made when a sign is paid, and the neighbour check that
 // removes signs facing tiles already placed.
-#include <array>
 #include <string>
 
 #include "core/manger_vars.h"
@@ -40,12 +39,10 @@ void IsLandCtrl::InstateNewIsLand(engine::GameObject& sign) {
     engine::GameObject* tile =
         world().Instantiate(TemplateForType(editor, type), transform().Parent());
     tile->SetName("Islands_" + std::to_string(tile->transform().SiblingIndex()));
-    for (SignType side : {SignType::Left, SignType::Right, SignType::Up, SignType::Down}) {
-        if (SignOf(side).get() != &sign) continue;
-        tile->transform().SetPosition(sign_parts::CellSold(transform().Position(), side));
+    if (const std::optional<SignType> side = SideOf(sign)) {
+        tile->transform().SetPosition(sign_parts::CellSold(transform().Position(), *side));
         // The bound moves even when the new tile lies inside it, as the map overview expects.
-        WidenBoundFor(side, editor);
-        break;
+        WidenBoundFor(*side, editor);
     }
 }
 

@@ -110,6 +110,19 @@ TEST_F(SignPaymentTest, APriceTextThatIsNotAPriceTakesNothingAndBuysNothing) {
     EXPECT_EQ(TileCount(), 1);
 }
 
+TEST_F(SignPaymentTest, ASignShownTowardsAPlacedTileTakesNothing) {
+    GameManager& gm = WithCoins(1000);
+    // As a hand-edited layout can have it: a tile already stands where the Down sign leads.
+    engine::GameObject* below = world.Instantiate("WorldTile0", &MapRoot());
+    below->GetComponent<IsLandCtrl>()->isInitIsLand = true;
+    below->transform().SetPosition({0, 0, -20});
+    Run(0.5f);
+    ASSERT_EQ(PriceText(Sign(1, "Down")), "100");
+    EXPECT_EQ(Pay(1, "Down", 20), std::vector<int>(20, 0));
+    EXPECT_EQ(gm.GetCoin(), 1000);
+    EXPECT_EQ(TileCount(), 2);
+}
+
 TEST_F(SignPaymentTest, StayingOnWithoutEnteringAgainAfterTheLastStepBuysOnlyOnce) {
     WithCoins(1000);
     engine::GameObject& sign = Sign(1, "Down");
