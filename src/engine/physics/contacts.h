@@ -31,7 +31,6 @@ public:
     void Update(const std::vector<ContactPair>& touching, ContactChanges& changes);
     // Drops every contact of a collider that left the world, with no end reported.
     void Forget(std::uint64_t serial);
-    const std::vector<ContactPair>& Current() const { return current_; }
 
 private:
     std::vector<ContactPair> current_;
