@@ -101,8 +101,16 @@ void BuildDrawList(const std::vector<Drawable>& drawables, const CullVolume& vol
         bool transparent = pass == DrawPass::View && d.color.a < 1;
         (transparent ? seeThrough : solid).push_back({&d, (d.center - eye).SqrMagnitude()});
     }
-    // Solid draws grouped by mesh; the order among meshes is fixed so frames repeat exactly.
-    std::stable_sort(solid.begin(), solid.end(), [](const Candidate& a, const Candidate& b) {
+    // Large meshes are instanced, so they are grouped by mesh (in a fixed order, so frames
+    // repeat exactly); the merged small ones go near to far, so that hidden pixels are rejected
+    // by the depth test before they are shaded.
+    auto merged = [](const Candidate& c) {
+        return c.drawable->mesh->vertices.size() <= kMergeVertexLimit;
+    };
+    std::stable_sort(solid.begin(), solid.end(), [&](const Candidate& a, const Candidate& b) {
+        bool ma = merged(a), mb = merged(b);
+        if (ma != mb) return mb;
+        if (ma) return a.depth < b.depth;
         return a.drawable->mesh->Id() < b.drawable->mesh->Id();
     });
     std::stable_sort(seeThrough.begin(), seeThrough.end(),

@@ -1,5 +1,6 @@
-// What one view draws: the visible mesh renderers as instances, solid ones grouped by mesh (one
-// draw each) and see-through ones ordered far to near. Backend-neutral, so it is tested headless.
+// What one view draws: the visible mesh renderers as instances; solid ones are grouped by mesh
+// (one instanced draw each) or, for small meshes, ordered near to far to be merged into one
+// stream; see-through ones are ordered far to near. Backend-neutral, so it is tested headless.
 #pragma once
 
 #include <cstdint>

@@ -20,6 +20,8 @@ protected:
     World world;
     MeshHandle box = Share(shapes::Box({1, 1, 1}));
     MeshHandle ball = Share(shapes::Sphere(0.5f));
+    MeshHandle rock = Share(shapes::Sphere(0.5f, 40, 20));  // too big to merge: instanced
+    MeshHandle hull = Share(shapes::Cylinder(0.5f, 1, 100));
     DrawList list;
 
     MeshRenderer* Add(const MeshHandle& mesh, Vector3 at, Color color = Color::White()) {
@@ -37,23 +39,42 @@ protected:
     }
 };
 
-TEST_F(DrawListTest, SameMeshIsOneBatchWhateverTheColour) {
-    Add(box, {0, 0, 0}, Color(1, 0, 0));
-    Add(ball, {1, 0, 0});
-    Add(box, {2, 0, 0}, Color(0, 1, 0));
-    Add(box, {3, 0, 0});
+TEST_F(DrawListTest, LargeMeshesAreOneBatchEachWhateverTheColour) {
+    ASSERT_GT(rock->vertices.size(), kMergeVertexLimit);
+    Add(rock, {0, 0, 0}, Color(1, 0, 0));
+    Add(hull, {1, 0, 0});
+    Add(rock, {2, 0, 0}, Color(0, 1, 0));
+    Add(rock, {3, 0, 0});
     Build(DrawPass::View);
     ASSERT_EQ(list.opaque.size(), 2u);
     EXPECT_TRUE(list.transparent.empty());
-    const DrawBatch& boxes = list.opaque[0].mesh == box.get() ? list.opaque[0] : list.opaque[1];
-    EXPECT_EQ(boxes.count, 3u);
+    const DrawBatch& rocks = list.opaque[0].mesh == rock.get() ? list.opaque[0] : list.opaque[1];
+    EXPECT_EQ(rocks.count, 3u);
     EXPECT_EQ(list.instances.size(), 4u);
     // Instance colours and positions travel with the instances.
     bool sawRed = false;
-    for (std::uint32_t i = boxes.first; i < boxes.first + boxes.count; ++i) {
+    for (std::uint32_t i = rocks.first; i < rocks.first + rocks.count; ++i) {
         sawRed |= list.instances[i].color == Color(1, 0, 0);
     }
     EXPECT_TRUE(sawRed);
+}
+
+TEST_F(DrawListTest, SmallMeshesComeNearToFarAfterTheInstancedOnes) {
+    Add(box, {0, 0, 30});
+    Add(ball, {0, 0, -20});
+    Add(rock, {0, 0, 40});
+    Add(box, {0, 0, 0});
+    Build(DrawPass::View);
+    ASSERT_EQ(list.opaque.size(), 3u);  // the rock, the ball, then both boxes
+    EXPECT_EQ(list.opaque[0].mesh, rock.get());
+    EXPECT_EQ(list.opaque[2].count, 2u);
+    float z[3];
+    for (std::uint32_t i = 0; i < 3; ++i) {
+        z[i] = list.instances[list.opaque[1].first + i].model[14];
+    }
+    EXPECT_FLOAT_EQ(z[0], -20);  // the eye is at z = -100
+    EXPECT_FLOAT_EQ(z[1], 0);
+    EXPECT_FLOAT_EQ(z[2], 30);
 }
 
 TEST_F(DrawListTest, SeeThroughObjectsComeFarToNearAfterTheSolidOnes) {
