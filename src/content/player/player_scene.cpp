@@ -18,8 +18,8 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-// The camera looks down at 45 degrees from behind, 10 units above the player's feet.
-constexpr Vector3 kCameraStart{0, 8.5f, -8.5f};
+// The camera looks down steeply from behind and high enough to show the tile around the player.
+constexpr Vector3 kCameraStart{0, 15, -11};
 constexpr float kStickRadius = 110;
 
 void BuildCamera(engine::World& world, engine::GameObject& player) {
@@ -30,7 +30,7 @@ void BuildCamera(engine::World& world, engine::GameObject& player) {
     auto* follow = cam->AddComponent<CameraFloow>();
     follow->fllowTarget = &player;
     follow->fllowTime = 0.6f;
-    follow->slerpRotate = {45, 0, 0};
+    follow->slerpRotate = {52, 0, 0};
 }
 
 engine::GameObject* AddImage(engine::GameObject& parent, const char* name, Vector2 size,
