@@ -13,7 +13,6 @@
 namespace {
 
 using SignTypeSpace::SignType;
-using V = engine::Vector3;
 
 constexpr SignType L = SignType::Left, R = SignType::Right, U = SignType::Up, D = SignType::Down;
 
