@@ -15,14 +15,17 @@ namespace {
 
 using engine::Color;
 using engine::Mesh;
+using engine::MeshVertex;
 using engine::Quaternion;
 using engine::Vector3;
 namespace shapes = engine::shapes;
 
+// The grass comes first so that the sand beneath it is hidden before it is shaded.
 Mesh Tile() {
-    Mesh m = shapes::Box({kTileSize, 1.2f, kTileSize}, Color::Bytes(232, 214, 160));
-    m.Append(shapes::Box({kTileSize - 3, 0.3f, kTileSize - 3}, Color::Bytes(120, 190, 90)),
-             {0, 0.6f, 0});
+    Mesh m = shapes::Box({kTileSize - 3, 0.3f, kTileSize - 3}, Color::Bytes(120, 190, 90));
+    for (MeshVertex& v : m.vertices)
+        v.position.y += 0.6f;
+    m.Append(shapes::Box({kTileSize, 1.2f, kTileSize}, Color::Bytes(232, 214, 160)));
     return m;
 }
 

@@ -99,7 +99,11 @@ void BuildDrawList(const std::vector<Drawable>& drawables, const CullVolume& vol
         if (pass == DrawPass::Shadow && (!d.castShadows || d.color.a < kShadowAlpha)) continue;
         if (!volume.Intersects(d.center, d.radius)) continue;
         bool transparent = pass == DrawPass::View && d.color.a < 1;
-        (transparent ? seeThrough : solid).push_back({&d, (d.center - eye).SqrMagnitude()});
+        // Solid ones are ordered by their far edge, so that a large backdrop (the sea) comes
+        // after what stands on it.
+        float distance = Vector3::Distance(d.center, eye);
+        (transparent ? seeThrough : solid)
+            .push_back({&d, transparent ? distance : distance + d.radius});
     }
     // Large meshes are instanced, so they are grouped by mesh (in a fixed order, so frames
     // repeat exactly); the merged small ones go near to far, so that hidden pixels are rejected
