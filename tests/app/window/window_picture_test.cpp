@@ -165,6 +165,25 @@ TEST_F(DisplayWindowPicture, FadedMeshesLetTheBackgroundThrough) {
     EXPECT_LT(p.b, 200);
 }
 
+TEST_F(DisplayWindowPicture, AnExtraCameraDrawsIntoItsViewportOnly) {
+    BuildScene();
+    GameObject* o = world.CreateObject("Map Camera");
+    o->transform().SetPosition({0, 50, 0});
+    o->transform().SetEulerAngles({-90, 0, 0});  // looking up at nothing but its background
+    auto* map = o->AddComponent<Camera>();
+    map->rect = {0.5f, 0.5f, 0.5f, 0.5f};  // the top-right quarter
+    map->depth = 1;
+    map->backgroundColor = Color(1, 0, 0);
+    Picture image = renderer->RenderToPicture(world, kWidth, kHeight);
+    Pixel inside = At(image, kWidth * 3 / 4, kHeight / 4);
+    EXPECT_GT(inside.r, 250);
+    EXPECT_LT(inside.g + inside.b, 10);
+    Pixel beside = At(image, kWidth / 4, kHeight / 4);  // still the main camera's sky
+    EXPECT_NEAR(beside.b, 235, 2);
+    Pixel below = At(image, kWidth * 3 / 4, kHeight * 3 / 4);  // the sea
+    EXPECT_GT(below.b, below.r + 20);
+}
+
 TEST_F(DisplayWindowPicture, TheGameWritesAScreenshotOfTheAskedSize) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("picture_test_" + std::to_string(::getpid()));
