@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "app/desktop/input_bridge.h"
 #include "app/desktop/window.h"
@@ -21,7 +20,6 @@ public:
 
     // False once the window was closed or a quit signal arrived.
     bool Frame();
-    engine::Renderer& renderer() { return renderer_; }
 
 private:
     void HandleEvents();

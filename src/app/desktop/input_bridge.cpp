@@ -3,9 +3,11 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/input/input_state.h"
+#include "engine/input/key_code.h"
 #include "engine/log/log.h"
 
 namespace app {

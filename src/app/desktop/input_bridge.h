@@ -2,9 +2,6 @@
 // touches and the first game controller's left stick and buttons.
 #pragma once
 
-#include <optional>
-
-#include "engine/input/key_code.h"
 #include "engine/math/vector.h"
 
 union SDL_Event;
@@ -32,7 +29,5 @@ private:
     void* controller_ = nullptr;
     engine::Vector2 stick_{};
 };
-
-std::optional<engine::KeyCode> TranslateKey(int scancode);
 
 }  // namespace app

@@ -80,10 +80,6 @@ void Window::Swap() {
     SDL_GL_SwapWindow(window_);
 }
 
-std::uint32_t Window::Id() const {
-    return SDL_GetWindowID(window_);
-}
-
 void* GlFunction(const char* name) {
     return SDL_GL_GetProcAddress(name);
 }

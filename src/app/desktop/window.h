@@ -2,7 +2,6 @@
 // resizable, vsynced, with a fullscreen toggle. A hidden window serves off-screen pictures.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 struct SDL_Window;
@@ -27,7 +26,6 @@ public:
     WindowSize LogicalSize() const;
     void ToggleFullscreen();
     void Swap();
-    std::uint32_t Id() const;
 
 private:
     Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
