@@ -79,6 +79,11 @@ engine::Routine GameManager::DoubleTime(int doubleTime) {
     if (--openDoubleWindows == 0) doubleCoin = 1;
 }
 
+engine::Routine GameManager::CallBackTime(float callBackTime, CallBack<> action) {
+    co_await engine::Wait(callBackTime);
+    action();
+}
+
 void GameManager::LogMapPositions() const {
     for (const auto& [position, tile] : vars->gameMapEditor.mapPos) {
         std::string name = tile ? tile->Name() : "(destroyed)";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/base_manager.h"
+#include "core/call_back.h"
 #include "core/manger_vars.h"
 #include "engine/time/routine.h"
 
@@ -49,6 +50,8 @@ public:
     // Coins count double for `doubleTime` seconds; overlapping windows keep them doubled until
     // the last one ends.
     engine::Routine DoubleTime(int doubleTime);
+    // Calls `action` after `callBackTime` seconds of game time.
+    engine::Routine CallBackTime(float callBackTime, CallBack<> action);
 
     // Progress under "archiveSign", the layout under "mapInfo".
     void GetArchive();

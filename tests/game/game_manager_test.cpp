@@ -136,6 +136,17 @@ TEST_F(GameManagerTest, DoubleCoinWindowsOverlapUntilTheLastEnds) {
     EXPECT_EQ(gm.doubleCoin, 1);
 }
 
+TEST_F(GameManagerTest, CallBackTimeRunsTheActionOnceAfterItsWait) {
+    GameManager& gm = Load();
+    int calls = 0;
+    gm.StartCoroutine(gm.CallBackTime(0.5f, CallBack<>([&] { ++calls; })));
+    world.Step(0.25f);
+    EXPECT_EQ(calls, 0);
+    for (int i = 0; i < 4; ++i)
+        world.Step(0.25f);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(GameManagerTest, TheFirstFrameStartsTheBackgroundTrack) {
     authored.audioInfo = {
         {AudioSpace::SoundType::BG, std::make_shared<engine::AudioClip>(
