@@ -76,10 +76,11 @@ TEST_F(ContentTest, TheTablesHoldWhatTheGameLooksUp) {
     const MangerVars& vars = MangerVars::GetMangerVars();
     for (auto kind : {PoolSceneItemType::GOType::MoneyDraw, PoolSceneItemType::GOType::MoneyBorn,
                       PoolSceneItemType::GOType::Npc}) {
-        EXPECT_TRUE(std::any_of(
-            vars.goPoolInfos.begin(), vars.goPoolInfos.end(),
-            [kind](const GoPoolInfo& row) { return row.goType == kind && !row.go.empty(); }))
-            << NameOf(kind);
+        // The pool clones the template of the kind's first row.
+        auto row = std::find_if(vars.goPoolInfos.begin(), vars.goPoolInfos.end(),
+                                [kind](const GoPoolInfo& info) { return info.goType == kind; });
+        ASSERT_NE(row, vars.goPoolInfos.end()) << NameOf(kind);
+        EXPECT_TRUE(engine::World::HasTemplate(row->go)) << NameOf(kind) << " " << row->go;
     }
     EXPECT_GE(vars.gameMapEditor.jiaJu.size(), 5u);
     std::set<int> numbers;
