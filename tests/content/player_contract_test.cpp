@@ -1,0 +1,154 @@
+// The player's side of the content contract: the game scene's robber, follow camera, guide
+// markers and stick, and the pooled coin and person templates, carry the components, tags,
+// names and child paths the movement, trigger, marker and coin code looks up.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "content/content.h"
+#include "content/scene_main.h"
+#include "core/event_center.h"
+#include "core/manger_vars.h"
+#include "engine/anim/animator.h"
+#include "engine/log/log.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/world.h"
+#include "game/game_manager.h"
+#include "npc/npc_move.h"
+#include "player/camera_floow.h"
+#include "player/ding_wei.h"
+#include "player/money.h"
+#include "player/player_ctrl.h"
+#include "player/player_event.h"
+
+namespace {
+
+using engine::GameObject;
+using GOType = PoolSceneItemType::GOType;
+
+class PlayerContractTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
+        MangerVars::Unload();
+        EventCenter::Clear();
+        content::RegisterContent();
+        engine::Prefs::Open(dir);
+        world.LoadScene(content::kGameScene);
+        player = GameObject::FindWithTag("Player");
+        ASSERT_NE(player, nullptr);
+    }
+    void TearDown() override {
+        world.Shutdown();
+        engine::Prefs::Close();
+        std::filesystem::remove_all(dir);
+        MangerVars::Unload();
+        EventCenter::Clear();
+    }
+
+    // A direct child of the player, found by name.
+    GameObject* PlayerChild(const char* name) const {
+        engine::Transform* child = player->transform().Find(name);
+        return child && child->Parent() == &player->transform() ? &child->gameObject() : nullptr;
+    }
+    // A fresh copy of the pool kind's template.
+    GameObject& Pooled(GOType kind) {
+        for (const GoPoolInfo& row : MangerVars::GetMangerVars().goPoolInfos) {
+            if (row.goType == kind) return *world.Instantiate(row.go);
+        }
+        throw std::logic_error("no pool row for " + std::string(NameOf(kind)));
+    }
+
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("isleheist-player-" + std::to_string(::getpid()));
+    engine::World world;
+    GameObject* player = nullptr;
+};
+
+// A marker the code can show: hidden, with a trigger the player walks into and the player set.
+void ExpectMarker(const GameObject* marker, const GameObject* player) {
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(marker->ActiveSelf());
+    const DingWei* ding = marker->GetComponent<DingWei>();
+    ASSERT_NE(ding, nullptr);
+    EXPECT_EQ(ding->player.get(), player);
+    const auto* trigger = marker->GetComponent<engine::Collider>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_TRUE(trigger->isTrigger());
+}
+
+TEST_F(PlayerContractTest, TheRobberCarriesWhatItsMovementAndTriggerHandlerFind) {
+    ASSERT_NE(player->GetComponent<engine::CharacterController>(), nullptr);
+    const PlayerCtrl* ctrl = player->GetComponent<PlayerCtrl>();
+    ASSERT_NE(ctrl, nullptr);
+    EXPECT_TRUE(ctrl->joystick);
+    ASSERT_TRUE(ctrl->m_Animator);
+    EXPECT_EQ(ctrl->m_Animator->gameObject().Name(), player->Name());
+    // Parameters the controller does not know read back as zero.
+    ctrl->m_Animator->SetInteger("AnimateEvent", 3);
+    EXPECT_EQ(ctrl->m_Animator->GetInteger("AnimateEvent"), 3);
+    ctrl->m_Animator->SetBool("Idle", true);
+    EXPECT_TRUE(ctrl->m_Animator->GetBool("Idle"));
+
+    EXPECT_NE(PlayerChild("Root"), nullptr);
+    ASSERT_TRUE(ctrl->nowSkin);
+    EXPECT_EQ(ctrl->nowSkin->transform().Parent(), &player->transform());
+    GameObject* probe = PlayerChild("ForwardIsIsland");
+    ASSERT_NE(probe, nullptr);
+    EXPECT_GT(probe->transform().LocalPosition().z, 0) << "the sea probe looks ahead";
+
+    const PlayerEvent* events = player->GetComponent<PlayerEvent>();
+    ASSERT_NE(events, nullptr);
+    GameObject* canvas = PlayerChild("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_FALSE(canvas->ActiveSelf());
+    ASSERT_TRUE(events->playerDirLook);
+    EXPECT_TRUE(events->playerDirLook->transform().IsChildOf(canvas->transform()));
+    ASSERT_TRUE(events->handsEquirement);
+    EXPECT_FALSE(events->handsEquirement->ActiveSelf());
+    EXPECT_TRUE(events->handsEquirement->transform().IsChildOf(player->transform()));
+    ExpectMarker(events->yinDao.get(), player);
+}
+
+TEST_F(PlayerContractTest, TheMainCameraFollowsTheRobberAndTheManagerHasItsOwnMarker) {
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const CameraFloow* follow = camera->gameObject().GetComponent<CameraFloow>();
+    ASSERT_NE(follow, nullptr);
+    EXPECT_EQ(follow->fllowTarget.get(), player);
+    EXPECT_GT(follow->fllowTime, 0);
+
+    const GameManager* manager = GameManager::ExistingInstance();
+    ASSERT_NE(manager, nullptr);
+    ExpectMarker(manager->dingWei.get(), player);
+    EXPECT_NE(manager->dingWei.get(), player->GetComponent<PlayerEvent>()->yinDao.get());
+}
+
+TEST_F(PlayerContractTest, ThePooledCoinsAndPeopleAreBuiltAsTheirCodeExpects) {
+    GameObject& coin = Pooled(GOType::MoneyBorn);
+    EXPECT_NE(coin.GetComponent<Money>(), nullptr);
+    EXPECT_NE(coin.GetComponent<engine::Rigidbody>(), nullptr);
+    ASSERT_NE(coin.GetComponent<engine::BoxCollider>(), nullptr);
+    ASSERT_EQ(coin.transform().ChildCount(), 2) << "the normal and the double-coin look";
+
+    GameObject& shown = Pooled(GOType::MoneyDraw);
+    EXPECT_EQ(shown.GetComponent<Money>(), nullptr) << "a coin flying to a sign only shows";
+
+    GameObject& person = Pooled(GOType::Npc);
+    EXPECT_TRUE(person.CompareTag("Npc"));
+    EXPECT_NE(person.GetComponent<NPCMove>(), nullptr);
+    const auto* body = person.GetComponent<engine::Collider>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->isTrigger());
+}
+
+}  // namespace
