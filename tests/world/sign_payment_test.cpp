@@ -4,6 +4,8 @@
 
 #include <numeric>
 
+#include "engine/physics/collider.h"
+#include "player/player_event.h"
 #include "world/world_fixture.h"
 
 namespace {
@@ -138,6 +140,31 @@ TEST_F(SignPaymentTest, WithoutCoinsStandingAtASignDoesNothing) {
     EXPECT_EQ(Pay(1, "Down", 10), std::vector<int>(10, 0));
     EXPECT_EQ(PriceText(Sign(1, "Down")), "100");
     EXPECT_EQ(gm.GetCoin(), 0);
+}
+
+TEST_F(SignPaymentTest, ThePlayersSignRowsPayOnlyWhileTheGameIsNotPaused) {
+    GameManager& gm = WithCoins(1000);
+    engine::World::RegisterTemplate("TestCoin", [](engine::GameObject&) {});
+    engine::GameObject& sign = Sign(1, "Down");
+    auto* area = sign.AddComponent<engine::BoxCollider>();
+    area->SetTrigger(true);
+    auto* events = world.CreateObject("Player")->AddComponent<PlayerEvent>();
+
+    events->OnTriggerEnter(*area);
+    EXPECT_TRUE(events->moneyCost);
+    EXPECT_EQ(Ctrl(1).SignFile, 100);
+    gm.isGamePause = true;
+    for (int i = 0; i < 5; ++i)
+        events->OnTriggerStay(*area);
+    EXPECT_EQ(gm.GetCoin(), 1000);
+    gm.isGamePause = false;
+    events->OnTriggerStay(*area);
+    events->OnTriggerStay(*area);
+    EXPECT_EQ(gm.GetCoin(), 995);
+    events->OnTriggerExit(*area);
+    EXPECT_FALSE(events->moneyCost);
+    EXPECT_EQ(PriceText(sign), "95");
+    EXPECT_FLOAT_EQ(Fill(sign), 1);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ inline engine::GameObject& Child(engine::GameObject& parent, std::string name) {
 }
 
 inline void BuildSign(engine::GameObject& sign) {
+    sign.SetTag("SignArea");
     engine::GameObject& canvas = Child(sign, "Canvas");
     Child(canvas, "NewIslandCost").AddComponent<engine::Text>();
     Child(canvas, "File").AddComponent<engine::Image>();
