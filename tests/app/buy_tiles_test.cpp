@@ -24,17 +24,24 @@ protected:
 };
 
 TEST_F(BuyTilesTest, WalkingOntoTheDownSignBuysTheTileSouthAndARestartKeepsIt) {
+    const GameRun offered = RunGameScript(dir / "offered", "wait 0.3\n");
+    ASSERT_EQ(offered.code, 0) << offered.err;
+    EXPECT_EQ(offered.state["tiles"][0]["signs"],
+              nlohmann::json::parse(R"({"Left": null, "Right": null, "Up": null, "Down": 100})"));
+
+    // A new game's coins pay for the first sign exactly.
     const GameRun bought = RunGameScript(dir / "save",
-                                         "wait 0.5\n"
-                                         "coins 200\n"
+                                         "wait 0.3\n"
                                          "walkto-sign 0 0 Down 20\n"
-                                         "wait 4\n");
+                                         "wait 1\n");
     ASSERT_EQ(bought.code, 0) << bought.err;
     const auto& tiles = bought.state["tiles"];
     ASSERT_EQ(tiles.size(), 2u) << bought.state.dump();
     EXPECT_EQ(tiles[1]["name"], "Islands_2");
     EXPECT_EQ(tiles[1]["pos"], nlohmann::json::parse("[0, 0, -20]"));
-    EXPECT_TRUE(tiles[0]["signs"]["Down"].is_null());  // sold
+    // The Down sign is sold and the next stage offers the Right one.
+    EXPECT_EQ(tiles[0]["signs"],
+              nlohmann::json::parse(R"({"Left": null, "Right": 300, "Up": null, "Down": null})"));
     const auto& player = bought.state["player"]["pos"];
     EXPECT_LT(player[2].get<double>(), -6) << "the player walked south to the sign";
 
@@ -64,6 +71,7 @@ TEST_F(BuyTilesTest, AWalkThatCannotArriveFailsTheScriptWithAMessage) {
         const GameRun run = RunGameScript(dir / "save", std::string("wait 0.5\n") + c.line);
         EXPECT_EQ(run.code, 3) << c.line;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.line << run.err;
+        EXPECT_NE(run.err.find("script.txt:2"), std::string::npos) << c.line << run.err;
     }
 }
 
