@@ -13,24 +13,31 @@ std::string FormatFloat(float value) {
     return std::string(buf, res.ptr);
 }
 
-std::optional<float> ParseFloat(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    const char* first = text.data();
-    if (*first == '+') ++first;
-    float value = 0;
-    auto res = std::from_chars(first, text.data() + text.size(), value);
-    if (res.ec != std::errc{} || res.ptr != text.data() + text.size()) return std::nullopt;
-    return value + 0.0f;
-}
+namespace {
 
-std::optional<int> ParseInt(std::string_view text) {
+// The whole text as a T, with an optional leading '+'; nullopt if anything is left over.
+template <class T>
+std::optional<T> ParseWhole(std::string_view text) {
     if (text.empty()) return std::nullopt;
     const char* first = text.data();
     if (*first == '+') ++first;
-    int value = 0;
+    T value = 0;
     auto res = std::from_chars(first, text.data() + text.size(), value);
     if (res.ec != std::errc{} || res.ptr != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+}  // namespace
+
+std::optional<float> ParseFloat(std::string_view text) {
+    auto value = ParseWhole<float>(text);
+    // Adding zero reads "-0" as 0, the form FormatFloat writes.
+    if (value) *value += 0.0f;
+    return value;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    return ParseWhole<int>(text);
 }
 
 }  // namespace engine
