@@ -24,6 +24,18 @@ private:
     std::function<bool(engine::World&, std::string&)> action_;
 };
 
+// Stores a parsed argument, or says what `text` is not.
+template <class T>
+bool TakeParsed(std::optional<T> value, const std::string& text, const char* kind, T& out,
+                std::string& error) {
+    if (!value) {
+        error = "\"" + text + "\" is not " + kind;
+        return false;
+    }
+    out = *value;
+    return true;
+}
+
 }  // namespace
 
 void RegisterScriptCommand(std::string name, CommandParser parser) {
@@ -41,23 +53,11 @@ std::unique_ptr<ScriptCommand> InstantCommand(
 }
 
 bool ParseFloatArg(const std::string& text, float& out, std::string& error) {
-    auto v = engine::ParseFloat(text);
-    if (!v) {
-        error = "\"" + text + "\" is not a number";
-        return false;
-    }
-    out = *v;
-    return true;
+    return TakeParsed(engine::ParseFloat(text), text, "a number", out, error);
 }
 
 bool ParseIntArg(const std::string& text, int& out, std::string& error) {
-    auto v = engine::ParseInt(text);
-    if (!v) {
-        error = "\"" + text + "\" is not a whole number";
-        return false;
-    }
-    out = *v;
-    return true;
+    return TakeParsed(engine::ParseInt(text), text, "a whole number", out, error);
 }
 
 }  // namespace app
