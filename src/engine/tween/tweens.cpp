@@ -7,56 +7,35 @@
 namespace engine {
 namespace {
 
-// Accessors for the transform values the shortcuts tween.
-struct PositionAccess {
-    static Vector3 Get(Transform& t) { return t.Position(); }
-    static void Set(Transform& t, Vector3 v) { t.SetPosition(v); }
-};
-struct PositionYAccess {
-    static float Get(Transform& t) { return t.Position().y; }
-    static void Set(Transform& t, float y) {
-        Vector3 p = t.Position();
-        t.SetPosition({p.x, y, p.z});
+// A transform value the shortcuts tween, read and written through its getter and setter.
+template <auto Getter, auto Setter>
+struct ValueAccess {
+    static auto Get(Transform& t) { return (t.*Getter)(); }
+    template <class V>
+    static void Set(Transform& t, V v) {
+        (t.*Setter)(v);
     }
 };
-struct LocalPositionAccess {
-    static Vector3 Get(Transform& t) { return t.LocalPosition(); }
-    static void Set(Transform& t, Vector3 v) { t.SetLocalPosition(v); }
-};
-struct LocalYAccess {
-    static float Get(Transform& t) { return t.LocalPosition().y; }
-    static void Set(Transform& t, float y) {
-        Vector3 p = t.LocalPosition();
-        t.SetLocalPosition({p.x, y, p.z});
+// One axis of a vector value; the other two keep what they hold.
+template <class Whole, float Vector3::*Axis>
+struct AxisAccess {
+    static float Get(Transform& t) { return Whole::Get(t).*Axis; }
+    static void Set(Transform& t, float value) {
+        Vector3 v = Whole::Get(t);
+        v.*Axis = value;
+        Whole::Set(t, v);
     }
 };
-struct LocalScaleAccess {
-    static Vector3 Get(Transform& t) { return t.LocalScale(); }
-    static void Set(Transform& t, Vector3 v) { t.SetLocalScale(v); }
-};
-struct LocalScaleXAccess {
-    static float Get(Transform& t) { return t.LocalScale().x; }
-    static void Set(Transform& t, float x) {
-        Vector3 s = t.LocalScale();
-        t.SetLocalScale({x, s.y, s.z});
-    }
-};
-struct EulerAccess {
-    static Vector3 Get(Transform& t) { return t.EulerAngles(); }
-    static void Set(Transform& t, Vector3 v) { t.SetEulerAngles(v); }
-};
-struct LocalEulerAccess {
-    static Vector3 Get(Transform& t) { return t.LocalEulerAngles(); }
-    static void Set(Transform& t, Vector3 v) { t.SetLocalEulerAngles(v); }
-};
-struct RotationAccess {
-    static Quaternion Get(Transform& t) { return t.Rotation(); }
-    static void Set(Transform& t, Quaternion q) { t.SetRotation(q); }
-};
-struct LocalRotationAccess {
-    static Quaternion Get(Transform& t) { return t.LocalRotation(); }
-    static void Set(Transform& t, Quaternion q) { t.SetLocalRotation(q); }
-};
+using PositionAccess = ValueAccess<&Transform::Position, &Transform::SetPosition>;
+using PositionYAccess = AxisAccess<PositionAccess, &Vector3::y>;
+using LocalPositionAccess = ValueAccess<&Transform::LocalPosition, &Transform::SetLocalPosition>;
+using LocalYAccess = AxisAccess<LocalPositionAccess, &Vector3::y>;
+using LocalScaleAccess = ValueAccess<&Transform::LocalScale, &Transform::SetLocalScale>;
+using LocalScaleXAccess = AxisAccess<LocalScaleAccess, &Vector3::x>;
+using EulerAccess = ValueAccess<&Transform::EulerAngles, &Transform::SetEulerAngles>;
+using LocalEulerAccess = ValueAccess<&Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles>;
+using RotationAccess = ValueAccess<&Transform::Rotation, &Transform::SetRotation>;
+using LocalRotationAccess = ValueAccess<&Transform::LocalRotation, &Transform::SetLocalRotation>;
 
 // A float or vector value of a transform, straight from start to end.
 template <class T, class Access>
