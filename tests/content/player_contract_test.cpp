@@ -119,7 +119,7 @@ TEST_F(PlayerContractTest, TheRobberCarriesWhatItsMovementAndTriggerHandlerFind)
     ExpectMarker(events->yinDao.get(), player);
 }
 
-TEST_F(PlayerContractTest, TheMainCameraFollowsTheRobberAndTheManagerHasItsOwnMarker) {
+TEST_F(PlayerContractTest, TheMainCameraFollowsTheRobberAndTheManagersMarkerLeadsToTheFirstSign) {
     engine::Camera* camera = engine::Camera::Main();
     ASSERT_NE(camera, nullptr);
     const CameraFloow* follow = camera->gameObject().GetComponent<CameraFloow>();
@@ -131,6 +131,9 @@ TEST_F(PlayerContractTest, TheMainCameraFollowsTheRobberAndTheManagerHasItsOwnMa
     ASSERT_NE(manager, nullptr);
     ExpectMarker(manager->dingWei.get(), player);
     EXPECT_NE(manager->dingWei.get(), player->GetComponent<PlayerEvent>()->yinDao.get());
+    // It leads a new player to the first sign the plan offers.
+    EXPECT_EQ(manager->dingWei->GetComponent<DingWei>()->doMovePos.get(),
+              &GameObject::Find("/Map/Islands_1")->transform().Find("Down")->gameObject());
 }
 
 TEST_F(PlayerContractTest, ThePooledCoinsAndPeopleAreBuiltAsTheirCodeExpects) {

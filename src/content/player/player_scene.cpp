@@ -1,5 +1,6 @@
 // The player's part of the game scene: the robber, the follow camera, the game manager's guide
-// marker and the on-screen stick at the bottom centre of the screen.
+// marker (aimed at the first expansion sign) and the on-screen stick at the bottom centre of
+// the screen.
 #include "content/player/player_content.h"
 #include "content/player/player_markers.h"
 #include "content/player/player_object.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/game_manager.h"
 #include "player/camera_floow.h"
+#include "player/ding_wei.h"
 #include "player/player_ctrl.h"
 
 namespace content {
@@ -68,6 +70,15 @@ GameManager* ManagerOf(const engine::Scene& scene) {
     return nullptr;
 }
 
+// The first sign the plan offers, still hidden while the scene is built.
+engine::GameObject* FirstExpansion(const engine::Scene& scene) {
+    for (engine::Transform* root : scene.Roots()) {
+        if (root->gameObject().Name() != "Map") continue;
+        if (engine::Transform* sign = root->Find("Islands_1/Down")) return &sign->gameObject();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void BuildPlayer(engine::Scene& scene) {
@@ -76,6 +87,9 @@ void BuildPlayer(engine::Scene& scene) {
     BuildCamera(world, *parts.player);
     parts.player->GetComponent<PlayerCtrl>()->joystick = BuildJoystick(world);
     engine::GameObject* dingWei = BuildMarker(world, "DingWei", *parts.player);
+    // The HUD shows this marker to lead a new player to the first expansion; without a target
+    // it would hide again at once.
+    dingWei->GetComponent<DingWei>()->doMovePos = FirstExpansion(scene);
     if (GameManager* manager = ManagerOf(scene)) manager->dingWei = dingWei;
 }
 
