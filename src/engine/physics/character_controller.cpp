@@ -34,21 +34,6 @@ bool Finite(Vector3 v) {
 
 }  // namespace
 
-void CharacterController::SetRadius(float radius) {
-    radius_ = radius;
-    ShapeChanged();
-}
-
-void CharacterController::SetHeight(float height) {
-    height_ = height;
-    ShapeChanged();
-}
-
-void CharacterController::SetCenter(Vector3 center) {
-    center_ = center;
-    ShapeChanged();
-}
-
 geom::Shape CharacterController::WorldShape() const {
     const Transform& t = transform();
     const Vector3 s = t.LossyScale();

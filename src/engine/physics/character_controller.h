@@ -16,11 +16,11 @@ public:
         : radius_(radius), height_(height), center_(center) {}
 
     float radius() const { return radius_; }
-    void SetRadius(float radius);
+    void SetRadius(float radius) { SetShapeValue(radius_, radius); }
     float height() const { return height_; }
-    void SetHeight(float height);
+    void SetHeight(float height) { SetShapeValue(height_, height); }
     Vector3 center() const { return center_; }
-    void SetCenter(Vector3 center);
+    void SetCenter(Vector3 center) { SetShapeValue(center_, center); }
 
     // Read at each Move.
     float skinWidth = 0.08f;

@@ -37,30 +37,10 @@ void Collider::ShapeChanged() {
     if (physics_) physics_->Refresh(*this);
 }
 
-void BoxCollider::SetCenter(Vector3 center) {
-    center_ = center;
-    ShapeChanged();
-}
-
-void BoxCollider::SetSize(Vector3 size) {
-    size_ = size;
-    ShapeChanged();
-}
-
 geom::Shape BoxCollider::WorldShape() const {
     const Transform& t = transform();
     const Vector3 half = Vector3::Scale(Abs(size_), Abs(t.LossyScale())) * 0.5f;
     return geom::Shape::Of(geom::Box(t.TransformPoint(center_), t.Rotation(), half));
-}
-
-void SphereCollider::SetCenter(Vector3 center) {
-    center_ = center;
-    ShapeChanged();
-}
-
-void SphereCollider::SetRadius(float radius) {
-    radius_ = radius;
-    ShapeChanged();
 }
 
 geom::Shape SphereCollider::WorldShape() const {
@@ -68,21 +48,6 @@ geom::Shape SphereCollider::WorldShape() const {
     const Vector3 s = Abs(t.LossyScale());
     const Vector3 c = t.TransformPoint(center_);
     return geom::Shape::Of(geom::Capsule{c, c, std::fabs(radius_) * std::max({s.x, s.y, s.z})});
-}
-
-void CapsuleCollider::SetCenter(Vector3 center) {
-    center_ = center;
-    ShapeChanged();
-}
-
-void CapsuleCollider::SetRadius(float radius) {
-    radius_ = radius;
-    ShapeChanged();
-}
-
-void CapsuleCollider::SetHeight(float height) {
-    height_ = height;
-    ShapeChanged();
 }
 
 geom::Shape CapsuleCollider::WorldShape() const {

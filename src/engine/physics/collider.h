@@ -25,10 +25,16 @@ public:
     void OnDisable() final;
 
 protected:
-    // Setters of derived shapes call this so the physics world re-reads the shape.
-    void ShapeChanged();
+    // Setters of derived shapes go through here so the physics world re-reads the shape.
+    template <class T>
+    void SetShapeValue(T& field, T value) {
+        field = value;
+        ShapeChanged();
+    }
 
 private:
+    void ShapeChanged();
+
     friend class PhysicsWorld;
     PhysicsWorld* physics_ = nullptr;  // set while registered
     std::uint32_t proxy_ = 0;
@@ -42,9 +48,9 @@ public:
     BoxCollider(Vector3 center, Vector3 size) : center_(center), size_(size) {}
 
     Vector3 center() const { return center_; }
-    void SetCenter(Vector3 center);
+    void SetCenter(Vector3 center) { SetShapeValue(center_, center); }
     Vector3 size() const { return size_; }
-    void SetSize(Vector3 size);
+    void SetSize(Vector3 size) { SetShapeValue(size_, size); }
     geom::Shape WorldShape() const override;
 
 private:
@@ -58,9 +64,9 @@ public:
     SphereCollider(Vector3 center, float radius) : center_(center), radius_(radius) {}
 
     Vector3 center() const { return center_; }
-    void SetCenter(Vector3 center);
+    void SetCenter(Vector3 center) { SetShapeValue(center_, center); }
     float radius() const { return radius_; }
-    void SetRadius(float radius);
+    void SetRadius(float radius) { SetShapeValue(radius_, radius); }
     geom::Shape WorldShape() const override;
 
 private:
@@ -76,11 +82,11 @@ public:
         : center_(center), radius_(radius), height_(height) {}
 
     Vector3 center() const { return center_; }
-    void SetCenter(Vector3 center);
+    void SetCenter(Vector3 center) { SetShapeValue(center_, center); }
     float radius() const { return radius_; }
-    void SetRadius(float radius);
+    void SetRadius(float radius) { SetShapeValue(radius_, radius); }
     float height() const { return height_; }
-    void SetHeight(float height);
+    void SetHeight(float height) { SetShapeValue(height_, height); }
     geom::Shape WorldShape() const override;
 
 private:
