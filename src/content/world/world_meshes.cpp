@@ -43,6 +43,14 @@ Color TopColor(std::int32_t islandType) {
     }
 }
 
+// Shapes are built centred on the origin; `m` moved up by `y` stands on (or, for the ground,
+// has its top at) y = 0.
+Mesh Lifted(const Mesh& m, float y) {
+    Mesh placed;
+    placed.Append(m, {0, y, 0});
+    return placed;
+}
+
 Mesh Ground(std::int32_t islandType) {
     Mesh m = shapes::Box({kTileSize, 1, kTileSize}, kSand);
     m.Append(shapes::Box({kTileSize - 2, 0.1f, kTileSize - 2}, TopColor(islandType)),
@@ -51,25 +59,19 @@ Mesh Ground(std::int32_t islandType) {
     m.Append(shapes::Box({kRoadWidth, 0.1f, kTileSize}, kRoad), {0, 0.47f, 0});
     m.Append(shapes::Box({kTileSize, 0.1f, kRoadWidth}, kRoad), {0, 0.47f, 0});
     // The box is centred: move it so its top is at y = 0.
-    Mesh placed;
-    placed.Append(m, {0, -0.5f, 0});
-    return placed;
+    return Lifted(m, -0.5f);
 }
 
 Mesh Tree(Color leaves) {
     Mesh m = shapes::Cylinder(0.25f, 2, 8, kWood);
     m.Append(shapes::Sphere(1.2f, 10, 8, leaves), {0, 1.2f, 0});
-    Mesh placed;
-    placed.Append(m, {0, 1, 0});
-    return placed;
+    return Lifted(m, 1);
 }
 
 Mesh Pine() {
     Mesh m = shapes::Cylinder(0.2f, 1.2f, 8, kWood);
     m.Append(shapes::Cone(1.1f, 3, 10, Color::Bytes(40, 110, 60)), {0, 1.9f, 0});
-    Mesh placed;
-    placed.Append(m, {0, 0.6f, 0});
-    return placed;
+    return Lifted(m, 0.6f);
 }
 
 Mesh Palm() {
@@ -78,17 +80,13 @@ Mesh Palm() {
         m.Append(shapes::Box({2, 0.08f, 0.5f}, Color::Bytes(70, 160, 70)), {0.8f, 1.5f, 0},
                  Quaternion::Euler(0, static_cast<float>(i) * 72, -15));
     }
-    Mesh placed;
-    placed.Append(m, {0, 1.5f, 0});
-    return placed;
+    return Lifted(m, 1.5f);
 }
 
 Mesh LampPost() {
     Mesh m = shapes::Cylinder(0.08f, 3, 8, kMetal);
     m.Append(shapes::Sphere(0.25f, 8, 6, Color::Bytes(255, 235, 160)), {0, 1.6f, 0});
-    Mesh placed;
-    placed.Append(m, {0, 1.5f, 0});
-    return placed;
+    return Lifted(m, 1.5f);
 }
 
 Mesh Fence() {
@@ -96,18 +94,14 @@ Mesh Fence() {
     m.Append(shapes::Box({4, 0.15f, 0.1f}, Color::Bytes(240, 240, 235)), {0, 0.4f, 0});
     for (float x : {-1.9f, 0.0f, 1.9f})
         m.Append(shapes::Box({0.15f, 1, 0.15f}, Color::Bytes(230, 230, 225)), {x, 0.2f, 0});
-    Mesh placed;
-    placed.Append(m, {0, 0.4f, 0});
-    return placed;
+    return Lifted(m, 0.4f);
 }
 
 Mesh Bench() {
     Mesh m = shapes::Box({1.8f, 0.1f, 0.6f}, kWood);
     m.Append(shapes::Box({0.1f, 0.45f, 0.5f}, kMetal), {-0.8f, -0.25f, 0});
     m.Append(shapes::Box({0.1f, 0.45f, 0.5f}, kMetal), {0.8f, -0.25f, 0});
-    Mesh placed;
-    placed.Append(m, {0, 0.5f, 0});
-    return placed;
+    return Lifted(m, 0.5f);
 }
 
 // A building of footprint w x d and wall height h with a pyramid roof and a door facing -z.
@@ -117,9 +111,7 @@ Mesh Building(float w, float d, float h, Color walls, Color roof) {
              Quaternion::Euler(0, 45, 0));
     m.Append(shapes::Box({1.1f, 1.9f, 0.1f}, Color::Bytes(110, 70, 45)),
              {0, -h / 2 + 0.95f, -d / 2 - 0.05f});
-    Mesh placed;
-    placed.Append(m, {0, h / 2, 0});
-    return placed;
+    return Lifted(m, h / 2);
 }
 
 Mesh FlatBuilding(float w, float d, float h, Color walls, Color trim) {
@@ -128,9 +120,7 @@ Mesh FlatBuilding(float w, float d, float h, Color walls, Color trim) {
     m.Append(shapes::Box({w * 0.6f, 1.2f, 0.1f}, trim), {0, h / 2 - 0.9f, -d / 2 - 0.05f});
     m.Append(shapes::Box({1.6f, 2.2f, 0.1f}, Color::Bytes(60, 60, 70)),
              {0, -h / 2 + 1.1f, -d / 2 - 0.06f});
-    Mesh placed;
-    placed.Append(m, {0, h / 2, 0});
-    return placed;
+    return Lifted(m, h / 2);
 }
 
 Mesh Car() {
@@ -142,9 +132,7 @@ Mesh Car() {
                      Quaternion::Euler(0, 0, 90));
         }
     }
-    Mesh placed;
-    placed.Append(m, {0, 0.65f, 0});
-    return placed;
+    return Lifted(m, 0.65f);
 }
 
 Mesh Desk() {
@@ -153,18 +141,14 @@ Mesh Desk() {
         for (float z : {-0.55f, 0.55f})
             m.Append(shapes::Box({0.12f, 0.9f, 0.12f}, kWood), {x, -0.5f, z});
     }
-    Mesh placed;
-    placed.Append(m, {0, 0.95f, 0});
-    return placed;
+    return Lifted(m, 0.95f);
 }
 
 Mesh Board(Color face) {
     Mesh m = shapes::Box({2.2f, 1.4f, 0.12f}, face);
     for (float x : {-1.0f, 1.0f})
         m.Append(shapes::Box({0.12f, 1.2f, 0.12f}, kWood), {x, -1.3f, 0});
-    Mesh placed;
-    placed.Append(m, {0, 1.9f, 0});
-    return placed;
+    return Lifted(m, 1.9f);
 }
 
 Mesh Crowbar() {
