@@ -12,6 +12,12 @@ namespace {
 
 using engine::Prefs;
 
+// A stored progress record and the record the game writes back after reading it.
+struct Case {
+    const char* stored;
+    const char* readBack;
+};
+
 class ArchiveTest : public CoreFixture {
 protected:
     GameManager& Load() { return *test_scene::Load(world); }
@@ -48,10 +54,6 @@ TEST_F(ArchiveTest, AFirstStartKeepsTheAuthoredValuesAndTheFirstChangeWritesBoth
 }
 
 TEST_F(ArchiveTest, RecordsReadBackToTheSameValues) {
-    struct Case {
-        const char* stored;
-        const char* readBack;
-    };
     const Case cases[] = {
         // Twelve fields: the car key, pistol and furniture count keep their authored values.
         {"250_100_3_1_True_False_True_1_0_2_0_1",
@@ -73,10 +75,6 @@ TEST_F(ArchiveTest, RecordsReadBackToTheSameValues) {
 }
 
 TEST_F(ArchiveTest, ADamagedRecordAppliesWhatParsesKeepsTheTextAndStillLoadsTheLayout) {
-    struct Case {
-        const char* stored;
-        const char* readBack;
-    };
     // Defaults: 100 coins, 100 diamonds, the authored records.
     const Case cases[] = {
         {"250_100_3_1_Tru_False_True_1_0_2_0_1",
