@@ -133,6 +133,24 @@ TEST_F(PlayerCtrlTest, NothingBelowTheProbeCountsAsIsland) {
     EXPECT_GT(At().x, 2);
 }
 
+TEST_F(PlayerCtrlTest, StandingHighItSinksWhileWalkingButNoStepChangesTheHeightByHalfAUnit) {
+    player->transform().SetPosition({0, 2, 0});
+    Hold({0, 1}, 1);
+    EXPECT_NEAR(At().y, 1, 0.05f);  // one unit a second
+    // A rolled camera makes the stick's x climb: 0.1 a step is allowed, 1 a step is not.
+    engine::Camera::Main()->transform().SetEulerAngles({0, 90, 90});
+    struct Case {
+        float speed;
+        float y;  // after ten steps, each also sinking 0.02
+    };
+    for (const Case& c : {Case{5, 2.8f}, Case{50, 2}}) {
+        ctrl->speed = c.speed;
+        player->transform().SetPosition({0, 2, 0});
+        Hold({1, 0}, 0.2f);
+        EXPECT_NEAR(At().y, c.y, 1e-3f) << c.speed;
+    }
+}
+
 TEST_F(PlayerCtrlTest, DrivingHidesTheModelsAndTheCarFollowsTheCharacter) {
     engine::GameObject* car = world.CreateObject("Car");
     manager->driveCar = car;
