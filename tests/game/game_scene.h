@@ -1,6 +1,7 @@
 // A small game scene for tests: the map root "Map" with its sea and the starting tile
 // "Islands_1" (type 2), then the game manager, as the real scene orders them; and tile templates
-// "TestTile0".."TestTile5" and "TestTileGarage" (type 8) with the four hidden signs.
+// "TestTile0".."TestTile5" and "TestTileGarage" (type 8) with the four hidden signs. The same
+// registration serves fixtures that build richer tiles.
 #pragma once
 
 #include <string>
@@ -20,26 +21,36 @@ inline void BuildTile(engine::GameObject& root, int islandType) {
     }
 }
 
-inline void RegisterTiles() {
+// Builds a test tile of the given island type on `root`.
+using TileBuilder = void (*)(engine::GameObject& root, int islandType);
+
+// Tile templates "<prefix>0".."<prefix>5" (types 0 to 5) and "<prefix>Garage" (type 8).
+inline void RegisterTileTemplates(const std::string& prefix, TileBuilder build) {
     for (int type = 0; type < 6; ++type) {
         engine::World::RegisterTemplate(
-            "TestTile" + std::to_string(type),
-            [type](engine::GameObject& root) { BuildTile(root, type); });
+            prefix + std::to_string(type),
+            [build, type](engine::GameObject& root) { build(root, type); });
     }
-    engine::World::RegisterTemplate("TestTileGarage",
-                                    [](engine::GameObject& root) { BuildTile(root, 8); });
+    engine::World::RegisterTemplate(prefix + "Garage",
+                                    [build](engine::GameObject& root) { build(root, 8); });
 }
 
-inline void RegisterScene() {
-    RegisterTiles();
-    engine::World::RegisterScene("TestGameScene", [](engine::Scene& scene) {
+// A scene ordered as the real one: the map root with its sea and the starting tile
+// "Islands_1" (type 2), then the game manager.
+inline void RegisterMapScene(std::string name, TileBuilder build) {
+    engine::World::RegisterScene(std::move(name), [build](engine::Scene& scene) {
         engine::World& world = scene.world();
         engine::GameObject* map = world.CreateObject("Map");
         auto* mapInit = map->AddComponent<MapInit>();
         world.CreateObject("Sea", &map->transform());
-        BuildTile(*world.CreateObject("Islands_1", &map->transform()), 2);
+        build(*world.CreateObject("Islands_1", &map->transform()), 2);
         world.CreateObject("GameManager")->AddComponent<GameManager>()->mapInit = mapInit;
     });
+}
+
+inline void RegisterScene() {
+    RegisterTileTemplates("TestTile", BuildTile);
+    RegisterMapScene("TestGameScene", BuildTile);
 }
 
 // Loads the scene; the game manager has woken and read the archive when this returns.

@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
+#include "game/game_scene.h"
 #include "world/is_land_ctrl.h"
 #include "world/map_init.h"
 #include "world/sign_parts.h"
@@ -49,21 +50,8 @@ inline void BuildTile(engine::GameObject& root, int islandType) {
 }
 
 inline void RegisterWorld() {
-    for (int type = 0; type < 6; ++type) {
-        engine::World::RegisterTemplate(
-            "WorldTile" + std::to_string(type),
-            [type](engine::GameObject& root) { BuildTile(root, type); });
-    }
-    engine::World::RegisterTemplate("WorldTileGarage",
-                                    [](engine::GameObject& root) { BuildTile(root, 8); });
-    engine::World::RegisterScene("WorldTestScene", [](engine::Scene& scene) {
-        engine::World& world = scene.world();
-        engine::GameObject* map = world.CreateObject("Map");
-        auto* mapInit = map->AddComponent<MapInit>();
-        world.CreateObject("Sea", &map->transform());
-        BuildTile(*world.CreateObject("Islands_1", &map->transform()), 2);
-        world.CreateObject("GameManager")->AddComponent<GameManager>()->mapInit = mapInit;
-    });
+    test_scene::RegisterTileTemplates("WorldTile", BuildTile);
+    test_scene::RegisterMapScene("WorldTestScene", BuildTile);
 }
 
 // Frame steps of a headless run.
