@@ -16,12 +16,12 @@
 #include <nlohmann/json.hpp>
 
 #include "content/content.h"
+#include "content/content_fixture.h"
 #include "content/manger_vars_asset.h"
 #include "content/scene_main.h"
 #include "content/sounds.h"
 #include "content/world/tiles.h"
 #include "core/event_center.h"
-#include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
@@ -34,16 +34,8 @@ namespace {
 namespace fs = std::filesystem;
 using AudioSpace::SoundType;
 
-class ContentTest : public ::testing::Test {
+class ContentTest : public ContentFixture {
 protected:
-    void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
-        MangerVars::Unload();
-        content::RegisterContent();
-    }
-    void TearDown() override { MangerVars::Unload(); }
-
     static std::string AssetText() { return *engine::Resources::LoadText(kMangerVarsFile); }
 };
 

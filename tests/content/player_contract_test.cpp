@@ -8,18 +8,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "content/content.h"
+#include "content/content_fixture.h"
 #include "content/scene_main.h"
 #include "core/event_center.h"
 #include "core/manger_vars.h"
 #include "engine/anim/animator.h"
-#include "engine/log/log.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
-#include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "npc/npc_move.h"
@@ -34,14 +32,11 @@ namespace {
 using engine::GameObject;
 using GOType = PoolSceneItemType::GOType;
 
-class PlayerContractTest : public ::testing::Test {
+class PlayerContractTest : public ContentFixture {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
-        MangerVars::Unload();
         EventCenter::Clear();
-        content::RegisterContent();
+        ContentFixture::SetUp();
         engine::Prefs::Open(dir);
         world.LoadScene(content::kGameScene);
         player = GameObject::FindWithTag("Player");
@@ -51,7 +46,7 @@ protected:
         world.Shutdown();
         engine::Prefs::Close();
         std::filesystem::remove_all(dir);
-        MangerVars::Unload();
+        ContentFixture::TearDown();
         EventCenter::Clear();
     }
 

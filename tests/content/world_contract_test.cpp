@@ -10,16 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "content/content.h"
+#include "content/content_fixture.h"
 #include "content/scene_main.h"
 #include "content/world/tiles.h"
 #include "core/event_center.h"
 #include "core/manger_vars.h"
-#include "engine/log/log.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -75,13 +73,10 @@ bool IsGround(const Placed& p) {
     return p.object->CompareTag("IsLand") && !p.collider->isTrigger();
 }
 
-class WorldContractTest : public ::testing::Test {
+class WorldContractTest : public ContentFixture {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
-        MangerVars::Unload();
-        content::RegisterContent();
+        ContentFixture::SetUp();
         const GameMapEditor& editor = MangerVars::GetMangerVars().gameMapEditor;
         for (std::size_t i = 0; i < editor.mapIsLands.size(); ++i)
             templates.push_back({editor.mapIsLands[i], static_cast<std::int32_t>(i)});
@@ -90,7 +85,7 @@ protected:
     }
     void TearDown() override {
         world.Shutdown();
-        MangerVars::Unload();
+        ContentFixture::TearDown();
     }
 
     GameObject& Make(const TileTemplate& t) {
