@@ -37,13 +37,22 @@ bool ArgCount(const Args& args, std::size_t min, std::size_t max, const char* us
     return false;
 }
 
+// The first two words, X and Z, as a point on the ground.
+bool ParseGroundPoint(const Args& args, engine::Vector3& point, std::string& error) {
+    float x = 0, z = 0;
+    if (!ParseFloatArg(args[0], x, error) || !ParseFloatArg(args[1], z, error)) return false;
+    point = {x, 0, z};
+    return true;
+}
+
 std::unique_ptr<ScriptCommand> ParseWalkTo(const Args& args, std::string& error) {
-    float x = 0, z = 0, timeout = 0;
-    if (!ArgCount(args, 2, 3, "X Z [TIMEOUT]", error) || !ParseFloatArg(args[0], x, error) ||
-        !ParseFloatArg(args[1], z, error) || !ParseTimeout(args, 2, timeout, error)) {
+    engine::Vector3 goal;
+    float timeout = 0;
+    if (!ArgCount(args, 2, 3, "X Z [TIMEOUT]", error) || !ParseGroundPoint(args, goal, error) ||
+        !ParseTimeout(args, 2, timeout, error)) {
         return nullptr;
     }
-    return std::make_unique<WalkCommand>(engine::Vector3{x, 0, z}, timeout);
+    return std::make_unique<WalkCommand>(goal, timeout);
 }
 
 std::unique_ptr<ScriptCommand> ParseWalkToObject(const Args& args, std::string& error) {
@@ -74,9 +83,10 @@ engine::GameObject* ShownSign(engine::Vector3 tilePos, const std::string& side,
 }
 
 std::unique_ptr<ScriptCommand> ParseWalkToSign(const Args& args, std::string& error) {
-    float x = 0, z = 0, timeout = 0;
-    if (!ArgCount(args, 3, 4, "X Z SIDE [TIMEOUT]", error) || !ParseFloatArg(args[0], x, error) ||
-        !ParseFloatArg(args[1], z, error) || !ParseTimeout(args, 3, timeout, error)) {
+    engine::Vector3 tilePos;
+    float timeout = 0;
+    if (!ArgCount(args, 3, 4, "X Z SIDE [TIMEOUT]", error) ||
+        !ParseGroundPoint(args, tilePos, error) || !ParseTimeout(args, 3, timeout, error)) {
         return nullptr;
     }
     const std::string side = args[2];
@@ -85,7 +95,6 @@ std::unique_ptr<ScriptCommand> ParseWalkToSign(const Args& args, std::string& er
         error = "SIDE must be Left, Right, Up or Down";
         return nullptr;
     }
-    const engine::Vector3 tilePos{x, 0, z};
     return std::make_unique<WalkCommand>(
         [tilePos, side](engine::World&, std::string& failure) {
             return ShownSign(tilePos, side, failure);
