@@ -9,6 +9,7 @@
 #include "engine/input/input_system.h"
 #include "engine/log/log.h"
 #include "engine/math/float_text.h"
+#include "world/map_init.h"
 
 void GameManager::Awake() {
     BaseManager::Awake();
@@ -31,6 +32,9 @@ void GameManager::Update() {
 void GameManager::OnDisable() {
     EventCenter::RemoveListener(EventType::CoinChange,
                                 CallBack<int>(this, &GameManager::CoinChange));
+    // A tile bought in the last moments records the layout only 0.2 s after it is made; the
+    // coins it cost are already saved, so the layout is recorded here before the last save.
+    if (mapInit) mapInit->SetIsLandChange();
     SetArchive();
 }
 
