@@ -30,6 +30,7 @@ bool InitSdl() {
 
 // --screenshot: S seconds of game time at the headless frame rate, then one picture.
 int Screenshot(engine::World& world, engine::Renderer& renderer, const Options& o) {
+    if (o.benchRender && !LoadBenchScene(world)) return 1;
     world.Service<engine::InputSystem>().state().SetScreenSize(
         {static_cast<float>(o.width), static_cast<float>(o.height)});
     float dt = 1.0f / static_cast<float>(std::max(o.fps, 1));

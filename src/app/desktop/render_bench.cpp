@@ -27,13 +27,18 @@ double Percentile(std::vector<double> v, double p) {
 
 }  // namespace
 
-int RunRenderBench(engine::World& world, Window& window, engine::Renderer& renderer,
-                   const Options& o) {
+bool LoadBenchScene(engine::World& world) {
     if (!engine::World::HasScene(kBenchScene)) {
         engine::Log::Error("render benchmark: the stress scene is not registered");
-        return 1;
+        return false;
     }
     world.LoadScene(kBenchScene);
+    return true;
+}
+
+int RunRenderBench(engine::World& world, Window& window, engine::Renderer& renderer,
+                   const Options& o) {
+    if (!LoadBenchScene(world)) return 1;
     SDL_GL_SetSwapInterval(0);  // measure the work, not the display's refresh
     FrameLoop loop(world, window, renderer);
     using Clock = std::chrono::steady_clock;
