@@ -36,12 +36,14 @@ void BuildCamera(engine::World& world, engine::GameObject& player) {
 }
 
 engine::GameObject* AddImage(engine::GameObject& parent, const char* name, Vector2 size,
-                             engine::Color color) {
+                             engine::Color color, const char* sprite) {
     engine::GameObject* object = parent.world().CreateObject(name, &parent.transform());
     auto* rect = object->AddComponent<engine::RectTransform>();
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect->SetSizeDelta(size);
-    object->AddComponent<engine::Image>()->SetColor(color);
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetColor(color);
+    image->SetSprite(sprite);
     return object;
 }
 
@@ -56,8 +58,8 @@ engine::Joystick* BuildJoystick(engine::World& world) {
     // A transparent drag area that still catches the finger.
     area->AddComponent<engine::Image>()->SetColor(engine::Color::Clear());
     engine::GameObject* background =
-        AddImage(*area, "BackGround", {260, 260}, engine::Color(1, 1, 1, 0.35f));
-    AddImage(*background, "Knob", {110, 110}, engine::Color(1, 1, 1, 0.8f));
+        AddImage(*area, "BackGround", {260, 260}, engine::Color(1, 1, 1, 0.35f), "ring");
+    AddImage(*background, "Knob", {110, 110}, engine::Color(1, 1, 1, 0.8f), "circle");
     auto* stick = area->AddComponent<engine::Joystick>();
     stick->SetRadius(kStickRadius);
     return stick;

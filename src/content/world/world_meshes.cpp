@@ -185,10 +185,26 @@ Mesh ShopLogo() {
     return m;
 }
 
+// The sea as a grid of small squares on a unit square (the object scales it): lighting and fog
+// are worked out per corner, and one huge quad would take the far fog colour everywhere.
+Mesh Sea() {
+    constexpr int kCells = 24;
+    constexpr float kCell = 1.0f / kCells;
+    const Mesh cell = shapes::Plane(kCell, kCell, Color::Bytes(40, 120, 200));
+    Mesh m;
+    for (int x = 0; x < kCells; ++x) {
+        for (int z = 0; z < kCells; ++z) {
+            m.Append(cell, {(static_cast<float>(x) + 0.5f) * kCell - 0.5f, 0,
+                            (static_cast<float>(z) + 0.5f) * kCell - 0.5f});
+        }
+    }
+    return m;
+}
+
 WorldMeshes Build() {
     using engine::Share;
     WorldMeshes m;
-    m.sea = Share(shapes::Plane(1, 1, Color::Bytes(40, 120, 200)));
+    m.sea = Share(Sea());
     m.signPad = Share(shapes::Box({3, 0.05f, 3}, Color::Bytes(250, 220, 60)));
     m.tree = Share(Tree(Color::Bytes(70, 150, 70)));
     m.palm = Share(Palm());
