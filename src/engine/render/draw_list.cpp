@@ -42,6 +42,11 @@ void Emit(const std::vector<Candidate>& items, std::vector<DrawBatch>& batches, 
 
 }  // namespace
 
+bool Drawable::operator==(const Drawable& o) const {
+    return mesh == o.mesh && meshId == o.meshId && std::memcmp(model, o.model, sizeof model) == 0 &&
+           color == o.color && castShadows == o.castShadows;
+}
+
 CullVolume CullVolume::FromViewProjection(const float m[16]) {
     // Rows of the matrix; planes are row3 +- row0/1/2 (Gribb and Hartmann).
     auto row = [m](int r, int c) { return m[c * 4 + r]; };
@@ -78,7 +83,7 @@ std::vector<Drawable> GatherDrawables(const std::vector<MeshRenderer*>& renderer
         const Transform& t = r->transform();
         Vector3 scale = t.LossyScale();
         glm::mat4 m = ModelMatrix(t.Position(), t.Rotation(), scale);
-        Drawable d{mesh, {}, {}, 0, r->color, r->castShadows};
+        Drawable d{mesh, mesh->Id(), {}, {}, 0, r->color, r->castShadows};
         std::memcpy(d.model, glm::value_ptr(m), sizeof d.model);
         glm::vec4 c = m * glm::vec4(ToGlm(mesh->BoundsCenter()), 1);
         d.center = {c.x, c.y, c.z};

@@ -17,11 +17,14 @@ class MeshRenderer;
 // A renderer's state for this frame, gathered once and shared by every view.
 struct Drawable {
     const Mesh* mesh;
-    float model[16];  // column-major
-    Vector3 center;   // bounding sphere in the world
+    std::uint64_t meshId;  // a new mesh may take a freed one's address
+    float model[16];       // column-major
+    Vector3 center;        // bounding sphere in the world
     float radius;
     Color color;
     bool castShadows;
+    // Exact: any change, however small, means the frame's geometry must be built again.
+    bool operator==(const Drawable& o) const;
 };
 
 struct DrawInstance {

@@ -66,7 +66,6 @@ private:
 
     gl::ScenePass scene_;
     gl::UiPass ui_;
-    std::vector<Drawable> drawables_;
     FrameStats stats_;
 };
 
@@ -92,7 +91,7 @@ gl::Lighting GlRenderer::Light(const RenderScene& rs, FrameStats& stats, GLuint 
     l.lightViewProjection = LightViewProjection(center, dir, extent);
     l.shadowStrength = sun->shadowStrength;
     l.shadowTexelWorld = 2 * extent / gl::ScenePass::kShadowMapSize;
-    scene_.RenderShadowMap(drawables_, l.lightViewProjection, stats);
+    scene_.RenderShadowMap(l.lightViewProjection, stats);
     gl::glBindFramebuffer(GL_FRAMEBUFFER, target);
     return l;
 }
@@ -120,7 +119,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const gl::Lighting& lighting, 
     const Transform& t = camera.transform();
     glm::mat4 viewProj = ProjectionMatrix(camera, static_cast<float>(w) / static_cast<float>(h)) *
                          ViewMatrix(t.Position(), t.Rotation());
-    scene_.RenderView(drawables_, viewProj, t.Position(), lighting, stats_);
+    scene_.RenderView(viewProj, t.Position(), lighting, stats_);
     ui_.DrawWorldCanvases(camera.world(), viewProj, t.Rotation(), stats_);
     gl::glDisable(GL_SCISSOR_TEST);
 }
@@ -129,7 +128,7 @@ void GlRenderer::Draw(World& world, int width, int height, GLuint target) {
     RenderScene& rs = world.Service<RenderScene>();
     rs.SetScreenSize(width, height);
     stats_ = {};
-    drawables_ = GatherDrawables(rs.Renderers());
+    scene_.BeginFrame(GatherDrawables(rs.Renderers()));
     gl::glBindFramebuffer(GL_FRAMEBUFFER, target);
     gl::glViewport(0, 0, width, height);
     gl::glDepthMask(GL_TRUE);

@@ -9,30 +9,7 @@
 
 namespace engine::gl {
 
-namespace {
-
-const void* Offset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
-
-// Uploads into a buffer that only grows, so that steady frames allocate nothing.
-void Stream(GLenum target, GLuint buffer, GLsizeiptr bytes, const void* data,
-            GLsizeiptr& capacity) {
-    glBindBuffer(target, buffer);
-    if (bytes > capacity) {
-        capacity = bytes + bytes / 2;
-        glBufferData(target, capacity, nullptr, GL_DYNAMIC_DRAW);
-    }
-    if (bytes > 0) glBufferSubData(target, 0, bytes, data);
-}
-
-}  // namespace
-
 ScenePass::~ScenePass() {
-    glDeleteVertexArrays(1, &mergedVao_);
-    glDeleteBuffers(1, &mergedVertices_);
-    glDeleteBuffers(1, &mergedIndices_);
-    glDeleteBuffers(1, &instances_);
     glDeleteFramebuffers(1, &shadowFbo_);
     glDeleteTextures(1, &shadowMap_);
 }
@@ -42,21 +19,7 @@ bool ScenePass::Init(bool es) {
         !shadow_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, es)) {
         return false;
     }
-    glGenBuffers(1, &instances_);
-    glGenBuffers(1, &mergedVertices_);
-    glGenBuffers(1, &mergedIndices_);
-    glGenVertexArrays(1, &mergedVao_);
-    glBindVertexArray(mergedVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, mergedVertices_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedIndices_);
-    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, color)));
-    glBindVertexArray(0);
+    shadowGeometry_ = std::make_unique<PassGeometry>();
     glGenTextures(1, &shadowMap_);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
@@ -80,54 +43,21 @@ bool ScenePass::Init(bool es) {
     return complete;
 }
 
-void ScenePass::Upload() {
-    Stream(GL_ARRAY_BUFFER, instances_,
-           static_cast<GLsizeiptr>(list_.instances.size() * sizeof(DrawInstance)),
-           list_.instances.data(), instanceCapacity_);
+void ScenePass::BeginFrame(std::vector<Drawable> drawables) {
+    if (drawables != drawables_) ++sceneVersion_;
+    drawables_ = std::move(drawables);
 }
 
-void ScenePass::Draw(const std::vector<DrawBatch>& batches, bool mergeAll, FrameStats& stats) {
-    merged_.Clear();
-    for (const DrawBatch& b : batches) {
-        stats.triangles += b.mesh->TriangleCount() * static_cast<int>(b.count);
-        if (mergeAll || b.mesh->vertices.size() <= kMergeVertexLimit) {
-            AppendMerged(list_, b, merged_);
-            continue;
-        }
-        GLsizei count = meshes_.Bind(*b.mesh, instances_, b.first * sizeof(DrawInstance));
-        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(b.count));
-        ++stats.drawCalls;
-    }
-    DrawMerged(stats);
-    glBindVertexArray(0);
+void ScenePass::EndFrame() {
+    viewsThisFrame_ = 0;
+    meshes_.EndFrame();
 }
 
-void ScenePass::DrawMerged(FrameStats& stats) {
-    if (merged_.indices.empty()) return;
-    glBindVertexArray(mergedVao_);
-    Stream(GL_ARRAY_BUFFER, mergedVertices_,
-           static_cast<GLsizeiptr>(merged_.vertices.size() * sizeof(MeshVertex)),
-           merged_.vertices.data(), mergedVertexCapacity_);
-    Stream(GL_ELEMENT_ARRAY_BUFFER, mergedIndices_,
-           static_cast<GLsizeiptr>(merged_.indices.size() * sizeof(std::uint32_t)),
-           merged_.indices.data(), mergedIndexCapacity_);
-    // Merged vertices are already in the world: the instance inputs read as identity and white.
-    glVertexAttrib4f(3, 1, 0, 0, 0);
-    glVertexAttrib4f(4, 0, 1, 0, 0);
-    glVertexAttrib4f(5, 0, 0, 1, 0);
-    glVertexAttrib4f(6, 0, 0, 0, 1);
-    glVertexAttrib4f(7, 1, 1, 1, 1);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(merged_.indices.size()), GL_UNSIGNED_INT,
-                   nullptr);
-    ++stats.drawCalls;
-}
-
-void ScenePass::RenderShadowMap(const std::vector<Drawable>& drawables,
-                                const glm::mat4& lightViewProj, FrameStats& stats) {
-    BuildDrawList(drawables, CullVolume::FromViewProjection(glm::value_ptr(lightViewProj)), {},
-                  DrawPass::Shadow, list_);
+void ScenePass::RenderShadowMap(const glm::mat4& lightViewProj, FrameStats& stats) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    // The map of the same casters seen from the same place is still in the texture.
+    if (!shadowGeometry_->Update(drawables_, sceneVersion_, lightViewProj, {}, DrawPass::Shadow))
+        return;
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
@@ -143,15 +73,34 @@ void ScenePass::RenderShadowMap(const std::vector<Drawable>& drawables,
     shadow_.Use();
     glUniformMatrix4fv(shadow_.Uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(lightViewProj));
-    Upload();
-    Draw(list_.opaque, false, stats);
+    shadowGeometry_->DrawOpaque(meshes_, stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void ScenePass::RenderView(const std::vector<Drawable>& drawables, const glm::mat4& viewProj,
-                           Vector3 eye, const Lighting& l, FrameStats& stats) {
-    BuildDrawList(drawables, CullVolume::FromViewProjection(glm::value_ptr(viewProj)), eye,
-                  DrawPass::View, list_);
+void ScenePass::RenderView(const glm::mat4& viewProj, Vector3 eye, const Lighting& l,
+                           FrameStats& stats) {
+    if (viewsThisFrame_ == viewGeometry_.size())
+        viewGeometry_.push_back(std::make_unique<PassGeometry>());
+    PassGeometry& geometry = *viewGeometry_[viewsThisFrame_++];
+    geometry.Update(drawables_, sceneVersion_, viewProj, eye, DrawPass::View);
+    SetViewUniforms(viewProj, eye, l);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    geometry.DrawOpaque(meshes_, stats);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    geometry.DrawTransparent(stats);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+}
+
+void ScenePass::SetViewUniforms(const glm::mat4& viewProj, Vector3 eye, const Lighting& l) {
     mesh_.Use();
     glUniformMatrix4fv(mesh_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniformMatrix4fv(mesh_.Uniform("uLightViewProjection"), 1, GL_FALSE,
@@ -169,22 +118,6 @@ void ScenePass::RenderView(const std::vector<Drawable>& drawables, const glm::ma
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
     glUniform1i(mesh_.Uniform("uShadowMap"), 0);
-    Upload();
-
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    Draw(list_.opaque, false, stats);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    Draw(list_.transparent, true, stats);  // merged, so the far-to-near order holds
-    glDepthMask(GL_TRUE);
-    glDisable(GL_CULL_FACE);
 }
 
 }  // namespace engine::gl

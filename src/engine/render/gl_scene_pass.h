@@ -1,7 +1,10 @@
 // The 3D part of a frame in OpenGL: the sun's shadow map, then each view's solid and
-// see-through meshes drawn as instances. Internal to the render module.
+// see-through meshes. While the scene's drawables stay the same, the shadow map is kept and
+// every pass draws the geometry it uploaded before. Internal to the render module.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -9,6 +12,7 @@
 #include "engine/math/color.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_mesh_cache.h"
+#include "engine/render/gl_pass_geometry.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/renderer.h"
 
@@ -35,27 +39,25 @@ public:
     ScenePass& operator=(const ScenePass&) = delete;
 
     bool Init(bool es);
+    // The frame's drawables, compared with the last frame's to know what must be built again.
+    void BeginFrame(std::vector<Drawable> drawables);
     // Leaves the shadow map's framebuffer bound; the caller binds its target again.
-    void RenderShadowMap(const std::vector<Drawable>& drawables, const glm::mat4& lightViewProj,
-                         FrameStats& stats);
-    void RenderView(const std::vector<Drawable>& drawables, const glm::mat4& viewProj, Vector3 eye,
-                    const Lighting& lighting, FrameStats& stats);
-    void EndFrame() { meshes_.EndFrame(); }
+    void RenderShadowMap(const glm::mat4& lightViewProj, FrameStats& stats);
+    // Views are numbered in the order they are drawn within a frame; each keeps its geometry.
+    void RenderView(const glm::mat4& viewProj, Vector3 eye, const Lighting& lighting,
+                    FrameStats& stats);
+    void EndFrame();
 
 private:
-    void Upload();
-    // Small meshes (all of them when `mergeAll`) go into one merged stream, drawn last.
-    void Draw(const std::vector<DrawBatch>& batches, bool mergeAll, FrameStats& stats);
-    void DrawMerged(FrameStats& stats);
+    void SetViewUniforms(const glm::mat4& viewProj, Vector3 eye, const Lighting& l);
 
     Program mesh_, shadow_;
     MeshCache meshes_;
-    DrawList list_;
-    MergedGeometry merged_;
-    GLuint mergedVao_ = 0, mergedVertices_ = 0, mergedIndices_ = 0;
-    GLsizeiptr mergedVertexCapacity_ = 0, mergedIndexCapacity_ = 0;
-    GLuint instances_ = 0;
-    GLsizeiptr instanceCapacity_ = 0;
+    std::vector<Drawable> drawables_;
+    std::uint64_t sceneVersion_ = 0;
+    std::unique_ptr<PassGeometry> shadowGeometry_;
+    std::vector<std::unique_ptr<PassGeometry>> viewGeometry_;
+    std::size_t viewsThisFrame_ = 0;
     GLuint shadowFbo_ = 0, shadowMap_ = 0;
 };
 

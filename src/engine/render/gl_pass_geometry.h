@@ -1,0 +1,48 @@
+// One pass's geometry on the GPU (the shadow map's, or one camera's view): the instances of
+// large meshes and the merged stream of small ones. It is built again only when what it
+// depends on changes (the scene's drawables or the pass's matrix), so a still frame uploads
+// nothing. Internal to the render module.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl_mesh_cache.h"
+#include "engine/render/renderer.h"
+
+namespace engine::gl {
+
+class PassGeometry {
+public:
+    PassGeometry();
+    ~PassGeometry();
+    PassGeometry(const PassGeometry&) = delete;
+    PassGeometry& operator=(const PassGeometry&) = delete;
+
+    // False when the geometry of `sceneVersion` seen through `viewProj` is already on the GPU.
+    bool Update(const std::vector<Drawable>& drawables, std::uint64_t sceneVersion,
+                const glm::mat4& viewProj, Vector3 eye, DrawPass pass);
+    void DrawOpaque(MeshCache& meshes, FrameStats& stats) const;
+    // See-through meshes are all merged, so that their far-to-near order holds.
+    void DrawTransparent(FrameStats& stats) const;
+
+private:
+    void Build(const std::vector<Drawable>& drawables, const glm::mat4& viewProj, Vector3 eye,
+               DrawPass pass);
+    void DrawMerged(std::size_t first, std::size_t count, FrameStats& stats) const;
+
+    DrawList list_;
+    std::vector<DrawBatch> instanced_;  // the opaque batches not merged
+    std::size_t opaqueIndices_ = 0, transparentIndices_ = 0;
+    int opaqueTriangles_ = 0, transparentTriangles_ = 0;
+    std::uint64_t sceneVersion_ = 0;
+    glm::mat4 viewProj_{0};
+    bool built_ = false;
+    GLuint vao_ = 0, vertices_ = 0, indices_ = 0, instances_ = 0;
+    GLsizeiptr vertexCapacity_ = 0, indexCapacity_ = 0, instanceCapacity_ = 0;
+};
+
+}  // namespace engine::gl
