@@ -13,7 +13,6 @@
 #include "app/script/script.h"
 #include "app/state/state_dump.h"
 #include "content/content.h"
-#include "content/demo/demo.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/random/random.h"
@@ -22,23 +21,11 @@
 namespace app {
 namespace {
 
-// The scene the game starts in once content has registered it.
+// The scene the game starts in; content registers it.
 constexpr const char* kGameScene = "GameScenceMain01";
 
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
-
-void LoadFirstScene(engine::World& world) {
-    if (engine::World::HasScene(kGameScene)) {
-        world.LoadScene(kGameScene);
-    } else if (engine::World::HasScene(content::kDemoScene)) {
-        engine::Log::Info("no game scene yet: showing the demo scene");
-        world.LoadScene(content::kDemoScene);
-    } else {
-        engine::Log::Info("no game scene yet: running an empty scene");
-        world.CreateScene("Empty");
-    }
 }
 
 int RunGame(const Options& options) {
@@ -61,7 +48,7 @@ int RunGame(const Options& options) {
     int code = 0;
     {
         engine::World world;
-        LoadFirstScene(world);
+        world.LoadScene(kGameScene);
         code = options.headless ? RunHeadless(world, options, script ? &*script : nullptr)
                                 : RunDesktop(world, options);
         double time = world.clock().time;
