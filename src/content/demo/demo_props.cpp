@@ -101,7 +101,9 @@ void AddSeaAndSun(engine::GameObject* root, float seaSize) {
     engine::World& world = root->world();
     engine::GameObject* sea = AddProp(root, "Sea", Meshes().sea, {0, -0.4f, 0});
     sea->transform().SetLocalScale({seaSize, 1, seaSize});
-    sea->GetComponent<engine::MeshRenderer>()->castShadows = false;
+    auto* water = sea->GetComponent<engine::MeshRenderer>();
+    water->castShadows = false;
+    water->receiveShadows = false;  // nothing stands over open water
     engine::GameObject* sun = world.CreateObject("Sun", &root->transform());
     sun->transform().SetLocalEulerAngles({50, -30, 0});
     sun->AddComponent<engine::DirectionalLight>();

@@ -83,7 +83,7 @@ std::vector<Drawable> GatherDrawables(const std::vector<MeshRenderer*>& renderer
         const Transform& t = r->transform();
         Vector3 scale = t.LossyScale();
         glm::mat4 m = ModelMatrix(t.Position(), t.Rotation(), scale);
-        Drawable d{mesh, mesh->Id(), {}, {}, 0, r->color, r->castShadows};
+        Drawable d{mesh, mesh->Id(), {}, {}, 0, r->color, r->castShadows, r->receiveShadows};
         std::memcpy(d.model, glm::value_ptr(m), sizeof d.model);
         glm::vec4 c = m * glm::vec4(ToGlm(mesh->BoundsCenter()), 1);
         d.center = {c.x, c.y, c.z};
@@ -95,11 +95,12 @@ std::vector<Drawable> GatherDrawables(const std::vector<MeshRenderer*>& renderer
 }
 
 void BuildDrawList(const std::vector<Drawable>& drawables, const CullVolume& volume, Vector3 eye,
-                   DrawPass pass, DrawList& out) {
+                   DrawPass pass, DrawList& out, const CullVolume* shadowReach) {
     out.instances.clear();
     out.opaque.clear();
+    out.unshadowed.clear();
     out.transparent.clear();
-    std::vector<Candidate> solid, seeThrough;
+    std::vector<Candidate> solid, unshadowed, seeThrough;
     for (const Drawable& d : drawables) {
         if (pass == DrawPass::Shadow && (!d.castShadows || d.color.a < kShadowAlpha)) continue;
         if (!volume.Intersects(d.center, d.radius)) continue;
@@ -107,8 +108,14 @@ void BuildDrawList(const std::vector<Drawable>& drawables, const CullVolume& vol
         // Solid ones are ordered by their far edge, so that a large backdrop (the sea) comes
         // after what stands on it.
         float distance = Vector3::Distance(d.center, eye);
-        (transparent ? seeThrough : solid)
-            .push_back({&d, transparent ? distance : distance + d.radius});
+        if (transparent) {
+            seeThrough.push_back({&d, distance});
+        } else if (shadowReach &&
+                   (!d.receiveShadows || !shadowReach->Intersects(d.center, d.radius))) {
+            unshadowed.push_back({&d, distance + d.radius});
+        } else {
+            solid.push_back({&d, distance + d.radius});
+        }
     }
     // Large meshes are instanced, so they are grouped by mesh (in a fixed order, so frames
     // repeat exactly); the merged small ones go near to far, so that hidden pixels are rejected
@@ -116,15 +123,20 @@ void BuildDrawList(const std::vector<Drawable>& drawables, const CullVolume& vol
     auto merged = [](const Candidate& c) {
         return c.drawable->mesh->vertices.size() <= kMergeVertexLimit;
     };
-    std::stable_sort(solid.begin(), solid.end(), [&](const Candidate& a, const Candidate& b) {
+    auto solidOrder = [&](const Candidate& a, const Candidate& b) {
         bool ma = merged(a), mb = merged(b);
         if (ma != mb) return mb;
         if (ma) return a.depth < b.depth;
         return a.drawable->mesh->Id() < b.drawable->mesh->Id();
-    });
+    };
+    std::stable_sort(solid.begin(), solid.end(), solidOrder);
+    // All merged, so near to far only.
+    std::stable_sort(unshadowed.begin(), unshadowed.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.depth < b.depth; });
     std::stable_sort(seeThrough.begin(), seeThrough.end(),
                      [](const Candidate& a, const Candidate& b) { return a.depth > b.depth; });
     Emit(solid, out.opaque, out);
+    Emit(unshadowed, out.unshadowed, out);
     Emit(seeThrough, out.transparent, out);
 }
 

@@ -23,6 +23,7 @@ struct Drawable {
     float radius;
     Color color;
     bool castShadows;
+    bool receiveShadows;
     // Exact: any change, however small, means the frame's geometry must be built again.
     bool operator==(const Drawable& o) const;
 };
@@ -50,6 +51,8 @@ enum class DrawPass { View, Shadow };
 struct DrawList {
     std::vector<DrawInstance> instances;
     std::vector<DrawBatch> opaque;
+    // Solid ones no shadow can fall on, drawn with a shader that does not look shadows up.
+    std::vector<DrawBatch> unshadowed;
     std::vector<DrawBatch> transparent;
 };
 
@@ -68,8 +71,9 @@ inline constexpr std::size_t kMergeVertexLimit = 300;
 void AppendMerged(const DrawList& list, const DrawBatch& batch, MergedGeometry& out);
 
 std::vector<Drawable> GatherDrawables(const std::vector<MeshRenderer*>& renderers);
-// The shadow pass keeps only solid-enough casters and puts them all in `opaque`.
+// The shadow pass keeps only solid-enough casters and puts them all in `opaque`. A view given
+// the shadow map's reach moves the solid ones outside it (or not receiving) to `unshadowed`.
 void BuildDrawList(const std::vector<Drawable>& drawables, const CullVolume& volume, Vector3 eye,
-                   DrawPass pass, DrawList& out);
+                   DrawPass pass, DrawList& out, const CullVolume* shadowReach = nullptr);
 
 }  // namespace engine

@@ -14,8 +14,8 @@ const void* Offset(std::size_t bytes) {
 
 // Uploads into a buffer that only grows, so that rebuilding allocates nothing once it is big
 // enough.
-void Upload(GLenum target, GLuint buffer, GLsizeiptr bytes, const void* data,
-            GLsizeiptr& capacity) {
+void UploadBuffer(GLenum target, GLuint buffer, GLsizeiptr bytes, const void* data,
+                  GLsizeiptr& capacity) {
     glBindBuffer(target, buffer);
     if (bytes > capacity) {
         capacity = bytes + bytes / 2;
@@ -57,66 +57,79 @@ PassGeometry::~PassGeometry() {
 }
 
 bool PassGeometry::Update(const std::vector<Drawable>& drawables, std::uint64_t sceneVersion,
-                          const glm::mat4& viewProj, Vector3 eye, DrawPass pass) {
-    if (built_ && sceneVersion == sceneVersion_ && viewProj == viewProj_) return false;
+                          const glm::mat4& viewProj, Vector3 eye, DrawPass pass,
+                          const glm::mat4* shadowViewProj) {
+    glm::mat4 shadow = shadowViewProj ? *shadowViewProj : glm::mat4(0);
+    if (built_ && sceneVersion == sceneVersion_ && viewProj == viewProj_ &&
+        shadow == shadowViewProj_) {
+        return false;
+    }
     built_ = true;
     sceneVersion_ = sceneVersion;
     viewProj_ = viewProj;
-    Build(drawables, viewProj, eye, pass);
+    shadowViewProj_ = shadow;
+    Build(drawables, eye, pass, shadowViewProj);
     return true;
 }
 
-void PassGeometry::Build(const std::vector<Drawable>& drawables, const glm::mat4& viewProj,
-                         Vector3 eye, DrawPass pass) {
-    BuildDrawList(drawables, CullVolume::FromViewProjection(glm::value_ptr(viewProj)), eye, pass,
-                  list_);
+void PassGeometry::Build(const std::vector<Drawable>& drawables, Vector3 eye, DrawPass pass,
+                         const glm::mat4* shadowViewProj) {
+    CullVolume reach{};
+    if (shadowViewProj) reach = CullVolume::FromViewProjection(glm::value_ptr(*shadowViewProj));
+    BuildDrawList(drawables, CullVolume::FromViewProjection(glm::value_ptr(viewProj_)), eye, pass,
+                  list_, shadowViewProj ? &reach : nullptr);
     MergedGeometry merged;
     instanced_.clear();
-    opaqueTriangles_ = transparentTriangles_ = 0;
-    for (const DrawBatch& b : list_.opaque) {
-        opaqueTriangles_ += b.mesh->TriangleCount() * static_cast<int>(b.count);
-        if (b.mesh->vertices.size() <= kMergeVertexLimit) {
-            AppendMerged(list_, b, merged);
-        } else {
-            instanced_.push_back(b);
+    auto append = [&](const std::vector<DrawBatch>& batches, bool mergeAll, Range& range) {
+        range = {merged.indices.size(), 0, 0};
+        for (const DrawBatch& b : batches) {
+            range.triangles += b.mesh->TriangleCount() * static_cast<int>(b.count);
+            if (mergeAll || b.mesh->vertices.size() <= kMergeVertexLimit) {
+                AppendMerged(list_, b, merged);
+            } else {
+                instanced_.push_back(b);
+            }
         }
-    }
-    opaqueIndices_ = merged.indices.size();
-    for (const DrawBatch& b : list_.transparent) {
-        transparentTriangles_ += b.mesh->TriangleCount() * static_cast<int>(b.count);
-        AppendMerged(list_, b, merged);
-    }
-    transparentIndices_ = merged.indices.size() - opaqueIndices_;
-    Upload(GL_ARRAY_BUFFER, instances_, Bytes(list_.instances), list_.instances.data(),
-           instanceCapacity_);
+        range.count = merged.indices.size() - range.first;
+    };
+    append(list_.opaque, false, opaque_);
+    append(list_.unshadowed, true, unshadowed_);
+    append(list_.transparent, true, transparent_);
+    Upload(merged);
+}
+
+void PassGeometry::Upload(const MergedGeometry& merged) {
+    UploadBuffer(GL_ARRAY_BUFFER, instances_, Bytes(list_.instances), list_.instances.data(),
+                 instanceCapacity_);
     glBindVertexArray(vao_);
-    Upload(GL_ARRAY_BUFFER, vertices_, Bytes(merged.vertices), merged.vertices.data(),
-           vertexCapacity_);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, indices_, Bytes(merged.indices), merged.indices.data(),
-           indexCapacity_);
+    UploadBuffer(GL_ARRAY_BUFFER, vertices_, Bytes(merged.vertices), merged.vertices.data(),
+                 vertexCapacity_);
+    UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_, Bytes(merged.indices), merged.indices.data(),
+                 indexCapacity_);
     glBindVertexArray(0);
 }
 
 void PassGeometry::DrawOpaque(MeshCache& meshes, FrameStats& stats) const {
-    stats.triangles += opaqueTriangles_;
     for (const DrawBatch& b : instanced_) {
         GLsizei count = meshes.Bind(*b.mesh, instances_, b.first * sizeof(DrawInstance));
         glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(b.count));
         ++stats.drawCalls;
     }
-    DrawMerged(0, opaqueIndices_, stats);
-    glBindVertexArray(0);
+    DrawMerged(opaque_, stats);
+}
+
+void PassGeometry::DrawUnshadowed(FrameStats& stats) const {
+    DrawMerged(unshadowed_, stats);
 }
 
 void PassGeometry::DrawTransparent(FrameStats& stats) const {
-    stats.triangles += transparentTriangles_;
-    DrawMerged(opaqueIndices_, transparentIndices_, stats);
-    glBindVertexArray(0);
+    DrawMerged(transparent_, stats);
 }
 
-void PassGeometry::DrawMerged(std::size_t first, std::size_t count, FrameStats& stats) const {
-    if (count == 0) return;
+void PassGeometry::DrawMerged(const Range& range, FrameStats& stats) const {
+    stats.triangles += range.triangles;
+    if (range.count == 0) return;
     glBindVertexArray(vao_);
     // Merged vertices are already in the world: the instance inputs read as identity and white.
     glVertexAttrib4f(3, 1, 0, 0, 0);
@@ -124,8 +137,9 @@ void PassGeometry::DrawMerged(std::size_t first, std::size_t count, FrameStats& 
     glVertexAttrib4f(5, 0, 0, 1, 0);
     glVertexAttrib4f(6, 0, 0, 0, 1);
     glVertexAttrib4f(7, 1, 1, 1, 1);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   Offset(first * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
+                   Offset(range.first * sizeof(std::uint32_t)));
+    glBindVertexArray(0);
     ++stats.drawCalls;
 }
 

@@ -1,7 +1,7 @@
 // One pass's geometry on the GPU (the shadow map's, or one camera's view): the instances of
 // large meshes and the merged stream of small ones. It is built again only when what it
-// depends on changes (the scene's drawables or the pass's matrix), so a still frame uploads
-// nothing. Internal to the render module.
+// depends on changes (the scene's drawables, the pass's matrix or the shadow map's), so a
+// still frame uploads nothing. Internal to the render module.
 #pragma once
 
 #include <cstdint>
@@ -23,23 +23,30 @@ public:
     PassGeometry& operator=(const PassGeometry&) = delete;
 
     // False when the geometry of `sceneVersion` seen through `viewProj` is already on the GPU.
+    // A view given the shadow map's matrix (null: no shadows) sets apart what it cannot reach.
     bool Update(const std::vector<Drawable>& drawables, std::uint64_t sceneVersion,
-                const glm::mat4& viewProj, Vector3 eye, DrawPass pass);
+                const glm::mat4& viewProj, Vector3 eye, DrawPass pass,
+                const glm::mat4* shadowViewProj = nullptr);
     void DrawOpaque(MeshCache& meshes, FrameStats& stats) const;
+    void DrawUnshadowed(FrameStats& stats) const;
     // See-through meshes are all merged, so that their far-to-near order holds.
     void DrawTransparent(FrameStats& stats) const;
 
 private:
-    void Build(const std::vector<Drawable>& drawables, const glm::mat4& viewProj, Vector3 eye,
-               DrawPass pass);
-    void DrawMerged(std::size_t first, std::size_t count, FrameStats& stats) const;
+    struct Range {
+        std::size_t first = 0, count = 0;  // indices of the merged stream
+        int triangles = 0;
+    };
+    void Build(const std::vector<Drawable>& drawables, Vector3 eye, DrawPass pass,
+               const glm::mat4* shadowViewProj);
+    void Upload(const MergedGeometry& merged);
+    void DrawMerged(const Range& range, FrameStats& stats) const;
 
     DrawList list_;
     std::vector<DrawBatch> instanced_;  // the opaque batches not merged
-    std::size_t opaqueIndices_ = 0, transparentIndices_ = 0;
-    int opaqueTriangles_ = 0, transparentTriangles_ = 0;
+    Range opaque_, unshadowed_, transparent_;
     std::uint64_t sceneVersion_ = 0;
-    glm::mat4 viewProj_{0};
+    glm::mat4 viewProj_{0}, shadowViewProj_{0};  // zero: no shadow map
     bool built_ = false;
     GLuint vao_ = 0, vertices_ = 0, indices_ = 0, instances_ = 0;
     GLsizeiptr vertexCapacity_ = 0, indexCapacity_ = 0, instanceCapacity_ = 0;

@@ -16,6 +16,8 @@ ScenePass::~ScenePass() {
 
 bool ScenePass::Init(bool es) {
     if (!mesh_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, es) ||
+        !unshadowed_.Build("unshadowed mesh", shaders::kMeshVertex,
+                           shaders::kUnshadowedMeshFragment, es) ||
         !shadow_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, es)) {
         return false;
     }
@@ -82,8 +84,10 @@ void ScenePass::RenderView(const glm::mat4& viewProj, Vector3 eye, const Lightin
     if (viewsThisFrame_ == viewGeometry_.size())
         viewGeometry_.push_back(std::make_unique<PassGeometry>());
     PassGeometry& geometry = *viewGeometry_[viewsThisFrame_++];
-    geometry.Update(drawables_, sceneVersion_, viewProj, eye, DrawPass::View);
-    SetViewUniforms(viewProj, eye, l);
+    geometry.Update(drawables_, sceneVersion_, viewProj, eye, DrawPass::View,
+                    l.shadowStrength > 0 ? &l.lightViewProjection : nullptr);
+    SetViewUniforms(unshadowed_, viewProj, eye, l);
+    SetViewUniforms(mesh_, viewProj, eye, l);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -92,6 +96,9 @@ void ScenePass::RenderView(const glm::mat4& viewProj, Vector3 eye, const Lightin
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     geometry.DrawOpaque(meshes_, stats);
+    unshadowed_.Use();
+    geometry.DrawUnshadowed(stats);
+    mesh_.Use();
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -100,24 +107,25 @@ void ScenePass::RenderView(const glm::mat4& viewProj, Vector3 eye, const Lightin
     glDisable(GL_CULL_FACE);
 }
 
-void ScenePass::SetViewUniforms(const glm::mat4& viewProj, Vector3 eye, const Lighting& l) {
-    mesh_.Use();
-    glUniformMatrix4fv(mesh_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniformMatrix4fv(mesh_.Uniform("uLightViewProjection"), 1, GL_FALSE,
+void ScenePass::SetViewUniforms(const Program& program, const glm::mat4& viewProj, Vector3 eye,
+                                const Lighting& l) {
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(program.Uniform("uLightViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(l.lightViewProjection));
     Vector3 sun = l.sunDirection.Normalized();
-    glUniform3f(mesh_.Uniform("uSunDirection"), sun.x, sun.y, sun.z);
-    glUniform3f(mesh_.Uniform("uSunColor"), l.sunColor.r, l.sunColor.g, l.sunColor.b);
-    glUniform3f(mesh_.Uniform("uAmbient"), l.ambient.r, l.ambient.g, l.ambient.b);
-    glUniform1f(mesh_.Uniform("uShadowStrength"), l.shadowStrength);
-    glUniform1f(mesh_.Uniform("uShadowTexel"), 1.0f / kShadowMapSize);
-    glUniform1f(mesh_.Uniform("uShadowNormalOffset"), 1.5f * l.shadowTexelWorld);
-    glUniform3f(mesh_.Uniform("uEye"), eye.x, eye.y, eye.z);
-    glUniform3f(mesh_.Uniform("uFogColor"), l.fogColor.r, l.fogColor.g, l.fogColor.b);
-    glUniform2f(mesh_.Uniform("uFogRange"), l.fogStart, l.fogEnd);
+    glUniform3f(program.Uniform("uSunDirection"), sun.x, sun.y, sun.z);
+    glUniform3f(program.Uniform("uSunColor"), l.sunColor.r, l.sunColor.g, l.sunColor.b);
+    glUniform3f(program.Uniform("uAmbient"), l.ambient.r, l.ambient.g, l.ambient.b);
+    glUniform1f(program.Uniform("uShadowStrength"), l.shadowStrength);
+    glUniform1f(program.Uniform("uShadowTexel"), 1.0f / kShadowMapSize);
+    glUniform1f(program.Uniform("uShadowNormalOffset"), 1.5f * l.shadowTexelWorld);
+    glUniform3f(program.Uniform("uEye"), eye.x, eye.y, eye.z);
+    glUniform3f(program.Uniform("uFogColor"), l.fogColor.r, l.fogColor.g, l.fogColor.b);
+    glUniform2f(program.Uniform("uFogRange"), l.fogStart, l.fogEnd);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    glUniform1i(mesh_.Uniform("uShadowMap"), 0);
+    glUniform1i(program.Uniform("uShadowMap"), 0);
 }
 
 }  // namespace engine::gl

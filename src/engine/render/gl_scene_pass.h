@@ -49,9 +49,10 @@ public:
     void EndFrame();
 
 private:
-    void SetViewUniforms(const glm::mat4& viewProj, Vector3 eye, const Lighting& l);
+    void SetViewUniforms(const Program& program, const glm::mat4& viewProj, Vector3 eye,
+                         const Lighting& l);
 
-    Program mesh_, shadow_;
+    Program mesh_, unshadowed_, shadow_;
     MeshCache meshes_;
     std::vector<Drawable> drawables_;
     std::uint64_t sceneVersion_ = 0;

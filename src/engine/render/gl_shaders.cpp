@@ -73,6 +73,16 @@ void main() {
 }
 )";
 
+// For what no shadow reaches: the sun everywhere, no lookup.
+const char* const kUnshadowedMeshFragment = R"(
+in vec4 vLit;
+in vec3 vSun;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(vLit.rgb + vSun, vLit.a);
+}
+)";
+
 const char* const kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in vec4 iModel0;

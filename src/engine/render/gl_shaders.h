@@ -7,6 +7,7 @@ namespace engine::gl::shaders {
 // Lit, fogged, shadowed meshes; one instance per object (model matrix and colour).
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+extern const char* const kUnshadowedMeshFragment;
 // Depth only, from the sun.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;

@@ -16,6 +16,8 @@ public:
     MeshHandle mesh;
     Color color = Color::White();
     bool castShadows = true;
+    // Off for wide surfaces nothing stands over (open water): they skip the per-pixel lookup.
+    bool receiveShadows = true;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -113,6 +113,24 @@ TEST_F(DrawListTest, CullingDisablingAndTheShadowPassDropRenderers) {
     EXPECT_EQ(list.instances.size(), 3u);
 }
 
+TEST_F(DrawListTest, SolidOnesNoShadowReachesAreSetApart) {
+    Add(box, {0, 0, 0});
+    Add(box, {30, 0, 0});                         // beyond the shadow map's reach
+    Add(box, {1, 0, 0})->receiveShadows = false;  // open water
+    Add(box, {2, 0, 0}, Color(1, 1, 1, 0.5f));    // see-through ones keep their order
+    glm::mat4 view = glm::orthoLH_NO(-50.0f, 50.0f, -50.0f, 50.0f, -100.0f, 100.0f);
+    glm::mat4 shadow = glm::orthoLH_NO(-10.0f, 10.0f, -10.0f, 10.0f, -100.0f, 100.0f);
+    CullVolume reach = CullVolume::FromViewProjection(glm::value_ptr(shadow));
+    auto drawables = GatherDrawables(world.Service<RenderScene>().Renderers());
+    BuildDrawList(drawables, CullVolume::FromViewProjection(glm::value_ptr(view)), {0, 0, -100},
+                  DrawPass::View, list, &reach);
+    ASSERT_EQ(list.opaque.size(), 1u);
+    EXPECT_EQ(list.opaque[0].count, 1u);
+    ASSERT_EQ(list.unshadowed.size(), 1u);
+    EXPECT_EQ(list.unshadowed[0].count, 2u);
+    EXPECT_EQ(list.transparent.size(), 1u);
+}
+
 TEST_F(DrawListTest, ScaledChildrenAreCulledByTheirWorldBounds) {
     MeshRenderer* big = Add(box, {60, 0, 0});
     big->transform().SetLocalScale({30, 1, 1});  // reaches back to x = 45
