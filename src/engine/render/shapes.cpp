@@ -42,16 +42,16 @@ Vector3 Around(int i, int segments) {
     return {std::sin(a), 0, std::cos(a)};
 }
 
-// A flat disc at height y facing up (+1) or down (-1).
+// A flat disc at height y facing up (+1) or down (-1): a fan from one rim corner, which needs
+// two triangles fewer than a fan from the centre (small props are drawn by the thousand).
 void AddDisc(Mesh& m, float radius, float y, float up, int segments, Color color) {
     Vector3 n{0, up, 0}, lift{0, y, 0};
-    std::uint32_t center = AddVertex(m, lift, n, color);
     auto first = static_cast<std::uint32_t>(m.vertices.size());
     for (int i = 0; i < segments; ++i)
         AddVertex(m, lift + Around(i, segments) * radius, n, color);
-    for (int i = 0; i < segments; ++i) {
-        AddTriangle(m, center, first + static_cast<std::uint32_t>(i),
-                    first + static_cast<std::uint32_t>((i + 1) % segments));
+    for (int i = 1; i + 1 < segments; ++i) {
+        AddTriangle(m, first, first + static_cast<std::uint32_t>(i),
+                    first + static_cast<std::uint32_t>(i + 1));
     }
 }
 
