@@ -5,9 +5,11 @@
 //   }
 //   StartCoroutine(Blink(0.3f));
 //
-// A routine runs at once up to its first co_await. Wait(s) resumes on the first frame whose time
-// is at least s after the current frame's; NextFrame() on the next frame; NextFixedStep() after
-// the next physics step. The scheduler owns the frames; stopping a routine that is running ends it
+// A routine runs at once up to its first co_await. Wait(s) counts from the end of the current
+// frame, which is the frame's time (a frame advances the clock to the end of the span it plays),
+// and resumes on the first frame whose time is at least s later, so a 0.75 s rest followed by 100
+// waits of 0.1 s lasts 10.75 s; NextFrame() resumes on the next frame; NextFixedStep() after the
+// next physics step. The scheduler owns the frames; stopping a routine that is running ends it
 // when it next suspends, so a routine may deactivate its own object safely.
 #pragma once
 
