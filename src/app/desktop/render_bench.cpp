@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "app/desktop/frame_loop.h"
@@ -18,6 +19,13 @@ namespace {
 
 constexpr const char* kBenchScene = "RenderBench";
 constexpr int kWarmUpFrames = 10;
+
+// The whole process's processor time (main and rasterizer threads), in milliseconds.
+double ProcessCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
 
 double Percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
@@ -44,6 +52,7 @@ int RunRenderBench(engine::World& world, Window& window, engine::Renderer& rende
     using Clock = std::chrono::steady_clock;
     double seconds = o.seconds.value_or(10);
     std::vector<double> times;
+    double cpuStart = 0;
     auto end = Clock::now() + std::chrono::duration<double>(seconds);
     for (int frame = 0; Clock::now() < end || times.empty(); ++frame) {
         auto start = Clock::now();
@@ -52,12 +61,17 @@ int RunRenderBench(engine::World& world, Window& window, engine::Renderer& rende
             times.push_back(
                 std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }
-        if (frame < kWarmUpFrames) end = Clock::now() + std::chrono::duration<double>(seconds);
+        if (frame < kWarmUpFrames) {
+            end = Clock::now() + std::chrono::duration<double>(seconds);
+            cpuStart = ProcessCpuMs();
+        }
     }
     if (times.empty()) return 1;
     engine::FrameStats stats = renderer.LastFrame();
-    std::printf("frames %zu, triangles %d, window %d x %d\n", times.size(), stats.triangles,
-                window.DrawableSize().width, window.DrawableSize().height);
+    double cpuPerFrame = (ProcessCpuMs() - cpuStart) / static_cast<double>(times.size());
+    std::printf("frames %zu, triangles %d, window %d x %d, processor time %.2f ms per frame\n",
+                times.size(), stats.triangles, window.DrawableSize().width,
+                window.DrawableSize().height, cpuPerFrame);
     std::printf("median %.2f ms, p99 %.2f ms, draw calls %d\n", Percentile(times, 0.5),
                 Percentile(times, 0.99), stats.drawCalls);
     std::fflush(stdout);

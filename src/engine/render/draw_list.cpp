@@ -40,6 +40,35 @@ void Emit(const std::vector<Candidate>& items, std::vector<DrawBatch>& batches, 
     }
 }
 
+constexpr std::uint32_t kNoSlot = ~0u;
+
+// The instance's vertices in the world; true when its transform mirrors (turns the winding).
+bool ToWorld(const Mesh& mesh, const DrawInstance& inst, std::vector<MeshVertex>& out) {
+    glm::mat4 model = glm::make_mat4(inst.model);
+    glm::mat3 m(model);
+    // Rotation times axis scale: dividing by the squared scale is the inverse-transpose.
+    glm::vec3 scale2(glm::dot(m[0], m[0]), glm::dot(m[1], m[1]), glm::dot(m[2], m[2]));
+    scale2 = glm::max(scale2, glm::vec3(1e-12f));
+    for (std::size_t k = 0; k < mesh.vertices.size(); ++k) {
+        const MeshVertex& v = mesh.vertices[k];
+        glm::vec4 p = model * glm::vec4(ToGlm(v.position), 1);
+        glm::vec3 n = m * (ToGlm(v.normal) / scale2);
+        float len = glm::length(n);
+        if (len > 0) n /= len;
+        out[k] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, v.color * inst.color};
+    }
+    return glm::determinant(m) < 0;
+}
+
+// Clockwise on the screen (y up) is the front. A triangle crossing the eye's plane is kept:
+// its winding is only known after clipping.
+bool FacesViewer(const glm::vec4& a, const glm::vec4& b, const glm::vec4& c) {
+    if (a.w <= 0 || b.w <= 0 || c.w <= 0) return true;
+    glm::vec2 pa = glm::vec2(a) / a.w, pb = glm::vec2(b) / b.w, pc = glm::vec2(c) / c.w;
+    glm::vec2 u = pb - pa, v = pc - pa;
+    return u.x * v.y - u.y * v.x < 0;
+}
+
 }  // namespace
 
 bool Drawable::operator==(const Drawable& o) const {
@@ -140,28 +169,34 @@ void BuildDrawList(const std::vector<Drawable>& drawables, const CullVolume& vol
     Emit(seeThrough, out.transparent, out);
 }
 
-void AppendMerged(const DrawList& list, const DrawBatch& batch, MergedGeometry& out) {
+void AppendMerged(const DrawList& list, const DrawBatch& batch, MergedGeometry& out,
+                  const float* cullingViewProj) {
     const Mesh& mesh = *batch.mesh;
+    glm::mat4 viewProj = cullingViewProj ? glm::make_mat4(cullingViewProj) : glm::mat4(1);
+    std::vector<MeshVertex> world(mesh.vertices.size());
+    std::vector<glm::vec4> clip(cullingViewProj ? mesh.vertices.size() : 0);
+    std::vector<std::uint32_t> slot(mesh.vertices.size());
     for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
         const DrawInstance& inst = list.instances[i];
-        glm::mat4 model = glm::make_mat4(inst.model);
-        glm::mat3 m(model);
-        // Rotation times axis scale: dividing by the squared scale is the inverse-transpose.
-        glm::vec3 scale2(glm::dot(m[0], m[0]), glm::dot(m[1], m[1]), glm::dot(m[2], m[2]));
-        scale2 = glm::max(scale2, glm::vec3(1e-12f));
-        bool mirrored = glm::determinant(m) < 0;
-        auto base = static_cast<std::uint32_t>(out.vertices.size());
-        for (const MeshVertex& v : mesh.vertices) {
-            glm::vec4 p = model * glm::vec4(ToGlm(v.position), 1);
-            glm::vec3 n = m * (ToGlm(v.normal) / scale2);
-            float len = glm::length(n);
-            if (len > 0) n /= len;
-            out.vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, v.color * inst.color});
+        bool mirrored = ToWorld(mesh, inst, world);
+        for (std::size_t k = 0; k < clip.size(); ++k)
+            clip[k] = viewProj * glm::vec4(ToGlm(world[k].position), 1);
+        // Without culling every vertex is used: they go in the mesh's own order.
+        for (std::size_t k = 0; k < slot.size(); ++k) {
+            slot[k] = clip.empty() ? static_cast<std::uint32_t>(out.vertices.size()) : kNoSlot;
+            if (clip.empty()) out.vertices.push_back(world[k]);
         }
         for (std::size_t k = 0; k + 2 < mesh.indices.size(); k += 3) {
-            out.indices.push_back(base + mesh.indices[k]);
-            out.indices.push_back(base + mesh.indices[mirrored ? k + 2 : k + 1]);
-            out.indices.push_back(base + mesh.indices[mirrored ? k + 1 : k + 2]);
+            std::uint32_t a = mesh.indices[k], b = mesh.indices[mirrored ? k + 2 : k + 1],
+                          c = mesh.indices[mirrored ? k + 1 : k + 2];
+            if (!clip.empty() && !FacesViewer(clip[a], clip[b], clip[c])) continue;
+            for (std::uint32_t v : {a, b, c}) {
+                if (slot[v] == kNoSlot) {
+                    slot[v] = static_cast<std::uint32_t>(out.vertices.size());
+                    out.vertices.push_back(world[v]);
+                }
+                out.indices.push_back(slot[v]);
+            }
         }
     }
 }

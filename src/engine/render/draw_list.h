@@ -68,7 +68,11 @@ struct MergedGeometry {
 };
 // Meshes up to this many vertices are merged rather than instanced.
 inline constexpr std::size_t kMergeVertexLimit = 300;
-void AppendMerged(const DrawList& list, const DrawBatch& batch, MergedGeometry& out);
+// Given the pass's view-projection (column-major), the triangles it would cull as turned away
+// (clockwise is the front) are left out, with the vertices only they use: software renderers
+// transform and set up every triangle they are given before culling it.
+void AppendMerged(const DrawList& list, const DrawBatch& batch, MergedGeometry& out,
+                  const float* cullingViewProj = nullptr);
 
 std::vector<Drawable> GatherDrawables(const std::vector<MeshRenderer*>& renderers);
 // The shadow pass keeps only solid-enough casters and puts them all in `opaque`. A view given

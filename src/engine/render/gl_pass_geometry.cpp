@@ -85,7 +85,7 @@ void PassGeometry::Build(const std::vector<Drawable>& drawables, Vector3 eye, Dr
         for (const DrawBatch& b : batches) {
             range.triangles += b.mesh->TriangleCount() * static_cast<int>(b.count);
             if (mergeAll || b.mesh->vertices.size() <= kMergeVertexLimit) {
-                AppendMerged(list_, b, merged);
+                AppendMerged(list_, b, merged, glm::value_ptr(viewProj_));
             } else {
                 instanced_.push_back(b);
             }

@@ -172,3 +172,22 @@ TEST_F(DrawListTest, MergedInstancesAreBakedIntoTheWorldWithTheirColours) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawListTest, MergingForAViewLeavesOutTheFacesTurnedAway) {
+    Add(box, {0, 0, 0});
+    MeshRenderer* mirrored = Add(box, {5, 0, 0});
+    mirrored->transform().SetLocalScale({-1, 1, 1});
+    Build(DrawPass::View);
+    glm::mat4 view = glm::orthoLH_NO(-50.0f, 50.0f, -50.0f, 50.0f, -100.0f, 100.0f);
+    MergedGeometry merged;
+    AppendMerged(list, list.opaque[0], merged, glm::value_ptr(view));
+    // The eye looks along +z: of each box only the face at -z is left (the sides are edge-on).
+    ASSERT_EQ(merged.indices.size(), 2u * 6u);
+    EXPECT_EQ(merged.vertices.size(), 2u * 4u);  // only the vertices those faces use
+    for (const MeshVertex& v : merged.vertices)
+        EXPECT_NEAR(v.normal.z, -1, 1e-4f);
+}
+
+}  // namespace
