@@ -19,7 +19,7 @@ void RegisterAll() {
     RegisterGameCoreHooks();
     RegisterPlayerHooks();
     RegisterWorldHooks();
-    content::RegisterDemoScenes();
+    content::RegisterRenderBenchScene();
     // Rounded to microseconds: frame times are floats, their sum carries float noise.
     RegisterStateField(
         "time", [](engine::World& world) { return std::round(world.clock().time * 1e6) / 1e6; });

@@ -28,8 +28,6 @@ void AddLabel(engine::GameObject* root, engine::Vector3 at, std::string text) {
     t->SetAlignment(engine::TextAnchor::MiddleCenter);
 }
 
-}  // namespace
-
 void BuildRenderBench(engine::Scene& scene) {
     using engine::Vector3;
     engine::World& world = scene.world();
@@ -66,6 +64,12 @@ void BuildRenderBench(engine::Scene& scene) {
     cam->AddComponent<engine::Camera>();
     cam->transform().SetPosition({0, 85, -95});
     cam->transform().LookAt({0, 0, 0});
+}
+
+}  // namespace
+
+void RegisterRenderBenchScene() {
+    engine::World::RegisterScene(kRenderBenchScene, BuildRenderBench);
 }
 
 }  // namespace content

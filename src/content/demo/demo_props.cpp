@@ -1,4 +1,4 @@
-// Demo meshes are compositions of the engine's shapes with authored colours.
+// The stress scene's meshes are compositions of the engine's shapes with authored colours.
 #include "content/demo/demo_props.h"
 
 #include <cmath>
@@ -47,12 +47,6 @@ Mesh Coin() {
     return shapes::Cylinder(0.4f, 0.08f, 6, Color::Bytes(250, 200, 40));
 }
 
-Mesh Robber() {
-    Mesh m = shapes::Capsule(0.45f, 1.8f, 12, Color::Bytes(60, 60, 70));
-    m.Append(shapes::Box({0.7f, 0.2f, 0.3f}, Color::Bytes(20, 20, 20)), {0, 0.45f, 0.3f});
-    return m;
-}
-
 }  // namespace
 
 const PropMeshes& Meshes() {
@@ -64,7 +58,6 @@ const PropMeshes& Meshes() {
         engine::Share(Coin()),
         engine::Share(shapes::Box({0.8f, 0.8f, 0.8f}, Color::Bytes(170, 120, 70))),
         engine::Share(shapes::Plane(1, 1, Color::Bytes(40, 120, 200))),
-        engine::Share(Robber()),
     };
     return meshes;
 }

@@ -1,5 +1,5 @@
-// Shared meshes and builders of the demo scenes: island tiles, trees, houses, rocks, coins,
-// the sea, the sun and a following camera.
+// Shared meshes and builders of the stress scene: island tiles, trees, houses, rocks, coins,
+// crates, the sea and the sun.
 #pragma once
 
 #include "engine/math/vector.h"
@@ -11,7 +11,7 @@ namespace content::demo {
 inline constexpr float kTileSize = 20;
 
 struct PropMeshes {
-    engine::MeshHandle tile, tree, house, rock, coin, crate, sea, robber;
+    engine::MeshHandle tile, tree, house, rock, coin, crate, sea;
 };
 // Built once, shared by every prop (so each kind is one instanced draw).
 const PropMeshes& Meshes();
