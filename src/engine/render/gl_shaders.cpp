@@ -135,4 +135,18 @@ void main() {
 }
 )";
 
+// For a stream of texts only (world-space labels, mostly): one texture lookup per pixel, not two.
+const char* const kTextFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uGlyphs;
+out vec4 fragColor;
+void main() {
+    float distance = texture(uGlyphs, vUv).r;
+    float width = max(fwidth(distance) * 0.7, 1e-3);
+    fragColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - width, 0.5 + width, distance));
+    if (fragColor.a <= 0.002) discard;
+}
+)";
+
 }  // namespace engine::gl::shaders

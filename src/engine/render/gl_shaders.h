@@ -14,5 +14,6 @@ extern const char* const kShadowFragment;
 // Flat colour, sprite and text quads, in screen pixels or on world-space billboards.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+extern const char* const kTextFragment;
 
 }  // namespace engine::gl::shaders

@@ -1,6 +1,7 @@
 // Uploading the atlases and drawing UI vertex streams.
 #include "engine/render/gl_ui_pass.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -29,6 +30,12 @@ const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
+bool OnlyGlyphs(const UiGeometry& g) {
+    return std::all_of(g.vertices.begin(), g.vertices.end(), [](const UiVertex& v) {
+        return v.mode == static_cast<float>(UiFill::Glyph);
+    });
+}
+
 }  // namespace
 
 UiPass::UiPass() : font_(FontAtlas::SystemFontPaths()), resources_{font_, sprites_} {
@@ -48,7 +55,10 @@ UiPass::~UiPass() {
 }
 
 bool UiPass::Init(bool es) {
-    if (!program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, es)) return false;
+    if (!program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, es) ||
+        !text_.Build("text", shaders::kUiVertex, shaders::kTextFragment, es)) {
+        return false;
+    }
     spriteTexture_ =
         MakeTexture(GL_RGBA8, GL_RGBA, SpriteAtlas::kAtlasSize, sprites_.Pixels().data());
     glyphTexture_ = MakeTexture(GL_R8, GL_RED, FontAtlas::kAtlasSize, font_.Pixels().data());
@@ -84,14 +94,15 @@ void UiPass::UploadGlyphs() {
 void UiPass::Draw(const glm::mat4& transform, FrameStats& stats) {
     if (geometry_.vertices.empty()) return;
     UploadGlyphs();  // texts may have asked for new characters while their geometry was built
-    program_.Use();
-    glUniformMatrix4fv(program_.Uniform("uTransform"), 1, GL_FALSE, glm::value_ptr(transform));
+    const Program& program = OnlyGlyphs(geometry_) ? text_ : program_;
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("uTransform"), 1, GL_FALSE, glm::value_ptr(transform));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, spriteTexture_);
-    glUniform1i(program_.Uniform("uSprites"), 0);
+    glUniform1i(program.Uniform("uSprites"), 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, glyphTexture_);
-    glUniform1i(program_.Uniform("uGlyphs"), 1);
+    glUniform1i(program.Uniform("uGlyphs"), 1);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);

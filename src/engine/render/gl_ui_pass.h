@@ -31,7 +31,7 @@ private:
     SpriteAtlas sprites_;
     UiResources resources_;
     UiGeometry geometry_;
-    Program program_;
+    Program program_, text_;
     GLuint vao_ = 0, vbo_ = 0;
     GLuint spriteTexture_ = 0, glyphTexture_ = 0;
 };
