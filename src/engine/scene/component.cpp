@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/type_name.h"
 #include "engine/scene/world.h"
@@ -28,6 +29,12 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 RoutineId Component::StartCoroutine(Routine routine) {
+    // Deactivation is what ends routines; one started on an inactive object would never end.
+    if (!owner_->ActiveInHierarchy()) {
+        Log::Warning(TypeName() + ": a routine cannot start while " + owner_->Name() +
+                     " is inactive");
+        return {};
+    }
     RoutineScheduler& scheduler = world().routines();
     std::erase_if(routines_, [&](RoutineId id) { return !scheduler.Running(id); });
     RoutineId id = scheduler.Start(std::move(routine));

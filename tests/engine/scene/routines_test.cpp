@@ -84,6 +84,16 @@ TEST_F(RoutinesTest, DeactivationEndsRoutinesButDisablingDoesNot) {
     EXPECT_EQ(world.routines().ActiveCount(), 0u);
 }
 
+TEST_F(RoutinesTest, RoutineOnAnInactiveObjectDoesNotStart) {
+    ticker->gameObject().SetActive(false);
+    EXPECT_FALSE(ticker->StartCoroutine(ticker->EveryFrame()));
+    ticker->gameObject().SetActive(true);
+    Run(3);
+    EXPECT_TRUE(ticker->ticks.empty());
+    EXPECT_EQ(world.routines().ActiveCount(), 0u);
+    EXPECT_TRUE(Log::Contains(LogLevel::Warning, "cannot start"));
+}
+
 TEST_F(RoutinesTest, RoutineThatDeactivatesItsObjectFinishesItsStepAndEnds) {
     ticker->StartCoroutine(ticker->HideSelfAfter(0.05f));
     Run(5);
