@@ -4,6 +4,7 @@
 #include "engine/render/canvas_geometry.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "engine/input/input_system.h"
 #include "engine/log/log.h"
@@ -90,18 +91,70 @@ void AddText(UiGeometry& out, const UiNode& n, const Text& text, FontAtlas& font
     out.AddText(FrameOf(n), n.rect.size.x, n.rect.size.y, text.text(), style, font);
 }
 
-void AddCanvas(const Canvas& canvas, Vector2 screen, UiResources& r, UiGeometry& out) {
+// Calls back for each visited element, then for each of its enabled images and texts, in
+// drawing order; elements faded out entirely show none.
+template <typename OnNode, typename OnImage, typename OnText>
+void VisitGraphics(const Canvas& canvas, Vector2 screen, OnNode onNode, OnImage onImage,
+                   OnText onText) {
     WalkCanvas(canvas, screen, [&](const UiNode& n) {
+        onNode(n);
         if (n.group.alpha <= 0) return;
         for (const auto& c : n.object->Components()) {
             if (!c->enabled()) continue;
             if (const auto* image = dynamic_cast<const Image*>(c.get())) {
-                AddImage(out, n, *image, r.sprites);
+                onImage(n, *image);
             } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
-                AddText(out, n, *text, r.font);
+                onText(n, *text);
             }
         }
     });
+}
+
+void AddCanvas(const Canvas& canvas, Vector2 screen, UiResources& r, UiGeometry& out) {
+    VisitGraphics(
+        canvas, screen, [](const UiNode&) {},
+        [&](const UiNode& n, const Image& image) { AddImage(out, n, image, r.sprites); },
+        [&](const UiNode& n, const Text& text) { AddText(out, n, text, r.font); });
+}
+
+void Append(std::vector<float>& numbers, std::initializer_list<float> values) {
+    numbers.insert(numbers.end(), values);
+}
+
+// Images are cheap to build, so their quads stand in the key for their many settings; texts
+// are keyed by what their layout reads.
+CanvasKey KeyOf(const Canvas& canvas, Vector2 screen, const SpriteAtlas& atlas) {
+    CanvasKey key;
+    Vector2 surface = canvas.SurfaceSize(screen), size = canvas.worldSize();
+    Vector3 center = canvas.transform().Position();
+    Append(key.numbers, {surface.x, surface.y, size.x, size.y, center.x, center.y, center.z});
+    UiGeometry images;
+    VisitGraphics(
+        canvas, screen,
+        [&](const UiNode& n) {
+            const Frame2& f = n.frame;
+            Append(key.numbers, {f.origin.x, f.origin.y, f.xAxis.x, f.xAxis.y, f.yAxis.x, f.yAxis.y,
+                                 n.rect.size.x, n.rect.size.y, n.group.alpha});
+        },
+        [&](const UiNode& n, const Image& image) {
+            AddImage(images, n, image, atlas);
+            // Where the image's quads end, so that its order among the texts counts too.
+            key.numbers.push_back(static_cast<float>(images.vertices.size()));
+        },
+        [&](const UiNode&, const Text& text) {
+            Color c = text.color();
+            Append(key.numbers, {static_cast<float>(text.fontSize()), c.r, c.g, c.b, c.a,
+                                 static_cast<float>(text.alignment())});
+            key.texts += text.text();
+            key.texts += '\0';
+        });
+    for (const UiVertex& v : images.vertices)
+        Append(key.numbers, {v.x, v.y, v.u, v.v, v.r, v.g, v.b, v.a, v.mode});
+    return key;
+}
+
+bool SameTurn(Quaternion a, Quaternion b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
 
 }  // namespace
@@ -113,22 +166,54 @@ void BuildScreenCanvases(World& world, int width, int height, UiResources& r, Ui
     }
 }
 
-void BuildWorldCanvases(World& world, Quaternion cameraRotation, UiResources& r, UiGeometry& out) {
-    Vector3 right = cameraRotation * Vector3::Right(), up = cameraRotation * Vector3::Up();
+bool WorldCanvasCache::Update(World& world, Quaternion cameraRotation, UiResources& r) {
     const RenderScene& rs = world.Service<RenderScene>();
     Vector2 screen{static_cast<float>(rs.ScreenWidth()), static_cast<float>(rs.ScreenHeight())};
-    for (const Canvas* canvas : world.Service<UiSystem>().Canvases(RenderMode::WorldSpace)) {
-        std::size_t first = out.vertices.size();
-        AddCanvas(*canvas, screen, r, out);
+    bool changed = Refresh(world.Service<UiSystem>().Canvases(RenderMode::WorldSpace), screen, r);
+    if (built_ && !changed && SameTurn(cameraRotation, rotation_)) return false;
+    built_ = true;
+    rotation_ = cameraRotation;
+    StandUp(screen);
+    return true;
+}
+
+// Lays out again the canvases whose key changed; true when any did or the set changed.
+bool WorldCanvasCache::Refresh(const std::vector<Canvas*>& canvases, Vector2 screen,
+                               UiResources& r) {
+    bool changed = canvases != order_;
+    std::unordered_map<const Canvas*, Entry> kept;
+    rebuilt_ = 0;
+    for (const Canvas* canvas : canvases) {
+        CanvasKey key = KeyOf(*canvas, screen, r.sprites);
+        auto old = entries_.find(canvas);
+        if (old != entries_.end() && old->second.key == key) {
+            kept.emplace(canvas, std::move(old->second));
+            continue;
+        }
+        Entry& e = kept[canvas];
+        e.key = std::move(key);
+        AddCanvas(*canvas, screen, r, e.vertices);
+        ++rebuilt_;
+        changed = true;
+    }
+    entries_ = std::move(kept);
+    order_ = canvases;
+    return changed;
+}
+
+// Surface pixels (y down from the top-left) onto camera-facing rectangles.
+void WorldCanvasCache::StandUp(Vector2 screen) {
+    Vector3 right = rotation_ * Vector3::Right(), up = rotation_ * Vector3::Up();
+    geometry_.Clear();
+    for (const Canvas* canvas : order_) {
         Vector2 surface = canvas->SurfaceSize(screen), size = canvas->worldSize();
         Vector3 center = canvas->transform().Position();
-        // Surface pixels (y down from the top-left) onto a camera-facing rectangle.
-        for (std::size_t i = first; i < out.vertices.size(); ++i) {
-            UiVertex& v = out.vertices[i];
+        for (UiVertex v : entries_.at(canvas).vertices.vertices) {
             float sx = (v.x / std::max(surface.x, 1e-3f) - 0.5f) * size.x;
             float sy = (0.5f - v.y / std::max(surface.y, 1e-3f)) * size.y;
             Vector3 p = center + right * sx + up * sy;
             v.x = p.x, v.y = p.y, v.z = p.z;
+            geometry_.vertices.push_back(v);
         }
     }
 }

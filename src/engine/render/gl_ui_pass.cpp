@@ -48,8 +48,10 @@ UiPass::UiPass() : font_(FontAtlas::SystemFontPaths()), resources_{font_, sprite
 }
 
 UiPass::~UiPass() {
-    glDeleteVertexArrays(1, &vao_);
-    glDeleteBuffers(1, &vbo_);
+    for (Stream* stream : {&screen_, &world_}) {
+        glDeleteVertexArrays(1, &stream->vao);
+        glDeleteBuffers(1, &stream->vbo);
+    }
     glDeleteTextures(1, &spriteTexture_);
     glDeleteTextures(1, &glyphTexture_);
 }
@@ -64,10 +66,16 @@ bool UiPass::Init(bool es) {
     glyphTexture_ = MakeTexture(GL_R8, GL_RED, FontAtlas::kAtlasSize, font_.Pixels().data());
     int first, end;
     font_.TakeDirtyRows(first, end);  // all of it just went up
-    glGenVertexArrays(1, &vao_);
-    glBindVertexArray(vao_);
-    glGenBuffers(1, &vbo_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    MakeStream(screen_);
+    MakeStream(world_);
+    return true;
+}
+
+void UiPass::MakeStream(Stream& stream) {
+    glGenVertexArrays(1, &stream.vao);
+    glBindVertexArray(stream.vao);
+    glGenBuffers(1, &stream.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, stream.vbo);
     const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, x)));
@@ -78,7 +86,17 @@ bool UiPass::Init(bool es) {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, mode)));
     glBindVertexArray(0);
-    return true;
+}
+
+void UiPass::Upload(const UiGeometry& geometry, Stream& stream) {
+    stream.onlyGlyphs = OnlyGlyphs(geometry);
+    const auto bytes = static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(UiVertex));
+    glBindBuffer(GL_ARRAY_BUFFER, stream.vbo);
+    if (bytes > stream.capacity) {
+        stream.capacity = bytes + bytes / 2;
+        glBufferData(GL_ARRAY_BUFFER, stream.capacity, nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, geometry.vertices.data());
 }
 
 void UiPass::UploadGlyphs() {
@@ -91,10 +109,11 @@ void UiPass::UploadGlyphs() {
         font_.Pixels().data() + static_cast<std::size_t>(first) * FontAtlas::kAtlasSize);
 }
 
-void UiPass::Draw(const glm::mat4& transform, FrameStats& stats) {
-    if (geometry_.vertices.empty()) return;
+void UiPass::Draw(const Stream& stream, std::size_t vertexCount, const glm::mat4& transform,
+                  FrameStats& stats) {
+    if (vertexCount == 0) return;
     UploadGlyphs();  // texts may have asked for new characters while their geometry was built
-    const Program& program = OnlyGlyphs(geometry_) ? text_ : program_;
+    const Program& program = stream.onlyGlyphs ? text_ : program_;
     program.Use();
     glUniformMatrix4fv(program.Uniform("uTransform"), 1, GL_FALSE, glm::value_ptr(transform));
     glActiveTexture(GL_TEXTURE0);
@@ -104,38 +123,37 @@ void UiPass::Draw(const glm::mat4& transform, FrameStats& stats) {
     glBindTexture(GL_TEXTURE_2D, glyphTexture_);
     glUniform1i(program.Uniform("uGlyphs"), 1);
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(geometry_.vertices.size() * sizeof(UiVertex)),
-                 geometry_.vertices.data(), GL_STREAM_DRAW);
+    glBindVertexArray(stream.vao);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(geometry_.vertices.size()));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertexCount));
     glBindVertexArray(0);
     ++stats.drawCalls;
-    stats.triangles += static_cast<int>(geometry_.vertices.size() / 3);
+    stats.triangles += static_cast<int>(vertexCount / 3);
 }
 
 void UiPass::DrawScreenCanvases(World& world, int width, int height, FrameStats& stats) {
-    geometry_.Clear();
-    BuildScreenCanvases(world, width, height, resources_, geometry_);
+    screenGeometry_.Clear();
+    BuildScreenCanvases(world, width, height, resources_, screenGeometry_);
+    Upload(screenGeometry_, screen_);
     glDisable(GL_DEPTH_TEST);
     // Pixels from the top-left corner, y down.
-    Draw(glm::orthoLH_NO(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f,
+    Draw(screen_, screenGeometry_.vertices.size(),
+         glm::orthoLH_NO(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f,
                          1.0f),
          stats);
 }
 
 void UiPass::DrawWorldCanvases(World& world, const glm::mat4& viewProj, Quaternion cameraRotation,
                                FrameStats& stats) {
-    geometry_.Clear();
-    BuildWorldCanvases(world, cameraRotation, resources_, geometry_);
+    // The view-projection is a uniform, so only the camera's turn reaches the vertices.
+    if (worldCanvases_.Update(world, cameraRotation, resources_))
+        Upload(worldCanvases_.Geometry(), world_);
     // In front of what they label, behind what stands before them, without hiding each other.
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    Draw(viewProj, stats);
+    Draw(world_, worldCanvases_.Geometry().vertices.size(), viewProj, stats);
     glDepthMask(GL_TRUE);
 }
 

@@ -24,15 +24,26 @@ public:
                            FrameStats& stats);
 
 private:
-    void Draw(const glm::mat4& transform, FrameStats& stats);
+    // A vertex buffer that only grows, so that uploading again allocates nothing once it is big
+    // enough.
+    struct Stream {
+        GLuint vao = 0, vbo = 0;
+        GLsizeiptr capacity = 0;
+        bool onlyGlyphs = false;  // drawn with the one-texture text shader
+    };
+    static void MakeStream(Stream& stream);
+    static void Upload(const UiGeometry& geometry, Stream& stream);
+    void Draw(const Stream& stream, std::size_t vertexCount, const glm::mat4& transform,
+              FrameStats& stats);
     void UploadGlyphs();
 
     FontAtlas font_;
     SpriteAtlas sprites_;
     UiResources resources_;
-    UiGeometry geometry_;
+    UiGeometry screenGeometry_;
+    WorldCanvasCache worldCanvases_;  // kept between frames, as is its stream
     Program program_, text_;
-    GLuint vao_ = 0, vbo_ = 0;
+    Stream screen_, world_;
     GLuint spriteTexture_ = 0, glyphTexture_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 using namespace engine;
 
@@ -135,7 +136,9 @@ TEST_F(CanvasGeometryTest, WorldCanvasesFaceTheCamera) {
     GameObject* fill = world.CreateObject("Fill", &canvas->transform());
     fill->AddComponent<Image>();
     // A camera turned to look along +x: the billboard spans z and y.
-    BuildWorldCanvases(world, Quaternion::Euler(0, 90, 0), resources, out);
+    WorldCanvasCache cache;
+    ASSERT_TRUE(cache.Update(world, Quaternion::Euler(0, 90, 0), resources));
+    out = cache.Geometry();
     ASSERT_EQ(out.vertices.size(), 6u);
     for (const UiVertex& v : out.vertices) {
         EXPECT_NEAR(v.x, 10, 1e-4f);
@@ -145,6 +148,44 @@ TEST_F(CanvasGeometryTest, WorldCanvasesFaceTheCamera) {
     out.Clear();
     BuildScreenCanvases(world, 720, 1280, resources, out);
     EXPECT_TRUE(out.vertices.empty());
+}
+
+TEST_F(CanvasGeometryTest, KeptWorldCanvasesAreLaidOutAgainOnlyWhenTheirTextChanges) {
+    auto makeLabel = [&](const char* name, const char* price) {
+        GameObject* o = MakeCanvas(name);
+        o->GetComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+        auto* text = world.CreateObject("Text", &o->transform())->AddComponent<Text>();
+        text->SetText(price);
+        return text;
+    };
+    Text* first = makeLabel("First", "100");
+    makeLabel("Second", "200");
+    WorldCanvasCache cache;
+    Quaternion turn = Quaternion::Euler(0, 30, 0);
+    ASSERT_TRUE(cache.Update(world, turn, resources));
+    EXPECT_EQ(cache.Rebuilt(), 2);
+    EXPECT_FALSE(cache.Update(world, turn, resources));
+    EXPECT_EQ(cache.Rebuilt(), 0);
+    first->SetText("150");
+    EXPECT_TRUE(cache.Update(world, turn, resources));
+    EXPECT_EQ(cache.Rebuilt(), 1);
+    first->SetColor(Color::Black());
+    EXPECT_TRUE(cache.Update(world, turn, resources));
+    EXPECT_EQ(cache.Rebuilt(), 1);
+    // Turning the camera stands the billboards up again without laying them out.
+    EXPECT_TRUE(cache.Update(world, Quaternion::Euler(0, 60, 0), resources));
+    EXPECT_EQ(cache.Rebuilt(), 0);
+}
+
+TEST_F(CanvasGeometryTest, AMovedWorldCanvasIsPlacedAgain) {
+    canvas->GetComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+    world.CreateObject("Fill", &canvas->transform())->AddComponent<Image>();
+    WorldCanvasCache cache;
+    ASSERT_TRUE(cache.Update(world, Quaternion{}, resources));
+    float x = cache.Geometry().vertices.at(0).x;
+    canvas->transform().SetPosition({3, 0, 0});
+    ASSERT_TRUE(cache.Update(world, Quaternion{}, resources));
+    EXPECT_NEAR(cache.Geometry().vertices.at(0).x, x + 3, 1e-4f);
 }
 
 }  // namespace
