@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/gl_vertex_layout.h"
 #include "engine/render/mesh.h"
 
 namespace engine::gl {
@@ -11,10 +12,6 @@ namespace {
 
 // A mesh that has not been drawn for this many frames gives its GPU memory back.
 constexpr std::int64_t kIdleFrames = 600;
-
-const void* Offset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
 
 void Free(const auto& e) {
     glDeleteVertexArrays(1, &e.vao);
@@ -44,13 +41,7 @@ MeshCache::Entry MeshCache::Upload(const Mesh& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, color)));
+    SetMeshVertexAttributes();
     for (GLuint a = 3; a <= 7; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
@@ -68,10 +59,10 @@ GLsizei MeshCache::Bind(const Mesh& mesh, GLuint instanceBuffer, std::size_t ins
     const auto stride = static_cast<GLsizei>(sizeof(DrawInstance));
     for (GLuint column = 0; column < 4; ++column) {
         glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                              Offset(instanceOffset + column * 4 * sizeof(float)));
+                              BufferOffset(instanceOffset + column * 4 * sizeof(float)));
     }
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
-                          Offset(instanceOffset + offsetof(DrawInstance, color)));
+                          BufferOffset(instanceOffset + offsetof(DrawInstance, color)));
     return e.count;
 }
 

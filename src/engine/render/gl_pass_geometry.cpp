@@ -1,5 +1,6 @@
 // Building and drawing one pass's geometry.
 #include "engine/render/gl_pass_geometry.h"
+#include "engine/render/gl_vertex_layout.h"
 
 #include <cstddef>
 
@@ -7,10 +8,6 @@
 
 namespace engine::gl {
 namespace {
-
-const void* Offset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
 
 // Uploads into a buffer that only grows, so that rebuilding allocates nothing once it is big
 // enough.
@@ -39,13 +36,7 @@ PassGeometry::PassGeometry() {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, color)));
+    SetMeshVertexAttributes();
     glBindVertexArray(0);
 }
 
@@ -138,7 +129,7 @@ void PassGeometry::DrawMerged(const Range& range, FrameStats& stats) const {
     glVertexAttrib4f(6, 0, 0, 0, 1);
     glVertexAttrib4f(7, 1, 1, 1, 1);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
-                   Offset(range.first * sizeof(std::uint32_t)));
+                   BufferOffset(range.first * sizeof(std::uint32_t)));
     glBindVertexArray(0);
     ++stats.drawCalls;
 }
