@@ -60,13 +60,25 @@ bool ToWorld(const Mesh& mesh, const DrawInstance& inst, std::vector<MeshVertex>
     return glm::determinant(m) < 0;
 }
 
-// Clockwise on the screen (y up) is the front. A triangle crossing the eye's plane is kept:
-// its winding is only known after clipping.
-bool FacesViewer(const glm::vec4& a, const glm::vec4& b, const glm::vec4& c) {
+// True when no pixel centre (at k + 0.5) lies between lo and hi. The margin keeps what the
+// rasterizer's snapping of vertices to its sub-pixel grid might still put on a centre.
+bool MissesPixelCentres(float lo, float hi) {
+    constexpr float kSnapMargin = 1.0f / 64;
+    return std::ceil(lo - kSnapMargin - 0.5f) > std::floor(hi + kSnapMargin - 0.5f);
+}
+
+// Whether the view draws the triangle: clockwise on the screen (y up) is the front, and it must
+// cover a pixel centre. A triangle crossing the eye's plane is kept: it is only known after
+// clipping.
+bool Drawn(const glm::vec4& a, const glm::vec4& b, const glm::vec4& c, const MergeView& view) {
     if (a.w <= 0 || b.w <= 0 || c.w <= 0) return true;
     glm::vec2 pa = glm::vec2(a) / a.w, pb = glm::vec2(b) / b.w, pc = glm::vec2(c) / c.w;
     glm::vec2 u = pb - pa, v = pc - pa;
-    return u.x * v.y - u.y * v.x < 0;
+    if (u.x * v.y - u.y * v.x >= 0) return false;
+    glm::vec2 pixels(view.width * 0.5f, view.height * 0.5f);
+    glm::vec2 lo = (glm::min(pa, glm::min(pb, pc)) + 1.0f) * pixels;
+    glm::vec2 hi = (glm::max(pa, glm::max(pb, pc)) + 1.0f) * pixels;
+    return !MissesPixelCentres(lo.x, hi.x) && !MissesPixelCentres(lo.y, hi.y);
 }
 
 }  // namespace
@@ -170,11 +182,11 @@ void BuildDrawList(const std::vector<Drawable>& drawables, const CullVolume& vol
 }
 
 void AppendMerged(const DrawList& list, const DrawBatch& batch, MergedGeometry& out,
-                  const float* cullingViewProj) {
+                  const MergeView* view) {
     const Mesh& mesh = *batch.mesh;
-    glm::mat4 viewProj = cullingViewProj ? glm::make_mat4(cullingViewProj) : glm::mat4(1);
+    glm::mat4 viewProj = view ? glm::make_mat4(view->viewProj) : glm::mat4(1);
     std::vector<MeshVertex> world(mesh.vertices.size());
-    std::vector<glm::vec4> clip(cullingViewProj ? mesh.vertices.size() : 0);
+    std::vector<glm::vec4> clip(view ? mesh.vertices.size() : 0);
     std::vector<std::uint32_t> slot(mesh.vertices.size());
     for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
         const DrawInstance& inst = list.instances[i];
@@ -189,7 +201,7 @@ void AppendMerged(const DrawList& list, const DrawBatch& batch, MergedGeometry& 
         for (std::size_t k = 0; k + 2 < mesh.indices.size(); k += 3) {
             std::uint32_t a = mesh.indices[k], b = mesh.indices[mirrored ? k + 2 : k + 1],
                           c = mesh.indices[mirrored ? k + 1 : k + 2];
-            if (!clip.empty() && !FacesViewer(clip[a], clip[b], clip[c])) continue;
+            if (view && !Drawn(clip[a], clip[b], clip[c], *view)) continue;
             for (std::uint32_t v : {a, b, c}) {
                 if (slot[v] == kNoSlot) {
                     slot[v] = static_cast<std::uint32_t>(out.vertices.size());

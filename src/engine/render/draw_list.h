@@ -68,11 +68,17 @@ struct MergedGeometry {
 };
 // Meshes up to this many vertices are merged rather than instanced.
 inline constexpr std::size_t kMergeVertexLimit = 300;
-// Given the pass's view-projection (column-major), the triangles it would cull as turned away
-// (clockwise is the front) are left out, with the vertices only they use: software renderers
-// transform and set up every triangle they are given before culling it.
+// The pass a merged stream is made for.
+struct MergeView {
+    const float* viewProj;  // column-major
+    float width, height;    // of the viewport, in pixels
+};
+// Given the pass's view, the triangles it would not draw are left out, with the vertices only
+// they use: those turned away (clockwise is the front) and those too thin to cover the centre
+// of any pixel (a far coin's rim). Software renderers transform and set up every triangle they
+// are given before finding that out.
 void AppendMerged(const DrawList& list, const DrawBatch& batch, MergedGeometry& out,
-                  const float* cullingViewProj = nullptr);
+                  const MergeView* view = nullptr);
 
 std::vector<Drawable> GatherDrawables(const std::vector<MeshRenderer*>& renderers);
 // The shadow pass keeps only solid-enough casters and puts them all in `opaque`. A view given

@@ -16,6 +16,7 @@
     X(PFNGLDISABLEPROC, glDisable)                                 \
     X(PFNGLCLEARCOLORPROC, glClearColor)                           \
     X(PFNGLCLEARPROC, glClear)                                     \
+    X(PFNGLFLUSHPROC, glFlush)                                     \
     X(PFNGLBLENDFUNCSEPARATEPROC, glBlendFuncSeparate)             \
     X(PFNGLDEPTHMASKPROC, glDepthMask)                             \
     X(PFNGLDEPTHFUNCPROC, glDepthFunc)                             \

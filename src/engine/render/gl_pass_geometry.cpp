@@ -2,6 +2,7 @@
 #include "engine/render/gl_pass_geometry.h"
 #include "engine/render/gl_vertex_layout.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -20,6 +21,9 @@ void UploadBuffer(GLenum target, GLuint buffer, GLsizeiptr bytes, const void* da
     }
     if (bytes > 0) glBufferSubData(target, 0, bytes, data);
 }
+
+// About 10 000 triangles a piece: small enough to overlap, large enough that flushes are few.
+constexpr std::size_t kPieceIndices = 30000;
 
 template <typename T>
 GLsizeiptr Bytes(const std::vector<T>& v) {
@@ -48,16 +52,17 @@ PassGeometry::~PassGeometry() {
 }
 
 bool PassGeometry::Update(const std::vector<Drawable>& drawables, std::uint64_t sceneVersion,
-                          const glm::mat4& viewProj, Vector3 eye, DrawPass pass,
+                          const glm::mat4& viewProj, glm::vec2 pixels, Vector3 eye, DrawPass pass,
                           const glm::mat4* shadowViewProj) {
     glm::mat4 shadow = shadowViewProj ? *shadowViewProj : glm::mat4(0);
-    if (built_ && sceneVersion == sceneVersion_ && viewProj == viewProj_ &&
+    if (built_ && sceneVersion == sceneVersion_ && viewProj == viewProj_ && pixels == pixels_ &&
         shadow == shadowViewProj_) {
         return false;
     }
     built_ = true;
     sceneVersion_ = sceneVersion;
     viewProj_ = viewProj;
+    pixels_ = pixels;
     shadowViewProj_ = shadow;
     Build(drawables, eye, pass, shadowViewProj);
     return true;
@@ -70,13 +75,13 @@ void PassGeometry::Build(const std::vector<Drawable>& drawables, Vector3 eye, Dr
     BuildDrawList(drawables, CullVolume::FromViewProjection(glm::value_ptr(viewProj_)), eye, pass,
                   list_, shadowViewProj ? &reach : nullptr);
     MergedGeometry merged;
+    MergeView view{glm::value_ptr(viewProj_), pixels_.x, pixels_.y};
     instanced_.clear();
     auto append = [&](const std::vector<DrawBatch>& batches, bool mergeAll, Range& range) {
-        range = {merged.indices.size(), 0, 0};
+        range = {merged.indices.size(), 0};
         for (const DrawBatch& b : batches) {
-            range.triangles += b.mesh->TriangleCount() * static_cast<int>(b.count);
             if (mergeAll || b.mesh->vertices.size() <= kMergeVertexLimit) {
-                AppendMerged(list_, b, merged, glm::value_ptr(viewProj_));
+                AppendMerged(list_, b, merged, &view);
             } else {
                 instanced_.push_back(b);
             }
@@ -106,6 +111,7 @@ void PassGeometry::DrawOpaque(MeshCache& meshes, FrameStats& stats) const {
         glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(b.count));
         ++stats.drawCalls;
+        stats.triangles += b.mesh->TriangleCount() * static_cast<int>(b.count);
     }
     DrawMerged(opaque_, stats);
 }
@@ -119,7 +125,7 @@ void PassGeometry::DrawTransparent(FrameStats& stats) const {
 }
 
 void PassGeometry::DrawMerged(const Range& range, FrameStats& stats) const {
-    stats.triangles += range.triangles;
+    stats.triangles += static_cast<int>(range.count / 3);
     if (range.count == 0) return;
     glBindVertexArray(vao_);
     // Merged vertices are already in the world: the instance inputs read as identity and white.
@@ -128,10 +134,16 @@ void PassGeometry::DrawMerged(const Range& range, FrameStats& stats) const {
     glVertexAttrib4f(5, 0, 0, 1, 0);
     glVertexAttrib4f(6, 0, 0, 0, 1);
     glVertexAttrib4f(7, 1, 1, 1, 1);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
-                   BufferOffset(range.first * sizeof(std::uint32_t)));
+    // Drawn in pieces with a flush after each: a software renderer sets up the next piece on
+    // this thread while its raster threads already fill in the last one.
+    for (std::size_t at = 0; at < range.count; at += kPieceIndices) {
+        std::size_t count = std::min(kPieceIndices, range.count - at);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       BufferOffset((range.first + at) * sizeof(std::uint32_t)));
+        glFlush();
+        ++stats.drawCalls;
+    }
     glBindVertexArray(0);
-    ++stats.drawCalls;
 }
 
 }  // namespace engine::gl

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_mesh_cache.h"
@@ -22,10 +23,11 @@ public:
     PassGeometry(const PassGeometry&) = delete;
     PassGeometry& operator=(const PassGeometry&) = delete;
 
-    // False when the geometry of `sceneVersion` seen through `viewProj` is already on the GPU.
-    // A view given the shadow map's matrix (null: no shadows) sets apart what it cannot reach.
+    // False when the geometry of `sceneVersion` seen through `viewProj` into a viewport of
+    // `pixels` is already on the GPU. A view given the shadow map's matrix (null: no shadows)
+    // sets apart what it cannot reach.
     bool Update(const std::vector<Drawable>& drawables, std::uint64_t sceneVersion,
-                const glm::mat4& viewProj, Vector3 eye, DrawPass pass,
+                const glm::mat4& viewProj, glm::vec2 pixels, Vector3 eye, DrawPass pass,
                 const glm::mat4* shadowViewProj = nullptr);
     void DrawOpaque(MeshCache& meshes, FrameStats& stats) const;
     void DrawUnshadowed(FrameStats& stats) const;
@@ -35,7 +37,6 @@ public:
 private:
     struct Range {
         std::size_t first = 0, count = 0;  // indices of the merged stream
-        int triangles = 0;
     };
     void Build(const std::vector<Drawable>& drawables, Vector3 eye, DrawPass pass,
                const glm::mat4* shadowViewProj);
@@ -47,6 +48,7 @@ private:
     Range opaque_, unshadowed_, transparent_;
     std::uint64_t sceneVersion_ = 0;
     glm::mat4 viewProj_{0}, shadowViewProj_{0};  // zero: no shadow map
+    glm::vec2 pixels_{0};
     bool built_ = false;
     GLuint vao_ = 0, vertices_ = 0, indices_ = 0, instances_ = 0;
     GLsizeiptr vertexCapacity_ = 0, indexCapacity_ = 0, instanceCapacity_ = 0;

@@ -119,7 +119,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const gl::Lighting& lighting, 
     const Transform& t = camera.transform();
     glm::mat4 viewProj = ProjectionMatrix(camera, static_cast<float>(w) / static_cast<float>(h)) *
                          ViewMatrix(t.Position(), t.Rotation());
-    scene_.RenderView(viewProj, t.Position(), lighting, stats_);
+    scene_.RenderView(viewProj, glm::vec2(w, h), t.Position(), lighting, stats_);
     ui_.DrawWorldCanvases(camera.world(), viewProj, t.Rotation(), stats_);
     gl::glDisable(GL_SCISSOR_TEST);
 }

@@ -58,8 +58,11 @@ void ScenePass::EndFrame() {
 void ScenePass::RenderShadowMap(const glm::mat4& lightViewProj, FrameStats& stats) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     // The map of the same casters seen from the same place is still in the texture.
-    if (!shadowGeometry_->Update(drawables_, sceneVersion_, lightViewProj, {}, DrawPass::Shadow))
+    glm::vec2 pixels(kShadowMapSize);
+    if (!shadowGeometry_->Update(drawables_, sceneVersion_, lightViewProj, pixels, {},
+                                 DrawPass::Shadow)) {
         return;
+    }
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
@@ -79,12 +82,12 @@ void ScenePass::RenderShadowMap(const glm::mat4& lightViewProj, FrameStats& stat
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void ScenePass::RenderView(const glm::mat4& viewProj, Vector3 eye, const Lighting& l,
-                           FrameStats& stats) {
+void ScenePass::RenderView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 eye,
+                           const Lighting& l, FrameStats& stats) {
     if (viewsThisFrame_ == viewGeometry_.size())
         viewGeometry_.push_back(std::make_unique<PassGeometry>());
     PassGeometry& geometry = *viewGeometry_[viewsThisFrame_++];
-    geometry.Update(drawables_, sceneVersion_, viewProj, eye, DrawPass::View,
+    geometry.Update(drawables_, sceneVersion_, viewProj, pixels, eye, DrawPass::View,
                     l.shadowStrength > 0 ? &l.lightViewProjection : nullptr);
     SetViewUniforms(unshadowed_, viewProj, eye, l);
     SetViewUniforms(mesh_, viewProj, eye, l);

@@ -44,8 +44,8 @@ public:
     // Leaves the shadow map's framebuffer bound; the caller binds its target again.
     void RenderShadowMap(const glm::mat4& lightViewProj, FrameStats& stats);
     // Views are numbered in the order they are drawn within a frame; each keeps its geometry.
-    void RenderView(const glm::mat4& viewProj, Vector3 eye, const Lighting& lighting,
-                    FrameStats& stats);
+    void RenderView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 eye,
+                    const Lighting& lighting, FrameStats& stats);
     void EndFrame();
 
 private:

@@ -21,7 +21,7 @@ struct Picture {
 
 struct FrameStats {
     int drawCalls = 0;
-    int triangles = 0;
+    int triangles = 0;  // handed to the GPU this frame, after the renderer's own culling
 };
 
 class Renderer {

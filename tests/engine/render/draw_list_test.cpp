@@ -181,13 +181,37 @@ TEST_F(DrawListTest, MergingForAViewLeavesOutTheFacesTurnedAway) {
     mirrored->transform().SetLocalScale({-1, 1, 1});
     Build(DrawPass::View);
     glm::mat4 view = glm::orthoLH_NO(-50.0f, 50.0f, -50.0f, 50.0f, -100.0f, 100.0f);
+    MergeView pass{glm::value_ptr(view), 1000, 1000};
     MergedGeometry merged;
-    AppendMerged(list, list.opaque[0], merged, glm::value_ptr(view));
+    AppendMerged(list, list.opaque[0], merged, &pass);
     // The eye looks along +z: of each box only the face at -z is left (the sides are edge-on).
     ASSERT_EQ(merged.indices.size(), 2u * 6u);
     EXPECT_EQ(merged.vertices.size(), 2u * 4u);  // only the vertices those faces use
     for (const MeshVertex& v : merged.vertices)
         EXPECT_NEAR(v.normal.z, -1, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawListTest, MergingForAViewLeavesOutFacesThatCoverNoPixelCentre) {
+    // One pixel a unit: pixel centres lie at x, y = k + 0.5.
+    MeshRenderer* between = Add(box, {0, 0, 0});
+    MeshRenderer* onCentre = Add(box, {10.5f, 0.5f, 0});
+    MeshRenderer* thin = Add(box, {20, 0, 0});  // wide, but between two rows of centres
+    between->transform().SetLocalScale(Vector3::One() * 0.2f);
+    onCentre->transform().SetLocalScale(Vector3::One() * 0.2f);
+    thin->transform().SetLocalScale({5, 0.2f, 0.2f});
+    Build(DrawPass::View);
+    glm::mat4 view = glm::orthoLH_NO(-50.0f, 50.0f, -50.0f, 50.0f, -100.0f, 100.0f);
+    MergeView pass{glm::value_ptr(view), 100, 100};
+    MergedGeometry merged;
+    AppendMerged(list, list.opaque[0], merged, &pass);
+    // Only the small box over the centre (10.5, 0.5) keeps its front face.
+    ASSERT_EQ(merged.indices.size(), 6u);
+    for (const MeshVertex& v : merged.vertices)
+        EXPECT_NEAR(v.position.x, 10.5f, 0.11f);
 }
 
 }  // namespace
