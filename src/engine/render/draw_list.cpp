@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
@@ -60,11 +61,32 @@ bool ToWorld(const Mesh& mesh, const DrawInstance& inst, std::vector<MeshVertex>
     return glm::determinant(m) < 0;
 }
 
-// True when no pixel centre (at k + 0.5) lies between lo and hi. The margin keeps what the
-// rasterizer's snapping of vertices to its sub-pixel grid might still put on a centre.
-bool MissesPixelCentres(float lo, float hi) {
-    constexpr float kSnapMargin = 1.0f / 64;
-    return std::ceil(lo - kSnapMargin - 0.5f) > std::floor(hi + kSnapMargin - 0.5f);
+// Pixels within this of an edge count as covered: the rasterizer snaps vertices to its
+// sub-pixel grid, which may move an edge over a centre.
+constexpr float kSnapMargin = 1.0f / 64;
+// Beyond this many pixel centres under its bounds a triangle is taken to cover one.
+constexpr float kMostCentresTested = 16;
+
+// Whether a clockwise (y up) triangle in pixel coordinates covers a pixel centre (k + 0.5).
+bool CoversPixelCentre(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+    glm::vec2 lo = glm::ceil(glm::min(a, glm::min(b, c)) - kSnapMargin - 0.5f);
+    glm::vec2 hi = glm::floor(glm::max(a, glm::max(b, c)) + kSnapMargin - 0.5f);
+    if (lo.x > hi.x || lo.y > hi.y) return false;
+    if ((hi.x - lo.x + 1) * (hi.y - lo.y + 1) > kMostCentresTested) return true;
+    const glm::vec2 corners[3] = {a, b, c};
+    for (float y = lo.y; y <= hi.y; ++y) {
+        for (float x = lo.x; x <= hi.x; ++x) {
+            glm::vec2 p(x + 0.5f, y + 0.5f);
+            bool inside = true;
+            for (int i = 0; i < 3 && inside; ++i) {
+                glm::vec2 from = corners[i], edge = corners[(i + 1) % 3] - from;
+                glm::vec2 to = p - from;
+                inside = edge.x * to.y - edge.y * to.x <= kSnapMargin * glm::length(edge);
+            }
+            if (inside) return true;
+        }
+    }
+    return false;
 }
 
 // Whether the view draws the triangle: clockwise on the screen (y up) is the front, and it must
@@ -75,10 +97,8 @@ bool Drawn(const glm::vec4& a, const glm::vec4& b, const glm::vec4& c, const Mer
     glm::vec2 pa = glm::vec2(a) / a.w, pb = glm::vec2(b) / b.w, pc = glm::vec2(c) / c.w;
     glm::vec2 u = pb - pa, v = pc - pa;
     if (u.x * v.y - u.y * v.x >= 0) return false;
-    glm::vec2 pixels(view.width * 0.5f, view.height * 0.5f);
-    glm::vec2 lo = (glm::min(pa, glm::min(pb, pc)) + 1.0f) * pixels;
-    glm::vec2 hi = (glm::max(pa, glm::max(pb, pc)) + 1.0f) * pixels;
-    return !MissesPixelCentres(lo.x, hi.x) && !MissesPixelCentres(lo.y, hi.y);
+    glm::vec2 half(view.width * 0.5f, view.height * 0.5f);
+    return CoversPixelCentre((pa + 1.0f) * half, (pb + 1.0f) * half, (pc + 1.0f) * half);
 }
 
 }  // namespace

@@ -199,10 +199,13 @@ TEST_F(DrawListTest, MergingForAViewLeavesOutFacesThatCoverNoPixelCentre) {
     // One pixel a unit: pixel centres lie at x, y = k + 0.5.
     MeshRenderer* between = Add(box, {0, 0, 0});
     MeshRenderer* onCentre = Add(box, {10.5f, 0.5f, 0});
-    MeshRenderer* thin = Add(box, {20, 0, 0});  // wide, but between two rows of centres
+    MeshRenderer* thin = Add(box, {20, 0, 0});         // wide, but between two rows of centres
+    MeshRenderer* slanted = Add(box, {30, 30.5f, 0});  // its bounds hold centres, it does not
     between->transform().SetLocalScale(Vector3::One() * 0.2f);
     onCentre->transform().SetLocalScale(Vector3::One() * 0.2f);
     thin->transform().SetLocalScale({5, 0.2f, 0.2f});
+    slanted->transform().SetLocalScale({3, 0.1f, 0.1f});
+    slanted->transform().SetLocalEulerAngles({0, 0, 45});
     Build(DrawPass::View);
     glm::mat4 view = glm::orthoLH_NO(-50.0f, 50.0f, -50.0f, 50.0f, -100.0f, 100.0f);
     MergeView pass{glm::value_ptr(view), 100, 100};
