@@ -46,7 +46,6 @@
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, glDrawElementsInstanced)     \
     X(PFNGLDRAWARRAYSPROC, glDrawArrays)                           \
     X(PFNGLDRAWELEMENTSPROC, glDrawElements)                       \
-    X(PFNGLVERTEXATTRIB4FPROC, glVertexAttrib4f)                   \
     X(PFNGLCREATESHADERPROC, glCreateShader)                       \
     X(PFNGLSHADERSOURCEPROC, glShaderSource)                       \
     X(PFNGLCOMPILESHADERPROC, glCompileShader)                     \

@@ -105,7 +105,7 @@ void PassGeometry::Upload(const MergedGeometry& merged) {
     glBindVertexArray(0);
 }
 
-void PassGeometry::DrawOpaque(MeshCache& meshes, FrameStats& stats) const {
+void PassGeometry::DrawInstanced(MeshCache& meshes, FrameStats& stats) const {
     for (const DrawBatch& b : instanced_) {
         GLsizei count = meshes.Bind(*b.mesh, instances_, b.first * sizeof(DrawInstance));
         glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr,
@@ -113,6 +113,9 @@ void PassGeometry::DrawOpaque(MeshCache& meshes, FrameStats& stats) const {
         ++stats.drawCalls;
         stats.triangles += b.mesh->TriangleCount() * static_cast<int>(b.count);
     }
+}
+
+void PassGeometry::DrawOpaque(FrameStats& stats) const {
     DrawMerged(opaque_, stats);
 }
 
@@ -128,12 +131,6 @@ void PassGeometry::DrawMerged(const Range& range, FrameStats& stats) const {
     stats.triangles += static_cast<int>(range.count / 3);
     if (range.count == 0) return;
     glBindVertexArray(vao_);
-    // Merged vertices are already in the world: the instance inputs read as identity and white.
-    glVertexAttrib4f(3, 1, 0, 0, 0);
-    glVertexAttrib4f(4, 0, 1, 0, 0);
-    glVertexAttrib4f(5, 0, 0, 1, 0);
-    glVertexAttrib4f(6, 0, 0, 0, 1);
-    glVertexAttrib4f(7, 1, 1, 1, 1);
     // Drawn in pieces with a flush after each: a software renderer sets up the next piece on
     // this thread while its raster threads already fill in the last one.
     for (std::size_t at = 0; at < range.count; at += kPieceIndices) {

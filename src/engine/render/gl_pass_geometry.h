@@ -29,7 +29,9 @@ public:
     bool Update(const std::vector<Drawable>& drawables, std::uint64_t sceneVersion,
                 const glm::mat4& viewProj, glm::vec2 pixels, Vector3 eye, DrawPass pass,
                 const glm::mat4* shadowViewProj = nullptr);
-    void DrawOpaque(MeshCache& meshes, FrameStats& stats) const;
+    // The solid meshes are the instances of large ones and the merged stream of small ones.
+    void DrawInstanced(MeshCache& meshes, FrameStats& stats) const;
+    void DrawOpaque(FrameStats& stats) const;
     void DrawUnshadowed(FrameStats& stats) const;
     // See-through meshes are all merged, so that their far-to-near order holds.
     void DrawTransparent(FrameStats& stats) const;

@@ -12,10 +12,10 @@ constexpr const char* kDesktopHeader = "#version 330 core\n";
 constexpr const char* kEsHeader =
     "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
 
-GLuint Compile(const char* name, GLenum stage, const char* source, bool es) {
-    const char* parts[] = {es ? kEsHeader : kDesktopHeader, source};
+GLuint Compile(const char* name, GLenum stage, const char* source, bool es, const char* defines) {
+    const char* parts[] = {es ? kEsHeader : kDesktopHeader, defines, source};
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 2, parts, nullptr);
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -36,10 +36,10 @@ Program::~Program() {
     if (id_) glDeleteProgram(id_);
 }
 
-bool Program::Build(const char* name, const char* vertexSource, const char* fragmentSource,
-                    bool es) {
-    GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource, es);
-    GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource, es);
+bool Program::Build(const char* name, const char* vertexSource, const char* fragmentSource, bool es,
+                    const char* defines) {
+    GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource, es, defines);
+    GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource, es, defines);
     if (!vs || !fs) return false;
     id_ = glCreateProgram();
     glAttachShader(id_, vs);

@@ -15,7 +15,9 @@ public:
     Program& operator=(const Program&) = delete;
 
     // False, with the compiler's message logged, when a stage does not compile or link.
-    bool Build(const char* name, const char* vertexSource, const char* fragmentSource, bool es);
+    // `defines` (lines of #define) go after the version line of both stages.
+    bool Build(const char* name, const char* vertexSource, const char* fragmentSource, bool es,
+               const char* defines = "");
     void Use() const { glUseProgram(id_); }
     GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
 

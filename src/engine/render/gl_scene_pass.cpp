@@ -15,10 +15,16 @@ ScenePass::~ScenePass() {
 }
 
 bool ScenePass::Init(bool es) {
-    if (!mesh_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, es) ||
-        !unshadowed_.Build("unshadowed mesh", shaders::kMeshVertex,
-                           shaders::kUnshadowedMeshFragment, es) ||
-        !shadow_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, es)) {
+    using namespace shaders;
+    constexpr const char* kMerged = "#define WORLD_VERTICES\n";
+    if (!instanced_.Build("mesh", kMeshVertex, kMeshFragment, es) ||
+        !merged_.Build("merged mesh", kMeshVertex, kMeshFragment, es, kMerged) ||
+        !unshadowed_.Build("unshadowed mesh", kMeshVertex, kMeshFragment, es,
+                           "#define WORLD_VERTICES\n#define UNSHADOWED\n") ||
+        !seeThrough_.Build("see-through mesh", kMeshVertex, kMeshFragment, es,
+                           "#define WORLD_VERTICES\n#define SEE_THROUGH\n") ||
+        !shadowInstanced_.Build("shadow", kShadowVertex, kShadowFragment, es) ||
+        !shadowMerged_.Build("merged shadow", kShadowVertex, kShadowFragment, es, kMerged)) {
         return false;
     }
     shadowGeometry_ = std::make_unique<PassGeometry>();
@@ -75,10 +81,15 @@ void ScenePass::RenderShadowMap(const glm::mat4& lightViewProj, FrameStats& stat
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    shadow_.Use();
-    glUniformMatrix4fv(shadow_.Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(lightViewProj));
-    shadowGeometry_->DrawOpaque(meshes_, stats);
+    for (const Program* program : {&shadowInstanced_, &shadowMerged_}) {
+        program->Use();
+        glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(lightViewProj));
+    }
+    shadowInstanced_.Use();
+    shadowGeometry_->DrawInstanced(meshes_, stats);
+    shadowMerged_.Use();
+    shadowGeometry_->DrawOpaque(stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -89,8 +100,8 @@ void ScenePass::RenderView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 
     PassGeometry& geometry = *viewGeometry_[viewsThisFrame_++];
     geometry.Update(drawables_, sceneVersion_, viewProj, pixels, eye, DrawPass::View,
                     l.shadowStrength > 0 ? &l.lightViewProjection : nullptr);
-    SetViewUniforms(unshadowed_, viewProj, eye, l);
-    SetViewUniforms(mesh_, viewProj, eye, l);
+    for (const Program* program : {&instanced_, &merged_, &unshadowed_, &seeThrough_})
+        SetViewUniforms(*program, viewProj, eye, l);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -98,10 +109,13 @@ void ScenePass::RenderView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    geometry.DrawOpaque(meshes_, stats);
+    instanced_.Use();
+    geometry.DrawInstanced(meshes_, stats);
+    merged_.Use();
+    geometry.DrawOpaque(stats);
     unshadowed_.Use();
     geometry.DrawUnshadowed(stats);
-    mesh_.Use();
+    seeThrough_.Use();
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

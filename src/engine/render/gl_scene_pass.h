@@ -52,7 +52,8 @@ private:
     void SetViewUniforms(const Program& program, const glm::mat4& viewProj, Vector3 eye,
                          const Lighting& l);
 
-    Program mesh_, unshadowed_, shadow_;
+    // For instances of large meshes and for merged streams (see the shader variants).
+    Program instanced_, merged_, unshadowed_, seeThrough_, shadowInstanced_, shadowMerged_;
     MeshCache meshes_;
     std::vector<Drawable> drawables_;
     std::uint64_t sceneVersion_ = 0;

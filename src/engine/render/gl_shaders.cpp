@@ -5,16 +5,20 @@ namespace engine::gl::shaders {
 
 // Light and fog are worked out per vertex (low-poly shapes lose nothing by it, and a software
 // renderer spends its time per pixel): a pixel is vLit + vSun * (how much sun reaches it), with
-// the fog already mixed into both. Only the shadow lookup is per pixel.
+// the fog already mixed into both. Only the shadow lookup is per pixel. Variants:
+// WORLD_VERTICES for merged streams (positions and normals already in the world), UNSHADOWED for
+// what no shadow reaches, SEE_THROUGH for fading meshes (the only ones that need an alpha).
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
+#ifndef WORLD_VERTICES
 layout(location = 3) in vec4 iModel0;
 layout(location = 4) in vec4 iModel1;
 layout(location = 5) in vec4 iModel2;
 layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
+#endif
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform vec3 uSunDirection;
@@ -26,72 +30,98 @@ uniform vec3 uFogColor;
 uniform float uShadowTexel;
 // World units the shadow lookup moves off the surface, against self-shadowing stripes.
 uniform float uShadowNormalOffset;
-out vec4 vLit;           // ambient and fog, alpha
-out vec3 vSun;           // what the sun adds where it is not shadowed
-out vec4 vShadowLookup;  // shadow-map coordinates and depth (0..1), the depth bias
+#ifdef SEE_THROUGH
+out vec4 vLit;  // ambient and fog, alpha
+#else
+out vec3 vLit;
+#endif
+out vec3 vSun;  // what the sun adds where it is not shadowed
+#ifndef UNSHADOWED
+out vec3 vShadowLookup;  // shadow-map coordinates and the depth less its bias (0..1)
+#endif
 void main() {
+#ifdef WORLD_VERTICES
+    vec3 world = aPosition;
+    vec3 n = aNormal;
+    vec4 color = aColor;
+#else
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
+    vec3 world = (model * vec4(aPosition, 1.0)).xyz;
     // Model matrices are rotation times axis scale, so dividing by the squared column lengths
     // gives the inverse-transpose without inverting a matrix per vertex.
     mat3 m = mat3(model);
     vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
     vec3 n = normalize(m * (aNormal / max(scale2, vec3(1e-8))));
     vec4 color = aColor * iColor;
+#endif
     float facing = max(dot(n, -uSunDirection), 0.0);
     float fog = 0.0;
     if (uFogRange.y > uFogRange.x) {
-        fog = clamp((distance(world.xyz, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x),
-                    0.0, 1.0);
+        fog = clamp((distance(world, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
     }
-    vLit = vec4(mix(color.rgb * uAmbient, uFogColor, fog), color.a);
+    vec3 lit = mix(color.rgb * uAmbient, uFogColor, fog);
+#ifdef SEE_THROUGH
+    vLit = vec4(lit, color.a);
+#else
+    vLit = lit;
+#endif
     vSun = color.rgb * uSunColor * (facing * (1.0 - fog));
+#ifndef UNSHADOWED
     // The sun's view is orthographic: no perspective divide is needed.
-    vec3 s = (uLightViewProjection * vec4(world.xyz + n * uShadowNormalOffset, 1.0)).xyz;
+    vec3 s = (uLightViewProjection * vec4(world + n * uShadowNormalOffset, 1.0)).xyz * 0.5 + 0.5;
     // Surfaces turned away from the sun need a larger depth offset.
-    vShadowLookup = vec4(s * 0.5 + 0.5, uShadowTexel * (1.0 + 2.0 * (1.0 - facing)));
-    gl_Position = uViewProjection * world;
+    vShadowLookup = vec3(s.xy, s.z - uShadowTexel * (1.0 + 2.0 * (1.0 - facing)));
+#endif
+    gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
 // One filtered lookup compares the four nearest texels and blends them: soft shadow edges.
 const char* const kMeshFragment = R"(
+#ifdef SEE_THROUGH
 in vec4 vLit;
+#else
+in vec3 vLit;
+#endif
 in vec3 vSun;
-in vec4 vShadowLookup;
+#ifndef UNSHADOWED
+in vec3 vShadowLookup;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
+#endif
 out vec4 fragColor;
 void main() {
-    vec3 p = vShadowLookup.xyz;
     float sun = 1.0;
+#ifndef UNSHADOWED
+    vec3 p = vShadowLookup;
     if (uShadowStrength > 0.0 && p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0) {
-        float lit = texture(uShadowMap, vec3(p.xy, p.z - vShadowLookup.w));
-        sun = 1.0 - uShadowStrength * (1.0 - lit);
+        sun = 1.0 - uShadowStrength * (1.0 - texture(uShadowMap, p));
     }
+#endif
+#ifdef SEE_THROUGH
     fragColor = vec4(vLit.rgb + vSun * sun, vLit.a);
+#else
+    fragColor = vec4(vLit + vSun * sun, 1.0);
+#endif
 }
 )";
 
-// For what no shadow reaches: the sun everywhere, no lookup.
-const char* const kUnshadowedMeshFragment = R"(
-in vec4 vLit;
-in vec3 vSun;
-out vec4 fragColor;
-void main() {
-    fragColor = vec4(vLit.rgb + vSun, vLit.a);
-}
-)";
-
+// Depth only, from the sun; WORLD_VERTICES as for the meshes.
 const char* const kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
+#ifndef WORLD_VERTICES
 layout(location = 3) in vec4 iModel0;
 layout(location = 4) in vec4 iModel1;
 layout(location = 5) in vec4 iModel2;
 layout(location = 6) in vec4 iModel3;
+#endif
 uniform mat4 uViewProjection;
 void main() {
+#ifdef WORLD_VERTICES
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+#else
     gl_Position = uViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+#endif
 }
 )";
 

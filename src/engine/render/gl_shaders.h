@@ -4,10 +4,10 @@
 
 namespace engine::gl::shaders {
 
-// Lit, fogged, shadowed meshes; one instance per object (model matrix and colour).
+// Lit, fogged, shadowed meshes; one instance per object (model matrix and colour) unless the
+// variant is for merged streams. The variants are named by defines put in front of the source.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
-extern const char* const kUnshadowedMeshFragment;
 // Depth only, from the sun.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
