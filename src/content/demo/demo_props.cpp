@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "content/player/player_meshes.h"
 #include "engine/math/color.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -43,10 +44,6 @@ Mesh House() {
     return m;
 }
 
-Mesh Coin() {
-    return shapes::Cylinder(0.4f, 0.08f, 6, Color::Bytes(250, 200, 40));
-}
-
 }  // namespace
 
 const PropMeshes& Meshes() {
@@ -55,7 +52,7 @@ const PropMeshes& Meshes() {
         engine::Share(Tree()),
         engine::Share(House()),
         engine::Share(shapes::Sphere(0.7f, 6, 4, Color::Bytes(140, 140, 150))),
-        engine::Share(Coin()),
+        player_meshes::Coin(0.4f, 0.08f, Color::Bytes(250, 200, 40)),
         engine::Share(shapes::Box({0.8f, 0.8f, 0.8f}, Color::Bytes(170, 120, 70))),
         engine::Share(shapes::Plane(1, 1, Color::Bytes(40, 120, 200))),
     };

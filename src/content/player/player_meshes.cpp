@@ -43,13 +43,18 @@ Meshes Build() {
     m.bat = engine::Share(shapes::Cylinder(0.05f, 0.8f, 8, Color::Bytes(170, 120, 70)));
     m.arrow = engine::Share(Arrow());
     m.marker = engine::Share(shapes::Cone(0.5f, 1.2f, 16, Color::Bytes(255, 80, 60)));
-    m.coin = engine::Share(shapes::Cylinder(0.3f, 0.08f, 16, kGold));
-    m.coinDouble = engine::Share(shapes::Cylinder(0.36f, 0.1f, 16, Color::Bytes(255, 120, 30)));
+    m.coin = Coin(0.3f, 0.08f, kGold);
+    m.coinDouble = Coin(0.36f, 0.1f, Color::Bytes(255, 120, 30));
     m.person = engine::Share(Person());
     return m;
 }
 
 }  // namespace
+
+engine::MeshHandle Coin(float radius, float thickness, Color color) {
+    return shapes::ShareWithRoundLevels(
+        [=](int sides) { return shapes::Cylinder(radius, thickness, sides, color); }, 16);
+}
 
 const Meshes& Get() {
     static const Meshes meshes = Build();

@@ -2,6 +2,7 @@
 // marker, coins and the people.
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/render/mesh.h"
 
 namespace content::player_meshes {
@@ -11,5 +12,7 @@ struct Meshes {
 };
 // Built once and shared, so each kind draws as one batch.
 const Meshes& Get();
+// A coin lying flat: sixteen sides up close, fewer as it is drawn smaller.
+engine::MeshHandle Coin(float radius, float thickness, engine::Color color);
 
 }  // namespace content::player_meshes

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -22,6 +23,7 @@ constexpr float kShadowAlpha = 0.5f;
 
 struct Candidate {
     const Drawable* drawable;
+    const Mesh* mesh;  // the drawable's, or a simpler look of it
     float depth;
 };
 
@@ -32,13 +34,22 @@ void Emit(const std::vector<Candidate>& items, std::vector<DrawBatch>& batches, 
         std::memcpy(inst.model, c.drawable->model, sizeof inst.model);
         inst.color = c.drawable->color;
         out.instances.push_back(inst);
-        if (!batches.empty() && batches.back().mesh == c.drawable->mesh &&
+        if (!batches.empty() && batches.back().mesh == c.mesh &&
             batches.back().first + batches.back().count == index) {
             ++batches.back().count;
         } else {
-            batches.push_back({c.drawable->mesh, index, 1});
+            batches.push_back({c.mesh, index, 1});
         }
     }
+}
+
+const Mesh* LookFor(const Drawable& d, const ViewScale* scale) {
+    const Mesh* mesh = d.mesh;
+    if (!scale || !mesh->lod) return mesh;
+    float pixels = scale->PixelsAcross(d.center, d.radius);
+    while (mesh->lod && pixels < mesh->lodBelowPixels)
+        mesh = mesh->lod.get();
+    return mesh;
 }
 
 constexpr std::uint32_t kNoSlot = ~0u;
@@ -128,6 +139,19 @@ CullVolume CullVolume::FromViewProjection(const float m[16]) {
     return v;
 }
 
+ViewScale ViewScale::FromViewProjection(const float m[16], float viewportHeight) {
+    // Row 1 turns world units into clip y: its length is the view's scale at w = 1, whatever
+    // the camera's turn.
+    float y = std::sqrt(m[1] * m[1] + m[5] * m[5] + m[9] * m[9]);
+    return {{m[3], m[7], m[11], m[15]}, y * viewportHeight * 0.5f};
+}
+
+float ViewScale::PixelsAcross(Vector3 c, float radius) const {
+    float w = wRow[0] * c.x + wRow[1] * c.y + wRow[2] * c.z + wRow[3];
+    if (w <= 1e-6f) return std::numeric_limits<float>::infinity();  // at or behind the eye
+    return 2 * radius * pixelsPerUnit / w;
+}
+
 bool CullVolume::Intersects(Vector3 c, float r) const {
     for (const auto& p : planes) {
         if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -r) return false;
@@ -156,7 +180,8 @@ std::vector<Drawable> GatherDrawables(const std::vector<MeshRenderer*>& renderer
 }
 
 void BuildDrawList(const std::vector<Drawable>& drawables, const CullVolume& volume, Vector3 eye,
-                   DrawPass pass, DrawList& out, const CullVolume* shadowReach) {
+                   DrawPass pass, DrawList& out, const CullVolume* shadowReach,
+                   const ViewScale* scale) {
     out.instances.clear();
     out.opaque.clear();
     out.unshadowed.clear();
@@ -169,26 +194,25 @@ void BuildDrawList(const std::vector<Drawable>& drawables, const CullVolume& vol
         // Solid ones are ordered by their far edge, so that a large backdrop (the sea) comes
         // after what stands on it.
         float distance = Vector3::Distance(d.center, eye);
+        const Mesh* mesh = LookFor(d, scale);
         if (transparent) {
-            seeThrough.push_back({&d, distance});
+            seeThrough.push_back({&d, mesh, distance});
         } else if (shadowReach &&
                    (!d.receiveShadows || !shadowReach->Intersects(d.center, d.radius))) {
-            unshadowed.push_back({&d, distance + d.radius});
+            unshadowed.push_back({&d, mesh, distance + d.radius});
         } else {
-            solid.push_back({&d, distance + d.radius});
+            solid.push_back({&d, mesh, distance + d.radius});
         }
     }
     // Large meshes are instanced, so they are grouped by mesh (in a fixed order, so frames
     // repeat exactly); the merged small ones go near to far, so that hidden pixels are rejected
     // by the depth test before they are shaded.
-    auto merged = [](const Candidate& c) {
-        return c.drawable->mesh->vertices.size() <= kMergeVertexLimit;
-    };
+    auto merged = [](const Candidate& c) { return c.mesh->vertices.size() <= kMergeVertexLimit; };
     auto solidOrder = [&](const Candidate& a, const Candidate& b) {
         bool ma = merged(a), mb = merged(b);
         if (ma != mb) return mb;
         if (ma) return a.depth < b.depth;
-        return a.drawable->mesh->Id() < b.drawable->mesh->Id();
+        return a.mesh->Id() < b.mesh->Id();
     };
     std::stable_sort(solid.begin(), solid.end(), solidOrder);
     // All merged, so near to far only.

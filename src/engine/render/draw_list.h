@@ -46,6 +46,14 @@ struct CullVolume {
     bool Intersects(Vector3 center, float radius) const;
 };
 
+// How large things look in a view: how many pixels across a sphere covers.
+struct ViewScale {
+    float wRow[4];        // the view-projection's last row: a point's w
+    float pixelsPerUnit;  // at w = 1
+    static ViewScale FromViewProjection(const float columnMajor[16], float viewportHeight);
+    float PixelsAcross(Vector3 center, float radius) const;
+};
+
 enum class DrawPass { View, Shadow };
 
 struct DrawList {
@@ -83,7 +91,9 @@ void AppendMerged(const DrawList& list, const DrawBatch& batch, MergedGeometry& 
 std::vector<Drawable> GatherDrawables(const std::vector<MeshRenderer*>& renderers);
 // The shadow pass keeps only solid-enough casters and puts them all in `opaque`. A view given
 // the shadow map's reach moves the solid ones outside it (or not receiving) to `unshadowed`.
+// Given the view's scale, a mesh drawn small is replaced by its simpler looks.
 void BuildDrawList(const std::vector<Drawable>& drawables, const CullVolume& volume, Vector3 eye,
-                   DrawPass pass, DrawList& out, const CullVolume* shadowReach = nullptr);
+                   DrawPass pass, DrawList& out, const CullVolume* shadowReach = nullptr,
+                   const ViewScale* scale = nullptr);
 
 }  // namespace engine

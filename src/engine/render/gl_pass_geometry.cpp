@@ -72,8 +72,9 @@ void PassGeometry::Build(const std::vector<Drawable>& drawables, Vector3 eye, Dr
                          const glm::mat4* shadowViewProj) {
     CullVolume reach{};
     if (shadowViewProj) reach = CullVolume::FromViewProjection(glm::value_ptr(*shadowViewProj));
+    ViewScale scale = ViewScale::FromViewProjection(glm::value_ptr(viewProj_), pixels_.y);
     BuildDrawList(drawables, CullVolume::FromViewProjection(glm::value_ptr(viewProj_)), eye, pass,
-                  list_, shadowViewProj ? &reach : nullptr);
+                  list_, shadowViewProj ? &reach : nullptr, &scale);
     MergedGeometry merged;
     MergeView view{glm::value_ptr(viewProj_), pixels_.x, pixels_.y};
     instanced_.clear();

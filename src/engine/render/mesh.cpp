@@ -19,11 +19,17 @@ Mesh::Mesh() : id_(NextMeshId()) {}
 
 // A copy is a different mesh as far as caches go: it may be changed before it is shared.
 Mesh::Mesh(const Mesh& other)
-    : vertices(other.vertices), indices(other.indices), id_(NextMeshId()) {}
+    : vertices(other.vertices),
+      indices(other.indices),
+      lod(other.lod),
+      lodBelowPixels(other.lodBelowPixels),
+      id_(NextMeshId()) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
     vertices = other.vertices;
     indices = other.indices;
+    lod = other.lod;
+    lodBelowPixels = other.lodBelowPixels;
     id_ = NextMeshId();
     return *this;
 }

@@ -27,6 +27,10 @@ public:
     std::vector<MeshVertex> vertices;
     // Three per triangle, clockwise seen from the front (the outside of a closed shape).
     std::vector<std::uint32_t> indices;
+    // A simpler look, drawn instead while the mesh covers fewer than `lodBelowPixels` across
+    // the view (a far coin needs no sixteen sides); it may have a simpler look of its own.
+    std::shared_ptr<const Mesh> lod;
+    float lodBelowPixels = 0;
 
     std::uint64_t Id() const { return id_; }
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/math/mathf.h"
 
@@ -149,6 +150,38 @@ Mesh Capsule(float radius, float height, int segments, Color color) {
     SphereProfile(radius, 8, std::max(height - 2 * radius, 0.0f), profile, normals);
     AddRevolved(m, profile, normals, std::max(segments, 3), color);
     return m;
+}
+
+MeshHandle ShareWithRoundLevels(const std::function<Mesh(int segments)>& make, int segments) {
+    constexpr int kFewest = 4;
+    // The area of a polygon of n sides in the unit circle.
+    auto area = [](int n) {
+        auto sides = static_cast<float>(n);
+        return sides / 2 * std::sin(2 * Mathf::PI / sides);
+    };
+    std::vector<int> counts;
+    for (int n = segments; n > kFewest; n = std::max(kFewest, n * 2 / 3))
+        counts.push_back(n);
+    counts.push_back(std::min(segments, kFewest));
+    // From the simplest up. A look is drawn below the size at which the next simpler one strays
+    // more than a pixel: n sides lie within r * (1 - cos(pi / n)) of the circle, so they do for
+    // r up to 1 / (1 - cos(pi / n)) pixels.
+    MeshHandle simpler;
+    float below = 0;
+    for (auto it = counts.rbegin(); it != counts.rend(); ++it) {
+        Mesh look = make(*it);
+        // Widened to the full look's area, so that a far coin does not look smaller.
+        float widen = std::sqrt(area(segments) / area(*it));
+        for (MeshVertex& v : look.vertices) {
+            v.position.x *= widen;
+            v.position.z *= widen;
+        }
+        look.lod = simpler;
+        look.lodBelowPixels = below;
+        simpler = Share(std::move(look));
+        below = 2 / (1 - std::cos(Mathf::PI / static_cast<float>(*it)));
+    }
+    return simpler;
 }
 
 }  // namespace engine::shapes

@@ -218,3 +218,33 @@ TEST_F(DrawListTest, MergingForAViewLeavesOutFacesThatCoverNoPixelCentre) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawListTest, AMeshDrawnSmallIsReplacedByItsSimplerLooks) {
+    MeshHandle coin = shapes::ShareWithRoundLevels(
+        [](int sides) { return shapes::Cylinder(0.5f, 0.1f, sides); }, 16);
+    Add(coin, {0, 0, 0});
+    glm::mat4 m = glm::orthoLH_NO(-50.0f, 50.0f, -50.0f, 50.0f, -100.0f, 100.0f);
+    CullVolume v = CullVolume::FromViewProjection(glm::value_ptr(m));
+    auto drawables = GatherDrawables(world.Service<RenderScene>().Renderers());
+    // About 1, 10, 20 and 1000 pixels across: four, six, ten and sixteen sides.
+    const struct {
+        float viewportHeight;
+        const Mesh* look;
+    } cases[] = {{100, coin->lod->lod->lod.get()},
+                 {1000, coin->lod->lod.get()},
+                 {2000, coin->lod.get()},
+                 {100000, coin.get()}};
+    for (const auto& c : cases) {
+        ViewScale scale = ViewScale::FromViewProjection(glm::value_ptr(m), c.viewportHeight);
+        BuildDrawList(drawables, v, {0, 0, -100}, DrawPass::View, list, nullptr, &scale);
+        ASSERT_EQ(list.opaque.size(), 1u);
+        EXPECT_EQ(list.opaque[0].mesh, c.look) << c.viewportHeight;
+    }
+    // Without a scale the full look is drawn.
+    BuildDrawList(drawables, v, {0, 0, -100}, DrawPass::View, list);
+    EXPECT_EQ(list.opaque[0].mesh, coin.get());
+}
+
+}  // namespace

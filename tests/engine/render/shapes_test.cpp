@@ -2,6 +2,8 @@
 // unit length, sizes match what was asked, and composition keeps both properties.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -90,4 +92,34 @@ TEST(MeshShapes, CopiesAreNewMeshesForTheCaches) {
     EXPECT_NE(a.Id(), b.Id());
     MeshHandle shared = Share(std::move(b));
     EXPECT_EQ(shared->TriangleCount(), 12);
+}
+
+TEST(MeshShapes, RoundLevelsGetSimplerAsTheyAreDrawnSmallerAndKeepTheirArea) {
+    MeshHandle coin = shapes::ShareWithRoundLevels(
+        [](int sides) { return shapes::Cylinder(1, 0.1f, sides); }, 16);
+    std::vector<int> triangles;
+    std::vector<float> below;
+    for (const Mesh* look = coin.get(); look; look = look->lod.get()) {
+        triangles.push_back(look->TriangleCount());
+        if (look->lod) below.push_back(look->lodBelowPixels);
+        ExpectOutwardWinding(*look, {});
+        // The top of a flat cylinder seen from above: its area stays that of the full look.
+        float area = 0;
+        for (std::size_t i = 0; i < look->indices.size(); i += 3) {
+            Vector3 a = look->vertices[look->indices[i]].position;
+            Vector3 b = look->vertices[look->indices[i + 1]].position;
+            Vector3 c = look->vertices[look->indices[i + 2]].position;
+            if (a.y > 0 && b.y > 0 && c.y > 0) area += Vector3::Cross(b - a, c - a).Magnitude() / 2;
+        }
+        EXPECT_NEAR(area, 8 * std::sin(2 * 3.14159265f / 16), 1e-3f) << look->TriangleCount();
+    }
+    // 16, 10, 6 and 4 sides; a look hands over where the simpler one strays at most a pixel.
+    ASSERT_EQ(triangles.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(triangles.rbegin(), triangles.rend()));
+    ASSERT_EQ(below.size(), 3u);
+    EXPECT_NEAR(below[0], 2 / (1 - std::cos(3.14159265f / 10)), 1e-3f);
+    EXPECT_NEAR(below[2], 2 / (1 - std::cos(3.14159265f / 4)), 1e-3f);
+    EXPECT_TRUE(std::is_sorted(below.rbegin(), below.rend()));
+    EXPECT_EQ(shapes::ShareWithRoundLevels([](int n) { return shapes::Cone(1, 1, n); }, 4)->lod,
+              nullptr);
 }
