@@ -54,23 +54,38 @@ const Mesh* LookFor(const Drawable& d, const ViewScale* scale) {
 
 constexpr std::uint32_t kNoSlot = ~0u;
 
-// The instance's vertices in the world; true when its transform mirrors (turns the winding).
-bool ToWorld(const Mesh& mesh, const DrawInstance& inst, std::vector<MeshVertex>& out) {
-    glm::mat4 model = glm::make_mat4(inst.model);
-    glm::mat3 m(model);
-    // Rotation times axis scale: dividing by the squared scale is the inverse-transpose.
-    glm::vec3 scale2(glm::dot(m[0], m[0]), glm::dot(m[1], m[1]), glm::dot(m[2], m[2]));
-    scale2 = glm::max(scale2, glm::vec3(1e-12f));
-    for (std::size_t k = 0; k < mesh.vertices.size(); ++k) {
-        const MeshVertex& v = mesh.vertices[k];
+// An instance's transform, ready to bake its mesh's vertices into the world.
+struct Baking {
+    glm::mat4 model;
+    glm::mat3 normals;  // rotation times axis scale, inverse-transposed
+    Color color;
+    bool mirrored;  // the transform turns the winding
+
+    explicit Baking(const DrawInstance& inst)
+        : model(glm::make_mat4(inst.model)), color(inst.color) {
+        glm::mat3 m(model);
+        // Dividing each axis by its squared scale is the inverse-transpose of rotation times
+        // axis scale.
+        normals = m;
+        for (int axis = 0; axis < 3; ++axis)
+            normals[axis] /= std::max(glm::dot(m[axis], m[axis]), 1e-12f);
+        mirrored = glm::determinant(m) < 0;
+    }
+
+    MeshVertex Bake(const MeshVertex& v) const {
         glm::vec4 p = model * glm::vec4(ToGlm(v.position), 1);
-        glm::vec3 n = m * (ToGlm(v.normal) / scale2);
+        glm::vec3 n = normals * ToGlm(v.normal);
         float len = glm::length(n);
         if (len > 0) n /= len;
-        out[k] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, v.color * inst.color};
+        return {{p.x, p.y, p.z}, {n.x, n.y, n.z}, v.color * color};
     }
-    return glm::determinant(m) < 0;
-}
+};
+
+// Where a view puts a vertex, in pixels; nothing is known of one at or behind the eye.
+struct ScreenPoint {
+    glm::vec2 pixel;
+    bool inFront;
+};
 
 // Pixels within this of an edge count as covered: the rasterizer snaps vertices to its
 // sub-pixel grid, which may move an edge over a centre.
@@ -84,15 +99,18 @@ bool CoversPixelCentre(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
     glm::vec2 hi = glm::floor(glm::max(a, glm::max(b, c)) + kSnapMargin - 0.5f);
     if (lo.x > hi.x || lo.y > hi.y) return false;
     if ((hi.x - lo.x + 1) * (hi.y - lo.y + 1) > kMostCentresTested) return true;
-    const glm::vec2 corners[3] = {a, b, c};
+    const glm::vec2 from[3] = {a, b, c};
+    const glm::vec2 edge[3] = {b - a, c - b, a - c};
+    float margin[3];
+    for (int i = 0; i < 3; ++i)
+        margin[i] = kSnapMargin * glm::length(edge[i]);
     for (float y = lo.y; y <= hi.y; ++y) {
         for (float x = lo.x; x <= hi.x; ++x) {
             glm::vec2 p(x + 0.5f, y + 0.5f);
             bool inside = true;
             for (int i = 0; i < 3 && inside; ++i) {
-                glm::vec2 from = corners[i], edge = corners[(i + 1) % 3] - from;
-                glm::vec2 to = p - from;
-                inside = edge.x * to.y - edge.y * to.x <= kSnapMargin * glm::length(edge);
+                glm::vec2 to = p - from[i];
+                inside = edge[i].x * to.y - edge[i].y * to.x <= margin[i];
             }
             if (inside) return true;
         }
@@ -101,15 +119,13 @@ bool CoversPixelCentre(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
 }
 
 // Whether the view draws the triangle: clockwise on the screen (y up) is the front, and it must
-// cover a pixel centre. A triangle crossing the eye's plane is kept: it is only known after
+// cover a pixel centre. A triangle reaching the eye's plane is kept: it is only known after
 // clipping.
-bool Drawn(const glm::vec4& a, const glm::vec4& b, const glm::vec4& c, const MergeView& view) {
-    if (a.w <= 0 || b.w <= 0 || c.w <= 0) return true;
-    glm::vec2 pa = glm::vec2(a) / a.w, pb = glm::vec2(b) / b.w, pc = glm::vec2(c) / c.w;
-    glm::vec2 u = pb - pa, v = pc - pa;
+bool Drawn(const ScreenPoint& a, const ScreenPoint& b, const ScreenPoint& c) {
+    if (!a.inFront || !b.inFront || !c.inFront) return true;
+    glm::vec2 u = b.pixel - a.pixel, v = c.pixel - a.pixel;
     if (u.x * v.y - u.y * v.x >= 0) return false;
-    glm::vec2 half(view.width * 0.5f, view.height * 0.5f);
-    return CoversPixelCentre((pa + 1.0f) * half, (pb + 1.0f) * half, (pc + 1.0f) * half);
+    return CoversPixelCentre(a.pixel, b.pixel, c.pixel);
 }
 
 }  // namespace
@@ -229,27 +245,29 @@ void AppendMerged(const DrawList& list, const DrawBatch& batch, MergedGeometry& 
                   const MergeView* view) {
     const Mesh& mesh = *batch.mesh;
     glm::mat4 viewProj = view ? glm::make_mat4(view->viewProj) : glm::mat4(1);
-    std::vector<MeshVertex> world(mesh.vertices.size());
-    std::vector<glm::vec4> clip(view ? mesh.vertices.size() : 0);
+    glm::vec2 half = view ? glm::vec2(view->width, view->height) * 0.5f : glm::vec2(0);
+    std::vector<ScreenPoint> screen(mesh.vertices.size(), {{}, false});
     std::vector<std::uint32_t> slot(mesh.vertices.size());
     for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
-        const DrawInstance& inst = list.instances[i];
-        bool mirrored = ToWorld(mesh, inst, world);
-        for (std::size_t k = 0; k < clip.size(); ++k)
-            clip[k] = viewProj * glm::vec4(ToGlm(world[k].position), 1);
-        // Without culling every vertex is used: they go in the mesh's own order.
-        for (std::size_t k = 0; k < slot.size(); ++k) {
-            slot[k] = clip.empty() ? static_cast<std::uint32_t>(out.vertices.size()) : kNoSlot;
-            if (clip.empty()) out.vertices.push_back(world[k]);
+        const Baking baking(list.instances[i]);
+        if (view) {
+            glm::mat4 toClip = viewProj * baking.model;
+            for (std::size_t k = 0; k < screen.size(); ++k) {
+                glm::vec4 c = toClip * glm::vec4(ToGlm(mesh.vertices[k].position), 1);
+                screen[k].inFront = c.w > 0;
+                if (c.w > 0) screen[k].pixel = (glm::vec2(c) / c.w + 1.0f) * half;
+            }
         }
+        // Only the vertices of drawn triangles are baked, in the order they are first used.
+        std::fill(slot.begin(), slot.end(), kNoSlot);
         for (std::size_t k = 0; k + 2 < mesh.indices.size(); k += 3) {
-            std::uint32_t a = mesh.indices[k], b = mesh.indices[mirrored ? k + 2 : k + 1],
-                          c = mesh.indices[mirrored ? k + 1 : k + 2];
-            if (view && !Drawn(clip[a], clip[b], clip[c], *view)) continue;
+            std::uint32_t a = mesh.indices[k], b = mesh.indices[baking.mirrored ? k + 2 : k + 1],
+                          c = mesh.indices[baking.mirrored ? k + 1 : k + 2];
+            if (view && !Drawn(screen[a], screen[b], screen[c])) continue;
             for (std::uint32_t v : {a, b, c}) {
                 if (slot[v] == kNoSlot) {
                     slot[v] = static_cast<std::uint32_t>(out.vertices.size());
-                    out.vertices.push_back(world[v]);
+                    out.vertices.push_back(baking.Bake(mesh.vertices[v]));
                 }
                 out.indices.push_back(slot[v]);
             }

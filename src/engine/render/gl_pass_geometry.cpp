@@ -75,7 +75,8 @@ void PassGeometry::Build(const std::vector<Drawable>& drawables, Vector3 eye, Dr
     ViewScale scale = ViewScale::FromViewProjection(glm::value_ptr(viewProj_), pixels_.y);
     BuildDrawList(drawables, CullVolume::FromViewProjection(glm::value_ptr(viewProj_)), eye, pass,
                   list_, shadowViewProj ? &reach : nullptr, &scale);
-    MergedGeometry merged;
+    MergedGeometry& merged = merged_;  // kept between builds, so that it stops allocating
+    merged.Clear();
     MergeView view{glm::value_ptr(viewProj_), pixels_.x, pixels_.y};
     instanced_.clear();
     auto append = [&](const std::vector<DrawBatch>& batches, bool mergeAll, Range& range) {

@@ -46,6 +46,7 @@ private:
     void DrawMerged(const Range& range, FrameStats& stats) const;
 
     DrawList list_;
+    MergedGeometry merged_;
     std::vector<DrawBatch> instanced_;  // the opaque batches not merged
     Range opaque_, unshadowed_, transparent_;
     std::uint64_t sceneVersion_ = 0;

@@ -28,12 +28,16 @@ Vector3 ShadowCenter(const Camera& camera, float extent) {
     return p + f * extent;
 }
 
-// Moves the shadow square in whole texels so that its edges do not crawl as the camera moves.
-Vector3 SnapToTexels(Vector3 c, Vector3 dir, float texel) {
+// The shadow square moves in steps of this many texels: a whole number, so that shadow edges
+// do not crawl as the camera moves, and large, so that a walking camera needs the shadow map
+// drawn again only every few units.
+constexpr int kShadowStepTexels = 64;
+
+Vector3 SnapToTexels(Vector3 c, Vector3 dir, float step) {
     Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3::Forward() : Vector3::Up();
     Vector3 right = Vector3::Cross(up, dir).Normalized();
     Vector3 up2 = Vector3::Cross(dir, right);
-    auto snap = [texel](float v) { return std::round(v / texel) * texel; };
+    auto snap = [step](float v) { return std::round(v / step) * step; };
     return right * snap(Vector3::Dot(c, right)) + up2 * snap(Vector3::Dot(c, up2)) +
            dir * Vector3::Dot(c, dir);
 }
@@ -86,8 +90,8 @@ gl::Lighting GlRenderer::Light(const RenderScene& rs, FrameStats& stats, GLuint 
     if (!sun->shadows || !main || !main->shadows || sun->shadowStrength <= 0) return l;
     float extent = std::max(s.shadowDistance, 1.0f);
     Vector3 dir = l.sunDirection.Normalized();
-    Vector3 center =
-        SnapToTexels(ShadowCenter(*main, extent), dir, 2 * extent / gl::ScenePass::kShadowMapSize);
+    Vector3 center = SnapToTexels(ShadowCenter(*main, extent), dir,
+                                  2 * extent * kShadowStepTexels / gl::ScenePass::kShadowMapSize);
     l.lightViewProjection = LightViewProjection(center, dir, extent);
     l.shadowStrength = sun->shadowStrength;
     l.shadowTexelWorld = 2 * extent / gl::ScenePass::kShadowMapSize;

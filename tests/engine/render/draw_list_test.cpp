@@ -153,11 +153,13 @@ TEST_F(DrawListTest, MergedInstancesAreBakedIntoTheWorldWithTheirColours) {
     AppendMerged(list, list.transparent[0], merged);
     ASSERT_EQ(merged.vertices.size(), 2 * box->vertices.size());
     ASSERT_EQ(merged.indices.size(), 2 * box->indices.size());
-    EXPECT_EQ(merged.vertices[0].position, box->vertices[0].position + Vector3(10, 0, 0));
+    // Vertices go in the order the triangles first use them.
+    EXPECT_EQ(merged.vertices[0].position,
+              box->vertices[box->indices[0]].position + Vector3(10, 0, 0));
     EXPECT_EQ(merged.vertices[0].color, Color(1, 0, 0));
     std::size_t second = box->vertices.size();
     EXPECT_EQ(merged.vertices[second].color, Color(0, 0, 1, 0.5f));
-    EXPECT_EQ(merged.indices[box->indices.size()], second + box->indices[0]);
+    EXPECT_EQ(merged.indices[box->indices.size()], second);
     // Every baked triangle still faces away from its box's centre, normals unit length.
     for (std::size_t i = 0; i < merged.indices.size(); i += 3) {
         const MeshVertex& a = merged.vertices[merged.indices[i]];
