@@ -38,7 +38,8 @@ public:
     Vector3 BoundsCenter() const { return Bounds().center; }
     float BoundsRadius() const { return Bounds().radius; }
 
-    // Appends `part` moved by the pose and scale, its colours multiplied by `tint`.
+    // Appends `part` moved by the pose and scale, its colours multiplied by `tint`. A simpler
+    // look stays as it was.
     void Append(const Mesh& part, Vector3 offset = {}, Quaternion rotation = {},
                 Vector3 scale = Vector3::One(), Color tint = Color::White());
 
