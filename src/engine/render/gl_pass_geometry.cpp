@@ -75,34 +75,33 @@ void PassGeometry::Build(const std::vector<Drawable>& drawables, Vector3 eye, Dr
     ViewScale scale = ViewScale::FromViewProjection(glm::value_ptr(viewProj_), pixels_.y);
     BuildDrawList(drawables, CullVolume::FromViewProjection(glm::value_ptr(viewProj_)), eye, pass,
                   list_, shadowViewProj ? &reach : nullptr, &scale);
-    MergedGeometry& merged = merged_;  // kept between builds, so that it stops allocating
-    merged.Clear();
+    merged_.Clear();  // kept between builds, so that it stops allocating
     MergeView view{glm::value_ptr(viewProj_), pixels_.x, pixels_.y};
     instanced_.clear();
     auto append = [&](const std::vector<DrawBatch>& batches, bool mergeAll, Range& range) {
-        range = {merged.indices.size(), 0};
+        range = {merged_.indices.size(), 0};
         for (const DrawBatch& b : batches) {
             if (mergeAll || b.mesh->vertices.size() <= kMergeVertexLimit) {
-                AppendMerged(list_, b, merged, &view);
+                AppendMerged(list_, b, merged_, &view);
             } else {
                 instanced_.push_back(b);
             }
         }
-        range.count = merged.indices.size() - range.first;
+        range.count = merged_.indices.size() - range.first;
     };
     append(list_.opaque, false, opaque_);
     append(list_.unshadowed, true, unshadowed_);
     append(list_.transparent, true, transparent_);
-    Upload(merged);
+    Upload();
 }
 
-void PassGeometry::Upload(const MergedGeometry& merged) {
+void PassGeometry::Upload() {
     UploadBuffer(GL_ARRAY_BUFFER, instances_, Bytes(list_.instances), list_.instances.data(),
                  instanceCapacity_);
     glBindVertexArray(vao_);
-    UploadBuffer(GL_ARRAY_BUFFER, vertices_, Bytes(merged.vertices), merged.vertices.data(),
+    UploadBuffer(GL_ARRAY_BUFFER, vertices_, Bytes(merged_.vertices), merged_.vertices.data(),
                  vertexCapacity_);
-    UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_, Bytes(merged.indices), merged.indices.data(),
+    UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_, Bytes(merged_.indices), merged_.indices.data(),
                  indexCapacity_);
     glBindVertexArray(0);
 }

@@ -42,7 +42,7 @@ private:
     };
     void Build(const std::vector<Drawable>& drawables, Vector3 eye, DrawPass pass,
                const glm::mat4* shadowViewProj);
-    void Upload(const MergedGeometry& merged);
+    void Upload();
     void DrawMerged(const Range& range, FrameStats& stats) const;
 
     DrawList list_;

@@ -40,7 +40,11 @@ bool Program::Build(const char* name, const char* vertexSource, const char* frag
                     const char* defines) {
     GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource, es, defines);
     GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource, es, defines);
-    if (!vs || !fs) return false;
+    if (!vs || !fs) {
+        glDeleteShader(vs);  // the stage that did compile; 0 is ignored
+        glDeleteShader(fs);
+        return false;
+    }
     id_ = glCreateProgram();
     glAttachShader(id_, vs);
     glAttachShader(id_, fs);

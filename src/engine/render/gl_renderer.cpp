@@ -33,7 +33,7 @@ Vector3 ShadowCenter(const Camera& camera, float extent) {
 // drawn again only every few units.
 constexpr int kShadowStepTexels = 64;
 
-Vector3 SnapToTexels(Vector3 c, Vector3 dir, float step) {
+Vector3 SnapToSteps(Vector3 c, Vector3 dir, float step) {
     Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3::Forward() : Vector3::Up();
     Vector3 right = Vector3::Cross(up, dir).Normalized();
     Vector3 up2 = Vector3::Cross(dir, right);
@@ -90,8 +90,8 @@ gl::Lighting GlRenderer::Light(const RenderScene& rs, FrameStats& stats, GLuint 
     if (!sun->shadows || !main || !main->shadows || sun->shadowStrength <= 0) return l;
     float extent = std::max(s.shadowDistance, 1.0f);
     Vector3 dir = l.sunDirection.Normalized();
-    Vector3 center = SnapToTexels(ShadowCenter(*main, extent), dir,
-                                  2 * extent * kShadowStepTexels / gl::ScenePass::kShadowMapSize);
+    Vector3 center = SnapToSteps(ShadowCenter(*main, extent), dir,
+                                 2 * extent * kShadowStepTexels / gl::ScenePass::kShadowMapSize);
     l.lightViewProjection = LightViewProjection(center, dir, extent);
     l.shadowStrength = sun->shadowStrength;
     l.shadowTexelWorld = 2 * extent / gl::ScenePass::kShadowMapSize;

@@ -3,20 +3,27 @@
 
 namespace engine::gl::shaders {
 
+// The inputs of an instanced draw's model matrix, shared by the mesh and shadow vertex shaders
+// (merged streams, WORLD_VERTICES, are already in the world and have none).
+#define ISLEHEIST_INSTANCE_MODEL                                                  \
+    "#ifndef WORLD_VERTICES\n"                                                    \
+    "layout(location = 3) in vec4 iModel0;\n"                                     \
+    "layout(location = 4) in vec4 iModel1;\n"                                     \
+    "layout(location = 5) in vec4 iModel2;\n"                                     \
+    "layout(location = 6) in vec4 iModel3;\n"                                     \
+    "mat4 InstanceModel() { return mat4(iModel0, iModel1, iModel2, iModel3); }\n" \
+    "#endif\n"
+
 // Light and fog are worked out per vertex (low-poly shapes lose nothing by it, and a software
 // renderer spends its time per pixel): a pixel is vLit + vSun * (how much sun reaches it), with
 // the fog already mixed into both. Only the shadow lookup is per pixel. Variants:
 // WORLD_VERTICES for merged streams (positions and normals already in the world), UNSHADOWED for
 // what no shadow reaches, SEE_THROUGH for fading meshes (the only ones that need an alpha).
-const char* const kMeshVertex = R"(
+const char* const kMeshVertex = ISLEHEIST_INSTANCE_MODEL R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 #ifndef WORLD_VERTICES
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 #endif
 uniform mat4 uViewProjection;
@@ -45,7 +52,7 @@ void main() {
     vec3 n = aNormal;
     vec4 color = aColor;
 #else
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    mat4 model = InstanceModel();
     vec3 world = (model * vec4(aPosition, 1.0)).xyz;
     // Model matrices are rotation times axis scale, so dividing by the squared column lengths
     // gives the inverse-transpose without inverting a matrix per vertex.
@@ -107,20 +114,14 @@ void main() {
 )";
 
 // Depth only, from the sun; WORLD_VERTICES as for the meshes.
-const char* const kShadowVertex = R"(
+const char* const kShadowVertex = ISLEHEIST_INSTANCE_MODEL R"(
 layout(location = 0) in vec3 aPosition;
-#ifndef WORLD_VERTICES
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
-#endif
 uniform mat4 uViewProjection;
 void main() {
 #ifdef WORLD_VERTICES
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 #else
-    gl_Position = uViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * InstanceModel() * vec4(aPosition, 1.0);
 #endif
 }
 )";
@@ -178,5 +179,7 @@ void main() {
     if (fragColor.a <= 0.002) discard;
 }
 )";
+
+#undef ISLEHEIST_INSTANCE_MODEL
 
 }  // namespace engine::gl::shaders
