@@ -1,0 +1,86 @@
+// The robbable house's messages and its payment.
+#include "buildings/rob_house.h"
+
+#include <algorithm>
+
+#include "core/audio_manager.h"
+#include "core/hud_events.h"
+#include "engine/log/log.h"
+#include "engine/scene/game_object.h"
+#include "game/game_manager.h"
+
+namespace {
+
+constexpr int kBatches = 3;
+constexpr int kCoinsPerBatch = 5;
+constexpr float kBatchPeriod = 0.3f;
+
+}  // namespace
+
+void RobHouse::DeclareMessages(engine::MessageTable& t) {
+    BaseBuilding::DeclareMessages(t);
+    t.Add("PlayerEnterDoor", &RobHouse::PlayerEnterDoor);
+    t.Add("PlayerArrive", &RobHouse::PlayerArrive);
+    t.Add("PlayerExcitDoor", &RobHouse::PlayerExcitDoor);
+}
+
+void RobHouse::PlayerEnterDoor() {
+    engine::Log::Info("AAAAAAADDD");
+    SetOpen(gameObject(), true);
+    isEnter = true;
+}
+
+void RobHouse::PlayerArrive() {
+    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::撬民居);
+    forcing = true;
+    hud::ClickProp(hud::SafeAction(this, &RobHouse::Rob));
+}
+
+void RobHouse::PlayerExcitDoor() {
+    engine::Log::Info("AAAAAAADDD3");
+    if (!isEnter) return;
+    engine::Log::Info("AAAAAAADDD2");
+    isEnter = false;
+    StartCoroutine(InitBorn());
+}
+
+void RobHouse::Rob() {
+    forcing = false;
+    StartCoroutine(MoneyCostAction());
+    SetPlayerAnimateEvent(0);
+    ClearPause();
+    ShowChild("RobArea", false);
+    ShowChild("HosePosEnter", false);
+}
+
+engine::Routine RobHouse::MoneyCostAction() {
+    engine::GameObject* spot = Child("RobArea");
+    if (!spot) co_return;
+    const engine::Ref<engine::GameObject> area = spot;
+    for (int batch = 0; batch < kBatches; ++batch) {
+        const GameManager* manager = GameManager::ExistingInstance();
+        for (int i = 0; i < kCoinsPerBatch && area; ++i) {
+            // The player is held on the spot while the coins fly.
+            if (manager && manager->player)
+                manager->player->transform().SetPosition(area->transform().Position());
+            CoinBurst(area->transform().Position());
+        }
+        co_await engine::Wait(kBatchPeriod);
+    }
+}
+
+std::string_view RobHouse::StateName() const {
+    const std::string_view state = BaseBuilding::StateName();
+    return state == "idle" && isEnter ? "open" : state;
+}
+
+int RobHouse::LockSeconds() const {
+    const GameManager* manager = GameManager::ExistingInstance();
+    const int level = manager && manager->vars ? manager->vars->playerBag.hunLV : 1;
+    return std::max(1, 50 - 2 * (std::max(level, 1) - 1));
+}
+
+void RobHouse::AfterLock() {
+    ShowChild("RobArea", true);
+    ShowChild("HosePosEnter", true);
+}
