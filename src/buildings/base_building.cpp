@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
 #include "player/player_ctrl.h"
+#include "ui/ui_manager.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
 #include "player/camera_floow.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ void YeZongHuiPanel::FillRow(engine::GameObject& row, std::int32_t level, Action
 void YeZongHuiPanel::Buy(engine::GameObject& row, std::int32_t level, const Action& action) {
     GameManager* manager = GameManager::ExistingInstance();
     if (!manager || !manager->CoinChangeR(-level * kPricePerLevel)) return;
+    if (engine::Transform* buy = row.transform().Find("BuyBtn"))
+        UIManager::Instance()->ButtonDownPulsing(*buy, TweenEffectTypeButton::BIG);
     AudioManager::Instance()->PlayBtnAudio(AudioManager::SoundType::BTN01);
     if (action) action();
     // Filled again from the new level: the next level's price, and "MAX" at level 10.
@@ -105,6 +108,8 @@ void YeZongHuiPanel::Buy(engine::GameObject& row, std::int32_t level, const Acti
 }
 
 void YeZongHuiPanel::Close() {
+    if (closeBtn)
+        UIManager::Instance()->ButtonDownPulsing(closeBtn->transform(), TweenEffectTypeButton::BIG);
     AudioManager::Instance()->PlayBtnAudio(AudioManager::SoundType::BTN01);
     // The slide is the panel's own tween: it completes only while the panel lives.
     engine::Tweens::LocalMoveY(transform(), kHiddenY, 0.25f).OnComplete([this] {
