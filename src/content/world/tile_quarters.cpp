@@ -65,7 +65,7 @@ constexpr Placed kEvening[] = {{K::Lamp, 2.8f, 2.8f},   {K::Lamp, -2.8f, 2.8f},
                                {K::Bush, -8.5f, -3.5f}, {K::Bush, 8.5f, -8.5f}};
 constexpr Placed kGarage[] = {{K::Lamp, 2.8f, 2.8f},   {K::Lamp, 2.8f, -2.8f},
                               {K::Lamp, -2.8f, -2.8f}, {K::Rock, -6, -6},
-                              {K::Rock, 7, 7},         {K::Fence, 6, 3.5f}};
+                              {K::Rock, 7, -7},        {K::Fence, 6, -3.5f}};
 
 std::span<const Placed> PropsOf(std::int32_t islandType) {
     switch (islandType) {
@@ -115,7 +115,7 @@ void AddBuildings(engine::GameObject& root, engine::GameObject& group, std::int3
             b::AddNightclub(group, {6, 0, 6}, 0);
             break;
         case kGarageType:
-            b::AddGarage(group, {6, 0, -6}, 180);
+            b::AddGarage(group, {6, 0, 6}, 0);
             b::AddCar(root, "CarPark", {-6, 0, 6}, 0);
             break;
         default:
