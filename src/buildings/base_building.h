@@ -2,7 +2,7 @@
 // nightclub): the scene-set points, the two ways buildings pay (a burst of pushed coins or a
 // scatter of lying ones), the lock countdown on the "FengSuo" sign, and the state the game's
 // state dump reads. Buildings never watch the player: the player's trigger handler sends them
-// by-name messages.
+// by-name messages; those that carry the trigger pass it as engine::Ref<engine::GameObject>.
 #pragma once
 
 #include <string_view>

@@ -20,7 +20,7 @@ void House::DeclareMessages(engine::MessageTable& t) {
     t.Add("PlayerExcitDoor", &House::PlayerExcitDoor);
 }
 
-void House::PlayerArrive(engine::GameObject* col) {
+void House::PlayerArrive(engine::Ref<engine::GameObject> col) {
     AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::撬民居);
     engine::Log::Info("AAAAADDDDDDXXXXXXXXX");
     entry = col;

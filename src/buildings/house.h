@@ -14,7 +14,7 @@ public:
 
     static void DeclareMessages(engine::MessageTable& t);
 
-    void PlayerArrive(engine::GameObject* col);
+    void PlayerArrive(engine::Ref<engine::GameObject> col);
     void PlayerExcitDoor();
     // The break-in action the click circle runs.
     void BreakIn();

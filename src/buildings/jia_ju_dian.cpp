@@ -7,7 +7,7 @@ void JiaJuDian::DeclareMessages(engine::MessageTable& t) {
     t.Add("PlayerExcitDoor", &JiaJuDian::PlayerExcitDoor);
 }
 
-void JiaJuDian::PlayerArrive(engine::GameObject*) {
+void JiaJuDian::PlayerArrive(engine::Ref<engine::GameObject>) {
     SetOpen(gameObject(), true);
     isEnter = true;
 }

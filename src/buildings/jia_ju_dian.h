@@ -11,7 +11,7 @@ public:
 
     static void DeclareMessages(engine::MessageTable& t);
 
-    void PlayerArrive(engine::GameObject* col);
+    void PlayerArrive(engine::Ref<engine::GameObject> col);
     void PlayerExcitDoor();
 
     std::string_view StateName() const override { return isEnter ? "open" : "idle"; }

@@ -40,7 +40,7 @@ bool ZaiJu::PlayerDriving() {
     return manager && manager->drive;
 }
 
-void ZaiJu::PlayerArrive(engine::GameObject* col) {
+void ZaiJu::PlayerArrive(engine::Ref<engine::GameObject> col) {
     if (PlayerDriving()) return;
     AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::撬后备箱);
     trunk = col;
@@ -49,7 +49,7 @@ void ZaiJu::PlayerArrive(engine::GameObject* col) {
     engine::Log::Info("AAAAAAADDD");
 }
 
-void ZaiJu::PlayerDrive(engine::GameObject*) {
+void ZaiJu::PlayerDrive(engine::Ref<engine::GameObject>) {
     if (PlayerDriving()) return;
     AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::撬车门);
     forcing = true;

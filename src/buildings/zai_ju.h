@@ -14,8 +14,8 @@ public:
     static void DeclareMessages(engine::MessageTable& t);
 
     void Start() override;
-    void PlayerArrive(engine::GameObject* col);
-    void PlayerDrive(engine::GameObject* col);
+    void PlayerArrive(engine::Ref<engine::GameObject> col);
+    void PlayerDrive(engine::Ref<engine::GameObject> col);
     // The actions the click circle runs.
     void OpenTrunk();
     void Drive();

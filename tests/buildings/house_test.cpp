@@ -33,7 +33,7 @@ protected:
     }
 
     void BreakIn() {
-        building->SendMessage("PlayerArrive", entry);
+        building->SendMessage("PlayerArrive", engine::Ref<engine::GameObject>(entry));
         FillCircle();
     }
 
@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(HouseTest, ABreakInPaysFifteenCoinsAtOnceOpensTheDoorAndShowsOnePiece) {
-    building->SendMessage("PlayerArrive", entry);
+    building->SendMessage("PlayerArrive", engine::Ref<engine::GameObject>(entry));
     EXPECT_EQ(house->StateName(), "forcing");
     EXPECT_EQ(CoinsOut(), 0);
     FillCircle();

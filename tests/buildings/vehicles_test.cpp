@@ -43,7 +43,7 @@ protected:
     }
 
     void TakeCar(engine::GameObject& car) {
-        car.SendMessage("PlayerDrive", &Of(car, "CarDrive"));
+        car.SendMessage("PlayerDrive", engine::Ref<engine::GameObject>(&Of(car, "CarDrive")));
         FillCircle();
     }
 
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(VehiclesTest, AForcedTrunkPaysFifteenCoinsOpensAndReArmsTenSecondsLater) {
     engine::GameObject& trunk = Of(*carA, "CarBehindBox");
-    carA->SendMessage("PlayerArrive", &trunk);
+    carA->SendMessage("PlayerArrive", engine::Ref<engine::GameObject>(&trunk));
     EXPECT_EQ(hud.circles, 1);
     FillCircle();
     EXPECT_EQ(CoinsOut(), 15);
@@ -110,8 +110,8 @@ TEST_F(VehiclesTest, TheGarageIgnoresAPlayerOnFootAndOpensItsDoorForOne) {
 
 TEST_F(VehiclesTest, WhileACarIsDrivenOtherCarsCannotBeTakenOrForced) {
     TakeCar(*carA);
-    carB->SendMessage("PlayerDrive", &Of(*carB, "CarDrive"));
-    carB->SendMessage("PlayerArrive", &Of(*carB, "CarBehindBox"));
+    carB->SendMessage("PlayerDrive", engine::Ref<engine::GameObject>(&Of(*carB, "CarDrive")));
+    carB->SendMessage("PlayerArrive", engine::Ref<engine::GameObject>(&Of(*carB, "CarBehindBox")));
     EXPECT_EQ(hud.circles, 1);
     EXPECT_EQ(manager->driveCar.get(), &Of(*carA, "Car"));
     EXPECT_TRUE(Of(*carB, "CarDrive").ActiveSelf());
@@ -119,7 +119,7 @@ TEST_F(VehiclesTest, WhileACarIsDrivenOtherCarsCannotBeTakenOrForced) {
 
 TEST_F(VehiclesTest, ATrunkRobbedJustBeforeTheCarIsDrivenAwayReArmsAtTheParkingPlace) {
     engine::GameObject& trunk = Of(*carA, "CarBehindBox");
-    carA->SendMessage("PlayerArrive", &trunk);
+    carA->SendMessage("PlayerArrive", engine::Ref<engine::GameObject>(&trunk));
     FillCircle();
     TakeCar(*carA);
     Run(10.2f);

@@ -131,7 +131,7 @@ TEST_F(BuildingsPlayTest, ATrunkPaysFifteenPickupsAndADeliveredCarIsBackTenSecon
     GameObject& trunk = At(car.gameObject(), "CarBehindBox");
     const int before = manager->GetCoin();
     PutPlayer(trunk);
-    car.gameObject().SendMessage("PlayerArrive", &trunk);
+    car.gameObject().SendMessage("PlayerArrive", engine::Ref<engine::GameObject>(&trunk));
     FillCircle();
     EXPECT_TRUE(car.TrunkOpen());
     // The coins lie around the car; the player picks them up beside it.
@@ -143,7 +143,7 @@ TEST_F(BuildingsPlayTest, ATrunkPaysFifteenPickupsAndADeliveredCarIsBackTenSecon
 
     const Vector3 parked = At(car.gameObject(), "Car").transform().Position();
     GameObject& door = At(car.gameObject(), "CarDrive");
-    car.gameObject().SendMessage("PlayerDrive", &door);
+    car.gameObject().SendMessage("PlayerDrive", engine::Ref<engine::GameObject>(&door));
     FillCircle();
     ASSERT_TRUE(manager->drive);
     GameObject& garage = GameObject::Find("CarExcitrBox")->transform().Parent()->gameObject();
@@ -173,7 +173,7 @@ TEST_F(BuildingsPlayTest, BreakInsYieldAPieceEachAndThreePiecesSellForThirtyToAH
     GameObject& entry = At(root, "HosePos");
     for (int i = 0; i < 3; ++i) {
         PutPlayer(entry);
-        building.SendMessage("PlayerArrive", &entry);
+        building.SendMessage("PlayerArrive", engine::Ref<engine::GameObject>(&entry));
         FillCircle();
         Run(3);
         EXPECT_EQ(manager->vars->playerBag.jiaJuCount, i + 1) << "the piece flew to the player";
