@@ -13,12 +13,16 @@
 #include "buildings/jia_ju_dian.h"
 #include "buildings/rob_house.h"
 #include "buildings/ye_zong_hui.h"
+#include "buildings/ye_zong_hui_panel.h"
 #include "buildings/zai_ju.h"
+#include "content/buildings/buildings.h"
 #include "content/content_fixture.h"
 #include "core/manger_vars.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "world/is_land_ctrl.h"
@@ -209,6 +213,24 @@ TEST_F(BuildingsContractTest, EveryDoorLeafBlocksUntilItsBuildingOpensIt) {
             world.Step(0.02f);
             EXPECT_TRUE(solid->enabled()) << building->gameObject().Name();
         }
+    }
+}
+
+TEST_F(BuildingsContractTest, TheNightclubPanelHasItsRowsAndCloseButtonAndStartsHidden) {
+    GameObject* hud = world.CreateObject("MainPanel");
+    hud->AddComponent<engine::Canvas>();
+    content::buildings::AddYeZongHuiPanel(*hud);
+    const GameObject& object = At(*hud, "YeZongHuiPanel");
+    EXPECT_FALSE(object.ActiveSelf());
+    const auto* panel = object.GetComponent<YeZongHuiPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->closeBtn);
+    for (const engine::Ref<GameObject>& row : {panel->capacityTrans, panel->earning_Speed}) {
+        ASSERT_TRUE(row);
+        EXPECT_NE(At(*row, "Lv").GetComponent<engine::Text>(), nullptr);
+        EXPECT_NE(At(*row, "LvFile").GetComponent<engine::Image>(), nullptr);
+        EXPECT_NE(At(*row, "BuyBtn").GetComponent<engine::Button>(), nullptr);
+        EXPECT_NE(At(*row, "BuyBtn/Text").GetComponent<engine::Text>(), nullptr);
     }
 }
 

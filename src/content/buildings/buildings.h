@@ -19,6 +19,10 @@ void AddCar(engine::GameObject& tileRoot, const char* groupName, engine::Vector3
 void AddGarage(engine::GameObject& parent, engine::Vector3 at, float yaw);
 void AddNightclub(engine::GameObject& parent, engine::Vector3 at, float yaw);
 
+// The nightclub's upgrade panel "YeZongHuiPanel", hidden, under the HUD's main panel, where
+// every nightclub finds it at its start.
+void AddYeZongHuiPanel(engine::GameObject& mainPanel);
+
 // The furniture templates the configuration names ("JiaJuSofa", ...).
 void RegisterFurnitureTemplates();
 // A piece of furniture of template `index` (0 to 4) on `object`.
