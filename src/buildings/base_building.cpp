@@ -19,6 +19,10 @@
 
 namespace {
 
+constexpr int kBatches = 3;
+constexpr int kCoinsPerBatch = 5;
+constexpr float kBatchPeriod = 0.3f;
+
 // Keeps the count of running countdowns right however a countdown ends, also when its
 // object is deactivated in the middle of one.
 class LockGuard {
@@ -60,6 +64,19 @@ void BaseBuilding::CoinBurst(engine::Vector3 at) {
 
 void BaseBuilding::CoinScatter(engine::Vector3 at) {
     TakeCoin(at);
+}
+
+engine::Routine BaseBuilding::BurstBatches(engine::Ref<engine::GameObject> spot, bool holdPlayer) {
+    for (int batch = 0; batch < kBatches && spot; ++batch) {
+        const engine::Vector3 at = spot->transform().Position();
+        const GameManager* manager = GameManager::ExistingInstance();
+        for (int i = 0; i < kCoinsPerBatch; ++i) {
+            if (holdPlayer && manager && manager->player)
+                manager->player->transform().SetPosition(at);
+            CoinBurst(at);
+        }
+        co_await engine::Wait(kBatchPeriod);
+    }
 }
 
 engine::GameObject* BaseBuilding::Child(std::string_view path) const {

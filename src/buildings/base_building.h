@@ -36,6 +36,9 @@ public:
     static void CoinBurst(engine::Vector3 at);
     // A coin from the pool lying at `at`.
     static void CoinScatter(engine::Vector3 at);
+    // Three batches of five coin bursts from `spot`, 0.3 s apart, ending 0.3 s after the last;
+    // `holdPlayer` keeps the player on the spot while they fly.
+    static engine::Routine BurstBatches(engine::Ref<engine::GameObject> spot, bool holdPlayer);
 
 protected:
     // The child at `path`; a missing one is logged as an error naming the building and the path.

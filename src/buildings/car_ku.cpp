@@ -5,14 +5,6 @@
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
 
-namespace {
-
-constexpr int kBatches = 3;
-constexpr int kCoinsPerBatch = 5;
-constexpr float kBatchPeriod = 0.3f;
-
-}  // namespace
-
 void CarKu::DeclareMessages(engine::MessageTable& t) {
     BaseBuilding::DeclareMessages(t);
     t.Add("PlayerEnterDoor", &CarKu::PlayerEnterDoor);
@@ -44,12 +36,5 @@ void CarKu::PlayerExcitDoor() {
 }
 
 engine::Routine CarKu::MoneyCostAction() {
-    const engine::GameObject* point = Point(1);
-    if (!point) co_return;
-    const engine::Vector3 at = point->transform().Position();
-    for (int batch = 0; batch < kBatches; ++batch) {
-        for (int i = 0; i < kCoinsPerBatch; ++i)
-            CoinBurst(at);
-        co_await engine::Wait(kBatchPeriod);
-    }
+    return BurstBatches(Point(1), false);
 }

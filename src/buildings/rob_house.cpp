@@ -9,14 +9,6 @@
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
 
-namespace {
-
-constexpr int kBatches = 3;
-constexpr int kCoinsPerBatch = 5;
-constexpr float kBatchPeriod = 0.3f;
-
-}  // namespace
-
 void RobHouse::DeclareMessages(engine::MessageTable& t) {
     BaseBuilding::DeclareMessages(t);
     t.Add("PlayerEnterDoor", &RobHouse::PlayerEnterDoor);
@@ -54,19 +46,7 @@ void RobHouse::Rob() {
 }
 
 engine::Routine RobHouse::MoneyCostAction() {
-    engine::GameObject* spot = Child("RobArea");
-    if (!spot) co_return;
-    const engine::Ref<engine::GameObject> area = spot;
-    for (int batch = 0; batch < kBatches; ++batch) {
-        const GameManager* manager = GameManager::ExistingInstance();
-        for (int i = 0; i < kCoinsPerBatch && area; ++i) {
-            // The player is held on the spot while the coins fly.
-            if (manager && manager->player)
-                manager->player->transform().SetPosition(area->transform().Position());
-            CoinBurst(area->transform().Position());
-        }
-        co_await engine::Wait(kBatchPeriod);
-    }
+    return BurstBatches(Child("RobArea"), true);
 }
 
 std::string_view RobHouse::StateName() const {
