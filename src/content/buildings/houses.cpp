@@ -66,11 +66,11 @@ void AddFurnitureHouse(engine::GameObject& tileRoot, Vector3 at, float yaw) {
     AddArea(root, "HosePos", "PopHouse", EntryAt(s), kAreaSize);
     engine::GameObject& building = AddPart(root, "House", {});
     AddShell(building, s, Meshes().furnitureHouse, Meshes().door);
-    // One piece of the set waits just inside the door; it flies out to a player at the entry.
+    // One piece of the set waits in the doorway, in sight; it flies out to a player at the entry.
     engine::GameObject& wall = AddPart(building, "Wall", {});
     for (int i = 0; i < 5; ++i) {
         engine::GameObject& piece =
-            AddPart(wall, "JiaJu" + std::to_string(i), InsideAt(s), nullptr, 180);
+            AddPart(wall, "JiaJu" + std::to_string(i), {0, 0, Front(s) + 0.4f}, nullptr, 180);
         BuildFurniture(piece, i);
         piece.SetActive(false);
     }
