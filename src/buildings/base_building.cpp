@@ -46,7 +46,10 @@ engine::GameObject* TakeCoin(engine::Vector3 at) {
 
 }  // namespace
 
-void BaseBuilding::Start() {}
+void BaseBuilding::Start() {
+    engine::Transform* hud = UIManager::Instance()->GetPanel(ScenceType::GAME, PanelType::MAIN);
+    if (hud) mainUI = &hud->gameObject();
+}
 
 std::string_view BaseBuilding::StateName() const {
     if (forcing) return "forcing";

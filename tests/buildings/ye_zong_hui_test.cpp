@@ -8,6 +8,7 @@
 #include "buildings/ye_zong_hui_panel.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -166,6 +167,16 @@ TEST_F(YeZongHuiPanelTest, ARowAtLevelTenShowsMaxAndItsButtonIsOff) {
         row.transform().Find("LvFile")->gameObject().GetComponent<engine::Image>()->fillAmount(),
         1);
     EXPECT_FALSE(BuyButton(row).interactable());
+}
+
+TEST_F(YeZongHuiPanelTest, ANightclubFindsItsPanelUnderTheHudsMainPanel) {
+    engine::GameObject* hudObject = world.CreateObject("MainUI");
+    UIManager::Instance()->AddPanel(ScenceType::GAME, PanelType::MAIN, hudObject->transform());
+    panel->transform().SetParent(&hudObject->transform());
+    MakeClub();
+    world.Step(0.02f);
+    EXPECT_EQ(yeZongHui->mainUI.get(), hudObject);
+    EXPECT_EQ(yeZongHui->huiPanel.get(), panel);
 }
 
 TEST_F(YeZongHuiPanelTest, ClosingSlidesThePanelAwayAndEndsThePause) {
