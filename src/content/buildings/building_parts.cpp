@@ -87,6 +87,20 @@ void AddLockSign(engine::GameObject& building, float height) {
     sign.SetActive(false);
 }
 
+void AddNameBoard(engine::GameObject& building, const char* text, Vector3 at, float width,
+                  engine::Color color) {
+    engine::GameObject& board = world::AddChild(building, "Sign", at);
+    auto* canvas = board.AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas->SetReferenceResolution({width * 100, 60});
+    canvas->SetWorldSize({width, 0.6f});
+    auto* label = world::AddChild(board, "Text").AddComponent<engine::Text>();
+    label->SetFontSize(46);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetColor(color);
+    label->SetText(text);
+}
+
 engine::GameObject& AddArea(engine::GameObject& parent, std::string name, const char* tag,
                             Vector3 at, Vector3 size) {
     engine::GameObject& area = world::AddChild(parent, std::move(name), at);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/buildings/building_meshes.h"
+#include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "engine/scene/game_object.h"
 
@@ -33,6 +34,9 @@ struct LeafDef {
 void AddLeaf(engine::GameObject& building, engine::Animator& animator, const LeafDef& def);
 // "FengSuo": the hidden lock sign `height` above the building, with its fill and its text.
 void AddLockSign(engine::GameObject& building, float height);
+// A name board "Sign" at `at`, `width` wide, lettered in `color`.
+void AddNameBoard(engine::GameObject& building, const char* text, engine::Vector3 at, float width,
+                  engine::Color color);
 // A trigger box named `name` with `tag`, of `size`, standing on the ground at `at`.
 engine::GameObject& AddArea(engine::GameObject& parent, std::string name, const char* tag,
                             engine::Vector3 at, engine::Vector3 size);

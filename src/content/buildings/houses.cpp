@@ -92,6 +92,8 @@ void AddFurnitureStore(engine::GameObject& parent, Vector3 at, float yaw) {
     AddShell(building, s, Meshes().store, Meshes().storeDoor);
     engine::GameObject& wall = AddPart(building, "Wall", {});
     AddPart(wall, "Capsule", {0, 1.2f, s.depth / 2 - 1});
+    AddNameBoard(building, "FURNITURE", {0, s.height - 0.2f, Front(s) - 0.25f}, 3.2f,
+                 engine::Color::Bytes(30, 80, 160));
     building.AddComponent<JiaJuDian>()->buildingType = ThingSpace::BuildingType::家具店;
 }
 

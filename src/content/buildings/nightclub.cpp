@@ -48,6 +48,8 @@ void AddNightclub(engine::GameObject& parent, Vector3 at, float yaw) {
     AddArea(club, "Cylinder", "PopYeZongHui", {1.9f, 0, front - 0.8f}, {1.2f, 2, 1.2f})
         .AddComponent<engine::MeshRenderer>(Meshes().panelPad);
     AddStoreDisplay(club, s.height + 2.6f);
+    AddNameBoard(club, "NIGHT CLUB", {0, 2.9f, front - 0.5f}, 3,
+                 engine::Color::Bytes(230, 30, 150));
     auto* nightclub = club.AddComponent<YeZongHui>();
     nightclub->buildingType = ThingSpace::BuildingType::夜总会;
     // The panel's viewpoint: in front of the club and high, where the follow camera's steep

@@ -45,6 +45,8 @@ void AddGarage(engine::GameObject& parent, Vector3 at, float yaw) {
              .solid = {kGarageDoorWidth, kGarageDoorHeight, 0.15f},
              .openOffset = {0, kGarageDoorHeight, 0},
              .openEuler = {90, 0, 0}});
+    AddNameBoard(garage, "GARAGE", {0, s.height - 0.45f, front - 0.2f}, 2.6f,
+                 engine::Color::Bytes(250, 200, 30));
     AddArea(garage, "CarExcitrBox", "CarKu", {0, 0, front - 2.4f}, {4, 2, 1.2f});
     AddArea(garage, "CarEnter", "CarKu", {0, 0, front - 0.9f}, {3, 2, 1.2f});
     AddArea(garage, "CarEnterBox", "CarKu", {0, 0, 0.4f}, {2, 2, 2.4f});
