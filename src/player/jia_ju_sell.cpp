@@ -42,21 +42,25 @@ engine::Routine PlayerEvent::JiaJuCostAction(engine::Ref<engine::GameObject> col
         GameManager* manager = GameManager::ExistingInstance();
         if (!manager || !manager->vars || manager->vars->playerBag.jiaJuCount <= 0 || !collison)
             co_return;
+        // A piece that cannot be shown is kept rather than sold unpaid.
+        if (!SellPiece(collison->transform().Position())) co_return;
         --manager->vars->playerBag.jiaJuCount;
-        SellPiece(collison->transform().Position());
         if (manager->vars->playerBag.jiaJuCount == 0) jiaJuSelf = false;
         co_await engine::Wait(kPeriod);
     }
 }
 
-void PlayerEvent::SellPiece(engine::Vector3 dropPoint) {
+bool PlayerEvent::SellPiece(engine::Vector3 dropPoint) {
     const std::vector<std::string>& templates = MangerVars::GetMangerVars().gameMapEditor.jiaJu;
     const int offered = std::min(kTemplatesOffered, static_cast<int>(templates.size()));
-    if (offered == 0) return;
+    if (offered == 0) {
+        engine::Log::Error("no furniture templates to sell");
+        return false;
+    }
     const std::string& name = templates[engine::Random::Range(0, offered)];
     if (!engine::World::HasTemplate(name)) {
         engine::Log::Error("furniture template \"" + name + "\" is missing");
-        return;
+        return false;
     }
     engine::GameObject* copy = world().Instantiate(name);
     // The copy is only a display and must not act as loot.
@@ -71,4 +75,5 @@ void PlayerEvent::SellPiece(engine::Vector3 dropPoint) {
         copy->world().Destroy(copy);
         MessioSystem::Report(kSellMission, 1);
     });
+    return true;
 }

@@ -36,7 +36,8 @@ private:
     void StaySign(engine::GameObject& sign);
     void ExitSign(engine::GameObject& sign);
     void ThrowCoinAt(const engine::GameObject& sign);
-    void SellPiece(engine::Vector3 dropPoint);
+    // False when no furniture template can be shown.
+    bool SellPiece(engine::Vector3 dropPoint);
 
     bool selling = false;
 };

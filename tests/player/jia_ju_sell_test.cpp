@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/jia_ju.h"
+#include "engine/log/log.h"
 #include "player/player_event.h"
 #include "player/player_fixture.h"
 
@@ -66,6 +67,14 @@ TEST_F(JiaJuSellTest, NothingIsSoldOrPaidWithoutPieces) {
         EXPECT_EQ(Vars().playerBag.jiaJuCount, carried);
         EXPECT_EQ(manager->GetCoin(), before);
     }
+}
+
+TEST_F(JiaJuSellTest, WithoutItsTemplatesThePiecesAreKeptAndTheFaultLogged) {
+    Vars().gameMapEditor.jiaJu = {"NoSuchPiece"};
+    StartSelling(2);
+    Run(1);
+    EXPECT_EQ(Vars().playerBag.jiaJuCount, 2);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "NoSuchPiece"));
 }
 
 TEST_F(JiaJuSellTest, LeavingTheSpotKeepsTheRestAndThePieceInFlightIsStillPaid) {
