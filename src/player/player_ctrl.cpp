@@ -23,10 +23,7 @@ bool Paused() {
 
 // Each speed level bought on the tool panel walks a little faster.
 float SpeedFactor() {
-    const GameManager* manager = GameManager::ExistingInstance();
-    return manager && manager->vars
-               ? level_effects::WalkSpeedFactor(manager->vars->playerAttributes.speedLV)
-               : 1;
+    return level_effects::WalkSpeedFactor(MangerVars::GetMangerVars().playerAttributes.speedLV);
 }
 
 }  // namespace
