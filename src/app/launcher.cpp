@@ -52,7 +52,7 @@ int RunGame(const Options& options) {
         engine::World world;
         world.LoadScene(kGameScene);
         code = options.headless ? RunHeadless(world, options, script ? &*script : nullptr)
-                                : RunDesktop(world, options);
+                                : RunDesktop(world, options, script ? &*script : nullptr);
         double time = world.clock().time;
         nlohmann::ordered_json state;
         if (options.dumpState) state = DumpState(world);

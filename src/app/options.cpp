@@ -33,7 +33,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     auto* secondsOpt = cli.add_option("--seconds", seconds, "Game time to run, then exit")
                            ->check(CLI::Range(0.0, 1e7));
     cli.add_option("--save-dir", o.saveDir, "Folder of the save file (created when missing)");
-    cli.add_option("--script", o.script, "Input script for a headless run")
+    cli.add_option("--script", o.script, "Input script for a headless run or a screenshot")
         ->check(CLI::ExistingFile);
     cli.add_flag("--dump-state", o.dumpState, "Print the game state as JSON on stdout at exit");
     cli.add_option("--lang", o.lang, "Language of the texts for this run")
@@ -53,8 +53,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "--size: \"%s\" is not WxH (for example 720x1280)\n", size.c_str());
         return 2;
     }
-    if (!o.script.empty() && !o.headless) {
-        std::fprintf(stderr, "--script needs --headless\n");
+    if (!o.script.empty() && !o.headless && o.screenshot.empty()) {
+        std::fprintf(stderr, "--script needs --headless or --screenshot\n");
         return 2;
     }
     return std::nullopt;

@@ -1,7 +1,9 @@
 // The game scene: the map root "Map" (child 0 the sea, child 1 the starting tile "Islands_1" at
-// the origin) and the game manager. The pool, audio and other managers appear on first use.
+// the origin), the game manager, the player and the staged panels. The pool, audio and other
+// managers appear on first use.
 #include "content/scene_main.h"
 
+#include "content/panels/panels.h"
 #include "content/player/player_content.h"
 #include "content/world/map_root.h"
 #include "engine/scene/world.h"
@@ -20,6 +22,9 @@ void BuildGameScene(engine::Scene& scene) {
     manager->doubleCoin = 1;
     manager->mapInit = mapInit;
     BuildPlayer(scene);
+    for (engine::Transform* root : scene.Roots()) {
+        if (root->gameObject().Name() == "Player") panels::BuildPanels(scene, root->gameObject());
+    }
 }
 
 }  // namespace
