@@ -4,6 +4,8 @@
 #include "app/state/state_dump.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
+#include "missions/messio_system.h"
+#include "missions/mession_config_item.h"
 #include "player/robber_outfit.h"
 #include "ui/dress_up_panel.h"
 #include "ui/tile_map_view.h"
@@ -32,16 +34,28 @@ bool OpenStaged(StagedPanel* panel, std::string& failure) {
     return true;
 }
 
+bool OpenMissions(std::string& failure) {
+    MessioSystem* missions = MessioSystem::MessioSystemIns();
+    if (!missions) {
+        failure = "no mission panel has started";
+        return false;
+    }
+    missions->gameObject().SetActive(true);
+    return true;
+}
+
 std::unique_ptr<ScriptCommand> ParseOpenPanel(const std::vector<std::string>& args,
                                               std::string& error) {
-    if (args.size() != 1 || (args[0] != "tool" && args[0] != "dress" && args[0] != "map")) {
-        error = "needs tool, dress or map";
+    if (args.size() != 1 ||
+        (args[0] != "tool" && args[0] != "dress" && args[0] != "map" && args[0] != "missions")) {
+        error = "needs tool, dress, map or missions";
         return nullptr;
     }
     const std::string which = args[0];
     return InstantCommand([which](engine::World&, std::string& failure) {
         if (which == "tool") return OpenStaged(Panel<ToolPanel>(), failure);
         if (which == "dress") return OpenStaged(Panel<DressUpPanel>(), failure);
+        if (which == "missions") return OpenMissions(failure);
         TileMapView* view = Panel<TileMapView>();
         if (!view) {
             failure = "no map overview in this scene";
@@ -83,6 +97,20 @@ ordered_json Outfit(engine::World&) {
     return outfit->Worn();
 }
 
+ordered_json Missions(engine::World&) {
+    const MessioSystem* missions = MessioSystem::MessioSystemIns();
+    if (!missions) return nullptr;
+    ordered_json rows = ordered_json::array();
+    for (const auto& row : missions->messionItemNow) {
+        if (row)
+            rows.push_back({{"id", row->messionID},
+                            {"progress", row->finishstart},
+                            {"goal", row->finishEnd},
+                            {"reward", row->Diamonds()}});
+    }
+    return rows;
+}
+
 }  // namespace
 
 void RegisterPanelsHooks() {
@@ -90,6 +118,7 @@ void RegisterPanelsHooks() {
     RegisterStateField("overview", Overview);
     RegisterStateField("toolPanel", ToolPanelField);
     RegisterStateField("outfit", Outfit);
+    RegisterStateField("missions", Missions);
 }
 
 }  // namespace app

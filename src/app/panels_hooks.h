@@ -1,5 +1,5 @@
-// The staged panels in scripts and the state dump: "open-panel tool|dress|map" opens one as
-// its board or button would, and the fields "overview", "toolPanel" and "outfit".
+// The panels in scripts and the state dump: "open-panel tool|dress|map|missions" opens one as
+// its board or button would, and the fields "overview", "toolPanel", "outfit" and "missions".
 #pragma once
 
 namespace app {

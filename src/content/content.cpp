@@ -3,6 +3,7 @@
 
 #include "content/buildings/buildings.h"
 #include "content/manger_vars_asset.h"
+#include "content/panels/panels.h"
 #include "content/player/player_content.h"
 #include "content/scene_main.h"
 #include "content/world/tiles.h"
@@ -14,6 +15,7 @@ void RegisterContent() {
     RegisterTileTemplates();
     buildings::RegisterFurnitureTemplates();
     RegisterPlayerTemplates();
+    panels::RegisterMissionTemplates();
     RegisterMainScene();
     MangerVars::SetSource(LoadMangerVarsAsset);
     // Read now, so that a missing or broken asset stops the game before anything runs.

@@ -11,7 +11,12 @@ void BuildPanels(engine::Scene& scene, engine::GameObject& player) {
     canvas->AddComponent<engine::Canvas>()->SetSortingOrder(5);
     AddToolPanel(*canvas);
     AddDressUpPanel(*canvas);
+    AddMissionPanel(*canvas);
     AddTileMap(*canvas);
+    // The buttons that open panels lie under every panel they open.
+    for (const char* button : {"MessionBtn", "TileCameraOnBtn"}) {
+        if (engine::Transform* found = canvas->transform().Find(button)) found->SetAsFirstSibling();
+    }
     AddOutfits(player);
 }
 

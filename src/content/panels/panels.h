@@ -1,5 +1,6 @@
 // The staged panels of the game scene, on their own canvas above the game: the tool panel, the
-// dress-up panel and the map overview with its camera; and the robber's outfits.
+// dress-up panel, the map overview with its camera, the mission panel; and the robber's
+// outfits.
 #pragma once
 
 namespace engine {
@@ -17,5 +18,8 @@ void AddOutfits(engine::GameObject& player);
 void AddToolPanel(engine::GameObject& canvas);
 void AddDressUpPanel(engine::GameObject& canvas);
 void AddTileMap(engine::GameObject& canvas);
+void AddMissionPanel(engine::GameObject& canvas);
+// The mission row template "MessionItem".
+void RegisterMissionTemplates();
 
 }  // namespace content::panels

@@ -59,15 +59,16 @@ float Stroke(float u, float v, float ax, float ay, float bx, float by, float hal
     return std::hypot(u - ax - t * dx, v - ay - t * dy) - halfWidth;
 }
 
-// A convex polygon given clockwise (y down): the largest signed distance to its edges.
+// A convex polygon given clockwise (y down): negative inside, positive outside.
 float Convex(float u, float v, std::initializer_list<Vector2> points) {
     const Vector2* p = points.begin();
     auto n = points.size();
-    float d = -1e9f;
+    // Inside lies on the inner side of every edge: the nearest edge decides.
+    float d = 1e9f;
     for (std::size_t i = 0; i < n; ++i) {
         Vector2 a = p[i], b = p[(i + 1) % n];
         Vector2 e = (b - a).Normalized();
-        d = std::max(d, (u - a.x) * -e.y + (v - a.y) * e.x);
+        d = std::min(d, (u - a.x) * -e.y + (v - a.y) * e.x);
     }
     return -d;
 }
