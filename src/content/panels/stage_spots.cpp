@@ -6,23 +6,16 @@
 
 namespace content::panels {
 
-namespace {
-
-// On the side the follow camera trails him, so the robber, turned towards it, faces the stage
-// camera too.
-constexpr engine::Vector3 kCameraOffset{0, 2, -7.5f};
-// Below his feet: looking there puts the robber above the middle of the screen.
-constexpr engine::Vector3 kLookOffset{0, -1.2f, 0};
-
-}  // namespace
-
-StageSpots AddStageSpots(engine::GameObject& near, const char* name, engine::Vector3 at) {
+StageSpots AddStageSpots(engine::GameObject& near, const char* name, engine::Vector3 at,
+                         float distance, float lookHeight) {
     engine::World& world = near.world();
     engine::GameObject* player = world.CreateObject(std::string(name) + "PlayerDingWei");
     player->transform().SetPosition(at);
     engine::GameObject* camera = world.CreateObject(std::string(name) + "CameraDingWei");
-    camera->transform().SetPosition(at + kCameraOffset);
-    camera->transform().LookAt(at + kLookOffset);
+    // On the side the follow camera trails him, so the robber, turned towards it, faces the
+    // stage camera too.
+    camera->transform().SetPosition(at + engine::Vector3{0, 0.27f * distance, -distance});
+    camera->transform().LookAt(at + engine::Vector3{0, lookHeight, 0});
     return {player, camera};
 }
 

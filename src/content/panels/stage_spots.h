@@ -8,15 +8,19 @@
 
 namespace content::panels {
 
-inline constexpr engine::Vector3 kToolStage{3.2f, 0, 2.5f};
-inline constexpr engine::Vector3 kDressStage{-3.2f, 0, 2.5f};
+// Beside the lamp posts of the tile's centre, so none stands between him and the camera.
+inline constexpr engine::Vector3 kToolStage{5, 0, 2.5f};
+inline constexpr engine::Vector3 kDressStage{-5, 0, 2.5f};
 
 struct StageSpots {
     engine::GameObject* player;
     engine::GameObject* camera;
 };
 
-// Two scene objects "<name>PlayerDingWei" and "<name>CameraDingWei" for a stage at `at`.
-StageSpots AddStageSpots(engine::GameObject& near, const char* name, engine::Vector3 at);
+// Two scene objects "<name>PlayerDingWei" and "<name>CameraDingWei" for a stage at `at`, the
+// camera `distance` from him looking at `lookHeight` above his feet (below them, to show him
+// higher on the screen).
+StageSpots AddStageSpots(engine::GameObject& near, const char* name, engine::Vector3 at,
+                         float distance, float lookHeight);
 
 }  // namespace content::panels

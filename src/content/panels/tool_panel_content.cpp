@@ -37,8 +37,8 @@ engine::GameObject& AddRow(engine::GameObject& page, const char* name, int index
     fill->SetFillMethod(engine::FillMethod::Horizontal);
     Label(on, "Next", {45, -18}, {240, 30}, "", 17, Color::Bytes(110, 90, 80));
     LabelButton(on, "UpOnBtn", {236, 0}, {140, 78}, kGreen, "", 30);
-    engine::Button& free = LabelButton(on, "FreeBtn", {236, 0}, {140, 78}, kOrange,
-                                       Say("Free", "免费"), 28);
+    engine::Button& free =
+        LabelButton(on, "FreeBtn", {236, 0}, {140, 78}, kOrange, Say("Free", "免费"), 28);
     free.transform().Find("Text")->SetLocalPosition({14, 0, 0});
     Box(free.gameObject(), "Video", {-44, 0}, {34, 34}, Color::White(), "arrow");
     engine::GameObject& off = Box(row, "LockScall", {}, {640, 112}, Color::Bytes(150, 140, 135));
@@ -55,8 +55,8 @@ engine::Button& AddTab(engine::GameObject& card, const char* name, float x, cons
 }  // namespace
 
 void AddToolPanel(engine::GameObject& canvas) {
-    engine::GameObject& frame = Rect(canvas, "ToolPanel", {0.5f, 1}, {0, StagedPanel::kHiddenY},
-                                     {720, 1280});
+    engine::GameObject& frame =
+        Rect(canvas, "ToolPanel", {0.5f, 1}, {0, StagedPanel::kHiddenY}, {720, 1280});
     // Clear, but it catches the clicks that miss the card, so none reach the game behind.
     frame.AddComponent<engine::Image>()->SetColor(Color::Clear());
     engine::GameObject& card = Box(frame, "Card", {0, -270}, {690, 740}, kCard);
@@ -71,14 +71,15 @@ void AddToolPanel(engine::GameObject& canvas) {
     const char* toolNames[] = {"Crowbar", "BoxingGlove", "Equipment", "CarKey", "Hun"};
     for (int i = 0; i < 5; ++i)
         panel->*toolRows[i] = &AddRow(tools, toolNames[i], i, 230 - 122.0f * static_cast<float>(i));
-    engine::GameObject& robber = Rect(frame, "PlayerAttributes", {0.5f, 0.5f}, {0, -270}, {690, 740});
+    engine::GameObject& robber =
+        Rect(frame, "PlayerAttributes", {0.5f, 0.5f}, {0, -270}, {690, 740});
     panel->playerSpeedAttributesTrans = &AddRow(robber, "Speed", 5, 230);
     panel->powerAttributesTrans = &AddRow(robber, "Power", 6, 108);
     robber.SetActive(false);
-    panel->closeBtn = &LabelButton(card, "CloseBtn", {318, 360}, {76, 76}, Color::Bytes(235, 80, 70),
-                                   "", 1);
+    panel->closeBtn =
+        &LabelButton(card, "CloseBtn", {318, 360}, {76, 76}, Color::Bytes(235, 80, 70), "", 1);
     Box(panel->closeBtn->gameObject(), "Cross", {}, {44, 44}, Color::White(), "close");
-    StageSpots spots = AddStageSpots(canvas, "Tool", kToolStage);
+    StageSpots spots = AddStageSpots(canvas, "Tool", kToolStage, 7.5f, -1.2f);
     panel->playerDingWei = spots.player;
     panel->cameraDingWei = spots.camera;
     frame.SetActive(false);
