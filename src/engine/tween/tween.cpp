@@ -1,7 +1,5 @@
 #include "engine/tween/tween.h"
 
-#include <cmath>
-
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 
@@ -88,15 +86,14 @@ void Tween::ApplyAt(double t) {
         Finish();
         return;
     }
-    const double runs = t * perRun_;
-    const double whole = std::floor(runs);
-    const int run = static_cast<int>(whole);
+    const double runs = t * perRun_;  // never negative: truncating is flooring
+    const int run = static_cast<int>(runs);
     while (runsDone_ < run) {
         ++runsDone_;
         if (onStepComplete_) Guarded("tween step", onStepComplete_);
         if (killed_ || !target_) return;
     }
-    float local = static_cast<float>(runs - whole);
+    float local = static_cast<float>(runs - run);
     bool backward = loopType_ == LoopType::Yoyo && run % 2 == 1;
     Apply(Evaluate(ease_, backward ? 1 - local : local), run, loopType_);
 }

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "engine/scene/object.h"
+#include "engine/scene/packed_memory.h"
 #include "engine/tween/ease.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ private:
 };
 
 // An Object only for its weak references: handles read empty once the system dropped it.
-class Tween : public Object {
+class Tween : public Object, public PackedAllocation {
 public:
     Tween(GameObject& target, float duration);
     ~Tween() override = default;
