@@ -1,0 +1,78 @@
+# cmake -DROOT=<project root> -DRULES=<rules file> -P check_layers.cmake
+# Fails when a file includes a header of a folder that its target may not reach. Each line of the
+# rules file reads "<folder>=<target>=<allowed folders, ;-separated>", folders below ROOT. Quoted
+# includes are looked up as the compiler does: beside the including file, then under tests/ (for
+# tests) and src/; what is found nowhere is a system header or a compile error of its own.
+cmake_minimum_required(VERSION 3.25)
+
+file(STRINGS "${RULES}" rule_lines)
+set(folders)
+foreach(line ${rule_lines})
+    string(REPLACE "=" ";" parts "${line}")
+    list(POP_FRONT parts folder target)
+    list(APPEND folders "${folder}")
+    set("target_of_${folder}" "${target}")
+    set("allowed_of_${folder}" "${parts}")
+endforeach()
+
+# The longest rule folder holding `path` (below ROOT), or "" when none does.
+function(owner_of path out)
+    set(best "")
+    foreach(folder ${folders})
+        string(LENGTH "${folder}" length)
+        string(LENGTH "${best}" best_length)
+        string(FIND "${path}" "${folder}/" at)
+        if(at EQUAL 0 AND length GREATER best_length)
+            set(best "${folder}")
+        endif()
+    endforeach()
+    set(${out} "${best}" PARENT_SCOPE)
+endfunction()
+
+# The file an include names, below ROOT, or "" when it is not one of the project's.
+function(resolve including name out)
+    get_filename_component(dir "${including}" DIRECTORY)
+    set(roots "${dir}")
+    if(including MATCHES "^tests/")
+        list(APPEND roots tests)
+    endif()
+    list(APPEND roots src)
+    foreach(root ${roots})
+        if(EXISTS "${ROOT}/${root}/${name}")
+            file(REAL_PATH "${ROOT}/${root}/${name}" found)
+            file(RELATIVE_PATH found "${ROOT}" "${found}")
+            set(${out} "${found}" PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    set(${out} "" PARENT_SCOPE)
+endfunction()
+
+set(violations 0)
+foreach(folder ${folders})
+    file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+    foreach(source ${sources})
+        owner_of("${source}" owner)
+        if(NOT owner STREQUAL folder)
+            continue()  # a deeper rule folder checks it
+        endif()
+        file(STRINGS "${ROOT}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+        foreach(include ${includes})
+            string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" name "${include}")
+            resolve("${source}" "${name}" found)
+            if(NOT found)
+                continue()
+            endif()
+            owner_of("${found}" found_owner)
+            if(found_owner AND NOT found_owner IN_LIST "allowed_of_${folder}")
+                message(NOTICE "${source} includes \"${name}\" of ${found_owner} (target "
+                        "${target_of_${found_owner}}), which ${target_of_${folder}} does not link: "
+                        "a layer may only include its own folders and those below it")
+                math(EXPR violations "${violations} + 1")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+if(violations GREATER 0)
+    message(FATAL_ERROR "${violations} include(s) cross the layers")
+endif()
