@@ -1,8 +1,9 @@
 # cmake -DROOT=<project root> -DRULES=<rules file> -P check_layers.cmake
 # Fails when a file includes a header of a folder that its target may not reach. Each line of the
-# rules file reads "<folder>=<target>=<allowed folders, ;-separated>", folders below ROOT. Quoted
-# includes are looked up as the compiler does: beside the including file, then under tests/ (for
-# tests) and src/; what is found nowhere is a system header or a compile error of its own.
+# rules file reads "<folder>=<target>=<allowed folders, ;-separated>", folders below ROOT. Includes
+# are looked up as the compiler does: beside the including file (quoted ones only), then under
+# tests/ (for tests) and src/; what is found nowhere is a system header or a compile error of its
+# own.
 cmake_minimum_required(VERSION 3.25)
 
 file(STRINGS "${RULES}" rule_lines)
@@ -30,9 +31,12 @@ function(owner_of path out)
 endfunction()
 
 # The file an include names, below ROOT, or "" when it is not one of the project's.
-function(resolve including name out)
-    get_filename_component(dir "${including}" DIRECTORY)
-    set(roots "${dir}")
+function(resolve including name quoted out)
+    set(roots)
+    if(quoted)
+        get_filename_component(dir "${including}" DIRECTORY)
+        list(APPEND roots "${dir}")
+    endif()
     if(including MATCHES "^tests/")
         list(APPEND roots tests)
     endif()
@@ -56,10 +60,12 @@ foreach(folder ${folders})
         if(NOT owner STREQUAL folder)
             continue()  # a deeper rule folder checks it
         endif()
-        file(STRINGS "${ROOT}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+        file(STRINGS "${ROOT}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
         foreach(include ${includes})
-            string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" name "${include}")
-            resolve("${source}" "${name}" found)
+            string(REGEX MATCH "include[ \t]*([\"<])([^\">]*)" matched "${include}")
+            set(name "${CMAKE_MATCH_2}")
+            string(COMPARE EQUAL "${CMAKE_MATCH_1}" "\"" quoted)
+            resolve("${source}" "${name}" ${quoted} found)
             if(NOT found)
                 continue()
             endif()

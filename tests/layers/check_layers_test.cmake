@@ -1,7 +1,8 @@
 # cmake -DCHECK=<check_layers.cmake> -DFIXTURE=<fixture folder> -P check_layers_test.cmake
 # The layer check must refuse exactly the fixture's two includes from above: a module reaching a
-# module it does not link, and the engine reaching the game. Allowed includes (a lower module, a
-# sibling header, a system header, a test's relative path) pass.
+# module it does not link, and the engine reaching the game (in angle brackets, which the compiler
+# finds all the same). Allowed includes (a lower module, a sibling header, a system header, a
+# test's relative path) pass.
 execute_process(
     COMMAND "${CMAKE_COMMAND}" -DROOT=${FIXTURE} -DRULES=${FIXTURE}/rules.txt -P "${CHECK}"
     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
