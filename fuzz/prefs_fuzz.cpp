@@ -3,6 +3,7 @@
 // and one that is not is moved aside, leaving an empty store.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,9 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// In memory when the system has a memory file system: the store syncs every write to disk.
 const fs::path& Folder() {
     static const fs::path folder =
-        fs::temp_directory_path() / ("isleheist-prefs-fuzz-" + std::to_string(::getpid()));
+        (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
+        ("isleheist-prefs-fuzz-" + std::to_string(::getpid()));
     return folder;
 }
 
@@ -24,6 +27,10 @@ const fs::path& Folder() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
+    std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(Folder(), ec);
+    });
     return 0;
 }
 
