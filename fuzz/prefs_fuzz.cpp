@@ -3,7 +3,6 @@
 // and one that is not is moved aside, leaving an empty store.
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -27,15 +26,10 @@ const fs::path& Folder() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
-    std::atexit([] {
-        std::error_code ec;
-        fs::remove_all(Folder(), ec);
-    });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fs::remove_all(Folder());
     fs::create_directories(Folder());
     std::ofstream(Folder() / "prefs.json", std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -52,5 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expected["fuzz.written"] = "1";
     if (engine::Prefs::All() != expected) fuzz::Fail("the written store read back differently");
     engine::Prefs::Close();
+    fs::remove_all(Folder());
     return 0;
 }
