@@ -52,6 +52,8 @@ class Listener : public testing::EmptyTestEventListener {
         }
         current = {};
     }
+    // What logs during the program's exit belongs to no test.
+    void OnTestProgramEnd(const testing::UnitTest&) override { engine::Log::SetObserver({}); }
 };
 
 }  // namespace
