@@ -37,6 +37,7 @@ public:
     void Play(std::string_view state, int layer = 0,
               float normalizedTime = StateMachine::kKeepIfPlaying);
     int LayerCount() const { return machine_.LayerCount(); }
+    const AnimatorController& Controller() const { return machine_.Controller(); }
     // During a cross-fade the current state is still the source.
     std::string_view CurrentStateName(int layer = 0) const;
     bool IsInState(int layer, std::string_view name) const;
