@@ -4,6 +4,7 @@
 
 #include "core/audio_manager.h"
 #include "core/scene_item_manager.h"
+#include "engine/anim/animator.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/anim/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"

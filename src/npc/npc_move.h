@@ -7,14 +7,17 @@
 #include <cstdint>
 
 #include "core/enums.h"
-#include "engine/anim/animator.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "world/is_land_ctrl.h"
 
+namespace engine {
+class Animator;
+}
+
 class NPCMove : public engine::Component {
 public:
-    float moveSpeed = 4;
+    float moveSpeed = 1;
     std::int32_t blood = 100;
     EnemyBehaviorType enemyBehaviorType = EnemyBehaviorType::移动;
     engine::Ref<IsLandCtrl> landCtrl;

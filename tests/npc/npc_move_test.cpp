@@ -198,7 +198,7 @@ TEST_F(NPCMoveTest, WhilePausedItNeitherWalksNorAnimatesNorStartsANewWanderCycle
     EXPECT_LE(std::abs(engine::Mathf::DeltaAngle(yaw, Yaw(person))), 57.5f);
     GameManager::ExistingInstance()->isGamePause = false;
     Run(0.1f);
-    EXPECT_GT((person.transform().Position() - at).Magnitude(), 0.05f);
+    EXPECT_GT((person.transform().Position() - at).Magnitude(), 0.02f);
     EXPECT_EQ(person.GetComponent<engine::Animator>()->speed, 1);
 }
 

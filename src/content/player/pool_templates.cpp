@@ -61,7 +61,8 @@ void BuildPerson(engine::GameObject& root) {
     root.AddComponent<engine::CapsuleCollider>(engine::Vector3{0, 0.8f, 0}, 0.6f, 1.6f)
         ->SetTrigger(true);
     root.AddComponent<engine::Animator>(player_poses::Person());
-    root.AddComponent<NPCMove>();
+    // A stroll of about 1.2 units a second at 60 frames a second, twice that when fleeing.
+    root.AddComponent<NPCMove>()->moveSpeed = 4;
 }
 
 }  // namespace
