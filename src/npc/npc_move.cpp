@@ -40,6 +40,8 @@ void NPCMove::DeclareMessages(engine::MessageTable& t) {
 
 void NPCMove::Awake() {
     animator_ = GetComponent<engine::Animator>();
+    if (engine::Transform* probe = transform().Find("ForwardIsIsland"))
+        probe_ = &probe->gameObject();
 }
 
 void NPCMove::OnEnable() {
@@ -90,8 +92,8 @@ void NPCMove::OnMove() {
 
 void NPCMove::IsOnIsland() {
     engine::RaycastHit hit;
-    if (const engine::Transform* probe = transform().Find("ForwardIsIsland")) {
-        if (engine::Physics::Raycast(probe->Position(), engine::Vector3::Down(),
+    if (probe_) {
+        if (engine::Physics::Raycast(probe_->transform().Position(), engine::Vector3::Down(),
                                      engine::Physics::kInfinity, hit) &&
             hit.gameObject->Name() == "Sea") {
             Turn(kSeaTurnRate);

@@ -51,4 +51,5 @@ private:
     void LeavePlayerReach();
 
     engine::Ref<engine::Animator> animator_;
+    engine::Ref<engine::GameObject> probe_;  // "ForwardIsIsland", where the sea probe starts
 };
