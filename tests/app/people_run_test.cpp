@@ -25,6 +25,7 @@
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "npc/npc_move.h"
+#include "support/log_watch.h"
 #include "world/is_land_ctrl.h"
 
 namespace fs = std::filesystem;
@@ -138,6 +139,7 @@ TEST(ChasePeopleCommand, ReportsHowManyFellWhenTimeRunsOutAndRejectsBadWords) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     // Without the bat nobody knocks anyone down.
+    test_log::ExpectError("0 of 1 people fell within 2");
     const GameRun run = RunGameScript(dir / "save", "chase-people 1 2\n");
     EXPECT_EQ(run.code, 3);
     EXPECT_NE(run.err.find("0 of 1 people fell within 2"), std::string::npos) << run.err;
