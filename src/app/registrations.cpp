@@ -6,6 +6,7 @@
 #include "app/buildings_hooks.h"
 #include "app/game_hooks.h"
 #include "app/panels_hooks.h"
+#include "app/people_hooks.h"
 #include "app/player_hooks.h"
 #include "app/script/builtin_commands.h"
 #include "app/script/ui_commands.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
     RegisterGameCoreHooks();
     RegisterPlayerHooks();
     RegisterWorldHooks();
+    RegisterPeopleHooks();
     RegisterBuildingsHooks();
     RegisterAdHostHooks();
     RegisterPanelsHooks();
