@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/game_run.h"
+#include "support/log_watch.h"
 
 namespace fs = std::filesystem;
 
@@ -53,8 +54,9 @@ TEST_F(PanelsRunTest, ABoughtLevelIsPaidSavedAndKeptAcrossARestart) {
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.state["coins"], 100);
     EXPECT_EQ(run.state["toolPanel"]["open"], true);
-    EXPECT_EQ(Row(run, "crowbar"), nlohmann::json::parse(
-                                       R"({"name": "crowbar", "level": 2, "cost": 900, "state": "free"})"));
+    EXPECT_EQ(
+        Row(run, "crowbar"),
+        nlohmann::json::parse(R"({"name": "crowbar", "level": 2, "cost": 900, "state": "free"})"));
     run = Run("wait 0.1\n");
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.state["levels"]["crowbarLV"], 2);
@@ -64,7 +66,9 @@ TEST_F(PanelsRunTest, ABoughtLevelIsPaidSavedAndKeptAcrossARestart) {
 
 TEST_F(PanelsRunTest, ARowAtTheTopSellsNothing) {
     Store(5000, 10, 10);
-    const GameRun run = Run(std::string("open-panel tool\nwait 0.3\nclick ") + kToolRow + "UpOnBtn\n");
+    test_log::ExpectError("UpOnBtn' is not interactable");
+    const GameRun run =
+        Run(std::string("open-panel tool\nwait 0.3\nclick ") + kToolRow + "UpOnBtn\n");
     EXPECT_EQ(run.code, 3) << "the top row's button takes no click";
     EXPECT_EQ(run.state["coins"], 5000);
     EXPECT_EQ(Row(run, "crowbar")["state"], "top");
@@ -80,9 +84,9 @@ TEST_F(PanelsRunTest, AFreeLevelComesAfterTheStandInsVideoOnly) {
     for (const Case c : {Case{"ok", 2}, Case{"fail", 1}, Case{"silent", 1}}) {
         SCOPED_TRACE(c.host);
         Store(0, 1, 1);
-        const GameRun run = Run(std::string("ad-host ") + c.host +
-                                "\nopen-panel tool\nwait 0.3\nclick " + kToolRow +
-                                "FreeBtn\nwait 1.5\n");
+        const GameRun run =
+            Run(std::string("ad-host ") + c.host + "\nopen-panel tool\nwait 0.3\nclick " +
+                kToolRow + "FreeBtn\nwait 1.5\n");
         ASSERT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(run.state["levels"]["crowbarLV"], c.level);
         EXPECT_EQ(run.state["coins"], 0);
@@ -110,8 +114,8 @@ TEST_F(PanelsRunTest, MissionRowsAreCollectedForDiamondsAndKeptAcrossARestart) {
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.state["diamonds"], 110);
     ASSERT_EQ(run.state["missions"].size(), 3u) << run.state.dump();
-    EXPECT_EQ(run.state["missions"][0], nlohmann::json::parse(
-                                            R"({"id": 4, "progress": 2, "goal": 3, "reward": 10})"));
+    EXPECT_EQ(run.state["missions"][0],
+              nlohmann::json::parse(R"({"id": 4, "progress": 2, "goal": 3, "reward": 10})"));
     EXPECT_EQ(run.state["missions"][1]["progress"], 120);
     const nlohmann::json kept = run.state["missions"];
     run = Run("wait 0.1\n");
@@ -138,10 +142,12 @@ TEST_F(PanelsRunTest, DraggingTheOverviewPansWithinTheBoughtTiles) {
     };
     // Screen y runs down: a finger moving up the screen pulls the map up, the view goes south.
     // 4 pixels a frame clear the dead zone; 0.1 units a pixel.
-    for (const Case c : {Case{"drag 360 700 360 580 0.5", -12}, Case{"drag 360 700 360 300 0.5", -20},
-                         Case{"drag 360 300 360 900 0.5", 0}}) {
+    for (const Case c :
+         {Case{"drag 360 700 360 580 0.5", -12}, Case{"drag 360 700 360 300 0.5", -20},
+          Case{"drag 360 300 360 900 0.5", 0}}) {
         SCOPED_TRACE(c.drag);
-        const GameRun run = Run(std::string("wait 0.2\nopen-panel map\n") + c.drag + "\nwait 0.1\n");
+        const GameRun run =
+            Run(std::string("wait 0.2\nopen-panel map\n") + c.drag + "\nwait 0.1\n");
         ASSERT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(run.state["overview"]["on"], true);
         EXPECT_EQ(run.state["paused"], true);

@@ -6,11 +6,9 @@
 
 #include "buildings/ye_zong_hui_panel.h"
 #include "content/buildings/buildings.h"
-#include "content/world/tile_parts.h"
-#include "core/manger_vars.h"
+#include "content/panels/panel_parts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace content::buildings {
@@ -18,19 +16,10 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
+using panels::Rect;
+using panels::Say;
 
 constexpr float kHiddenY = -1200;
-
-engine::GameObject& Rect(engine::GameObject& parent, std::string name, Vector2 anchor,
-                         Vector2 position, Vector2 size) {
-    engine::GameObject& object =
-        world::AddChild(parent, std::move(name), {position.x, position.y, 0});
-    auto* rect = object.AddComponent<engine::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta(size);
-    return object;
-}
 
 engine::Text& AddLabel(engine::GameObject& object, std::string text, int size, Color color) {
     auto* label = object.AddComponent<engine::Text>();
@@ -39,10 +28,6 @@ engine::Text& AddLabel(engine::GameObject& object, std::string text, int size, C
     label->SetColor(color);
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
     return *label;
-}
-
-std::string Say(const char* english, const char* chinese) {
-    return MangerVars::GetMangerVars().isChinese ? chinese : english;
 }
 
 // A row: its title on the left, "Lv" and the bar "LvFile" in the middle, "BuyBtn" on the right.
