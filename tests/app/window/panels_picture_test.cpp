@@ -144,7 +144,10 @@ TEST_F(PanelsPicture, TheMissionPanelInBothLanguages) {
     if (!english.pixels || !chinese.pixels) return;
     for (const Picture* p : {&english, &chinese}) {
         EXPECT_TRUE(Near(p->At(60, 960), kCard));
-        EXPECT_TRUE(Near(p->At(520, 442), {76, 190, 80}, 20)) << "the first row's collect button";
+        // Greenish but faded: nothing is finished yet, so the collect button cannot be pressed.
+        const Rgb collect = p->At(520, 442);
+        EXPECT_GT(collect.g, collect.r + 30);
+        EXPECT_GT(collect.r, 120) << "drawn with the disabled tint";
         EXPECT_TRUE(Near(p->At(170, 310), {40, 140, 220}, 20)) << "the title bar";
     }
     EXPECT_GT(Difference(english, chinese, 150, 270, 570, 350), 50000L) << "the title's text";
