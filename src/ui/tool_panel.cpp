@@ -14,8 +14,6 @@
 
 namespace {
 
-// The robber tab turns the camera towards the player's attributes.
-constexpr engine::Quaternion kRobberView{0.1f, -0.4f, 0.1f, 0.9f};
 constexpr float kTabTurnSeconds = 0.5f;
 
 template <class T>
@@ -205,7 +203,8 @@ void ToolPanel::OnToolBtnClick() {
 void ToolPanel::OnProBBerBtnClick() {
     SelectTab(false);
     if (engine::Camera* camera = engine::Camera::Main())
-        engine::Tweens::RotateQuaternion(camera->transform(), kRobberView, kTabTurnSeconds);
+        engine::Tweens::RotateQuaternion(camera->transform(), ToolPanel::kRobberView,
+                                         kTabTurnSeconds);
 }
 
 void ToolPanel::SelectTab(bool tools) {
@@ -218,7 +217,6 @@ void ToolPanel::SelectTab(bool tools) {
         tab.button->SetInteractable(!tab.selected);
         if (auto* image = tab.button->gameObject().GetComponent<engine::Image>()) {
             image->SetSprite(btns[tab.selected ? 0 : 1]);
-            if (!image->sprite().empty()) image->SetNativeSize();
         }
     }
     if (engine::Transform* page = transform().Find("PlayerAttributes"))

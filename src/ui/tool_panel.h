@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/quaternion.h"
 #include "engine/scene/object.h"
 #include "ui/staged_panel.h"
 
@@ -20,6 +21,8 @@ public:
     static constexpr std::size_t kRowCount = 7;
     // The video the host is asked for by a free level.
     static constexpr int kFreeLevelVideo = 7;
+    // Where the robber tab turns the camera (used as it is, not normalised).
+    static constexpr engine::Quaternion kRobberView{0.1f, -0.4f, 0.1f, 0.9f};
 
     enum class RowState { Locked, Top, Buy, Free };
     struct RowView {

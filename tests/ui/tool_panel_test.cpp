@@ -199,4 +199,28 @@ TEST_F(ToolPanelTest, OpeningStagesThePlayerAndClosingHandsTheCameraBack) {
     EXPECT_EQ(player->transform().Position(), engine::Vector3(3, 0, 4));
 }
 
+TEST_F(ToolPanelTest, TheTabsSwapPagesAndTurnTheCamera) {
+    engine::GameObject& object = panel->gameObject();
+    engine::GameObject* tools = Child(object, "ToolsGroup");
+    engine::GameObject* robber = Child(object, "PlayerAttributes");
+    panel->toolBtn = Child(object, "ToolBtn")->AddComponent<engine::Button>();
+    panel->proBBerBtn = Child(object, "ProBBerBtn")->AddComponent<engine::Button>();
+    Open();
+    Run(1.5f);  // the camera's flight and turn are over
+    ASSERT_TRUE(panel->proBBerBtn->Click());
+    Run(0.6f);
+    EXPECT_FALSE(tools->ActiveSelf());
+    EXPECT_TRUE(robber->ActiveSelf());
+    EXPECT_FALSE(panel->proBBerBtn->interactable());
+    EXPECT_TRUE(panel->toolBtn->interactable());
+    const engine::Vector3 forward = follow->transform().Forward();
+    const engine::Vector3 expected = ToolPanel::kRobberView.Normalized() * engine::Vector3{0, 0, 1};
+    EXPECT_LT((forward - expected).Magnitude(), 1e-3f);
+    ASSERT_TRUE(panel->toolBtn->Click());
+    Run(0.6f);
+    EXPECT_TRUE(tools->ActiveSelf());
+    EXPECT_FALSE(robber->ActiveSelf());
+    EXPECT_FALSE(panel->toolBtn->interactable());
+}
+
 }  // namespace

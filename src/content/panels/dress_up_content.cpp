@@ -34,7 +34,7 @@ void AddDressUpPanel(engine::GameObject& canvas) {
           Color::Bytes(120, 100, 90));
     panel->closeBtn = &LabelButton(card, "CloseBtn", {0, -150}, {240, 70},
                                    Color::Bytes(76, 190, 80), Say("DONE", "完成"), 32);
-    StageSpots spots = AddStageSpots(canvas, "Dress", kDressStage, 6, 0.2f);
+    StageSpots spots = AddStageSpots(canvas, "Dress", kDressStage, {{0, -0.2f, 1}, 6, 0.2f});
     panel->playerDingWei = spots.player;
     panel->cameraDingWei = spots.camera;
     frame.SetActive(false);

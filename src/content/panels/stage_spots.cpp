@@ -7,15 +7,14 @@
 namespace content::panels {
 
 StageSpots AddStageSpots(engine::GameObject& near, const char* name, engine::Vector3 at,
-                         float distance, float lookHeight) {
+                         const StageView& view) {
     engine::World& world = near.world();
     engine::GameObject* player = world.CreateObject(std::string(name) + "PlayerDingWei");
     player->transform().SetPosition(at);
     engine::GameObject* camera = world.CreateObject(std::string(name) + "CameraDingWei");
-    // On the side the follow camera trails him, so the robber, turned towards it, faces the
-    // stage camera too.
-    camera->transform().SetPosition(at + engine::Vector3{0, 0.27f * distance, -distance});
-    camera->transform().LookAt(at + engine::Vector3{0, lookHeight, 0});
+    const engine::Vector3 look = at + engine::Vector3{0, view.lookHeight, 0};
+    camera->transform().SetPosition(look - view.forward.Normalized() * view.distance);
+    camera->transform().LookAt(look);
     return {player, camera};
 }
 

@@ -1,6 +1,6 @@
 // Where the staged panels put the robber and the camera: a spot before each board on the
-// starting tile, with the camera a few steps from him, low, looking at him so that he stands
-// in the upper part of the screen above the panel's card.
+// starting tile, with the camera a few steps from him, low, on the side the follow camera
+// trails him (he turns to face that one), so that he faces the stage camera too.
 #pragma once
 
 #include "engine/math/vector.h"
@@ -17,10 +17,16 @@ struct StageSpots {
     engine::GameObject* camera;
 };
 
-// Two scene objects "<name>PlayerDingWei" and "<name>CameraDingWei" for a stage at `at`, the
-// camera `distance` from him looking at `lookHeight` above his feet (below them, to show him
-// higher on the screen).
+// How the stage camera looks at the robber: along `forward`, from `distance` away, at the
+// point `lookHeight` above his feet (below them, to show him higher on the screen).
+struct StageView {
+    engine::Vector3 forward;
+    float distance;
+    float lookHeight;
+};
+
+// Two scene objects "<name>PlayerDingWei" and "<name>CameraDingWei" for a stage at `at`.
 StageSpots AddStageSpots(engine::GameObject& near, const char* name, engine::Vector3 at,
-                         float distance, float lookHeight);
+                         const StageView& view);
 
 }  // namespace content::panels

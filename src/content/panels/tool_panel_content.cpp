@@ -73,13 +73,25 @@ void AddToolPanel(engine::GameObject& canvas) {
         panel->*toolRows[i] = &AddRow(tools, toolNames[i], i, 230 - 122.0f * static_cast<float>(i));
     engine::GameObject& robber =
         Rect(frame, "PlayerAttributes", {0.5f, 0.5f}, {0, -270}, {690, 740});
-    panel->playerSpeedAttributesTrans = &AddRow(robber, "Speed", 5, 230);
-    panel->powerAttributesTrans = &AddRow(robber, "Power", 6, 108);
+    // The robber's attributes are never locked and are bought with coins only.
+    for (engine::Ref<engine::GameObject> ToolPanel::*field :
+         {&ToolPanel::playerSpeedAttributesTrans, &ToolPanel::powerAttributesTrans}) {
+        const bool speed = field == &ToolPanel::playerSpeedAttributesTrans;
+        engine::GameObject& row =
+            AddRow(robber, speed ? "Speed" : "Power", speed ? 5 : 6, speed ? 230 : 108);
+        row.transform().Find("LockScall")->gameObject().SetActive(false);
+        row.transform().Find("UnLocak/FreeBtn")->gameObject().SetActive(false);
+        panel->*field = &row;
+    }
     robber.SetActive(false);
     panel->closeBtn =
         &LabelButton(card, "CloseBtn", {318, 360}, {76, 76}, Color::Bytes(235, 80, 70), "", 1);
     Box(panel->closeBtn->gameObject(), "Cross", {}, {44, 44}, Color::White(), "close");
-    StageSpots spots = AddStageSpots(canvas, "Tool", kToolStage, 7.5f, -1.2f);
+    // Both tabs look at him from one spot: the tools tab straight, the robber tab along its
+    // fixed turn.
+    StageSpots spots =
+        AddStageSpots(canvas, "Tool", kToolStage,
+                      {ToolPanel::kRobberView.Normalized() * engine::Vector3{0, 0, 1}, 12, -1.6f});
     panel->playerDingWei = spots.player;
     panel->cameraDingWei = spots.camera;
     frame.SetActive(false);
