@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include "engine/scene/application.h"
+
 namespace app {
 namespace {
 volatile std::sig_atomic_t gQuit = 0;
@@ -16,7 +18,7 @@ void InstallQuitSignals() {
 }
 
 bool QuitRequested() {
-    return gQuit != 0;
+    return gQuit != 0 || engine::Application::QuitRequested();
 }
 
 }  // namespace app

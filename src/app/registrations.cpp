@@ -7,6 +7,7 @@
 #include "app/script/builtin_commands.h"
 #include "app/script/ui_commands.h"
 #include "app/state/state_dump.h"
+#include "app/ui_hooks.h"
 #include "app/world_hooks.h"
 #include "content/demo/demo.h"
 #include "engine/scene/world.h"
@@ -19,6 +20,7 @@ void RegisterAll() {
     RegisterGameCoreHooks();
     RegisterPlayerHooks();
     RegisterWorldHooks();
+    RegisterUiHooks();
     content::RegisterRenderBenchScene();
     // Rounded to microseconds: frame times are floats, their sum carries float noise.
     RegisterStateField(
