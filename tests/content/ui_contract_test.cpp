@@ -10,14 +10,17 @@
 #include "content/content_fixture.h"
 #include "content/scene_main.h"
 #include "content/ui/menu_scene.h"
+#include "content/ui/ui_sprites.h"
 #include "core/event_center.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/font_atlas.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/sprite_registry.h"
+#include "engine/ui/ui_fonts.h"
 #include "player/player_ctrl.h"
 #include "ui/main_panel.h"
 #include "ui/main_ui.h"
@@ -109,6 +112,25 @@ TEST_F(UiContractTest, TheMenuRegistersItsPanelAndItsStartLoadsTheGame) {
     EXPECT_NE(GameObject::Find("HUD"), nullptr);
     // The menu's registry went with its scene.
     EXPECT_EQ(UIManager::Instance()->GetPanel(ScenceType::MANUE, PanelType::MAIN), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A character no chosen font has falls back to the '?' glyph: the texts shown in Chinese must
+// all be drawn from real glyphs.
+TEST(UiFontsTest, TheChosenFontsDrawTheChineseTexts) {
+    content::ChooseUiFonts();
+    engine::FontAtlas font(engine::UiFonts::Paths());
+    ASSERT_TRUE(font.HasFont());
+    const engine::Glyph unknown = font.Get(U'?');
+    for (char32_t c : engine::DecodeUtf8("确定点击加速写奖励翻倍！我可以探索新的地区升级了金币雨设"
+                                         "置声音震动岛屿大盗开始退出")) {
+        const engine::Glyph& g = font.Get(c);
+        EXPECT_TRUE(g.visible) << static_cast<unsigned>(c);
+        EXPECT_FALSE(g.u0 == unknown.u0 && g.v0 == unknown.v0) << static_cast<unsigned>(c);
+    }
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ void Buttons(engine::GameObject& hud, MainUI& ui) {
 }
 
 engine::Joystick* Joystick(engine::GameObject& hud) {
-    engine::GameObject& area = Box(hud, "Joystick-Left", At(kBottomLeft, {0, 0}, {330, 360}));
+    engine::GameObject& area = Box(hud, "Joystick-Left", At(kBottomLeft, {0, 0}, {300, 340}));
     // A transparent drag area that still catches the finger.
     AddSprite(area, "", engine::Color::Clear());
     engine::GameObject& background =

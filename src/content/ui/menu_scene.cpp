@@ -29,9 +29,10 @@ void BuildMenuScene(engine::Scene& scene) {
 
     Picture(root, "Sea", {{0, 0}, {1, 0.42f}, {0.5f, 0.5f}, {}, {0, 0}}, "",
             engine::Color::Bytes(40, 130, 210));
-    Picture(root, "Island", At({0.5f, 0.42f}, {0, -10}, {520, 150}), "pill",
+    Picture(root, "Island", At({0.5f, 0.42f}, {0, 0}, {560, 110}), "circle",
             engine::Color::Bytes(240, 210, 130));
-    Picture(root, "Coin", At({0.5f, 0.5f}, {0, 120}, {200, 200}), "coin");
+    Picture(root, "Palm", At({0.5f, 0.42f}, {-40, 150}, {300, 300}), "icon_island");
+    Picture(root, "Coin", At({0.5f, 0.42f}, {150, 70}, {120, 120}), "coin");
     Label(root, "Title", At({0.5f, 1}, {0, -230}, {700, 150}),
           {Say("ISLE HEIST", "岛屿大盗"), 110, engine::Color::Bytes(255, 214, 60),
            engine::TextAnchor::MiddleCenter, 6});
