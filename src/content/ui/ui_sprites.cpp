@@ -274,32 +274,32 @@ void Nightclub(SpritePaint& p) {
 }  // namespace
 
 void RegisterUiSprites() {
-    Define("circle", 64, 64, 0, Circle);
-    Define("ring", 64, 64, 0, Ring);
+    Define("circle", 128, 128, 0, Circle);
+    Define("ring", 128, 128, 0, Ring);
     Define("pill", 128, 64, 30, Pill);
     Define("button", 160, 96, 40, RaisedBox);
-    Define("round_button", 96, 96, 0, RaisedDisc);
+    Define("round_button", 128, 128, 0, RaisedDisc);
     Define("card", 128, 128, 44, Card);
     Define("bar", 96, 32, 15, Bar);
-    Define("coin", 64, 64, 0, Coin);
-    Define("diamond", 64, 64, 0, Diamond);
-    Define("star", 96, 96, 0, Star);
-    Define("close", 64, 64, 0, Close);
-    Define("icon_island", 64, 64, 0, Island);
-    Define("icon_sofa", 64, 64, 0, Sofa);
-    Define("icon_home", 64, 64, 0, Home);
-    Define("icon_gear", 64, 64, 0, Gear);
-    Define("icon_missions", 64, 64, 0, Scroll);
-    Define("icon_double", 64, 64, 0, Coins2);
-    Define("icon_sound_on", 64, 64, 0, SoundOn);
-    Define("icon_sound_off", 64, 64, 0, SoundOff);
-    Define("icon_shake", 64, 64, 0, Phone);
-    Define("icon_crowbar", 64, 64, 0, Crowbar);
-    Define("icon_boxing_glove", 64, 64, 0, Glove);
-    Define("icon_bat", 64, 64, 0, Bat);
-    Define("icon_car_key", 64, 64, 0, CarKey);
-    Define("icon_pistol", 64, 64, 0, Pistol);
-    Define("icon_nightclub", 64, 64, 0, Nightclub);
+    Define("coin", 128, 128, 0, Coin);
+    Define("diamond", 128, 128, 0, Diamond);
+    Define("star", 128, 128, 0, Star);
+    Define("close", 128, 128, 0, Close);
+    Define("icon_island", 128, 128, 0, Island);
+    Define("icon_sofa", 128, 128, 0, Sofa);
+    Define("icon_home", 128, 128, 0, Home);
+    Define("icon_gear", 128, 128, 0, Gear);
+    Define("icon_missions", 128, 128, 0, Scroll);
+    Define("icon_double", 128, 128, 0, Coins2);
+    Define("icon_sound_on", 128, 128, 0, SoundOn);
+    Define("icon_sound_off", 128, 128, 0, SoundOff);
+    Define("icon_shake", 128, 128, 0, Phone);
+    Define("icon_crowbar", 128, 128, 0, Crowbar);
+    Define("icon_boxing_glove", 128, 128, 0, Glove);
+    Define("icon_bat", 128, 128, 0, Bat);
+    Define("icon_car_key", 128, 128, 0, CarKey);
+    Define("icon_pistol", 128, 128, 0, Pistol);
+    Define("icon_nightclub", 128, 128, 0, Nightclub);
 }
 
 void ChooseUiFonts() {
