@@ -30,24 +30,7 @@ namespace {
 
 using engine::GameObject;
 
-class UiContractTest : public ContentFixture {
-protected:
-    void SetUp() override {
-        EventCenter::Clear();
-        ContentFixture::SetUp();
-        engine::Prefs::Open(dir);
-    }
-    void TearDown() override {
-        world.Shutdown();
-        engine::Prefs::Close();
-        std::filesystem::remove_all(dir);
-        ContentFixture::TearDown();
-        EventCenter::Clear();
-    }
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("isleheist-ui-" + std::to_string(::getpid()));
-    engine::World world;
-};
+class UiContractTest : public SceneFixture {};
 
 TEST_F(UiContractTest, EverySpriteNamedIsDefined) {
     const PublicResSprite& icons = MangerVars::GetMangerVars().publicResSprite;
