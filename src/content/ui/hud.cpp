@@ -107,8 +107,8 @@ void ClickCircle(engine::GameObject& hud, MainUI& ui) {
     engine::GameObject& circle =
         Picture(hud, "ClickProp", At(kCentre, {0, -230}, {170, 170}), "circle", colors::kPillDark);
     circle.AddComponent<engine::Button>();
-    engine::GameObject& fill =
-        Picture(circle, "ClickPropFile", At({0.5f, 0.5f}, {}, {170, 170}), "ring", colors::kOrange);
+    engine::GameObject& fill = Picture(circle, "ClickPropFile", At({0.5f, 0.5f}, {}, {170, 170}),
+                                       "ring_bold", colors::kOrange);
     auto* image = fill.GetComponent<engine::Image>();
     image->SetType(engine::ImageType::Filled);
     image->SetFillOrigin(engine::kRadialTop);

@@ -33,6 +33,11 @@ void Ring(SpritePaint& p) {
     p.Paint([](float u, float v) { return std::fabs(sdf::Disc(u, v, 0.5f, 0.5f, 0.44f)) - 0.04f; },
             Color::White());
 }
+// The lock circle's fill: a broad band that reads as progress at a glance.
+void BoldRing(SpritePaint& p) {
+    p.Paint([](float u, float v) { return std::fabs(sdf::Disc(u, v, 0.5f, 0.5f, 0.4f)) - 0.08f; },
+            Color::White());
+}
 void Pill(SpritePaint& p) {
     const float hw = p.aspect() / 2;
     p.Paint([hw](float u,
@@ -276,6 +281,7 @@ void Nightclub(SpritePaint& p) {
 void RegisterUiSprites() {
     Define("circle", 128, 128, 0, Circle);
     Define("ring", 128, 128, 0, Ring);
+    Define("ring_bold", 128, 128, 0, BoldRing);
     Define("pill", 128, 64, 30, Pill);
     Define("button", 160, 96, 40, RaisedBox);
     Define("round_button", 128, 128, 0, RaisedDisc);

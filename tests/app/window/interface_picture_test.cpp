@@ -15,6 +15,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <SDL.h>
+
+#include "app/desktop/window.h"
+#include "content/content.h"
+#include "content/scene_main.h"
+#include "core/event_center.h"
+#include "core/hud_events.h"
+#include "engine/input/input_system.h"
+#include "engine/log/log.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/renderer.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -126,5 +141,71 @@ INSTANTIATE_TEST_SUITE_P(Interface, DisplayInterfacePicture, ::testing::ValuesIn
                                  if (ch == '-') ch = '_';
                              return name;
                          });
+
+}  // namespace
+
+// The HUD's messages drawn in-process: the tool tips card and the lock circle, which only
+// buildings and pickups ask for.
+namespace {
+
+TEST(DisplayHudMessages, TipsCardAndLockCircleShow) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display: run under xvfb-run";
+    const fs::path save =
+        fs::temp_directory_path() / ("hud_messages_" + std::to_string(::getpid()));
+    const fs::path dir = fs::path(ISLEHEIST_BINARY).parent_path() / "pictures";
+    fs::create_directories(dir);
+    engine::Log::SetEcho(false);
+    engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
+    EventCenter::Clear();
+    content::RegisterContent();
+    engine::Prefs::Open(save);
+    {
+        auto window = app::Window::Open({360, 640}, true);
+        ASSERT_NE(window, nullptr);
+        auto renderer = engine::MakeGlRenderer(&app::GlFunction);
+        ASSERT_NE(renderer, nullptr);
+        engine::World world;
+        world.LoadScene(content::kGameScene);
+        world.Service<engine::InputSystem>().state().SetScreenSize({360, 640});
+        for (int i = 0; i < 30; ++i)
+            world.Step(1 / 30.f);
+        auto shoot = [&](const char* name) {
+            engine::Picture image = renderer->RenderToPicture(world, 360, 640);
+            EXPECT_TRUE(engine::WritePng(image, (dir / name).string()));
+            return image;
+        };
+        auto at = [](const engine::Picture& image, float x, float y) {
+            const auto px = static_cast<int>(x * static_cast<float>(image.width));
+            const auto py = static_cast<int>(y * static_cast<float>(image.height));
+            const std::uint8_t* p =
+                &image.rgba[static_cast<std::size_t>((py * image.width + px) * 4)];
+            return Rgb{p[0], p[1], p[2]};
+        };
+
+        hud::PropTips("NEW TOOL!", Icon{"icon_crowbar"}, "Crowbar LV 1");
+        for (int i = 0; i < 40; ++i)
+            world.Step(1 / 30.f);
+        const Rgb card = at(shoot("prop-tips.png"), 0.5f, 0.3f);
+        EXPECT_GT(card.r + card.g + card.b, 3 * 220) << "the card's light face";
+
+        engine::GameObject::Find("HUD/PropTips/OkBtn")->GetComponent<engine::Button>()->Click();
+        hud::ClickProp(HudAction([] {}));
+        for (int i = 0; i < 75; ++i)
+            world.Step(1 / 30.f);
+        // The ring fills from the top clockwise: after 2.5 s its right side is orange.
+        const engine::Picture circle = shoot("lock-circle.png");
+        int orange = 0;
+        for (int dx = 56; dx <= 84; dx += 2) {
+            const Rgb c = at(circle, 0.5f + static_cast<float>(dx) / 720.f, 0.5f + 230 / 1280.f);
+            orange += c.r > 200 && c.b < 120;
+        }
+        EXPECT_GE(orange, 3);
+        world.Shutdown();
+    }
+    engine::Prefs::Close();
+    fs::remove_all(save);
+    EventCenter::Clear();
+    SDL_Quit();
+}
 
 }  // namespace
