@@ -22,7 +22,6 @@ class Text;
 
 class MainUI : public BasePanel {
 public:
-    engine::Ref<engine::Image> imageBlood;
     engine::Ref<engine::Text> coinText;
     engine::Ref<engine::Text> diamondText;
     engine::Ref<engine::GameObject> propTipsTrans;
@@ -36,7 +35,6 @@ public:
     engine::Ref<engine::GameObject> dreesUpPanel;
     engine::Ref<engine::Button> backHomeBtn;
     engine::Ref<engine::Button> missionSystemBtn;
-    engine::Ref<engine::GameObject> yeZongHui;
     engine::Ref<engine::GameObject> setPanel;
     engine::Ref<engine::Button> setButton;
     engine::Ref<engine::Text> isLandText;

@@ -107,6 +107,15 @@ TEST_F(InterfaceRunTest, TheMenuStartsTheGame) {
     EXPECT_EQ(run.state["ui"]["texts"]["coins"], "100");
 }
 
+TEST_F(InterfaceRunTest, TheMenusQuitEndsTheRun) {
+    const GameRun run = RunGameScript(dir / "save",
+                                      "wait 0.2\ntap Canvas/MainPanel/QuitBtn\nwait 5\n",
+                                      "--start menu");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_LT(run.state["time"].get<double>(), 1);
+    EXPECT_EQ(run.state["scene"], "MenuScene");
+}
+
 TEST_F(InterfaceRunTest, ScriptCommandsReportTheirMistakes) {
     struct Case {
         const char* script;

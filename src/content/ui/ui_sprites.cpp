@@ -12,7 +12,6 @@ namespace {
 
 using engine::Color;
 using engine::SpritePaint;
-using engine::Vector2;
 namespace sdf = engine::sdf;
 
 const Color kGold = Color::Bytes(250, 196, 40), kGoldDark = Color::Bytes(205, 140, 20);
