@@ -16,7 +16,6 @@
 namespace engine {
 class Button;
 class GameObject;
-class Image;
 class Text;
 }  // namespace engine
 
