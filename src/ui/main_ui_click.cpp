@@ -68,11 +68,12 @@ engine::Routine MainUI::ClickCircleAddSlow() {
         if (manager) manager->isGamePause = true;
         HudAction next = std::move(circleQueue_.front());
         circleQueue_.pop_front();
-        action();
+        // The next circle runs before this action, so a request the action makes waits too.
         StartCircle(std::move(next));
+        action();
         co_return;
     }
-    clickProp->SetActive(false);
+    if (clickProp) clickProp->SetActive(false);
     action();
 }
 
