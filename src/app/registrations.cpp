@@ -5,6 +5,7 @@
 #include "app/ad_host/ad_host_hooks.h"
 #include "app/buildings_hooks.h"
 #include "app/game_hooks.h"
+#include "app/people_hooks.h"
 #include "app/player_hooks.h"
 #include "app/script/builtin_commands.h"
 #include "app/script/ui_commands.h"
@@ -23,6 +24,7 @@ void RegisterAll() {
     RegisterPlayerHooks();
     RegisterWorldHooks();
     RegisterUiHooks();
+    RegisterPeopleHooks();
     RegisterBuildingsHooks();
     RegisterAdHostHooks();
     content::RegisterRenderBenchScene();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game_run.h"
+#include "support/log_watch.h"
 
 namespace fs = std::filesystem;
 
@@ -108,9 +109,8 @@ TEST_F(InterfaceRunTest, TheMenuStartsTheGame) {
 }
 
 TEST_F(InterfaceRunTest, TheMenusQuitEndsTheRun) {
-    const GameRun run = RunGameScript(dir / "save",
-                                      "wait 0.2\ntap Canvas/MainPanel/QuitBtn\nwait 5\n",
-                                      "--start menu");
+    const GameRun run = RunGameScript(
+        dir / "save", "wait 0.2\ntap Canvas/MainPanel/QuitBtn\nwait 5\n", "--start menu");
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_LT(run.state["time"].get<double>(), 1);
     EXPECT_EQ(run.state["scene"], "MenuScene");
@@ -130,6 +130,8 @@ TEST_F(InterfaceRunTest, ScriptCommandsReportTheirMistakes) {
         {"tap\n", 2, "needs PATH"},
     };
     for (const Case& c : cases) {
+        if (c.code == 3)
+            test_log::ExpectError(c.message);  // a failed command is logged as an error
         const GameRun run = RunGameScript(dir / "save", c.script);
         EXPECT_EQ(run.code, c.code) << c.script << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.script << run.err;
