@@ -21,7 +21,8 @@ struct Picture {
 
 struct FrameStats {
     int drawCalls = 0;
-    int triangles = 0;  // handed to the GPU this frame, after the renderer's own culling
+    int triangles = 0;     // handed to the GPU this frame, after the renderer's own culling
+    double prepareMs = 0;  // the renderer's own work on the processor, the driver's left out
 };
 
 class Renderer {
