@@ -175,22 +175,27 @@ bool CullVolume::Intersects(Vector3 c, float r) const {
     return true;
 }
 
+bool MakeDrawable(const MeshRenderer& r, Drawable& d) {
+    const Mesh* mesh = r.mesh.get();
+    if (!mesh || mesh->indices.empty() || r.color.a <= 0) return false;
+    const Transform& t = r.transform();
+    Vector3 scale = t.LossyScale();
+    glm::mat4 m = ModelMatrix(t.Position(), t.Rotation(), scale);
+    d = {mesh, mesh->Id(), {}, {}, 0, r.color, r.castShadows, r.receiveShadows};
+    std::memcpy(d.model, glm::value_ptr(m), sizeof d.model);
+    glm::vec4 c = m * glm::vec4(ToGlm(mesh->BoundsCenter()), 1);
+    d.center = {c.x, c.y, c.z};
+    float s = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    d.radius = mesh->BoundsRadius() * s;
+    return true;
+}
+
 std::vector<Drawable> GatherDrawables(const std::vector<MeshRenderer*>& renderers) {
     std::vector<Drawable> out;
     out.reserve(renderers.size());
     for (const MeshRenderer* r : renderers) {
-        const Mesh* mesh = r->mesh.get();
-        if (!mesh || mesh->indices.empty() || r->color.a <= 0) continue;
-        const Transform& t = r->transform();
-        Vector3 scale = t.LossyScale();
-        glm::mat4 m = ModelMatrix(t.Position(), t.Rotation(), scale);
-        Drawable d{mesh, mesh->Id(), {}, {}, 0, r->color, r->castShadows, r->receiveShadows};
-        std::memcpy(d.model, glm::value_ptr(m), sizeof d.model);
-        glm::vec4 c = m * glm::vec4(ToGlm(mesh->BoundsCenter()), 1);
-        d.center = {c.x, c.y, c.z};
-        float s = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-        d.radius = mesh->BoundsRadius() * s;
-        out.push_back(d);
+        Drawable d;
+        if (MakeDrawable(*r, d)) out.push_back(d);
     }
     return out;
 }

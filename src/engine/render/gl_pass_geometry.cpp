@@ -8,29 +8,6 @@
 #include <glm/gtc/type_ptr.hpp>
 
 namespace engine::gl {
-namespace {
-
-// Uploads into a buffer that only grows, so that rebuilding allocates nothing once it is big
-// enough.
-void UploadBuffer(GLenum target, GLuint buffer, GLsizeiptr bytes, const void* data,
-                  GLsizeiptr& capacity) {
-    glBindBuffer(target, buffer);
-    if (bytes > capacity) {
-        capacity = bytes + bytes / 2;
-        glBufferData(target, capacity, nullptr, GL_DYNAMIC_DRAW);
-    }
-    if (bytes > 0) glBufferSubData(target, 0, bytes, data);
-}
-
-// About 10 000 triangles a piece: small enough to overlap, large enough that flushes are few.
-constexpr std::size_t kPieceIndices = 30000;
-
-template <typename T>
-GLsizeiptr Bytes(const std::vector<T>& v) {
-    return static_cast<GLsizeiptr>(v.size() * sizeof(T));
-}
-
-}  // namespace
 
 PassGeometry::PassGeometry() {
     glGenBuffers(1, &instances_);

@@ -35,6 +35,9 @@ public:
     void DrawUnshadowed(FrameStats& stats) const;
     // See-through meshes are all merged, so that their far-to-near order holds.
     void DrawTransparent(FrameStats& stats) const;
+    bool Empty() const {
+        return instanced_.empty() && opaque_.count + unshadowed_.count + transparent_.count == 0;
+    }
 
 private:
     struct Range {

@@ -64,6 +64,7 @@ RenderScene* RenderScene::Current() {
 }
 
 void MeshRenderer::OnEnable() {
+    drawMemory = {};  // shown again (a pooled coin): it must settle again before it is merged
     world().Service<RenderScene>().Add(*this);
 }
 void MeshRenderer::OnDisable() {

@@ -33,6 +33,8 @@ public:
     // Draws one frame off screen and reads it back.
     virtual Picture RenderToPicture(World& world, int width, int height) = 0;
     virtual FrameStats LastFrame() const = 0;
+    // Forgets everything kept between frames, so that the next one is built from nothing.
+    virtual void DropCaches() {}
 };
 
 // Looks up an OpenGL function by name (the platform's loader, e.g. the window library's).
