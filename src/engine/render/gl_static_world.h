@@ -32,7 +32,7 @@ class Program;
 
 class StaticWorld {
 public:
-    static constexpr int kSettleFrames = 60;
+    static constexpr int kSettleFrames = kStillFramesToMerge;
     static constexpr int kResettleFrames = 900;
     static constexpr float kChunkSize = 20;
 

@@ -37,6 +37,10 @@ public:
     virtual void DropCaches() {}
 };
 
+// A solid mesh renderer that stays exactly as it is for this many frames after it is enabled is
+// merged into the still world, drawn from there until it changes.
+inline constexpr int kStillFramesToMerge = 60;
+
 // Looks up an OpenGL function by name (the platform's loader, e.g. the window library's).
 using GlFunctionLoader = void* (*)(const char* name);
 
