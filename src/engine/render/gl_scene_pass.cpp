@@ -1,8 +1,10 @@
 // Shadow map and mesh drawing.
 #include "engine/render/gl_scene_pass.h"
 
+#include <algorithm>
 #include <chrono>
 
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/log/log.h"
@@ -57,6 +59,22 @@ void BeginShadowDraw(GLuint fbo, int size) {
     glDepthMask(GL_TRUE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
+}
+
+// The texels that the shadow casters among `moving` may cover, with a margin for filtering.
+TexelRect Footprint(const std::vector<Drawable>& moving, const glm::mat4& lightViewProj, int size) {
+    TexelRect r{size, size, 0, 0};
+    const float half = 0.5f * static_cast<float>(size);
+    const float perUnit = half * glm::length(glm::vec3(glm::row(lightViewProj, 0)));
+    for (const Drawable& d : moving) {
+        if (!d.castShadows) continue;
+        glm::vec4 c = lightViewProj * glm::vec4(d.center.x, d.center.y, d.center.z, 1);
+        float x = (c.x + 1) * half, y = (c.y + 1) * half, reach = d.radius * perUnit + 2;
+        r = r.Union(
+            {static_cast<int>(std::floor(x - reach)), static_cast<int>(std::floor(y - reach)),
+             static_cast<int>(std::ceil(x + reach)), static_cast<int>(std::ceil(y + reach))});
+    }
+    return r.Clamped(size);
 }
 
 }  // namespace
@@ -118,7 +136,7 @@ void ScenePass::RenderShadowMap(const glm::mat4& lightViewProj, FrameStats& stat
         shadowMerged_.Use();
         glUniformMatrix4fv(shadowMerged_.Uniform("uViewProjection"), 1, GL_FALSE,
                            glm::value_ptr(lightViewProj));
-        static_.DrawCasters(lightViewProj, stats);
+        static_.DrawCasters(lightViewProj, kShadowMapSize, stats);
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
     DrawMovingCasters(lightViewProj, staticOld, stats);
@@ -130,17 +148,26 @@ void ScenePass::DrawMovingCasters(const glm::mat4& lightViewProj, bool staticRed
     bool changed = shadowGeometry_->Update(moving_, sceneVersion_, lightViewProj,
                                            glm::vec2(kShadowMapSize), {}, DrawPass::Shadow);
     stats.prepareMs += MsSince(start);
+    const TexelRect full{0, 0, kShadowMapSize, kShadowMapSize};
     if (shadowGeometry_->Empty()) {
         sampledShadowMap_ = staticShadowMap_;
+        moversDrawn_ = full;  // whatever the moving map holds is old
         return;
     }
     sampledShadowMap_ = shadowMap_;
     if (!changed && !staticRedrawn) return;
+    // Only where the moving casters were and are now is the chunks' map copied back: a whole
+    // map's copy costs a software renderer as much as a full-screen pass.
+    TexelRect now = Footprint(moving_, lightViewProj, kShadowMapSize);
+    TexelRect copy = staticRedrawn ? full : moversDrawn_.Union(now);
+    moversDrawn_ = now;
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, staticShadowFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
-    glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize, kShadowMapSize,
-                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    if (!copy.Empty()) {
+        glBlitFramebuffer(copy.x0, copy.y0, copy.x1, copy.y1, copy.x0, copy.y0, copy.x1, copy.y1,
+                          GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
     BeginShadowDraw(shadowFbo_, kShadowMapSize);
     for (const Program* program : {&shadowInstanced_, &shadowMerged_}) {
         program->Use();
@@ -178,7 +205,7 @@ void ScenePass::RenderView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 
     geometry.DrawOpaque(stats);
     unshadowed_.Use();
     geometry.DrawUnshadowed(stats);
-    static_.DrawView(viewProj, eye, shadow, merged_, unshadowed_, stats);
+    static_.DrawView(viewProj, pixels.y, eye, shadow, merged_, unshadowed_, stats);
     seeThrough_.Use();
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

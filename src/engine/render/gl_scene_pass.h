@@ -5,6 +5,7 @@
 // module.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -30,6 +31,20 @@ struct Lighting {
     float shadowTexelWorld = 0;  // world size of one shadow-map texel
     Color fogColor;
     float fogStart = 0, fogEnd = 0;  // no fog when end <= start
+};
+
+// Texels [x0, x1) x [y0, y1) of a shadow map; empty when x0 >= x1 or y0 >= y1.
+struct TexelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
+    TexelRect Union(const TexelRect& o) const {
+        if (Empty()) return o;
+        if (o.Empty()) return *this;
+        return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+    }
+    TexelRect Clamped(int size) const {
+        return {std::max(x0, 0), std::max(y0, 0), std::min(x1, size), std::min(y1, size)};
+    }
 };
 
 class ScenePass {
@@ -72,6 +87,7 @@ private:
     GLuint staticShadowFbo_ = 0, staticShadowMap_ = 0, shadowFbo_ = 0, shadowMap_ = 0;
     GLuint sampledShadowMap_ = 0;
     glm::mat4 staticLightViewProj_{0};
+    TexelRect moversDrawn_{0, 0, kShadowMapSize, kShadowMapSize};  // in the moving map
     std::uint64_t staticShadowVersion_ = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "engine/render/gl_static_world.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -34,8 +35,9 @@ Group GroupOf(const MeshRenderer& r) {
 
 }  // namespace
 
-struct StaticWorld::Chunk {
-    Chunk() {
+// One baked look of a chunk: its buffers and the three ranges the passes draw.
+struct StaticWorld::Look {
+    Look() {
         glGenBuffers(1, &vertices);
         glGenBuffers(1, &indices);
         glGenVertexArrays(1, &vao);
@@ -45,23 +47,63 @@ struct StaticWorld::Chunk {
         SetMeshVertexAttributes();
         glBindVertexArray(0);
     }
-    ~Chunk() {
+    ~Look() {
         glDeleteVertexArrays(1, &vao);
         glDeleteBuffers(1, &vertices);
         glDeleteBuffers(1, &indices);
     }
-    Chunk(const Chunk&) = delete;
-    Chunk& operator=(const Chunk&) = delete;
+    Look(const Look&) = delete;
+    Look& operator=(const Look&) = delete;
 
     GLuint vao = 0, vertices = 0, indices = 0;
     GLsizeiptr vertexCapacity = 0, indexCapacity = 0;
     Range receivers, casters, others, all;
+    int step = 0;
+    std::uint64_t generation = 0;  // of the chunk it was baked for
+    std::uint64_t lastUsed = 0;
+    const struct Chunk* chunk = nullptr;
+};
+
+struct StaticWorld::Chunk {
+    // A view and the shadow map may want two steps at once; a third spares baking back and forth
+    // at a step's edge.
+    std::array<Look, 3> looks;
     Vector3 center;
     float radius = 0;
     std::uint64_t generation = 1;
     int members = 0, seen = 0;
     bool dirty = false;
+    bool simplifies = false;  // some member has a simpler look
 };
+
+namespace {
+
+// Steps of how large a chunk's nearest point is drawn, in pixels per world unit; meshes without
+// simpler looks need only this one.
+constexpr int kFullDetail = 1000;
+
+int StepFor(const ViewScale& scale, Vector3 center, float radius) {
+    float reach = std::sqrt(scale.wRow[0] * scale.wRow[0] + scale.wRow[1] * scale.wRow[1] +
+                            scale.wRow[2] * scale.wRow[2]);
+    float w = scale.wRow[0] * center.x + scale.wRow[1] * center.y + scale.wRow[2] * center.z +
+              scale.wRow[3] - radius * reach;
+    if (w <= 1e-3f) return kFullDetail;
+    float perUnit = scale.pixelsPerUnit / w;
+    return std::clamp(static_cast<int>(std::floor(2 * std::log2(perUnit))), -60, kFullDetail - 1);
+}
+
+// The largest size a step stands for.
+float PixelsPerUnitAt(int step) {
+    return step >= kFullDetail ? INFINITY : std::exp2(static_cast<float>(step + 1) / 2);
+}
+
+const Mesh* LookAt(const Mesh* mesh, float pixelsAcross) {
+    while (mesh->lod && pixelsAcross < mesh->lodBelowPixels)
+        mesh = mesh->lod.get();
+    return mesh;
+}
+
+}  // namespace
 
 StaticWorld::StaticWorld() : keeper_(NewKeeper()) {}
 
@@ -96,7 +138,7 @@ void StaticWorld::Gather(const std::vector<MeshRenderer*>& renderers,
             sorted = true;
             ++version_;
         }
-        Bake(chunk, static_cast<int>(i));
+        Enlist(chunk, static_cast<int>(i));
     }
 }
 
@@ -113,7 +155,8 @@ void StaticWorld::Sort(MeshRenderer& r, std::vector<Drawable>& moving) {
                       m.receiveShadows == r.receiveShadows;
     if (!same) {
         if (inChunk) chunks_[static_cast<std::size_t>(m.chunk)]->dirty = true;
-        m = {keeper_, version, meshId, r.color, r.castShadows, r.receiveShadows, 0, mine, 0, -1, 0};
+        m = {keeper_, version, meshId, r.color, r.castShadows, r.receiveShadows, 0, mine,
+             {},      0,       -1,     0};
     } else if (inChunk) {
         ++chunks_[static_cast<std::size_t>(m.chunk)]->seen;
         members_.push_back(&r);
@@ -126,6 +169,7 @@ void StaticWorld::Sort(MeshRenderer& r, std::vector<Drawable>& moving) {
     if (m.stillFrames >= (m.moved ? kResettleFrames : kSettleFrames) && r.color.a >= 1) {
         m.chunk = ChunkFor(d);
         m.radius = d.radius;
+        m.center = d.center;
         chunks_[static_cast<std::size_t>(m.chunk)]->dirty = true;
         members_.push_back(&r);
         return;
@@ -146,87 +190,128 @@ int StaticWorld::ChunkFor(const Drawable& d) {
     return index;
 }
 
-void StaticWorld::Bake(Chunk& chunk, int index) {
+void StaticWorld::Enlist(Chunk& chunk, int index) {
+    glm::vec3 lo(INFINITY), hi(-INFINITY);
+    int members = 0;
+    bool simplifies = false;
+    for (MeshRenderer* r : members_) {
+        MeshRenderer::DrawMemory& m = r->drawMemory;
+        if (m.chunk != index) continue;
+        m.chunkGeneration = chunk.generation + 1;
+        ++members;
+        simplifies = simplifies || r->mesh->lod;
+        glm::vec3 c(m.center.x, m.center.y, m.center.z);
+        lo = glm::min(lo, c - m.radius);
+        hi = glm::max(hi, c + m.radius);
+    }
+    ++chunk.generation;
+    chunk.members = members;
+    chunk.dirty = false;
+    chunk.simplifies = simplifies;
+    glm::vec3 c = (lo + hi) * 0.5f;
+    chunk.center = {c.x, c.y, c.z};
+    chunk.radius = members > 0 ? glm::length(hi - lo) * 0.5f : 0;
+}
+
+StaticWorld::Look& StaticWorld::LookFor(Chunk& chunk, int index, const ViewScale& scale) {
+    int step = chunk.simplifies ? StepFor(scale, chunk.center, chunk.radius) : kFullDetail;
+    Look* pick = &chunk.looks[0];
+    for (Look& look : chunk.looks) {
+        if (look.generation == chunk.generation && look.step == step) {
+            look.lastUsed = frame_;
+            return look;
+        }
+        // Else the oldest, one of another generation before all.
+        auto age = [&](const Look& l) {
+            return l.generation == chunk.generation ? l.lastUsed + 1 : 0;
+        };
+        if (age(look) < age(*pick)) pick = &look;
+    }
+    pick->generation = chunk.generation;
+    pick->step = step;
+    pick->lastUsed = frame_;
+    Bake(*pick, index, step);
+    return *pick;
+}
+
+void StaticWorld::Bake(Look& look, int index, int step) {
     baked_.Clear();
     scratch_.instances.clear();
-    glm::vec3 lo(INFINITY), hi(-INFINITY);
+    const float perUnit = PixelsPerUnitAt(step);
     std::size_t ends[4] = {};
-    int members = 0;
     for (int g = 0; g < 4; ++g) {
         for (MeshRenderer* r : members_) {
-            MeshRenderer::DrawMemory& m = r->drawMemory;
             Drawable d;
-            if (m.chunk != index || static_cast<int>(GroupOf(*r)) != g || !MakeDrawable(*r, d))
+            if (r->drawMemory.chunk != index || static_cast<int>(GroupOf(*r)) != g ||
+                !MakeDrawable(*r, d)) {
                 continue;
-            m.chunkGeneration = chunk.generation + 1;
-            ++members;
+            }
             DrawInstance inst;
             std::memcpy(inst.model, d.model, sizeof inst.model);
             inst.color = d.color;
             auto at = static_cast<std::uint32_t>(scratch_.instances.size());
             scratch_.instances.push_back(inst);
-            AppendMerged(scratch_, {d.mesh, at, 1}, baked_);
-            glm::vec3 c(d.center.x, d.center.y, d.center.z);
-            lo = glm::min(lo, c - d.radius);
-            hi = glm::max(hi, c + d.radius);
+            AppendMerged(scratch_, {LookAt(d.mesh, 2 * d.radius * perUnit), at, 1}, baked_);
         }
         ends[g] = baked_.indices.size();
     }
-    ++chunk.generation;
-    chunk.members = members;
-    chunk.dirty = false;
-    chunk.receivers = {0, ends[1]};
-    chunk.casters = {ends[0], ends[2] - ends[0]};
-    chunk.others = {ends[1], ends[3] - ends[1]};
-    chunk.all = {0, ends[3]};
-    glm::vec3 c = (lo + hi) * 0.5f;
-    chunk.center = {c.x, c.y, c.z};
-    chunk.radius = members > 0 ? glm::length(hi - lo) * 0.5f : 0;
-    glBindVertexArray(chunk.vao);
-    UploadBuffer(GL_ARRAY_BUFFER, chunk.vertices, Bytes(baked_.vertices), baked_.vertices.data(),
-                 chunk.vertexCapacity);
-    UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, chunk.indices, Bytes(baked_.indices),
-                 baked_.indices.data(), chunk.indexCapacity);
+    look.receivers = {0, ends[1]};
+    look.casters = {ends[0], ends[2] - ends[0]};
+    look.others = {ends[1], ends[3] - ends[1]};
+    look.all = {0, ends[3]};
+    glBindVertexArray(look.vao);
+    UploadBuffer(GL_ARRAY_BUFFER, look.vertices, Bytes(baked_.vertices), baked_.vertices.data(),
+                 look.vertexCapacity);
+    UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, look.indices, Bytes(baked_.indices),
+                 baked_.indices.data(), look.indexCapacity);
     glBindVertexArray(0);
 }
 
-void StaticWorld::DrawView(const glm::mat4& viewProj, Vector3 eye, const glm::mat4* shadowViewProj,
-                           const Program& shadowed, const Program& unshadowed, FrameStats& stats) {
+void StaticWorld::DrawView(const glm::mat4& viewProj, float viewportHeight, Vector3 eye,
+                           const glm::mat4* shadowViewProj, const Program& shadowed,
+                           const Program& unshadowed, FrameStats& stats) {
+    ++frame_;
     const CullVolume view = CullVolume::FromViewProjection(glm::value_ptr(viewProj));
+    const ViewScale scale = ViewScale::FromViewProjection(glm::value_ptr(viewProj), viewportHeight);
     CullVolume reach{};
     if (shadowViewProj) reach = CullVolume::FromViewProjection(glm::value_ptr(*shadowViewProj));
     visible_.clear();
-    for (auto& chunk : chunks_) {
-        if (chunk->all.count == 0 || !view.Intersects(chunk->center, chunk->radius)) continue;
-        bool inReach = shadowViewProj && reach.Intersects(chunk->center, chunk->radius);
-        float distance = Vector3::Distance(chunk->center, eye) - chunk->radius;
-        visible_.push_back({chunk.get(), distance, inReach});
+    for (std::size_t i = 0; i < chunks_.size(); ++i) {
+        Chunk& chunk = *chunks_[i];
+        if (chunk.members == 0 || !view.Intersects(chunk.center, chunk.radius)) continue;
+        bool inReach = shadowViewProj && reach.Intersects(chunk.center, chunk.radius);
+        float distance = Vector3::Distance(chunk.center, eye) - chunk.radius;
+        visible_.push_back({&LookFor(chunk, static_cast<int>(i), scale), distance, inReach});
     }
     // Near to far, so that hidden pixels fail the depth test before they are shaded.
     std::sort(visible_.begin(), visible_.end(),
               [](const Visible& a, const Visible& b) { return a.distance < b.distance; });
     shadowed.Use();
     for (const Visible& v : visible_) {
-        if (v.shadowed) DrawRange(*v.chunk, v.chunk->receivers, stats);
+        if (v.shadowed) DrawRange(*v.look, v.look->receivers, stats);
     }
     unshadowed.Use();
     for (const Visible& v : visible_)
-        DrawRange(*v.chunk, v.shadowed ? v.chunk->others : v.chunk->all, stats);
+        DrawRange(*v.look, v.shadowed ? v.look->others : v.look->all, stats);
     glBindVertexArray(0);
 }
 
-void StaticWorld::DrawCasters(const glm::mat4& lightViewProj, FrameStats& stats) {
+void StaticWorld::DrawCasters(const glm::mat4& lightViewProj, float mapSize, FrameStats& stats) {
+    ++frame_;
     const CullVolume light = CullVolume::FromViewProjection(glm::value_ptr(lightViewProj));
-    for (auto& chunk : chunks_) {
-        if (light.Intersects(chunk->center, chunk->radius))
-            DrawRange(*chunk, chunk->casters, stats);
+    const ViewScale scale = ViewScale::FromViewProjection(glm::value_ptr(lightViewProj), mapSize);
+    for (std::size_t i = 0; i < chunks_.size(); ++i) {
+        Chunk& chunk = *chunks_[i];
+        if (chunk.members == 0 || !light.Intersects(chunk.center, chunk.radius)) continue;
+        const Look& look = LookFor(chunk, static_cast<int>(i), scale);
+        DrawRange(look, look.casters, stats);
     }
     glBindVertexArray(0);
 }
 
-void StaticWorld::DrawRange(const Chunk& chunk, Range range, FrameStats& stats) {
+void StaticWorld::DrawRange(const Look& look, Range range, FrameStats& stats) {
     if (range.count == 0) return;
-    glBindVertexArray(chunk.vao);
+    glBindVertexArray(look.vao);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
                    BufferOffset(range.first * sizeof(std::uint32_t)));
     ++stats.drawCalls;

@@ -2,12 +2,15 @@
 // counter), mesh, colour and shadow flags have stayed the same since it was enabled, for
 // kSettleFrames frames, is baked in world space into the chunk of the grid cell its bounds
 // centre lies in (a cell is about one island tile); from then on it costs nothing per frame
-// until it changes, when it leaves its chunk for the per-frame stream. One that has changed
-// since it was enabled (a coin that flew and landed) must stay still for kResettleFrames
-// before it is merged again, so that things that move now and then do not bake chunks again
-// and again. Chunks are culled whole and drawn with the
-// view's uniforms only, so nothing kept depends on where the camera is. Internal to the render
-// module.
+// until it changes, when it leaves its chunk for the per-frame stream. A chunk holding meshes
+// with simpler looks keeps a few baked looks, one per step of how large the chunk's nearest
+// point is drawn (steps of a factor of the square root of two); each member takes the look it
+// would take at that step's largest size, so a chunk is never drawn coarser than its members
+// would be one by one, and a moving camera bakes a chunk again only when it crosses a step. One
+// that has changed since it was enabled (a coin that flew and landed) must stay still for
+// kResettleFrames before it is merged again, so that things that move now and then do not bake
+// chunks again and again. Chunks are culled whole and drawn with the view's uniforms only, so
+// nothing kept depends on where the camera is. Internal to the render module.
 #pragma once
 
 #include <cstdint>
@@ -49,27 +52,33 @@ public:
     // Changes whenever a chunk is baked again, so a shadow map of the chunks knows it is old.
     std::uint64_t Version() const { return version_; }
 
-    // Chunks the view sees: those within the shadow map's reach (null: no shadow map) with the
-    // shadowed program where they receive shadows, everything else with the unshadowed one.
-    void DrawView(const glm::mat4& viewProj, Vector3 eye, const glm::mat4* shadowViewProj,
-                  const Program& shadowed, const Program& unshadowed, FrameStats& stats);
+    // Chunks the view (of `viewportHeight` pixels) sees: those within the shadow map's reach
+    // (null: no shadow map) with the shadowed program where they receive shadows, everything
+    // else with the unshadowed one.
+    void DrawView(const glm::mat4& viewProj, float viewportHeight, Vector3 eye,
+                  const glm::mat4* shadowViewProj, const Program& shadowed,
+                  const Program& unshadowed, FrameStats& stats);
     // The shadow casters of the chunks the light's volume holds, with the bound program.
-    void DrawCasters(const glm::mat4& lightViewProj, FrameStats& stats);
+    void DrawCasters(const glm::mat4& lightViewProj, float mapSize, FrameStats& stats);
 
 private:
     struct Chunk;
+    struct Look;
     struct Range {
         std::size_t first = 0, count = 0;  // indices
     };
     struct Visible {
-        Chunk* chunk;
+        Look* look;
         float distance;
         bool shadowed;
     };
     int ChunkFor(const Drawable& d);
     void Sort(MeshRenderer& r, std::vector<Drawable>& moving);
-    void Bake(Chunk& chunk, int index);
-    void DrawRange(const Chunk& chunk, Range range, FrameStats& stats);
+    void Enlist(Chunk& chunk, int index);
+    // The chunk's look for the step the view draws it at, baked now if it is not kept.
+    Look& LookFor(Chunk& chunk, int index, const ViewScale& scale);
+    void Bake(Look& look, int index, int step);
+    void DrawRange(const Look& look, Range range, FrameStats& stats);
 
     std::vector<std::unique_ptr<Chunk>> chunks_;
     std::map<std::tuple<int, int, int>, int> chunkAt_;
@@ -79,6 +88,7 @@ private:
     MergedGeometry baked_;
     std::uint64_t keeper_;
     std::uint64_t version_ = 1;
+    std::uint64_t frame_ = 0;
     std::size_t unflushed_ = 0;
 };
 

@@ -34,8 +34,9 @@ public:
         bool castShadows = false, receiveShadows = false;
         int stillFrames = 0;
         bool moved = false;  // changed since it was enabled
-        float radius = 0;    // of its bounds, when it was merged
-        int chunk = -1;      // the static chunk it is merged into, valid while the generation holds
+        Vector3 center;      // of its bounds, when it was merged
+        float radius = 0;
+        int chunk = -1;  // the static chunk it is merged into, valid while the generation holds
         std::uint64_t chunkGeneration = 0;
     };
     mutable DrawMemory drawMemory;
