@@ -74,6 +74,7 @@ private:
     gl::ScenePass scene_;
     gl::UiPass ui_;
     FrameStats stats_;
+    std::vector<Camera*> cameras_;
 };
 
 gl::Lighting GlRenderer::Light(const RenderScene& rs, FrameStats& stats, GLuint target) {
@@ -142,7 +143,8 @@ void GlRenderer::Draw(World& world, int width, int height, GLuint target) {
     gl::glClearColor(0, 0, 0, 1);
     gl::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gl::Lighting lighting = Light(rs, stats_, target);
-    for (const Camera* camera : rs.CamerasInOrder())
+    rs.CamerasInOrder(cameras_);
+    for (const Camera* camera : cameras_)
         DrawCamera(*camera, lighting, width, height);
     gl::glViewport(0, 0, width, height);
     ui_.DrawScreenCanvases(world, width, height, stats_);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 
 #include <sys/wait.h>
@@ -28,6 +29,35 @@
 #include "engine/ui/text.h"
 
 using namespace engine;
+
+// Allocations made on the thread that asks for them to be counted (the renderer's own; the
+// driver's rasterizer threads are left out). The sanitizers bring their own allocator.
+#if defined(__SANITIZE_ADDRESS__)
+#define ISLEHEIST_COUNTS_ALLOCATIONS 0
+#else
+#define ISLEHEIST_COUNTS_ALLOCATIONS 1
+namespace {
+thread_local bool countAllocations = false;
+thread_local long allocationsCounted = 0;
+}  // namespace
+
+// The pair is malloc and free on both sides; the compiler cannot see that through gtest's
+// inlined factories.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t bytes) {
+    if (countAllocations) ++allocationsCounted;
+    if (void* p = std::malloc(bytes ? bytes : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+#endif
 
 namespace {
 
@@ -318,3 +348,24 @@ TEST_F(DisplayWindowReuse, AnObjectThatKeepsMovingIsDrawnWhereItIsEachFrame) {
     tower->transform().SetPosition({5, 3, -2});
     ExpectSameAsFresh(before, "tower moving");
 }
+
+#if ISLEHEIST_COUNTS_ALLOCATIONS
+TEST_F(DisplayWindowReuse, SteadyFramesWithMovingThingsAllocateNothing) {
+    BuildYard();
+    Settle();
+    auto frame = [&](int i) {
+        float sway = static_cast<float>(i % 4);
+        tower->transform().SetPosition({-3 + sway, 3, -2});
+        camera->transform().SetPosition({sway * 0.3f, 14, -18});
+        renderer->Render(world, kWidth, kHeight);
+    };
+    for (int i = 0; i < 8; ++i)  // buffers grow to what the motion needs
+        frame(i);
+    allocationsCounted = 0;
+    countAllocations = true;
+    for (int i = 0; i < 8; ++i)
+        frame(i);
+    countAllocations = false;
+    EXPECT_EQ(allocationsCounted, 0);
+}
+#endif
