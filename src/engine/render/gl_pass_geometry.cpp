@@ -11,20 +11,9 @@ namespace engine::gl {
 
 PassGeometry::PassGeometry() {
     glGenBuffers(1, &instances_);
-    glGenBuffers(1, &vertices_);
-    glGenBuffers(1, &indices_);
-    glGenVertexArrays(1, &vao_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    SetMeshVertexAttributes();
-    glBindVertexArray(0);
 }
 
 PassGeometry::~PassGeometry() {
-    glDeleteVertexArrays(1, &vao_);
-    glDeleteBuffers(1, &vertices_);
-    glDeleteBuffers(1, &indices_);
     glDeleteBuffers(1, &instances_);
 }
 
@@ -75,12 +64,7 @@ void PassGeometry::Build(const std::vector<Drawable>& drawables, Vector3 eye, Dr
 void PassGeometry::Upload() {
     UploadBuffer(GL_ARRAY_BUFFER, instances_, Bytes(list_.instances), list_.instances.data(),
                  instanceCapacity_);
-    glBindVertexArray(vao_);
-    UploadBuffer(GL_ARRAY_BUFFER, vertices_, Bytes(merged_.vertices), merged_.vertices.data(),
-                 vertexCapacity_);
-    UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_, Bytes(merged_.indices), merged_.indices.data(),
-                 indexCapacity_);
-    glBindVertexArray(0);
+    stream_.Upload(merged_.vertices, merged_.indices);
 }
 
 void PassGeometry::DrawInstanced(MeshCache& meshes, FrameStats& stats) const {
@@ -108,7 +92,7 @@ void PassGeometry::DrawTransparent(FrameStats& stats) const {
 void PassGeometry::DrawMerged(const Range& range, FrameStats& stats) const {
     stats.triangles += static_cast<int>(range.count / 3);
     if (range.count == 0) return;
-    glBindVertexArray(vao_);
+    glBindVertexArray(stream_.vao);
     // Drawn in pieces with a flush after each: a software renderer sets up the next piece on
     // this thread while its raster threads already fill in the last one.
     for (std::size_t at = 0; at < range.count; at += kPieceIndices) {

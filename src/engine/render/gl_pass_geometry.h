@@ -12,6 +12,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_mesh_cache.h"
+#include "engine/render/gl_vertex_layout.h"
 #include "engine/render/renderer.h"
 
 namespace engine::gl {
@@ -56,8 +57,9 @@ private:
     glm::mat4 viewProj_{0}, shadowViewProj_{0};  // zero: no shadow map
     glm::vec2 pixels_{0};
     bool built_ = false;
-    GLuint vao_ = 0, vertices_ = 0, indices_ = 0, instances_ = 0;
-    GLsizeiptr vertexCapacity_ = 0, indexCapacity_ = 0, instanceCapacity_ = 0;
+    MeshStream stream_;
+    GLuint instances_ = 0;
+    GLsizeiptr instanceCapacity_ = 0;
 };
 
 }  // namespace engine::gl

@@ -9,16 +9,13 @@
 
 #include "engine/log/log.h"
 #include "engine/render/gl_shaders.h"
+#include "engine/render/gl_vertex_layout.h"
 #include "engine/render/mesh.h"
 
 namespace engine::gl {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double MsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // A depth texture for shadow lookups and the framebuffer that draws into it.
 bool MakeDepthTarget(int size, GLuint& fbo, GLuint& texture) {

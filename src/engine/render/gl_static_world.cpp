@@ -37,26 +37,7 @@ Group GroupOf(const MeshRenderer& r) {
 
 // One baked look of a chunk: its buffers and the three ranges the passes draw.
 struct StaticWorld::Look {
-    Look() {
-        glGenBuffers(1, &vertices);
-        glGenBuffers(1, &indices);
-        glGenVertexArrays(1, &vao);
-        glBindVertexArray(vao);
-        glBindBuffer(GL_ARRAY_BUFFER, vertices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-        SetMeshVertexAttributes();
-        glBindVertexArray(0);
-    }
-    ~Look() {
-        glDeleteVertexArrays(1, &vao);
-        glDeleteBuffers(1, &vertices);
-        glDeleteBuffers(1, &indices);
-    }
-    Look(const Look&) = delete;
-    Look& operator=(const Look&) = delete;
-
-    GLuint vao = 0, vertices = 0, indices = 0;
-    GLsizeiptr vertexCapacity = 0, indexCapacity = 0;
+    MeshStream stream;
     Range receivers, casters, others, all;
     int step = 0;
     std::uint64_t generation = 0;  // of the chunk it was baked for
@@ -259,12 +240,7 @@ void StaticWorld::Bake(Look& look, int index, int step) {
     look.casters = {ends[0], ends[2] - ends[0]};
     look.others = {ends[1], ends[3] - ends[1]};
     look.all = {0, ends[3]};
-    glBindVertexArray(look.vao);
-    UploadBuffer(GL_ARRAY_BUFFER, look.vertices, Bytes(baked_.vertices), baked_.vertices.data(),
-                 look.vertexCapacity);
-    UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, look.indices, Bytes(baked_.indices),
-                 baked_.indices.data(), look.indexCapacity);
-    glBindVertexArray(0);
+    look.stream.Upload(baked_.vertices, baked_.indices);
 }
 
 void StaticWorld::DrawView(const glm::mat4& viewProj, float viewportHeight, Vector3 eye,
@@ -311,7 +287,7 @@ void StaticWorld::DrawCasters(const glm::mat4& lightViewProj, float mapSize, Fra
 
 void StaticWorld::DrawRange(const Look& look, Range range, FrameStats& stats) {
     if (range.count == 0) return;
-    glBindVertexArray(look.vao);
+    glBindVertexArray(look.stream.vao);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
                    BufferOffset(range.first * sizeof(std::uint32_t)));
     ++stats.drawCalls;

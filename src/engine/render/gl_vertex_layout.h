@@ -1,13 +1,22 @@
-// Vertex attribute set-up shared by the GL passes. Internal to the render module.
+// Vertex attribute set-up, buffer uploads and timing shared by the GL passes. Internal to the
+// render module.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/gl_api.h"
 #include "engine/render/mesh.h"
 
 namespace engine::gl {
+
+// Milliseconds since `start`: the renderer's own work is timed apart from the driver's.
+inline double MsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
 
 // A byte offset into the bound buffer, as the attribute calls take it.
 inline const void* BufferOffset(std::size_t bytes) {
@@ -49,5 +58,37 @@ inline void SetMeshVertexAttributes() {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                           BufferOffset(offsetof(MeshVertex, color)));
 }
+
+// A merged stream's buffers: a vertex array over new vertex and index buffers of MeshVertex.
+struct MeshStream {
+    MeshStream() {
+        glGenBuffers(1, &vertices);
+        glGenBuffers(1, &indices);
+        glGenVertexArrays(1, &vao);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vertices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+        SetMeshVertexAttributes();
+        glBindVertexArray(0);
+    }
+    ~MeshStream() {
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(1, &vertices);
+        glDeleteBuffers(1, &indices);
+    }
+    MeshStream(const MeshStream&) = delete;
+    MeshStream& operator=(const MeshStream&) = delete;
+
+    // Uploads the stream, growing the buffers only when it does not fit.
+    void Upload(const std::vector<MeshVertex>& v, const std::vector<std::uint32_t>& i) {
+        glBindVertexArray(vao);
+        UploadBuffer(GL_ARRAY_BUFFER, vertices, Bytes(v), v.data(), vertexCapacity);
+        UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, Bytes(i), i.data(), indexCapacity);
+        glBindVertexArray(0);
+    }
+
+    GLuint vao = 0, vertices = 0, indices = 0;
+    GLsizeiptr vertexCapacity = 0, indexCapacity = 0;
+};
 
 }  // namespace engine::gl
