@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/ad_host/ad_host_hooks.h"
 #include "app/desktop/desktop.h"
 #include "app/game_hooks.h"
 #include "app/headless.h"
@@ -55,6 +56,7 @@ int RunGame(const Options& options) {
     content::RegisterContent();
     ApplyLanguageOption(options.lang);
     engine::Prefs::Open(SaveFolder(options));
+    InstallAdHostStandIn(options.headless);
     int code = 0;
     {
         engine::World world;
