@@ -30,10 +30,11 @@ double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The whole process's processor time (main and rasterizer threads), in milliseconds.
-double ProcessCpuMs() {
+// Processor time in milliseconds: the whole process's (main and rasterizer threads) or this
+// thread's (the game, the renderer and the driver's set-up of what it draws).
+double CpuMs(clockid_t clock) {
     timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    clock_gettime(clock, &ts);
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
 }
 
@@ -85,7 +86,7 @@ int RunRenderBench(engine::World& world, Window& window, engine::Renderer& rende
     FrameLoop loop(world, window, renderer);
     double seconds = o.seconds.value_or(10);
     std::vector<double> times;
-    double cpuStart = 0;
+    double cpuStart = 0, mainStart = 0;
     auto end = Clock::now() + std::chrono::duration<double>(seconds);
     for (int frame = 0; Clock::now() < end || times.empty(); ++frame) {
         auto start = Clock::now();
@@ -93,15 +94,20 @@ int RunRenderBench(engine::World& world, Window& window, engine::Renderer& rende
         if (frame >= kWarmUpFrames) times.push_back(MsSince(start));
         if (frame < kWarmUpFrames) {
             end = Clock::now() + std::chrono::duration<double>(seconds);
-            cpuStart = ProcessCpuMs();
+            cpuStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+            mainStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
         }
     }
     if (times.empty()) return 1;
     engine::FrameStats stats = renderer.LastFrame();
-    double cpuPerFrame = (ProcessCpuMs() - cpuStart) / static_cast<double>(times.size());
-    std::printf("frames %zu, triangles %d, window %d x %d, processor time %.2f ms per frame\n",
-                times.size(), stats.triangles, window.DrawableSize().width,
-                window.DrawableSize().height, cpuPerFrame);
+    auto frames = static_cast<double>(times.size());
+    double cpuPerFrame = (CpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) / frames;
+    double mainPerFrame = (CpuMs(CLOCK_THREAD_CPUTIME_ID) - mainStart) / frames;
+    std::printf(
+        "frames %zu, triangles %d, window %d x %d, processor time %.2f ms per frame "
+        "(main thread %.2f ms)\n",
+        times.size(), stats.triangles, window.DrawableSize().width, window.DrawableSize().height,
+        cpuPerFrame, mainPerFrame);
     PrintOwnTime(world, window, renderer);
     std::printf("median %.2f ms, p99 %.2f ms, draw calls %d\n", Percentile(times, 0.5),
                 Percentile(times, 0.99), stats.drawCalls);
