@@ -2,15 +2,15 @@
 // counter), mesh, colour and shadow flags have stayed the same since it was enabled, for
 // kSettleFrames frames, is baked in world space into the chunk of the grid cell its bounds
 // centre lies in (a cell is about one island tile); from then on it costs nothing per frame
-// until it changes, when it leaves its chunk for the per-frame stream. A chunk holding meshes
-// with simpler looks keeps a few baked looks, one per step of how large the chunk's nearest
-// point is drawn (steps of a factor of the square root of two); each member takes the look it
-// would take at that step's largest size, so a chunk is never drawn coarser than its members
-// would be one by one, and a moving camera bakes a chunk again only when it crosses a step. One
-// that has changed since it was enabled (a coin that flew and landed) must stay still for
-// kResettleFrames before it is merged again, so that things that move now and then do not bake
-// chunks again and again. Chunks are culled whole and drawn with the view's uniforms only, so
-// nothing kept depends on where the camera is. Internal to the render module.
+// until it changes, when it leaves its chunk for the per-frame stream. One that has changed
+// since it was enabled (a coin that flew and landed) must stay still for kResettleFrames before
+// it is merged again, so that things that move now and then do not bake chunks again and again.
+// Chunks are culled whole and drawn with the view's uniforms only, so nothing kept depends on
+// where the camera is. A chunk holding meshes with simpler looks keeps a few baked looks, one
+// per step of how large the chunk's nearest point is drawn (steps of a factor of the square
+// root of two); each member takes the look it would take at that step's largest size, so a
+// chunk is never drawn coarser than its members would be one by one, and a moving camera bakes
+// a chunk again only when it crosses a step. Internal to the render module.
 #pragma once
 
 #include <cstdint>
@@ -45,11 +45,13 @@ public:
     StaticWorld& operator=(const StaticWorld&) = delete;
 
     // Sorts the frame's renderers: the drawables of those not merged (moving, see-through,
-    // not yet settled) go to `moving`; chunks that gained or lost a member are baked again.
+    // not yet settled) go to `moving`; chunks that gained or lost a member are baked again
+    // when they are next drawn.
     void Gather(const std::vector<MeshRenderer*>& renderers, std::vector<Drawable>& moving);
     // Drops every chunk and what was remembered of every renderer.
     void Forget();
-    // Changes whenever a chunk is baked again, so a shadow map of the chunks knows it is old.
+    // Changes whenever a chunk gains or loses a member, so a shadow map of the chunks knows it
+    // is old.
     std::uint64_t Version() const { return version_; }
 
     // Chunks the view (of `viewportHeight` pixels) sees: those within the shadow map's reach
