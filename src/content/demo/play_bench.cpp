@@ -168,7 +168,8 @@ bool LoadPlayBench(engine::World& world) {
         engine::Log::Error("render benchmark: the game scene is not registered");
         return false;
     }
-    world.LoadScene(kGameScene);
+    // The game scene the launcher loaded is played on, as the game plays it.
+    if (!world.FindScene(kGameScene)) world.LoadScene(kGameScene);
     Run(world, 0.5f);
     for (int i = 0; i < kMostPurchases && BuyOneSign(); ++i)
         Run(world, 0.4f);

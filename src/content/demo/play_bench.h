@@ -9,8 +9,9 @@ class World;
 
 namespace content {
 
-// Loads the game scene, buys every sign the plan offers (stepping the world as play would) and
-// starts the route. False, with a logged reason, when the game scene is not registered.
+// Loads the game scene unless it is loaded, buys every sign the plan offers (stepping the world as
+// play would) and starts the route. False, with a logged reason, when the game scene is not
+// registered.
 bool LoadPlayBench(engine::World& world);
 
 }  // namespace content
