@@ -3,7 +3,6 @@
 #include "app/walk_command.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "content/player/stick_steering.h"

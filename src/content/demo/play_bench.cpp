@@ -14,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_script.h"
 #include "game/game_manager.h"
+#include "npc/npc_move.h"
 #include "player/player_ctrl.h"
 #include "world/is_land_ctrl.h"
 #include "world/map_init.h"
@@ -28,7 +29,6 @@ constexpr float kStep = 1.0f / 60;
 constexpr float kTileStep = 20;
 constexpr int kMostPurchases = 64;
 constexpr int kWalkersPerTile = 2;
-constexpr float kWalkRadius = 4;
 constexpr float kBurstPeriod = 0.4f;
 constexpr int kCoinsPerBurst = 4;
 // A leg of the route that takes longer (a building in the way) is given up.
@@ -86,24 +86,14 @@ std::vector<Vector3> RouteOver(const std::vector<Vector3>& tiles) {
     return route;
 }
 
-// Drives the benchmark's moving parts each frame: the player's stick, the walkers, the coins.
+// Drives the benchmark's moving parts each frame: the player's stick and the coins.
 class PlayBenchDriver : public engine::Component {
 public:
     std::vector<Vector3> route;
-    std::vector<engine::Ref<engine::GameObject>> walkers;
-    std::vector<Vector3> walkerHomes;
 
     void Update() override {
         float now = static_cast<float>(world().clock().time);
         Steer(now);
-        for (std::size_t i = 0; i < walkers.size(); ++i) {
-            if (!walkers[i]) continue;
-            float a = now * 0.6f + static_cast<float>(i) * 2.4f;
-            Vector3 at = walkerHomes[i] + Vector3{std::cos(a), 0, std::sin(a)} * kWalkRadius;
-            engine::Transform& t = walkers[i]->transform();
-            t.SetPosition(at);
-            t.SetRotation(engine::Quaternion::LookRotation({-std::sin(a), 0, std::cos(a)}));
-        }
         if (now >= nextBurst_) {
             nextBurst_ = now + kBurstPeriod;
             ThrowCoins();
@@ -149,14 +139,16 @@ private:
     int burst_ = 0;
 };
 
-void AddWalkers(PlayBenchDriver& driver, const std::vector<Vector3>& tiles) {
-    for (Vector3 tile : tiles) {
+// People on every tile besides those the game keeps around the player; they walk by themselves.
+void AddWalkers(const std::vector<IsLandCtrl*>& tiles) {
+    for (IsLandCtrl* tile : tiles) {
         for (int i = 0; i < kWalkersPerTile; ++i) {
             engine::GameObject* person =
                 SceneItemManager::Instance()->GetPoolSceneItem(GOType::Npc);
+            person->transform().SetPosition(tile->transform().Position() +
+                                            Vector3{i == 0 ? -3.0f : 3.0f, 0, 2});
+            if (auto* move = person->GetComponent<NPCMove>()) move->landCtrl = tile;
             person->SetActive(true);
-            driver.walkers.emplace_back(person);
-            driver.walkerHomes.push_back(tile + Vector3{i == 0 ? -3.0f : 3.0f, 0, 0});
         }
     }
 }
@@ -173,13 +165,13 @@ bool LoadPlayBench(engine::World& world) {
     Run(world, 0.5f);
     for (int i = 0; i < kMostPurchases && BuyOneSign(); ++i)
         Run(world, 0.4f);
-    std::vector<Vector3> tiles;
-    for (const IsLandCtrl* ctrl : Tiles())
-        tiles.push_back(ctrl->transform().Position());
+    std::vector<IsLandCtrl*> tiles = Tiles();
+    std::vector<Vector3> places;
+    for (const IsLandCtrl* ctrl : tiles)
+        places.push_back(ctrl->transform().Position());
     engine::Log::Info("render benchmark: " + std::to_string(tiles.size()) + " tiles bought");
-    auto* driver = world.CreateObject("PlayBench")->AddComponent<PlayBenchDriver>();
-    driver->route = RouteOver(tiles);
-    AddWalkers(*driver, tiles);
+    world.CreateObject("PlayBench")->AddComponent<PlayBenchDriver>()->route = RouteOver(places);
+    AddWalkers(tiles);
     return true;
 }
 
