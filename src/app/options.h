@@ -22,6 +22,7 @@ struct Options {
     // What --bench-render measures: "play", "stress" or "stress-drift".
     std::string benchScene = "play";
     bool gles = false;  // an OpenGL ES 3.0 context, as a phone has
+    std::string start;  // "menu" or "game"; empty: the menu only in an interactive window
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help and
