@@ -18,7 +18,7 @@ using nlohmann::ordered_json;
 
 template <class T>
 T* Panel() {
-    engine::GameObject* canvas = engine::GameObject::Find("PanelCanvas");
+    engine::GameObject* canvas = engine::GameObject::Find("HUD");
     return canvas ? canvas->GetComponentInChildren<T>(true) : nullptr;
 }
 

@@ -6,6 +6,8 @@
 #include "content/panels/panels.h"
 #include "content/player/player_content.h"
 #include "content/scene_main.h"
+#include "content/ui/menu_scene.h"
+#include "content/ui/ui_sprites.h"
 #include "content/world/tiles.h"
 #include "core/manger_vars.h"
 
@@ -17,6 +19,10 @@ void RegisterContent() {
     RegisterPlayerTemplates();
     panels::RegisterMissionTemplates();
     RegisterMainScene();
+    RegisterMenuScene();
+    RegisterUiSprites();
+    panels::RegisterPanelSprites();
+    ChooseUiFonts();
     MangerVars::SetSource(LoadMangerVarsAsset);
     // Read now, so that a missing or broken asset stops the game before anything runs.
     MangerVars::GetMangerVars();

@@ -14,7 +14,7 @@ std::string Say(bool chinese, const char* english, const char* inChinese,
 }
 
 std::string FartherTargets(std::int32_t, bool chinese) {
-    return Say(chinese, "Next: targets on farther islands", "下一级：更远岛屿的目标", "");
+    return Say(chinese, "Next: richer targets", "下一级：更好的目标", "");
 }
 
 std::string CoinsPerHit(std::int32_t next, bool chinese) {

@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kToolRow = "PanelCanvas/ToolPanel/ToolsGroup/Crowbar/UnLocak/";
-constexpr const char* kMissionRow = "PanelCanvas/MessioPanel/Card/MessionArea/MessionItem(Clone)/";
+constexpr const char* kToolRow = "HUD/ToolPanel/ToolsGroup/Crowbar/UnLocak/";
+constexpr const char* kMissionRow = "HUD/MessionPanel/Card/MessionArea/MessionItem(Clone)/";
 
 class PanelsRunTest : public ::testing::Test {
 protected:

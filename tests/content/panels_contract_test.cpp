@@ -32,7 +32,7 @@ protected:
         ContentFixture::SetUp();
         engine::Prefs::Open(dir);
         world.LoadScene(content::kGameScene);
-        canvas = GameObject::Find("PanelCanvas");
+        canvas = GameObject::Find("HUD");
         ASSERT_NE(canvas, nullptr);
     }
     void TearDown() override {

@@ -13,8 +13,8 @@ namespace app {
 
 class Script;
 
-// Returns the exit code: 0, 1 when no window or renderer could be made, or 3 when the
-// screenshot's script failed. `script` plays only in a screenshot run.
+// Returns the exit code: 0, 1 when no window or renderer could be made, 3 when the script of a
+// screenshot run failed.
 int RunDesktop(engine::World& world, const Options& options, Script* script);
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // The mission panel: a dim layer, a card with the title, the three rows stacked by a vertical
-// layout, and the close button; and the row template "MessionItem" with the mission's text, its
-// progress bar and count, the collect button with the reward and the double-for-a-video button.
+// layout, and the close button, opened by the HUD's mission button; and the row template
+// "MessionItem" with the mission's text, its progress bar and count, the collect button with the
+// reward and the double-for-a-video button.
 #include "content/panels/panel_parts.h"
 #include "content/panels/panels.h"
 #include "engine/scene/world.h"
@@ -32,7 +33,7 @@ void BuildMessionItem(engine::GameObject& root) {
     back->SetColor(Color::Bytes(246, 232, 205));
     back->SetSprite("button");
     auto* row = root.AddComponent<MessionConfigItem>();
-    Box(root, "Icon", {-250, 10}, {64, 64}, Color::Bytes(255, 190, 40), "star");
+    Box(root, "Icon", {-250, 10}, {64, 64}, Color::White(), "icon_missions");
     row->infoText = &AlignLeft(Label(root, "Info", {-40, 32}, {340, 40}, "", 26, kInk));
     Box(root, "FileBack", {-40, -26}, {340, 30}, Color::Bytes(150, 120, 100));
     auto* fill = Box(root, "File", {-40, -26}, {340, 30}, Color::Bytes(90, 200, 90))
@@ -50,22 +51,9 @@ void BuildMessionItem(engine::GameObject& root) {
     row->getDiamondsBtn = get.AddComponent<engine::Button>();
     engine::GameObject& twice =
         Box(root, "GetDouble", {208, -34}, {160, 56}, Color::Bytes(255, 150, 40));
-    Box(twice, "Video", {-46, 0}, {30, 30}, Color::White(), "arrow");
+    Box(twice, "Video", {-46, 0}, {36, 36}, Color::White(), "panel_video");
     Label(twice, "Text", {14, 0}, {100, 44}, Say("X2", "双倍"), 26, Color::White());
     row->getDiamondsDoubleBtn = twice.AddComponent<engine::Button>();
-}
-
-// The button that opens the panel, under the map button at the right edge.
-void AddMissionButton(engine::GameObject& canvas, engine::GameObject& panel) {
-    engine::GameObject& button = Box(canvas, "MessionBtn", {}, {96, 96}, kBlue);
-    button.GetComponent<engine::RectTransform>()->SetAnchors({1, 1}, {1, 1});
-    button.transform().SetLocalPosition({-64, -360, 0});
-    Box(button, "Icon", {0, 6}, {52, 52}, Color::White(), "diamond");
-    Label(button, "Text", {0, -32}, {96, 26}, Say("TASKS", "任务"), 20, Color::White());
-    engine::Ref<engine::GameObject> opens = &panel;
-    button.AddComponent<engine::Button>()->onClick.AddPersistentListener([opens] {
-        if (opens) opens->SetActive(true);
-    });
 }
 
 }  // namespace
@@ -75,7 +63,7 @@ void RegisterMissionTemplates() {
 }
 
 void AddMissionPanel(engine::GameObject& canvas) {
-    engine::GameObject& panel = Rect(canvas, "MessioPanel", {0.5f, 0.5f}, {}, {720, 1280});
+    engine::GameObject& panel = Rect(canvas, "MessionPanel", {0.5f, 0.5f}, {}, {720, 1280});
     panel.GetComponent<engine::RectTransform>()->SetAnchors({0, 0}, {1, 1});
     panel.GetComponent<engine::RectTransform>()->SetSizeDelta({0, 0});
     // The dim layer swallows the clicks that miss the card.
@@ -92,8 +80,8 @@ void AddMissionPanel(engine::GameObject& canvas) {
         LabelButton(card, "CloseBtn", {300, 330}, {76, 76}, Color::Bytes(235, 80, 70), "", 1);
     Box(close.gameObject(), "Cross", {}, {44, 44}, Color::White(), "close");
     system->closeBtn = &close;
-    // Active at load: the panel fills its rows at its first frame, then hides itself.
-    AddMissionButton(canvas, panel);
+    // Active at load: the panel fills its rows at its first frame, then hides itself. The HUD's
+    // mission button opens it by this name.
 }
 
 }  // namespace content::panels

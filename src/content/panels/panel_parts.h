@@ -24,9 +24,9 @@ engine::GameObject& Box(engine::GameObject& parent, std::string name, engine::Ve
 engine::Text& Label(engine::GameObject& parent, std::string name, engine::Vector2 position,
                     engine::Vector2 size, std::string text, int fontSize, engine::Color color);
 // A rounded button with its label in a child "Text".
-engine::Button& LabelButton(engine::GameObject& parent, std::string name,
-                            engine::Vector2 position, engine::Vector2 size, engine::Color color,
-                            std::string text, int fontSize);
+engine::Button& LabelButton(engine::GameObject& parent, std::string name, engine::Vector2 position,
+                            engine::Vector2 size, engine::Color color, std::string text,
+                            int fontSize);
 std::string Say(const char* english, const char* chinese);
 
 }  // namespace content::panels

@@ -37,10 +37,11 @@ engine::GameObject* AddTileCamera(engine::World& world) {
 void AddTileMap(engine::GameObject& canvas) {
     auto* view = canvas.AddComponent<TileMapView>();
     view->tileMapConfig.tileCamera = AddTileCamera(canvas.world());
-    engine::GameObject& onBtn = Box(canvas, "TileCameraOnBtn", {0, 0}, {96, 96}, Color::Bytes(40, 150, 220));
+    engine::GameObject& onBtn =
+        Box(canvas, "TileCameraOnBtn", {0, 0}, {96, 96}, Color::Bytes(40, 150, 220));
     onBtn.GetComponent<engine::RectTransform>()->SetAnchors({1, 1}, {1, 1});
-    onBtn.transform().SetLocalPosition({-64, -250, 0});
-    Box(onBtn, "Icon", {0, 6}, {52, 52}, Color::White(), "star");
+    onBtn.transform().SetLocalPosition({-72, -600, 0});
+    Box(onBtn, "Icon", {0, 6}, {52, 52}, Color::White(), "icon_island");
     Label(onBtn, "Text", {0, -32}, {96, 26}, Say("MAP", "地图"), 20, Color::White());
     view->tileMapConfig.tileCameraOnBtn = onBtn.AddComponent<engine::Button>();
 
@@ -50,12 +51,12 @@ void AddTileMap(engine::GameObject& canvas) {
     // The whole screen is the finger's: dragging anywhere pans the map.
     show.AddComponent<engine::Image>()->SetColor(Color::Clear());
     show.AddComponent<engine::DragArea>();
-    engine::GameObject& banner = Rect(show, "Banner", {0.5f, 1}, {0, -90}, {560, 110});
+    engine::GameObject& banner = Rect(show, "Banner", {0.5f, 1}, {-40, -215}, {480, 110});
     banner.AddComponent<engine::Image>()->SetColor(Color::Bytes(255, 247, 232));
     banner.GetComponent<engine::Image>()->SetSprite("button");
-    Label(banner, "Title", {0, 18}, {520, 50}, Say("ISLAND MAP", "岛屿地图"), 38,
+    Label(banner, "Title", {0, 18}, {440, 50}, Say("ISLAND MAP", "岛屿地图"), 38,
           Color::Bytes(40, 110, 170));
-    Label(banner, "Hint", {0, -28}, {520, 34}, Say("Drag to look around", "拖动查看全岛"), 24,
+    Label(banner, "Hint", {0, -28}, {440, 34}, Say("Drag to look around", "拖动查看全岛"), 24,
           Color::Bytes(120, 100, 90));
     // The tray at the bottom hides the on-screen stick, which does nothing while the map is on.
     engine::GameObject& tray = Rect(show, "Tray", {0.5f, 0}, {0, 200}, {720, 420});

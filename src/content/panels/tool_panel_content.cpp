@@ -22,12 +22,13 @@ constexpr Color kInk = Color::Bytes(70, 48, 36);
 constexpr Color kGreen = Color::Bytes(76, 190, 80);
 constexpr Color kOrange = Color::Bytes(255, 150, 40);
 
-const char* const kIcons[] = {"hammer", "lock", "star", "key", "pistol", "arrow", "star"};
+const char* const kIcons[] = {"icon_crowbar", "icon_boxing_glove", "icon_bat",   "icon_car_key",
+                              "icon_pistol",  "panel_speed",       "panel_power"};
 
 engine::GameObject& AddRow(engine::GameObject& page, const char* name, int index, float y) {
     engine::GameObject& row = Rect(page, name, {0.5f, 0.5f}, {0, y}, {640, 112});
     engine::GameObject& on = Box(row, "UnLocak", {}, {640, 112}, kRow);
-    Box(on, "Icon", {-262, 0}, {76, 76}, Color::Bytes(120, 80, 60), kIcons[index]);
+    Box(on, "Icon", {-262, 0}, {76, 76}, Color::White(), kIcons[index]);
     Label(on, "Text", {-158, 24}, {150, 36}, "", 28, kInk);
     Label(on, "Lv", {-158, -18}, {150, 30}, "Level 1", 22, Color::Bytes(200, 90, 30));
     Box(on, "FileBack", {45, 20}, {220, 18}, Color::Bytes(150, 120, 100), "");
@@ -40,9 +41,9 @@ engine::GameObject& AddRow(engine::GameObject& page, const char* name, int index
     engine::Button& free =
         LabelButton(on, "FreeBtn", {236, 0}, {140, 78}, kOrange, Say("Free", "免费"), 28);
     free.transform().Find("Text")->SetLocalPosition({14, 0, 0});
-    Box(free.gameObject(), "Video", {-44, 0}, {34, 34}, Color::White(), "arrow");
+    Box(free.gameObject(), "Video", {-44, 0}, {40, 40}, Color::White(), "panel_video");
     engine::GameObject& off = Box(row, "LockScall", {}, {640, 112}, Color::Bytes(150, 140, 135));
-    Box(off, "Lock", {-262, 0}, {64, 64}, Color::Bytes(80, 70, 70), "lock");
+    Box(off, "Lock", {-262, 0}, {64, 64}, Color::White(), "panel_lock");
     Label(off, "Text", {40, 0}, {440, 40}, Say("Find it on the islands", "在岛上找到它"), 26,
           Color::White());
     return row;

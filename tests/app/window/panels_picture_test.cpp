@@ -4,9 +4,7 @@
 // them. They need a display: scripts/test runs them under xvfb-run.
 #include <gtest/gtest.h>
 
-// The one reader of PNG files in the tests.
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
+#include <stb/stb_image.h>  // its implementation is built with the interface pictures
 
 #include <cstdlib>
 #include <filesystem>
@@ -103,7 +101,7 @@ TEST_F(PanelsPicture, TheToolPanelShowsItsCardRowsAndPrices) {
     if (!p.pixels) return;
     EXPECT_TRUE(Near(p.At(360, 1260), kCard));
     EXPECT_TRUE(Near(p.At(540, 665), {76, 190, 80})) << "the crowbar's buy button";
-    EXPECT_TRUE(Near(p.At(360, 1168), {150, 140, 135}, 20)) << "the pistol's lock cover";
+    EXPECT_TRUE(Near(p.At(200, 1140), {150, 140, 135}, 20)) << "the pistol's lock cover";
     const Rgb robber = p.At(360, 380);
     EXPECT_LT(robber.r + robber.g + robber.b, 150)
         << "the staged robber's dark body above the card";
@@ -113,7 +111,7 @@ TEST_F(PanelsPicture, TheDressUpPanelPutsTheNextOutfitOnAtOnce) {
     const std::string open = "open-panel dress\nwait 1.5\n";
     const Picture first = Shoot("dress_up_classic", open, "");
     const Picture second =
-        Shoot("dress_up_red_hoodie", open + "click PanelCanvas/DressUpPanel/Card/NextBtn\n", "");
+        Shoot("dress_up_red_hoodie", open + "click HUD/DressUpPanel/Card/NextBtn\n", "");
     if (!first.pixels || !second.pixels) return;
     EXPECT_TRUE(Near(first.At(262, 1230), {76, 190, 80}, 20)) << "the done button";
     // The robber's body in the middle of the upper half: dark stripes, then the red hoodie.
@@ -128,7 +126,7 @@ TEST_F(PanelsPicture, TheDressUpPanelPutsTheNextOutfitOnAtOnce) {
 TEST_F(PanelsPicture, TheOverviewLooksDownOnTheIslandsUnderItsBanner) {
     const Picture p = Shoot("overview", "open-panel map\nwait 0.5\n", "");
     if (!p.pixels) return;
-    EXPECT_TRUE(Near(p.At(100, 60), kCard)) << "the banner";
+    EXPECT_TRUE(Near(p.At(120, 185), kCard)) << "the banner";
     EXPECT_TRUE(Near(p.At(230, 1130), {235, 80, 70}, 20)) << "the back button";
     const Rgb sea = p.At(40, 400);
     EXPECT_GT(sea.b, sea.r + 60) << "open sea around the starting tile";
@@ -145,7 +143,7 @@ TEST_F(PanelsPicture, TheMissionPanelInBothLanguages) {
     for (const Picture* p : {&english, &chinese}) {
         EXPECT_TRUE(Near(p->At(60, 960), kCard));
         // Greenish but faded: nothing is finished yet, so the collect button cannot be pressed.
-        const Rgb collect = p->At(520, 442);
+        const Rgb collect = p->At(497, 452);
         EXPECT_GT(collect.g, collect.r + 30);
         EXPECT_GT(collect.r, 120) << "drawn with the disabled tint";
         EXPECT_TRUE(Near(p->At(170, 310), {40, 140, 220}, 20)) << "the title bar";
