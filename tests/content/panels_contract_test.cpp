@@ -3,15 +3,11 @@
 // overview its camera (drawn over the game, without shadows) and screen, and the mission row
 // template the parts its row code fills; the robber carries at least four outfits.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "content/content_fixture.h"
 #include "content/scene_main.h"
-#include "core/event_center.h"
-#include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/drag_area.h"
@@ -25,27 +21,15 @@ namespace {
 
 using engine::GameObject;
 
-class PanelsContractTest : public ContentFixture {
+class PanelsContractTest : public SceneFixture {
 protected:
     void SetUp() override {
-        EventCenter::Clear();
-        ContentFixture::SetUp();
-        engine::Prefs::Open(dir);
+        SceneFixture::SetUp();
         world.LoadScene(content::kGameScene);
         canvas = GameObject::Find("HUD");
         ASSERT_NE(canvas, nullptr);
     }
-    void TearDown() override {
-        world.Shutdown();
-        engine::Prefs::Close();
-        std::filesystem::remove_all(dir);
-        ContentFixture::TearDown();
-        EventCenter::Clear();
-    }
 
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("panels_contract_" + std::to_string(::getpid()));
-    engine::World world;
     GameObject* canvas = nullptr;
 };
 
