@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "app/desktop/desktop.h"
@@ -23,9 +24,50 @@ namespace {
 
 // The scene the game starts in; content registers it.
 constexpr const char* kGameScene = "GameScenceMain01";
+// The save folder's name under the user's data folder.
+constexpr const char* kSaveFolderName = "isleheist";
 
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* value = std::getenv(name); value && *value) return true;
+    }
+    return false;
+}
+
+// Problems that would otherwise surface only after a whole game: reported before anything runs.
+int CheckBeforePlay(const Options& options) {
+    if (!options.headless && !HasDisplay()) {
+        std::fprintf(stderr,
+                     "isleheist: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run "
+                     "with --headless to play without a window\n");
+        return 1;
+    }
+    const std::filesystem::path folder = options.saveDir.empty()
+                                             ? engine::Prefs::DefaultFolder(kSaveFolderName)
+                                             : std::filesystem::path(options.saveDir);
+    if (std::string problem = engine::Prefs::Open(folder); !problem.empty()) {
+        std::fprintf(stderr, "isleheist: %s\n", engine::Printable(problem).c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int Play(const Options& options, Script* script) {
+    engine::World world;
+    world.LoadScene(kGameScene);
+    const int code =
+        options.headless ? RunHeadless(world, options, script) : RunDesktop(world, options, script);
+    double time = world.clock().time;
+    nlohmann::ordered_json state;
+    if (options.dumpState) state = DumpState(world);
+    world.Shutdown();
+    if (options.dumpState) std::printf("%s\n", state.dump().c_str());
+    engine::Log::Info("ran " + std::to_string(time) + " s of game time");
+    return code;
 }
 
 int RunGame(const Options& options) {
@@ -35,29 +77,16 @@ int RunGame(const Options& options) {
         script = Script::Load(options.script, error);
         if (!script) {
             std::fprintf(stderr, "%s\n", error.c_str());
-            return 2;
+            return QuitRequested() ? 3 : 2;
         }
     }
+    if (int code = CheckBeforePlay(options)) return code;
     std::uint64_t seed = options.seed.value_or(ClockSeed());
     engine::Random::Seed(seed);
     engine::Log::Info("seed " + std::to_string(seed));
     content::RegisterContent();
     ApplyLanguageOption(options.lang);
-    engine::Prefs::Open(options.saveDir.empty() ? engine::Prefs::DefaultFolder()
-                                                : std::filesystem::path(options.saveDir));
-    int code = 0;
-    {
-        engine::World world;
-        world.LoadScene(kGameScene);
-        code = options.headless ? RunHeadless(world, options, script ? &*script : nullptr)
-                                : RunDesktop(world, options);
-        double time = world.clock().time;
-        nlohmann::ordered_json state;
-        if (options.dumpState) state = DumpState(world);
-        world.Shutdown();
-        if (options.dumpState) std::printf("%s\n", state.dump().c_str());
-        engine::Log::Info("ran " + std::to_string(time) + " s of game time");
-    }
+    int code = Play(options, script ? &*script : nullptr);
     if (!engine::Prefs::Save()) code = code ? code : 1;
     return code;
 }
@@ -65,10 +94,10 @@ int RunGame(const Options& options) {
 }  // namespace
 
 int Launch(int argc, char** argv) {
+    RegisterAll();
     Options options;
     if (auto code = ParseOptions(argc, argv, options)) return *code;
     InstallQuitSignals();
-    RegisterAll();
     try {
         return RunGame(options);
     } catch (const std::exception& e) {

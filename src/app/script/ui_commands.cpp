@@ -75,9 +75,15 @@ std::unique_ptr<ScriptCommand> ParseDrag(const Args& args, std::string& error) {
 }  // namespace
 
 void RegisterUiCommands() {
-    RegisterScriptCommand("click", ParseClick);
-    RegisterScriptCommand("stick", ParseStick);
-    RegisterScriptCommand("drag", ParseDrag);
+    RegisterScriptCommand("click", "PATH",
+                          "clicks the active button at the object path PATH; does not wait",
+                          ParseClick);
+    RegisterScriptCommand("stick", "X Y SECONDS",
+                          "holds the stick at (X, Y) and waits until SECONDS have passed",
+                          ParseStick);
+    RegisterScriptCommand("drag", "X1 Y1 X2 Y2 SECONDS",
+                          "drags the pointer in screen pixels over SECONDS and waits for the end",
+                          ParseDrag);
 }
 
 }  // namespace app
