@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "core/saturating.h"
+
 #include "missions/messio_goals.h"
 
 void MessionConfigItem::AddFinishstart(std::int32_t ad) {
-    finishstart += ad;
+    finishstart = SaturatingAdd(finishstart, ad);
     if (finishText) {
         finishText->SetText(std::to_string(finishstart) + "/" +
                             std::to_string(MessionGoal(messionID)));

@@ -40,7 +40,16 @@ std::string PositionText(engine::Vector3 p) {
 
 }  // namespace
 
+void MapInit::LateUpdate() {
+    ApplyRequestedChange();
+}
+
+void MapInit::ApplyRequestedChange() {
+    if (changeRequested_) SetIsLandChange();
+}
+
 void MapInit::SetIsLandChange() {
+    changeRequested_ = false;
     maps.clear();
     for (int i = 1; i < transform().ChildCount(); ++i) {
         GameObject& tile = Tile(i);
@@ -66,9 +75,13 @@ std::string MapInit::StartLoadMap() {
     if (text.empty()) return {};
     const std::vector<std::string_view> pieces = SplitText(text, '/');
     for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+        const std::string where = "entry " + std::to_string(i) + ": ";
+        if (i == kMostEntries) {
+            return where + "the world holds at most " + std::to_string(kMostEntries) +
+                   " tiles; the rest of the record is not loaded";
+        }
         std::string problem;
         std::optional<Map> map = ParseEntry(pieces[i], problem);
-        const std::string where = "entry " + std::to_string(i) + ": ";
         if (!map) return where + problem;
         // The first entry is the starting tile, which the scene already holds.
         if (i == 0) {
