@@ -77,6 +77,9 @@ std::optional<int> CheckCombinations(const Options& o) {
         return Refuse("--screenshot draws in a window; it cannot be used with --headless");
     if (o.headless && o.benchRender)
         return Refuse("--bench-render draws in a window; it cannot be used with --headless");
+    if (!o.script.empty() && (!o.screenshot.empty() || o.benchRender))
+        return Refuse(
+            "--script drives play; it cannot be used with --screenshot or --bench-render");
     return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/game_dir_test.h"
 #include "app/game_run.h"
 #include "app/spawned_game.h"
 
@@ -14,20 +15,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class QuitSignalTest : public ::testing::Test {
+class QuitSignalTest : public GameDirTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("quit_signal_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
     std::string Args(const fs::path& script) {
         return "--headless --save-dir " + (dir / "save").string() + " --script " + script.string();
     }
-    fs::path dir;
 };
 
 TEST_F(QuitSignalTest, EachQuitSignalEndsAScriptedRunSavedAndSaysSo) {

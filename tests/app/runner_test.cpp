@@ -5,30 +5,21 @@
 #include <fstream>
 #include <string>
 
+#include "app/game_dir_test.h"
 #include "app/game_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class RunnerTest : public ::testing::Test {
+class RunnerTest : public GameDirTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("runner_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     GameRun Run(const std::string& args) { return RunGame(dir / "save", args); }
     std::string Script(const std::string& text) {
         fs::path file = dir / "input.txt";
         std::ofstream(file) << text;
         return file.string();
     }
-    fs::path dir;
 };
 
 TEST_F(RunnerTest, BadInputGetsOneClearLineAndItsExitCode) {
@@ -57,6 +48,7 @@ TEST_F(RunnerTest, BadInputGetsOneClearLineAndItsExitCode) {
         {"--headless --seed 12x", "", "", 2, "--seed: \"12x\" " + seed},
         {"--headless --screenshot x.png", "", "", 2, "cannot be used with --headless"},
         {"--headless --bench-render", "", "", 2, "cannot be used with --headless"},
+        {"--bench-render", "wait 1\n", "", 2, "cannot be used with --screenshot or --bench-render"},
         {"--size 12", "", "", 2, "--size: \"12\" " + size},
         {"--size 0x9", "", "", 2, "--size: \"0x9\" " + size},
         {"--size 720x9000", "", "", 2, size},

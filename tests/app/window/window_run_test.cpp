@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/game_dir_test.h"
 #include "app/game_run.h"
 #include "app/spawned_game.h"
 
@@ -13,12 +14,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(WindowRun, AKilledWindowRestartsWithEverythingOlderThanOneSecond) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    const fs::path dir =
-        fs::temp_directory_path() / ("window_run_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+class WindowRun : public GameDirTest {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        GameDirTest::SetUp();
+    }
+};
+
+TEST_F(WindowRun, AKilledWindowRestartsWithEverythingOlderThanOneSecond) {
     std::ofstream(dir / "play.txt") << "wait 0.3\ncoins 50\nwait 0.5\ncoins 25\nlog earned\n"
                                        "stick 0 1 0.5\nwait 100000\n";
     SpawnedGame game(
@@ -32,15 +36,9 @@ TEST(WindowRun, AKilledWindowRestartsWithEverythingOlderThanOneSecond) {
     GameRun after = RunGame(dir / "save", "--headless --seconds 0.1 --dump-state");
     EXPECT_EQ(after.state["coins"], 175) << after.err;
     EXPECT_EQ(after.state["exp"], 2);
-    fs::remove_all(dir);
 }
 
-TEST(WindowRun, AScriptedWindowRunEndsWithItsScriptOrAtSeconds) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    const fs::path dir =
-        fs::temp_directory_path() / ("window_run_end_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+TEST_F(WindowRun, AScriptedWindowRunEndsWithItsScriptOrAtSeconds) {
     const fs::path script = dir / "script.txt";
     std::ofstream(script) << "wait 0.5\ncoins 10\n";
     GameRun scripted = RunGame(dir / "save", "--dump-state --script " + script.string());
@@ -50,7 +48,6 @@ TEST(WindowRun, AScriptedWindowRunEndsWithItsScriptOrAtSeconds) {
     GameRun timed = RunGame(dir / "save", "--seconds 0.5 --dump-state");
     EXPECT_EQ(timed.code, 0) << timed.err;
     EXPECT_NEAR(timed.state["time"].get<double>(), 0.5, 0.2);
-    fs::remove_all(dir);
 }
 
 }  // namespace
