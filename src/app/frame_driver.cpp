@@ -18,7 +18,7 @@ bool FrameDriver::Over(float dt) {
     if (scriptFailed_ || !stopReason_.empty()) return true;
     if (script_ && script_->Finished()) return true;
     if (QuitRequested()) {
-        stopReason_ = "stopped by " + QuitSignalName();
+        stopReason_ = QuitReason();
         engine::Log::Info("game " + stopReason_);
         return true;
     }

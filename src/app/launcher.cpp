@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "app/ad_host/ad_host_hooks.h"
 #include "app/desktop/desktop.h"
 #include "app/game_hooks.h"
 #include "app/headless.h"
@@ -86,6 +87,7 @@ int RunGame(const Options& options) {
     engine::Log::Info("seed " + std::to_string(seed));
     content::RegisterContent();
     ApplyLanguageOption(options.lang);
+    InstallAdHostStandIn(options.headless);
     int code = Play(options, script ? &*script : nullptr);
     if (!engine::Prefs::Save()) code = code ? code : 1;
     return code;

@@ -6,7 +6,9 @@
 namespace app {
 namespace {
 
+// The signal that asked, or kGameAsked.
 volatile std::sig_atomic_t gQuit = 0;
+constexpr std::sig_atomic_t kGameAsked = -1;
 
 extern "C" void OnQuitSignal(int signal) {
     gQuit = signal;
@@ -24,22 +26,28 @@ void InstallQuitSignals() {
         sigaction(signal, &action, nullptr);
 }
 
+void RequestQuit() {
+    gQuit = kGameAsked;
+}
+
 bool QuitRequested() {
     return gQuit != 0;
 }
 
-std::string QuitSignalName() {
+std::string QuitReason() {
     switch (gQuit) {
         case 0:
             return "";
+        case kGameAsked:
+            return "ended by the game";
         case SIGINT:
-            return "SIGINT";
+            return "stopped by SIGINT";
         case SIGTERM:
-            return "SIGTERM";
+            return "stopped by SIGTERM";
         case SIGHUP:
-            return "SIGHUP";
+            return "stopped by SIGHUP";
         default:
-            return "signal " + std::to_string(gQuit);
+            return "stopped by signal " + std::to_string(gQuit);
     }
 }
 

@@ -9,7 +9,9 @@ namespace app {
 
 void InstallQuitSignals();
 bool QuitRequested();
-// "SIGTERM" and the like for the signal that asked; "" when none did.
-std::string QuitSignalName();
+// Leaving asked for by the game itself (the host's "OutGame").
+void RequestQuit();
+// What asked, for the log: "stopped by SIGTERM", "ended by the game"; "" when nothing did.
+std::string QuitReason();
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/ad_host/ad_host_hooks.h"
 #include "app/game_hooks.h"
 #include "app/player_hooks.h"
 #include "app/script/builtin_commands.h"
@@ -19,6 +20,7 @@ void RegisterAll() {
     RegisterGameCoreHooks();
     RegisterPlayerHooks();
     RegisterWorldHooks();
+    RegisterAdHostHooks();
     content::RegisterRenderBenchScene();
     // Rounded to microseconds: frame times are floats, their sum carries float noise.
     RegisterStateField(

@@ -14,7 +14,7 @@ namespace app {
 namespace {
 
 std::string ReadProblem(const std::string& path) {
-    if (QuitRequested()) return path + ": reading stopped by " + QuitSignalName();
+    if (QuitRequested()) return path + ": reading " + QuitReason();
     return path + ": cannot be read (" + std::strerror(errno) + ")";
 }
 
