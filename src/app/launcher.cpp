@@ -32,8 +32,10 @@ std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+// Without one SDL falls back to drivers that show nothing; a driver chosen on purpose
+// (SDL_VIDEODRIVER=kmsdrm on a console) is trusted.
 bool HasDisplay() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
         if (const char* value = std::getenv(name); value && *value) return true;
     }
     return false;

@@ -31,7 +31,7 @@ TEST_F(RunnerTest, BadInputGetsOneClearLineAndItsExitCode) {
         std::string message;
         fs::path save = "save";  // below dir
     };
-    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY";
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
     const std::string seconds = "is not a number from 0 to 10000000";
     const std::string seed = "is not a whole number from 0 to 18446744073709551615";
     const std::string size = "is not WxH with each side from 1 to 8192";
