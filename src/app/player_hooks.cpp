@@ -106,7 +106,9 @@ nlohmann::ordered_json PlayerState(engine::World&) {
     const GameManager* manager = GameManager::ExistingInstance();
     if (!manager || !manager->player) return nullptr;
     const engine::Vector3 p = manager->player->transform().Position();
-    return {{"pos", {p.x, p.y, p.z}}};
+    nlohmann::ordered_json state{{"pos", {p.x, p.y, p.z}}};
+    if (manager->vars) state["jiaJuCount"] = manager->vars->playerBag.jiaJuCount;
+    return state;
 }
 
 }  // namespace

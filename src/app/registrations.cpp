@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/ad_host/ad_host_hooks.h"
+#include "app/buildings_hooks.h"
 #include "app/game_hooks.h"
 #include "app/player_hooks.h"
 #include "app/script/builtin_commands.h"
@@ -20,6 +21,7 @@ void RegisterAll() {
     RegisterGameCoreHooks();
     RegisterPlayerHooks();
     RegisterWorldHooks();
+    RegisterBuildingsHooks();
     RegisterAdHostHooks();
     content::RegisterRenderBenchScene();
     // Rounded to microseconds: frame times are floats, their sum carries float noise.

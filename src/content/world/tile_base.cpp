@@ -44,6 +44,7 @@ void BuildTile(engine::GameObject& root, std::int32_t islandType) {
     engine::GameObject& group = world::AddChild(root, "IsLands_01");
     AddGround(group, islandType);
     world::AddQuarters(group, islandType);
+    world::AddBuildings(root, group, islandType);
     auto* ctrl = root.AddComponent<IsLandCtrl>();
     ctrl->islandType = islandType;
     world::AddTriggerBox(root, {kTileSize, 3, kTileSize});

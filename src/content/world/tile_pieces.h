@@ -17,5 +17,8 @@ void AddPickups(engine::GameObject& root);
 void AddStartTileBoards(engine::GameObject& root);
 // The type's buildings and decoration, in the four quarters between the roads.
 void AddQuarters(engine::GameObject& group, std::int32_t islandType);
+// The type's buildings: most in the content group, the house with furniture and the cars'
+// groups on the tile root, where the trigger handler's ancestor lookups expect them.
+void AddBuildings(engine::GameObject& root, engine::GameObject& group, std::int32_t islandType);
 
 }  // namespace content::world
