@@ -4,12 +4,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 #include <thread>
 
+#include "app/desktop/launch_time.h"
 #include "app/frame_driver.h"
 #include "app/quit_signal.h"
 #include "engine/input/back_action.h"
 #include "engine/input/input_system.h"
+#include "engine/log/log.h"
 #include "engine/scene/world.h"
 
 namespace app {
@@ -69,6 +72,12 @@ void FrameLoop::Draw() {
     WindowSize drawable = window_.DrawableSize();
     renderer_.Render(world_, drawable.width, drawable.height);
     window_.Swap();
+    if (!shown_) {
+        shown_ = true;
+        engine::Log::Info("first picture " +
+                          std::to_string(static_cast<long>(MillisecondsSinceLaunch())) +
+                          " ms after launch");
+    }
 }
 
 // Vsync is not honoured everywhere (virtual displays, some drivers): the frame's own wait keeps

@@ -42,6 +42,7 @@ private:
     Clock::time_point last_;
     Clock::duration frameTime_;
     bool running_ = true;
+    bool shown_ = false;
 };
 
 }  // namespace app
