@@ -74,6 +74,9 @@ std::string MapInit::StartLoadMap() {
     const std::string text = MapInfo();
     if (text.empty()) return {};
     const std::vector<std::string_view> pieces = SplitText(text, '/');
+    // Fields of a later version are not read, but the next recording would drop them: such a
+    // record loads whole and is still kept aside.
+    std::string laterFields;
     for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
         const std::string where = "entry " + std::to_string(i) + ": ";
         if (i == kMostEntries) {
@@ -83,6 +86,9 @@ std::string MapInit::StartLoadMap() {
         std::string problem;
         std::optional<Map> map = ParseEntry(pieces[i], problem);
         if (!map) return where + problem;
+        if (laterFields.empty() && SplitText(pieces[i], '|').size() > kEntryFields) {
+            laterFields = where + "more fields than this version knows";
+        }
         // The first entry is the starting tile, which the scene already holds.
         if (i == 0) {
             ApplySigns(Tile(1), *map);
@@ -99,7 +105,7 @@ std::string MapInit::StartLoadMap() {
         ApplySigns(*tile, *map);
     }
     if (!pieces.back().empty()) return "the last entry is not closed by \"/\"";
-    return {};
+    return laterFields;
 }
 
 GameObject& MapInit::Tile(int childIndex) const {

@@ -17,6 +17,7 @@
 class MapInit : public engine::Component {
 public:
     // One tile of the record; an entry's text is "type|x_y_z|Left|Right|Up|Down".
+    static constexpr std::size_t kEntryFields = 6;
     struct Map {
         std::int32_t IslandType = 0;
         engine::Vector3 Islandpos;
@@ -46,8 +47,9 @@ public:
     void ApplyRequestedChange();
     // Makes the recorded tiles and restores the sign states. A damaged record stops loading at
     // its first bad entry (an entry that does not parse, names no template, stands where a tile
-    // already stands, or lies past kMostEntries) and keeps the tiles made so far; the result
-    // says what was wrong, "" when nothing was.
+    // already stands, or lies past kMostEntries) and keeps the tiles made so far; entries with
+    // more fields than kEntryFields load whole. The result says what was wrong or unknown, ""
+    // when nothing was.
     std::string StartLoadMap();
 
     static std::string EntryText(const Map& map);
