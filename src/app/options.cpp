@@ -22,8 +22,10 @@ std::optional<int> Refuse(const std::string& message) {
     return 2;
 }
 
-std::optional<std::uint64_t> ParseSeed(const std::string& text) {
-    std::uint64_t value = 0;
+// The whole text as a number; nullopt for a sign an unsigned type lacks, overflow or a rest.
+template <class T>
+std::optional<T> ParseWhole(const std::string& text) {
+    T value{};
     const char* end = text.data() + text.size();
     auto [at, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || at != end) return std::nullopt;
@@ -31,11 +33,8 @@ std::optional<std::uint64_t> ParseSeed(const std::string& text) {
 }
 
 std::optional<double> ParseSeconds(const std::string& text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    auto [at, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || at != end || !std::isfinite(value)) return std::nullopt;
-    if (value < 0 || value > kMaxSeconds) return std::nullopt;
+    std::optional<double> value = ParseWhole<double>(text);
+    if (!value || !std::isfinite(*value) || *value < 0 || *value > kMaxSeconds) return std::nullopt;
     return value;
 }
 
@@ -51,7 +50,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 std::optional<int> CheckValues(const RawValues& raw, Options& o) {
     if (!raw.seed.empty()) {
-        o.seed = ParseSeed(raw.seed);
+        o.seed = ParseWhole<std::uint64_t>(raw.seed);
         if (!o.seed) {
             return Refuse("--seed: \"" + raw.seed + "\" is not a whole number from 0 to " +
                           std::to_string(UINT64_MAX));
