@@ -45,7 +45,8 @@ TEST_F(QuitSignalTest, ASignalEndsAReadOfAScriptThatNeverArrives) {
     const fs::path pipe = dir / "silent.pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     SpawnedGame game(Args(pipe), dir / "err.txt");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(game.WaitForHandler(SIGTERM, 30));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // into the read
     game.Signal(SIGTERM);
     EXPECT_EQ(game.WaitForExit(1.0), 3);
     EXPECT_NE(game.Err().find("reading stopped by SIGTERM"), std::string::npos) << game.Err();

@@ -47,6 +47,15 @@ public:
         }
         return true;
     }
+    // Waits until the game catches `signal` (its handler is installed); false after `seconds`.
+    bool WaitForHandler(int signal, double seconds) const {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!Catches(signal)) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
     void Signal(int signal) const { ::kill(pid_, signal); }
     // The exit code (128 + N for a death by signal N), or -1 when it still runs after `seconds`.
     int WaitForExit(double seconds) {
@@ -61,6 +70,15 @@ public:
     }
 
 private:
+    bool Catches(int signal) const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("SigCgt:"))
+                return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+        }
+        return false;
+    }
+
     std::filesystem::path errFile_;
     pid_t pid_ = -1;
     bool exited_ = false;

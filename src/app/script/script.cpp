@@ -21,7 +21,7 @@ std::string ReadProblem(const std::string& path) {
 // The stream library retries reads that a signal interrupts, which would leave a quit signal
 // unanswered while a pipe stays silent; plain reads give up.
 bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = QuitRequested() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = ReadProblem(path);
         return false;
