@@ -49,7 +49,8 @@ bool FrameDriver::Frame(float dt) {
 
 int FrameDriver::Finish() const {
     if (scriptFailed_) return 3;
-    if (!script_ || script_->Finished()) return 0;
+    // Leaving through the game (the menu's QUIT) is a script's own way to end the run.
+    if (!script_ || script_->Finished() || QuitAskedByGame()) return 0;
     engine::Log::Error(script_->Where() + ": script " + stopReason_);
     return 3;
 }

@@ -26,7 +26,8 @@ public:
     bool Frame(float dt);
     // Ends the run because its host stopped (the window was closed).
     void Stop(std::string why) { stopReason_ = std::move(why); }
-    // The exit code: 0, or 3 when the script failed or did not reach its end (logged).
+    // The exit code: 0, or 3 when the script failed or did not reach its end (logged) for any
+    // reason but the game's own quit.
     int Finish() const;
 
 private:

@@ -15,6 +15,8 @@
 #include "app/script/script.h"
 #include "app/state/state_dump.h"
 #include "content/content.h"
+#include "content/scene_main.h"
+#include "content/ui/menu_scene.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/random/random.h"
@@ -23,8 +25,14 @@
 namespace app {
 namespace {
 
-// The scene the game starts in; content registers it.
-constexpr const char* kGameScene = "GameScenceMain01";
+// The menu greets a player at a window; runs driven by a script or a clock start in the game,
+// so that scripts written for the game keep working.
+const char* StartScene(const Options& o) {
+    if (o.start == "menu") return content::kMenuScene;
+    if (o.start == "game") return content::kGameScene;
+    const bool interactive = !o.headless && o.script.empty() && o.screenshot.empty();
+    return interactive && !o.benchRender ? content::kMenuScene : content::kGameScene;
+}
 // The save folder's name under the user's data folder.
 constexpr const char* kSaveFolderName = "isleheist";
 
@@ -61,7 +69,7 @@ int CheckBeforePlay(const Options& options) {
 
 int Play(const Options& options, Script* script) {
     engine::World world;
-    world.LoadScene(kGameScene);
+    world.LoadScene(StartScene(options));
     const int code =
         options.headless ? RunHeadless(world, options, script) : RunDesktop(world, options, script);
     double time = world.clock().time;

@@ -76,9 +76,8 @@ std::optional<int> CheckCombinations(const Options& o) {
         return Refuse("--screenshot draws in a window; it cannot be used with --headless");
     if (o.headless && o.benchRender)
         return Refuse("--bench-render draws in a window; it cannot be used with --headless");
-    if (!o.script.empty() && (!o.screenshot.empty() || o.benchRender))
-        return Refuse(
-            "--script drives play; it cannot be used with --screenshot or --bench-render");
+    if (!o.script.empty() && o.benchRender)
+        return Refuse("--script drives play; it cannot be used with --bench-render");
     return std::nullopt;
 }
 
@@ -103,6 +102,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--screenshot", o.screenshot, "Run --seconds, draw one frame, save it as PNG");
     cli.add_option("--size", raw.size, "Picture size of --screenshot, WxH (default 720x1280)");
     cli.add_flag("--bench-render", o.benchRender, "Measure frame times on a stress scene");
+    cli.add_option("--start", o.start, "Scene to start in: menu or game")
+        ->check(CLI::IsMember({"menu", "game"}));
     cli.footer("Script commands:\n" + ScriptCommandHelp());
     try {
         cli.parse(argc, argv);

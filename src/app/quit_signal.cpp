@@ -3,6 +3,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "engine/scene/application.h"
+
 namespace app {
 namespace {
 
@@ -30,16 +32,19 @@ void RequestQuit() {
     gQuit = kGameAsked;
 }
 
+bool QuitAskedByGame() {
+    return gQuit == kGameAsked || (gQuit == 0 && engine::Application::QuitRequested());
+}
+
 bool QuitRequested() {
-    return gQuit != 0;
+    return gQuit != 0 || engine::Application::QuitRequested();
 }
 
 std::string QuitReason() {
+    if (QuitAskedByGame()) return "ended by the game";
     switch (gQuit) {
         case 0:
             return "";
-        case kGameAsked:
-            return "ended by the game";
         case SIGINT:
             return "stopped by SIGINT";
         case SIGTERM:

@@ -5,10 +5,12 @@
 #include "app/ad_host/ad_host_hooks.h"
 #include "app/buildings_hooks.h"
 #include "app/game_hooks.h"
+#include "app/people_hooks.h"
 #include "app/player_hooks.h"
 #include "app/script/builtin_commands.h"
 #include "app/script/ui_commands.h"
 #include "app/state/state_dump.h"
+#include "app/ui_hooks.h"
 #include "app/world_hooks.h"
 #include "content/demo/demo.h"
 #include "engine/scene/world.h"
@@ -21,6 +23,8 @@ void RegisterAll() {
     RegisterGameCoreHooks();
     RegisterPlayerHooks();
     RegisterWorldHooks();
+    RegisterUiHooks();
+    RegisterPeopleHooks();
     RegisterBuildingsHooks();
     RegisterAdHostHooks();
     content::RegisterRenderBenchScene();

@@ -7,6 +7,7 @@
 
 #include "app/game_dir_test.h"
 #include "app/game_run.h"
+#include "support/log_watch.h"
 
 namespace fs = std::filesystem;
 
@@ -48,7 +49,7 @@ TEST_F(RunnerTest, BadInputGetsOneClearLineAndItsExitCode) {
         {"--headless --seed 12x", "", "", 2, "--seed: \"12x\" " + seed},
         {"--headless --screenshot x.png", "", "", 2, "cannot be used with --headless"},
         {"--headless --bench-render", "", "", 2, "cannot be used with --headless"},
-        {"--bench-render", "wait 1\n", "", 2, "cannot be used with --screenshot or --bench-render"},
+        {"--bench-render", "wait 1\n", "", 2, "cannot be used with --bench-render"},
         {"--size 12", "", "", 2, "--size: \"12\" " + size},
         {"--size 0x9", "", "", 2, "--size: \"0x9\" " + size},
         {"--size 720x9000", "", "", 2, size},
@@ -115,6 +116,7 @@ TEST_F(RunnerTest, ScriptRunsToItsEndAndReportsItsFailures) {
         EXPECT_EQ(r.code, c.code) << c.script;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         if (c.code == 3) {
+            test_log::ExpectError(c.message);  // a failed command is logged as an error
             EXPECT_NO_THROW(nlohmann::json::parse(r.out));  // dumped after a failure too
         }
     }

@@ -30,6 +30,8 @@ public:
     static bool Contains(LogLevel level, std::string_view text);
     // Silences the stderr echo (tests); lines are still kept.
     static void SetEcho(bool echo);
+    // Called with every line as it is written, whatever Clear does later (tests watch errors).
+    static void SetObserver(std::function<void(const LogLine&)> observer);
 };
 
 // `text` made fit for a log line: control bytes written as \x0a and the like, and anything

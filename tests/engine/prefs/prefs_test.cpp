@@ -9,6 +9,7 @@
 
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
+#include "support/log_watch.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -142,6 +143,7 @@ TEST_F(PrefsTest, AFailedWriteKeepsTheOldFileLeavesNoPieceAndIsRetriedLessOften)
     ASSERT_TRUE(Prefs::Save());
     const std::string old = ReadFile();
     Prefs::SetString("a", std::string(100000, 'x'));
+    test_log::ExpectError("could not write the save file");
     {
         FileSizeLimit full(4096);
         for (double t = 10; t < 20; t += 0.25)
