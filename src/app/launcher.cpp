@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 
 #include "app/ad_host/ad_host_hooks.h"
 #include "app/desktop/desktop.h"
@@ -49,6 +50,16 @@ bool HasDisplay() {
     return false;
 }
 
+// The render benchmark buys every tile: it plays in a folder of its own, never in the player's.
+std::filesystem::path SaveFolder(const Options& options) {
+    if (!options.saveDir.empty()) return options.saveDir;
+    if (!options.benchRender) return engine::Prefs::DefaultFolder(kSaveFolderName);
+    std::filesystem::path bench = std::filesystem::temp_directory_path() / "isleheist-bench";
+    std::error_code ignored;
+    std::filesystem::remove_all(bench, ignored);
+    return bench;
+}
+
 // Problems that would otherwise surface only after a whole game: reported before anything runs.
 int CheckBeforePlay(const Options& options) {
     if (!options.headless && !HasDisplay()) {
@@ -57,10 +68,7 @@ int CheckBeforePlay(const Options& options) {
                      "with --headless to play without a window\n");
         return 1;
     }
-    const std::filesystem::path folder = options.saveDir.empty()
-                                             ? engine::Prefs::DefaultFolder(kSaveFolderName)
-                                             : std::filesystem::path(options.saveDir);
-    if (std::string problem = engine::Prefs::Open(folder); !problem.empty()) {
+    if (std::string problem = engine::Prefs::Open(SaveFolder(options)); !problem.empty()) {
         std::fprintf(stderr, "isleheist: %s\n", engine::Printable(problem).c_str());
         return 1;
     }
