@@ -114,7 +114,9 @@ ordered_json Missions(engine::World&) {
 }  // namespace
 
 void RegisterPanelsHooks() {
-    RegisterScriptCommand("open-panel", ParseOpenPanel);
+    RegisterScriptCommand("open-panel", "tool|dress|map|missions",
+                          "opens that panel as its board or button does; does not wait",
+                          ParseOpenPanel);
     RegisterStateField("overview", Overview);
     RegisterStateField("toolPanel", ToolPanelField);
     RegisterStateField("outfit", Outfit);
