@@ -32,6 +32,7 @@ void StagedPanel::Start() {
 }
 
 void StagedPanel::OnEnable() {
+    ModalPanel::OnEnable();
     closing = false;
     engine::Tweens::LocalMoveY(transform(), kShownY, 0.5f);
     InitPlayerAndCamerePos();

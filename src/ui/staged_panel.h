@@ -1,17 +1,18 @@
 // Base of the panels that put the robber on a stage: opening slides the panel in, puts the
 // player on its stage spot facing the camera and flies the main camera to the panel's
 // viewpoint; closing slides it out and hands the camera back to the follow camera, which also
-// ends the pause the opener set. The tool panel and the dress-up panel are both staged.
+// ends the pause the opener set. The tool panel and the dress-up panel are both staged; the back
+// action closes them as their close button does.
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "ui/modal_panel.h"
 
 namespace engine {
 class Button;
 }
 
-class StagedPanel : public engine::Component {
+class StagedPanel : public ModalPanel {
 public:
     static constexpr float kShownY = -640;
     static constexpr float kHiddenY = -1300;
@@ -26,6 +27,7 @@ public:
     void InitPlayerAndCamerePos();
     // Slides out; once out of sight the panel hides and the game goes on.
     void Close();
+    void OnBack() override { Close(); }
     bool IsOpen() const;
 
 protected:

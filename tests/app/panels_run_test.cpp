@@ -132,6 +132,19 @@ TEST_F(PanelsRunTest, AWatchedVideoPaysAMissionTwice) {
     EXPECT_EQ(run.state["missions"].size(), 3u);
 }
 
+TEST_F(PanelsRunTest, TheBackActionClosesTheOpenPanelAndEndsThePause) {
+    for (const char* panel : {"tool", "dress", "missions"}) {
+        SCOPED_TRACE(panel);
+        Store(100, 1, 1);
+        const GameRun run =
+            Run(std::string("open-panel ") + panel + "\nwait 0.6\nback\nwait 0.5\n");
+        ASSERT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(run.state["paused"], false);
+        EXPECT_EQ(run.state["ui"]["open"], nlohmann::json::array());
+        EXPECT_EQ(run.state["toolPanel"]["open"], false);
+    }
+}
+
 TEST_F(PanelsRunTest, DraggingTheOverviewPansWithinTheBoughtTiles) {
     // Two tiles: the start and the one below it, so the map spans z from -20 to 0.
     Store(100, 1, 1,
