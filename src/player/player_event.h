@@ -1,12 +1,16 @@
 // The player's trigger handler, the hub of play: every trigger the player touches is recognised
-// by its tag and name and handled row by row (enter, stay once per physics step, leave). This
-// file also holds the paying-coin stream that flies to a sign while the player pays for it.
+// by its tag and name and handled row by row (enter, stay once per physics step, leave). It also
+// runs the player's timed routines: the paying-coin stream at a sign, the attack swing and its
+// hit, and the guide arrow that leads to a target and hands over to the guide marker.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+
+class PlayerCtrl;
 
 class PlayerEvent : public engine::Component {
 public:
@@ -19,16 +23,48 @@ public:
     bool moneyCost = false;
     bool jiaJuSelf = false;
 
+    static void DeclareMessages(engine::MessageTable& t);
+
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
     // Coins fly from the player to the sign every 0.2 s while the player stands there with coins.
     engine::Routine MoneyCostAction(engine::Ref<engine::GameObject> collison);
+    // One swing: at most one starts every 0.3 s, however often it is asked for.
+    engine::Routine AttackfITime();
+    void AttackAnim();
+    // The moment the swing lands: everyone in reach takes the hit.
+    void AttackEvent();
+    void PlayerDirLook();
+    // Turns the arrow towards its target until the player is within 5 units of it.
+    engine::Routine PlayerDirLookIE();
+
+    // The arrow's holder, the child "Canvas"; nullptr when the player has none.
+    engine::GameObject* ArrowCanvas() const;
 
 private:
     void EnterSign(engine::GameObject& sign);
     void StaySign(engine::GameObject& sign);
     void ExitSign(engine::GameObject& sign);
     void ThrowCoinAt(const engine::GameObject& sign);
+
+    void EnterCar(engine::GameObject& trigger);
+    void EnterGarage(engine::GameObject& trigger);
+    void EnterRobHouse(engine::GameObject& trigger);
+    void EnterPopHouse(engine::GameObject& trigger);
+    void EnterStore(engine::GameObject& trigger);
+    void EnterNightclub(engine::GameObject& trigger);
+    void EnterBoards(engine::GameObject& trigger);
+    void ExitRows(engine::GameObject& trigger);
+
+    void StayNpc(engine::GameObject& person);
+    void LeaveNpc(const engine::GameObject& person);
+
+    // The interaction begins: the game pauses with the trigger as the interaction point.
+    void BeginInteraction(engine::GameObject& trigger, int animateEvent);
+    // Stands on the trigger and turns to face the car behind it, heading only.
+    void SnapAndFace(const engine::GameObject& trigger);
+    void SetAnimateEvent(int value);
+    PlayerCtrl* Ctrl() const;
 };

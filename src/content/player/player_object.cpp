@@ -23,6 +23,8 @@ constexpr float kCapsuleHeight = 1.8f;
 constexpr float kCapsuleRadius = 0.4f;
 // Far enough ahead that the player halts before the capsule leaves the ground.
 constexpr Vector3 kProbeOffset{0, 1, 0.6f};
+// Shorter than the 0.3 s between swings, so every swing the bat starts is played.
+constexpr float kSwingLength = 0.27f;
 
 engine::GameObject* AddModel(engine::GameObject& parent, const char* name,
                              const engine::MeshHandle& mesh, Vector3 at) {
@@ -32,27 +34,46 @@ engine::GameObject* AddModel(engine::GameObject& parent, const char* name,
     return part;
 }
 
+// The bat's swing on a layer of its own, so the legs go on walking; the hit lands a third in.
+engine::AnimatorLayer SwingLayer() {
+    using engine::ConditionMode;
+    return {.name = "Attack Layer",
+            .states = {{.name = "Empty",
+                        .clip = {.name = "empty", .length = 1, .loop = true},
+                        .transitions = {{.to = "Attack",
+                                         .conditions = {{.parameter = "Attack",
+                                                         .mode = ConditionMode::True}}}}},
+                       {.name = "Attack",
+                        .clip = {.name = "swing",
+                                 .length = kSwingLength,
+                                 .events = {{.time = kSwingLength / 3, .function = "AttackEvent"}}},
+                        .transitions = {{.to = "Empty", .hasExitTime = true, .exitTime = 1}}}}};
+}
+
 std::shared_ptr<const engine::AnimatorController> Controller() {
     using engine::AnimatorParameterType;
     using engine::ConditionMode;
     static const auto controller =
         std::make_shared<const engine::AnimatorController>(engine::AnimatorController{
             .parameters = {{.name = "Idle", .type = AnimatorParameterType::Bool, .defaultValue = 1},
-                           {.name = "AnimateEvent", .type = AnimatorParameterType::Int}},
-            .layers = {{.states = {
-                            {.name = "Idle",
-                             .clip = {.name = "idle", .length = 1.2f, .loop = true},
-                             .transitions = {{.to = "Run",
-                                              .conditions = {{.parameter = "Idle",
-                                                              .mode = ConditionMode::False}},
-                                              .duration = 0.1f}}},
-                            {.name = "Run",
-                             .clip = {.name = "run", .length = 0.6f, .loop = true},
-                             .transitions = {{.to = "Idle",
-                                              .conditions = {{.parameter = "Idle",
-                                                              .mode = ConditionMode::True}},
-                                              .duration = 0.1f}}},
-                        }}}});
+                           {.name = "AnimateEvent", .type = AnimatorParameterType::Int},
+                           {.name = "Attack", .type = AnimatorParameterType::Trigger}},
+            .layers = {{.states =
+                            {
+                                {.name = "Idle",
+                                 .clip = {.name = "idle", .length = 1.2f, .loop = true},
+                                 .transitions = {{.to = "Run",
+                                                  .conditions = {{.parameter = "Idle",
+                                                                  .mode = ConditionMode::False}},
+                                                  .duration = 0.1f}}},
+                                {.name = "Run",
+                                 .clip = {.name = "run", .length = 0.6f, .loop = true},
+                                 .transitions = {{.to = "Idle",
+                                                  .conditions = {{.parameter = "Idle",
+                                                                  .mode = ConditionMode::True}},
+                                                  .duration = 0.1f}}},
+                            }},
+                       SwingLayer()}});
     return controller;
 }
 

@@ -51,6 +51,7 @@ void BuildTile(engine::GameObject& root, std::int32_t islandType) {
     world::AddPickups(root);
     AddSpawnPoints(root, *ctrl);
     if (islandType == kStartType) world::AddStartTileBoards(root);
+    if (islandType == kCrowbarType) world::AddCarTriggers(root);
 }
 
 void RegisterTileTemplates() {

@@ -9,6 +9,8 @@
 #include "content/world/world_meshes.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "props/tip_props.h"
+#include "props/tool_prop.h"
 
 namespace content::world {
 namespace {
@@ -28,6 +30,15 @@ const engine::MeshHandle& PickupMesh(std::string_view name) {
     return m.shopLogo;
 }
 
+void AddPickupComponent(engine::GameObject& pickup, std::string_view name) {
+    if (name == "Crowbar") pickup.AddComponent<Crowbar>();
+    if (name == "BoxingGlove") pickup.AddComponent<BoxingGlove>();
+    if (name == "CarKey") pickup.AddComponent<CarKey>();
+    if (name == "Hun") pickup.AddComponent<HuntProp>();
+    if (name == "EquireMentShow") pickup.AddComponent<Equirement>();
+    if (name == "ShoppingLogo") pickup.AddComponent<ShoppingLogo>();
+}
+
 void AddBoard(engine::GameObject& root, const char* name, Vector3 position) {
     engine::GameObject& board = AddProp(root, {name, &Meshes().board}, position, 90);
     // Wider than the board, so it reaches over the road beside it.
@@ -43,6 +54,7 @@ void AddPickups(engine::GameObject& root) {
         model.transform().SetLocalEulerAngles({0, 0, 20});
         pickup.AddComponent<engine::SphereCollider>(Vector3{0, 1, 0}, 1.0f)->SetTrigger(true);
         AddChild(pickup, "Sphere", kCameraPoint);
+        AddPickupComponent(pickup, name);
         pickup.SetActive(false);
     }
 }

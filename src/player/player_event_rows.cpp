@@ -1,0 +1,221 @@
+// The enter and leave rows of buildings, cars, the nightclub and the boards: each checks the
+// tools, their levels on the tile and the player's level, then messages the building, starts
+// the interaction or shows the HUD's tip for what is missing.
+#include <string>
+
+#include "core/hud_events.h"
+#include "core/hud_panels.h"
+#include "core/manger_vars.h"
+#include "engine/anim/animator.h"
+#include "engine/log/log.h"
+#include "engine/scene/game_object.h"
+#include "game/game_manager.h"
+#include "player/player_ctrl.h"
+#include "player/player_event.h"
+#include "player/player_messages.h"
+#include "player/tool_gates.h"
+#include "world/is_land_ctrl.h"
+
+namespace {
+
+using player_messages::TriggerArg;
+
+constexpr int kToolPanelRank = 3;
+constexpr int kDressUpRank = 5;
+
+MangerVars& Vars() {
+    return MangerVars::GetMangerVars();
+}
+
+engine::GameObject* Ancestor(const engine::GameObject& trigger, int levels) {
+    const engine::Transform* at = &trigger.transform();
+    for (int i = 0; i < levels && at; ++i)
+        at = at->Parent();
+    return at ? &at->gameObject() : nullptr;
+}
+
+engine::GameObject* ParentOf(const engine::GameObject& trigger) {
+    return Ancestor(trigger, 1);
+}
+
+void Send(engine::GameObject* receiver, std::string_view message,
+          const engine::MessageArg& arg = {}) {
+    if (receiver) receiver->SendMessage(message, arg);
+}
+
+// The building of a house with furniture or of the store: the parent's child "House".
+engine::GameObject* HouseOf(const engine::GameObject& trigger) {
+    engine::GameObject* root = ParentOf(trigger);
+    engine::Transform* house = root ? root->transform().Find("House") : nullptr;
+    if (!house) engine::Log::Error("trigger '" + trigger.Name() + "' has no building \"House\"");
+    return house ? &house->gameObject() : nullptr;
+}
+
+void Tip(const std::string& icon, std::string text) {
+    hud::DownIconTips(true, Icon{icon}, std::move(text));
+}
+
+// The level gate of the tile `levels` above the trigger; shows the level tip when it fails.
+bool GatePassed(const engine::GameObject& trigger, int levels, GatedTool tool,
+                std::int32_t toolLevel, const std::string& icon) {
+    const engine::GameObject* tile = Ancestor(trigger, levels);
+    const IsLandCtrl* ctrl = tile ? tile->GetComponent<IsLandCtrl>() : nullptr;
+    if (!ctrl) {
+        engine::Log::Error("trigger '" + trigger.Name() + "' stands on no island tile");
+        return false;
+    }
+    const std::optional<std::string> tip = ToolGateTip(tool, toolLevel, ctrl->islandID);
+    if (tip) Tip(icon, *tip);
+    return !tip;
+}
+
+void Pause() {
+    GameManager::Instance()->isGamePause = true;
+}
+
+void HideTips() {
+    hud::HideDownIcon();
+    hud::DownIconTips(false, Icon{}, "");
+}
+
+// Opens one of the HUD's panels; without a HUD nothing pauses, so the game cannot hang.
+void OpenPanel(std::function<void()> MainUILink::*show, const char* what) {
+    const MainUILink* mainUI = hud::FindMainUI();
+    if (!mainUI || !(mainUI->*show)) {
+        engine::Log::Error(std::string("no HUD panel (GAME, MAIN) to open the ") + what);
+        return;
+    }
+    Pause();
+    (mainUI->*show)();
+}
+
+}  // namespace
+
+void PlayerEvent::EnterCar(engine::GameObject& trigger) {
+    const PlayerBag& bag = Vars().playerBag;
+    const PublicResSprite& icons = Vars().publicResSprite;
+    if (trigger.Name() == "CarBehindBox") {
+        if (!bag.crowbar) {
+            Tip(icons.crowbar, "");
+        } else if (GatePassed(trigger, 3, GatedTool::Crowbar, bag.crowbarLV, icons.crowbar)) {
+            Send(ParentOf(trigger), "PlayerArrive", TriggerArg(&trigger));
+            SnapAndFace(trigger);
+            BeginInteraction(trigger, 2);
+        }
+    }
+    if (trigger.Name() == "CarDrive") {
+        if (!bag.carKey) {
+            Tip(icons.carKey, "");
+        } else if (GatePassed(trigger, 3, GatedTool::CarKey, bag.carKeyLV, icons.carKey)) {
+            Send(ParentOf(trigger), "PlayerDrive", TriggerArg(&trigger));
+            SnapAndFace(trigger);
+            BeginInteraction(trigger, 3);
+        }
+    }
+}
+
+void PlayerEvent::EnterGarage(engine::GameObject& trigger) {
+    const std::string& name = trigger.Name();
+    const GameManager* manager = GameManager::ExistingInstance();
+    if (name == "CarEnterBox" && manager && manager->drive) Send(ParentOf(trigger), "PlayerArrive");
+    if (name == "CarExcitrBox") Send(ParentOf(trigger), "PlayerExcitDoor");
+    if (name == "CarEnter") Send(ParentOf(trigger), "PlayerEnterDoor");
+}
+
+void PlayerEvent::EnterRobHouse(engine::GameObject& trigger) {
+    const std::string& name = trigger.Name();
+    if (name == "HosePosEnter") {
+        if (Vars().playerBag.hun) {
+            Send(ParentOf(trigger), "PlayerEnterDoor");
+            SetAnimateEvent(6);
+        } else {
+            Tip(Vars().publicResSprite.hut, "");
+        }
+    }
+    if (name == "ExcitDoor") Send(ParentOf(trigger), "PlayerExcitDoor");
+    if (name == "RobArea") {
+        Send(ParentOf(trigger), "PlayerArrive");
+        Pause();
+    }
+}
+
+void PlayerEvent::EnterPopHouse(engine::GameObject& trigger) {
+    const PlayerBag& bag = Vars().playerBag;
+    const std::string& icon = Vars().publicResSprite.boxingGlove;
+    if (trigger.Name() == "HosePos") {
+        if (!bag.boxingGlove) {
+            Tip(icon, "");
+        } else if (GatePassed(trigger, 2, GatedTool::BoxingGlove, bag.boxingGloveLV, icon)) {
+            Send(HouseOf(trigger), "PlayerArrive", TriggerArg(&trigger));
+            BeginInteraction(trigger, 3);
+        }
+    }
+    if (trigger.Name() == "ExcitDoor") Send(HouseOf(trigger), "PlayerExcitDoor");
+}
+
+void PlayerEvent::EnterStore(engine::GameObject& trigger) {
+    const std::string& name = trigger.Name();
+    if (name == "HosePos") Send(HouseOf(trigger), "PlayerArrive", TriggerArg(&trigger));
+    // Selling what is carried starts with the store's own selling routine.
+    if (name == "SellArea") jiaJuSelf = true;
+    if (name == "ExcitDoor") Send(HouseOf(trigger), "PlayerExcitDoor");
+}
+
+void PlayerEvent::EnterNightclub(engine::GameObject& trigger) {
+    const std::string& name = trigger.Name();
+    if (name == "IsStartRe") Send(ParentOf(trigger), "YeZongHuiStart", TriggerArg(&trigger));
+    if (name == "Cylinder") Send(ParentOf(trigger), "YeZongHuiUpload", TriggerArg(&trigger));
+}
+
+void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
+    const std::int32_t lv = Vars().playerAttributes.lv;
+    if (trigger.Name() == "ReinforcedBoard") {
+        if (lv < kToolPanelRank) {
+            Tip("", "Rank 3");
+        } else {
+            OpenPanel(&MainUILink::toolCablinePanelShow, "tool panel");
+        }
+    }
+    if (trigger.Name() == "DressBoard") {
+        if (lv < kDressUpRank) {
+            Tip("", "Rank 5");
+        } else {
+            OpenPanel(&MainUILink::dressUpShow, "dress-up panel");
+        }
+    }
+}
+
+void PlayerEvent::ExitRows(engine::GameObject& trigger) {
+    const std::string& name = trigger.Name();
+    const bool houseDoor =
+        name == "HosePos" && (trigger.CompareTag("PopHouse") || trigger.CompareTag("PopStore"));
+    if (trigger.CompareTag("Pop") || houseDoor) HideTips();
+    if (trigger.CompareTag("PopStore") && name == "SellArea") jiaJuSelf = false;
+    const std::int32_t lv = Vars().playerAttributes.lv;
+    const bool boardTip = (name == "ReinforcedBoard" && lv <= kToolPanelRank) ||
+                          (name == "DressBoard" && lv <= kDressUpRank);
+    if (boardTip) hud::DownIconTips(false, Icon{}, "");
+}
+
+void PlayerEvent::BeginInteraction(engine::GameObject& trigger, int animateEvent) {
+    GameManager* manager = GameManager::Instance();
+    manager->isGamePause = true;
+    manager->popTrans = &trigger;
+    SetAnimateEvent(animateEvent);
+}
+
+void PlayerEvent::SnapAndFace(const engine::GameObject& trigger) {
+    engine::Transform& self = transform();
+    const engine::Vector3 at = trigger.transform().Position();
+    self.SetPosition({at.x, self.Position().y, at.z});
+    const engine::Vector3 before = self.EulerAngles();
+    if (const engine::GameObject* car = ParentOf(trigger)) {
+        self.LookAt(car->transform().Position());
+    }
+    self.SetEulerAngles({before.x, self.EulerAngles().y, before.z});
+}
+
+void PlayerEvent::SetAnimateEvent(int value) {
+    PlayerCtrl* ctrl = Ctrl();
+    if (ctrl && ctrl->m_Animator) ctrl->m_Animator->SetInteger("AnimateEvent", value);
+}
