@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/state/state_dump.h"
+#include "app/collect_coins_command.h"
+#include "app/player_state.h"
 #include "app/walk_command.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
 #include "world/find_sign.h"
+#include "world/is_land_ctrl.h"
 #include "world/map_init.h"
 
 namespace app {
@@ -102,11 +104,44 @@ std::unique_ptr<ScriptCommand> ParseWalkToSign(const Args& args, std::string& er
         timeout);
 }
 
-nlohmann::ordered_json PlayerState(engine::World&) {
+// Restored tiles keep their template names, so a tile is found by its number.
+engine::GameObject* TileChild(int islandID, const std::string& path, std::string& error) {
     const GameManager* manager = GameManager::ExistingInstance();
-    if (!manager || !manager->player) return nullptr;
-    const engine::Vector3 p = manager->player->transform().Position();
-    return {{"pos", {p.x, p.y, p.z}}};
+    const engine::Transform* root =
+        manager && manager->mapInit ? &manager->mapInit->transform() : nullptr;
+    for (int i = 0; root && i < root->ChildCount(); ++i) {
+        const engine::GameObject& tile = root->GetChild(i)->gameObject();
+        const IsLandCtrl* ctrl = tile.GetComponent<IsLandCtrl>();
+        if (!ctrl || ctrl->islandID != islandID) continue;
+        engine::Transform* child = tile.transform().Find(path);
+        if (!child) error = "tile " + std::to_string(islandID) + " has no '" + path + "'";
+        return child ? &child->gameObject() : nullptr;
+    }
+    error = "no tile numbered " + std::to_string(islandID);
+    return nullptr;
+}
+
+std::unique_ptr<ScriptCommand> ParseWalkToTile(const Args& args, std::string& error) {
+    int islandID = 0;
+    float timeout = 0;
+    if (!ArgCount(args, 2, 3, "ID CHILDPATH [TIMEOUT]", error) ||
+        !ParseIntArg(args[0], islandID, error) || !ParseTimeout(args, 2, timeout, error)) {
+        return nullptr;
+    }
+    const std::string path = args[1];
+    return std::make_unique<WalkCommand>(
+        [islandID, path](engine::World&, std::string& failure) {
+            return TileChild(islandID, path, failure);
+        },
+        timeout);
+}
+
+std::unique_ptr<ScriptCommand> ParseCollectCoins(const Args& args, std::string& error) {
+    float timeout = 0;
+    if (!ArgCount(args, 0, 1, "[TIMEOUT]", error) || !ParseTimeout(args, 0, timeout, error)) {
+        return nullptr;
+    }
+    return std::make_unique<CollectCoinsCommand>(timeout);
 }
 
 }  // namespace
@@ -115,7 +150,9 @@ void RegisterPlayerHooks() {
     RegisterScriptCommand("walkto", ParseWalkTo);
     RegisterScriptCommand("walkto-object", ParseWalkToObject);
     RegisterScriptCommand("walkto-sign", ParseWalkToSign);
-    RegisterStateField("player", PlayerState);
+    RegisterScriptCommand("walkto-tile", ParseWalkToTile);
+    RegisterScriptCommand("collect-coins", ParseCollectCoins);
+    RegisterPlayerStateFields();
 }
 
 }  // namespace app
