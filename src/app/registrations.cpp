@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/game_hooks.h"
+#include "app/hud_event_log.h"
 #include "app/player_hooks.h"
 #include "app/script/builtin_commands.h"
 #include "app/script/ui_commands.h"
@@ -19,6 +20,7 @@ void RegisterAll() {
     RegisterGameCoreHooks();
     RegisterPlayerHooks();
     RegisterWorldHooks();
+    RegisterHudEventLog();
     content::RegisterRenderBenchScene();
     // Rounded to microseconds: frame times are floats, their sum carries float noise.
     RegisterStateField(
