@@ -52,18 +52,30 @@ void BaseProp::Inter() {
 }
 
 void BaseProp::FlyCamera(float seconds, std::function<void()> landed) {
+    const engine::Transform* sphere = transform().Find("Sphere");
+    if (!sphere) engine::Log::Error("pickup '" + gameObject().Name() + "' has no child \"Sphere\"");
+    FlyCameraTo(sphere ? std::optional(sphere->Position()) : std::nullopt, seconds,
+                std::move(landed));
+}
+
+void BaseProp::HoldCamera(float seconds, std::function<void()> landed) {
+    const engine::Camera* camera = engine::Camera::Main();
+    FlyCameraTo(camera ? std::optional(camera->transform().Position()) : std::nullopt, seconds,
+                std::move(landed));
+}
+
+void BaseProp::FlyCameraTo(std::optional<engine::Vector3> to, float seconds,
+                           std::function<void()> landed) {
     GameManager::Instance()->isGamePause = true;
     engine::Camera* camera = engine::Camera::Main();
-    const engine::Transform* sphere = transform().Find("Sphere");
-    if (!camera || !sphere) {
-        engine::Log::Error("pickup '" + gameObject().Name() + "' has no " +
-                           (camera ? "child \"Sphere\"" : "main camera") + " to fly to");
+    if (!camera) engine::Log::Error("pickup '" + gameObject().Name() + "' finds no main camera");
+    if (!camera || !to) {
         landed();
         return;
     }
     if (CameraFloow* follow = FollowOf(camera)) follow->SetEnabled(false);
     engine::Ref<BaseProp> self = this;
-    engine::Tweens::Move(camera->transform(), sphere->Position(), seconds)
+    engine::Tweens::Move(camera->transform(), *to, seconds)
         .OnComplete([self, landed = std::move(landed)] {
             if (self) {
                 landed();

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/enums.h"
+#include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 
@@ -42,11 +44,16 @@ protected:
     // `landed` runs on arrival, at once when there is no camera or no "Sphere". Should the pickup
     // be gone by then, the camera is handed back instead.
     void FlyCamera(float seconds, std::function<void()> landed);
+    // As FlyCamera, holding the camera where it is for `seconds`.
+    void HoldCamera(float seconds, std::function<void()> landed);
     // Shows the tip and hands the camera back after the tip has been read.
     void TipThenInter(const PropText& tip);
     void MarkTaken() { taken_ = true; }
 
 private:
+    void FlyCameraTo(std::optional<engine::Vector3> to, float seconds,
+                     std::function<void()> landed);
+
     bool revealed_ = false;
     bool taken_ = false;
 };

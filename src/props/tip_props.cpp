@@ -31,9 +31,10 @@ void YeZongHuiProp::Start() {
     });
 }
 
-// A second flight to the same spot keeps the camera on the club while the tip is read.
+// A second flight, to where the first ended, keeps the camera on the club while the tip is
+// read; the spinning pickup has turned its camera point away by then.
 void YeZongHuiProp::HoldOnPickup() {
-    FlyCamera(kFlight, [] { ResumeFollowCamera(); });
+    HoldCamera(kFlight, [] { ResumeFollowCamera(); });
 }
 
 void YeZongHuiProp::Pickup() {

@@ -22,6 +22,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
+#include "props/base_prop.h"
 #include "world/is_land_ctrl.h"
 #include "world/map_init.h"
 #include "world/sign_iland.h"
@@ -165,6 +166,7 @@ TEST_F(WorldContractTest, TilesHoldTheContentGroupTheirTriggerSpawnPointsAndHidd
             ASSERT_NE(collider, nullptr) << name;
             EXPECT_TRUE(collider->isTrigger()) << name;
             EXPECT_NE(pickup->Find("Sphere"), nullptr) << name;
+            EXPECT_NE(pickup->gameObject().GetComponent<BaseProp>(), nullptr) << name;
         }
     }
 }
@@ -234,6 +236,17 @@ TEST_F(WorldContractTest, TheStartingTileHoldsTheBoardsAndTheToolDesk) {
                               "SM_Wep_Bat_Wood_Desk", "SM_Prop_Drill_01", "SM_Wep_Pistol_01"}) {
         ASSERT_NE(desk->Find(model), nullptr) << model;
         EXPECT_FALSE(desk->Find(model)->gameObject().ActiveSelf()) << model;
+    }
+}
+
+TEST_F(WorldContractTest, TheCrowbarsTileHasTheCarTriggersItsArrowAndGateFind) {
+    GameObject& tile = Make(templates[content::kCrowbarType]);
+    for (const char* path : {"Islands_2/Car/CarBehindBox", "Islands_2/Car/CarDrive"}) {
+        engine::Transform* trigger = tile.transform().Find(path);
+        ASSERT_NE(trigger, nullptr) << path;
+        EXPECT_TRUE(trigger->gameObject().CompareTag("Pop")) << path;
+        EXPECT_TRUE(trigger->gameObject().GetComponent<engine::Collider>()->isTrigger()) << path;
+        EXPECT_EQ(trigger->Parent()->Parent()->Parent(), &tile.transform()) << path;
     }
 }
 
