@@ -18,7 +18,8 @@ namespace {
 using engine::Vector3;
 
 constexpr Vector3 kPickupSpot{0, 0, 3};
-constexpr Vector3 kCameraPoint{0, 3, -4};
+// Closer than the follow camera and at its angle, so the flight zooms in on the pickup.
+constexpr Vector3 kCameraPoint{0, 7, -5.5f};
 
 const engine::MeshHandle& PickupMesh(std::string_view name) {
     const WorldMeshes& m = Meshes();
