@@ -55,16 +55,37 @@ void Tip(const std::string& icon, std::string text) {
     hud::DownIconTips(true, Icon{icon}, std::move(text));
 }
 
-// The level gate of the tile `levels` above the trigger; shows the level tip when it fails.
-bool GatePassed(const engine::GameObject& trigger, int levels, GatedTool tool,
-                std::int32_t toolLevel, const std::string& icon) {
+// What a tool row checks: whether the tool is owned and its level, and the icon of its tips.
+struct ToolCheck {
+    GatedTool tool;
+    bool PlayerBag::*owned;
+    std::int32_t PlayerBag::*level;
+    std::string PublicResSprite::*icon;
+};
+constexpr ToolCheck kCrowbar{GatedTool::Crowbar, &PlayerBag::crowbar, &PlayerBag::crowbarLV,
+                             &PublicResSprite::crowbar};
+constexpr ToolCheck kCarKey{GatedTool::CarKey, &PlayerBag::carKey, &PlayerBag::carKeyLV,
+                            &PublicResSprite::carKey};
+constexpr ToolCheck kBoxingGlove{GatedTool::BoxingGlove, &PlayerBag::boxingGlove,
+                                 &PlayerBag::boxingGloveLV, &PublicResSprite::boxingGlove};
+
+// Whether the tool opens the target on the tile `levels` above the trigger; when it does not,
+// the tip says what is missing: the tool itself, or the level the tile asks for.
+bool ToolOpens(const engine::GameObject& trigger, int levels, const ToolCheck& check) {
+    const PlayerBag& bag = Vars().playerBag;
+    const std::string& icon = Vars().publicResSprite.*check.icon;
+    if (!(bag.*check.owned)) {
+        Tip(icon, "");
+        return false;
+    }
     const engine::GameObject* tile = Ancestor(trigger, levels);
     const IsLandCtrl* ctrl = tile ? tile->GetComponent<IsLandCtrl>() : nullptr;
     if (!ctrl) {
         engine::Log::Error("trigger '" + trigger.Name() + "' stands on no island tile");
         return false;
     }
-    const std::optional<std::string> tip = ToolGateTip(tool, toolLevel, ctrl->islandID);
+    const std::optional<std::string> tip =
+        ToolGateTip(check.tool, bag.*check.level, ctrl->islandID);
     if (tip) Tip(icon, *tip);
     return !tip;
 }
@@ -92,25 +113,15 @@ void OpenPanel(std::function<void()> MainUILink::*show, const char* what) {
 }  // namespace
 
 void PlayerEvent::EnterCar(engine::GameObject& trigger) {
-    const PlayerBag& bag = Vars().playerBag;
-    const PublicResSprite& icons = Vars().publicResSprite;
-    if (trigger.Name() == "CarBehindBox") {
-        if (!bag.crowbar) {
-            Tip(icons.crowbar, "");
-        } else if (GatePassed(trigger, 3, GatedTool::Crowbar, bag.crowbarLV, icons.crowbar)) {
-            Send(ParentOf(trigger), "PlayerArrive", TriggerArg(&trigger));
-            SnapAndFace(trigger);
-            BeginInteraction(trigger, 2);
-        }
+    if (trigger.Name() == "CarBehindBox" && ToolOpens(trigger, 3, kCrowbar)) {
+        Send(ParentOf(trigger), "PlayerArrive", TriggerArg(&trigger));
+        SnapAndFace(trigger);
+        BeginInteraction(trigger, 2);
     }
-    if (trigger.Name() == "CarDrive") {
-        if (!bag.carKey) {
-            Tip(icons.carKey, "");
-        } else if (GatePassed(trigger, 3, GatedTool::CarKey, bag.carKeyLV, icons.carKey)) {
-            Send(ParentOf(trigger), "PlayerDrive", TriggerArg(&trigger));
-            SnapAndFace(trigger);
-            BeginInteraction(trigger, 3);
-        }
+    if (trigger.Name() == "CarDrive" && ToolOpens(trigger, 3, kCarKey)) {
+        Send(ParentOf(trigger), "PlayerDrive", TriggerArg(&trigger));
+        SnapAndFace(trigger);
+        BeginInteraction(trigger, 3);
     }
 }
 
@@ -140,15 +151,9 @@ void PlayerEvent::EnterRobHouse(engine::GameObject& trigger) {
 }
 
 void PlayerEvent::EnterPopHouse(engine::GameObject& trigger) {
-    const PlayerBag& bag = Vars().playerBag;
-    const std::string& icon = Vars().publicResSprite.boxingGlove;
-    if (trigger.Name() == "HosePos") {
-        if (!bag.boxingGlove) {
-            Tip(icon, "");
-        } else if (GatePassed(trigger, 2, GatedTool::BoxingGlove, bag.boxingGloveLV, icon)) {
-            Send(HouseOf(trigger), "PlayerArrive", TriggerArg(&trigger));
-            BeginInteraction(trigger, 3);
-        }
+    if (trigger.Name() == "HosePos" && ToolOpens(trigger, 2, kBoxingGlove)) {
+        Send(HouseOf(trigger), "PlayerArrive", TriggerArg(&trigger));
+        BeginInteraction(trigger, 3);
     }
     if (trigger.Name() == "ExcitDoor") Send(HouseOf(trigger), "PlayerExcitDoor");
 }
