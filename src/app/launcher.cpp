@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/ad_host/ad_host_hooks.h"
 #include "app/desktop/desktop.h"
 #include "app/game_hooks.h"
 #include "app/headless.h"
@@ -45,6 +46,7 @@ int RunGame(const Options& options) {
     ApplyLanguageOption(options.lang);
     engine::Prefs::Open(options.saveDir.empty() ? engine::Prefs::DefaultFolder()
                                                 : std::filesystem::path(options.saveDir));
+    InstallAdHostStandIn(options.headless);
     int code = 0;
     {
         engine::World world;

@@ -15,6 +15,10 @@ void InstallQuitSignals() {
     std::signal(SIGTERM, OnQuitSignal);
 }
 
+void RequestQuit() {
+    gQuit = 1;
+}
+
 bool QuitRequested() {
     return gQuit != 0;
 }

@@ -5,5 +5,7 @@ namespace app {
 
 void InstallQuitSignals();
 bool QuitRequested();
+// Leaving asked for by the game itself (the host's "OutGame").
+void RequestQuit();
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/ad_host/ad_host_hooks.h"
 #include "app/game_hooks.h"
 #include "app/hud_event_log.h"
 #include "app/player_hooks.h"
@@ -21,6 +22,7 @@ void RegisterAll() {
     RegisterPlayerHooks();
     RegisterWorldHooks();
     RegisterHudEventLog();
+    RegisterAdHostHooks();
     content::RegisterRenderBenchScene();
     // Rounded to microseconds: frame times are floats, their sum carries float noise.
     RegisterStateField(

@@ -53,6 +53,25 @@ public:
     // Calls `action` after `callBackTime` seconds of game time.
     engine::Routine CallBackTime(float callBackTime, CallBack<> action);
 
+    // Advert reward flows. The pending reward runs once when the host reports a watched video
+    // ("7"); a failed video clears it, and so does a host that stays silent for
+    // kVideoAnswerSeconds, so a reward can never arrive for a much later video.
+    static constexpr double kVideoAnswerSeconds = 60;
+    void GoogleShiPinDiamonds(CallBack<> action);
+    void GoogleShiPinCallBack();
+    void GoogleShiPinCirculatesCallBack(bool isFinshLook);
+    void GoogleChaPin();
+    void GoogleShiPin(int shiPinID);
+    // One interactive video request per minute; a second one within it is dropped.
+    void GoogleShiPinHuDong(int shiPinID);
+    engine::Routine HuDoingShiPin();
+    // Every minute a looping video, or an interstitial once a looping video failed.
+    engine::Routine GoogleShiPinCirculates();
+    void ClearPendingReward() { actionShiPinCallBack = {}; }
+    bool HasPendingReward() const;
+    bool VideoGuardOn() const { return hudongShiPinSTart; }
+    bool LoopingVideosOffered() const { return isFinishLookShiPin; }
+
     // Progress under "archiveSign", the layout under "mapInfo".
     void GetArchive();
     void SetArchive();
@@ -68,4 +87,8 @@ private:
     std::int32_t coinTotal = 100;
     std::int32_t diamondsTotal = 100;
     int openDoubleWindows = 0;
+    bool hudongShiPinSTart = false;
+    bool isFinishLookShiPin = true;
+    CallBack<> actionShiPinCallBack;
+    double actionShiPinSince = 0;
 };

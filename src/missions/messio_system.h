@@ -1,19 +1,32 @@
-// The mission panel's progress side: gameplay reports progress by mission number and the first
-// shown row of that mission takes it. The panel registers itself at its first frame; until one
-// has registered (or after it is gone) reports are dropped, since there is no row to hold them.
+// The mission panel: three rows picked at random from the missions the player can do now,
+// progress reports routed by mission number to the first row of that mission, and a new pick
+// for every collected row. The rows and their progress are saved under "messions" and come
+// back after a restart. The panel pauses the game while it is open.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/ui/button.h"
 #include "missions/mession_config_item.h"
+#include "missions/mession_record.h"
+
+struct MessionItem;
 
 class MessioSystem : public engine::Component {
 public:
+    static constexpr std::size_t kRows = 3;
+    static constexpr const char* kSaveKey = "messions";
+
     // The rows shown, in the order they were made.
     std::vector<engine::Ref<MessionConfigItem>> messionItemNow;
+    // The row template, by name.
+    std::string messionItem = "MessionItem";
+    engine::Ref<engine::GameObject> messionArea;
+    engine::Ref<engine::Button> closeBtn;
 
     // The registered panel, or nullptr.
     static MessioSystem* MessioSystemIns() { return messioSystemIns.get(); }
@@ -21,8 +34,21 @@ public:
     static void Report(std::int32_t index, std::int32_t finshCount);
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
     void ItemMessionFinish(std::int32_t index, std::int32_t finshCount);
+    // Picks a mission the player can do now and adds a row for it; false (and a warning) when
+    // none can be offered.
+    bool GetMession();
+    void RowCollected(MessionConfigItem& row);
+    void SaveMessions() const;
 
 private:
+    void RestoreOrPick();
+    void AddRow(const MessionItem& item, std::int32_t finishstart);
+    void Close();
+
     inline static engine::Ref<MessioSystem> messioSystemIns;
+    bool started = false;
 };

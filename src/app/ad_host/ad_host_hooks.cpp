@@ -1,0 +1,79 @@
+#include "app/ad_host/ad_host_hooks.h"
+
+#include <optional>
+
+#include "app/ad_host/ad_host_stand_in.h"
+#include "app/script/script_command.h"
+#include "app/state/state_dump.h"
+#include "engine/scene/world.h"
+#include "game/android_ads_bridge.h"
+#include "game/game_manager.h"
+
+namespace app {
+namespace {
+
+std::optional<AdHostStandIn> g_standIn;
+
+std::optional<AdHostMode> ParseMode(const std::string& word) {
+    if (word == "ok") return AdHostMode::Ok;
+    if (word == "fail") return AdHostMode::Fail;
+    if (word == "silent") return AdHostMode::Silent;
+    return std::nullopt;
+}
+
+std::unique_ptr<ScriptCommand> ParseAdHost(const std::vector<std::string>& args,
+                                           std::string& error) {
+    std::optional<AdHostMode> mode = args.size() == 1 ? ParseMode(args[0]) : std::nullopt;
+    if (!mode) {
+        error = "needs ok, fail or silent";
+        return nullptr;
+    }
+    return InstantCommand([mode = *mode](engine::World&, std::string&) {
+        if (g_standIn) g_standIn->SetMode(mode);
+        return true;
+    });
+}
+
+std::unique_ptr<ScriptCommand> ParseHostSend(const std::vector<std::string>& args,
+                                             std::string& error) {
+    if (args.size() != 2) {
+        error = "needs HANDLER ID";
+        return nullptr;
+    }
+    engine::HostMessage message{"AndroidAdsBridge", args[0], args[1]};
+    return InstantCommand([message](engine::World& world, std::string&) {
+        // The bridge is made on first use, as the host's first message would find it.
+        AndroidAdsBridge::Instance();
+        world.Service<engine::HostBridge>().Send(message);
+        return true;
+    });
+}
+
+nlohmann::ordered_json AdsState(engine::World& world) {
+    GameManager* manager = GameManager::ExistingInstance();
+    auto* bridge = world.FindService<engine::HostBridge>();
+    nlohmann::ordered_json calls = nlohmann::ordered_json::array();
+    if (bridge) {
+        for (const std::string& call : bridge->CallsMade())
+            calls.push_back(call);
+    }
+    return {{"pending", manager && manager->HasPendingReward()},
+            {"hostCalls", calls},
+            {"guard", manager && manager->VideoGuardOn()},
+            {"showing", g_standIn && g_standIn->Showing()}};
+}
+
+}  // namespace
+
+void RegisterAdHostHooks() {
+    RegisterScriptCommand("ad-host", ParseAdHost);
+    RegisterScriptCommand("host-send", ParseHostSend);
+    RegisterStateField("ads", AdsState);
+}
+
+void InstallAdHostStandIn(bool headless) {
+    g_standIn.emplace(headless);
+    engine::HostBridge::SetHost(&*g_standIn);
+}
+
+}  // namespace app

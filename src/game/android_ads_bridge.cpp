@@ -1,0 +1,64 @@
+#include "game/android_ads_bridge.h"
+
+#include "engine/host/host_bridge.h"
+#include "engine/log/log.h"
+#include "game/game_manager.h"
+
+void AndroidAdsBridge::DeclareMessages(engine::MessageTable& t) {
+    t.Add("VideoHandleAds", &AndroidAdsBridge::VideoHandleAds);
+    t.Add("VideoHandleAdsFail", &AndroidAdsBridge::VideoHandleAdsFail);
+    t.Add("smsHandle", &AndroidAdsBridge::smsHandle);
+}
+
+void AndroidAdsBridge::CallHost(const char* method, int arg) {
+    world().Service<engine::HostBridge>().Call(method, arg);
+}
+
+void AndroidAdsBridge::ChaPingShow() {
+    CallHost("ShowChaPing", ChaPing_Id);
+}
+
+void AndroidAdsBridge::ShiPinShow(int shipinId) {
+    CallHost("ShowVideoAD", shipinId);
+}
+
+void AndroidAdsBridge::SMS() {
+    CallHost("sms", SMSID);
+}
+
+void AndroidAdsBridge::Quit() {
+    CallHost("OutGame", 1);
+}
+
+void AndroidAdsBridge::VideoHandleAds(std::string _id) {
+    engine::Log::Info("=============》视频回调ID+::RECIVE" + _id);
+    GameManager* manager = GameManager::ExistingInstance();
+    if (_id == "1") {
+        engine::Log::Info("无参返回");
+    } else if (!manager) {
+        return;
+    } else if (_id == "2") {
+        manager->GoogleShiPinCirculatesCallBack(true);
+    } else if (_id == "3") {
+        engine::Log::Info("获得了新的衣服");
+    } else if (_id == "4") {
+        engine::Log::Info("免费升级一次");
+    } else if (_id == "5") {
+        engine::Log::Info("双倍金币");
+    } else if (_id == "6") {
+        engine::Log::Info("拾取特殊金币");
+    } else if (_id == "7") {
+        manager->GoogleShiPinCallBack();
+    }
+}
+
+void AndroidAdsBridge::VideoHandleAdsFail(std::string _id) {
+    engine::Log::Info("=============》视频失败回调ID+::RECIVE" + _id);
+    GameManager* manager = GameManager::ExistingInstance();
+    if (!manager) return;
+    if (_id == "2") manager->GoogleShiPinCirculatesCallBack(false);
+    // A failed video must not leave its reward waiting for the next video's success.
+    manager->ClearPendingReward();
+}
+
+void AndroidAdsBridge::smsHandle(std::string) {}

@@ -1,0 +1,29 @@
+// The game's side of the advert host: four outgoing calls by the host's method names, and the
+// three handlers the host's result messages name. Results go on to the game manager's reward
+// flows. The host addresses its messages to this component's object, "AndroidAdsBridge".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/base_manager.h"
+
+class AndroidAdsBridge : public BaseManager<AndroidAdsBridge> {
+public:
+    static constexpr std::int32_t ChaPing_Id = 0;
+    static constexpr std::int32_t SMSID = 0;
+
+    static void DeclareMessages(engine::MessageTable& t);
+
+    void ChaPingShow();
+    void ShiPinShow(int shipinId);
+    void SMS();
+    void Quit();
+
+    void VideoHandleAds(std::string _id);
+    void VideoHandleAdsFail(std::string _id);
+    void smsHandle(std::string _id);
+
+private:
+    void CallHost(const char* method, int arg);
+};

@@ -1,0 +1,64 @@
+// Panel registration and lookup with their warnings, and the screen scale. The canvas already
+// scales the reference layout to the window, so the registry reports its factor but does not
+// multiply it into the panels a second time.
+#include "ui/ui_manager.h"
+
+#include <string>
+
+#include "engine/input/input_system.h"
+#include "engine/log/log.h"
+#include "engine/scene/game_object.h"
+#include "ui/button_effects.h"
+
+using engine::Vector2;
+
+Vector2 UIManager::ScaleFor(Vector2 screen) {
+    const Vector2 reference{720, 1280};
+    const float aspect = screen.x / screen.y;
+    const float referenceAspect = reference.x / reference.y;
+    if (aspect > referenceAspect) return {screen.y / reference.y, screen.y / reference.y};
+    if (aspect < referenceAspect) return {screen.x / reference.x, screen.x / reference.x};
+    return {screen.x / reference.x, screen.y / reference.y};
+}
+
+void UIManager::Awake() {
+    InitPanel();
+}
+
+void UIManager::Update() {
+    if (engine::Input::screenSize() != scenceSizeNew) InitPanel();
+}
+
+void UIManager::InitPanel() {
+    scenceSizeNew = engine::Input::screenSize();
+    scaledo = ScaleFor(scenceSizeNew);
+}
+
+void UIManager::AddPanel(ScenceType scenceType, PanelType panelType, engine::Transform& trans) {
+    auto scene = panelDic.find(scenceType);
+    if (scene != panelDic.end() && scene->second.contains(panelType)) {
+        engine::Log::Warning("所选界面已载入，正在重新载入");
+        return;
+    }
+    panelDic[scenceType][panelType] = &trans.gameObject();
+    trans.gameObject().SetActive(false);
+}
+
+engine::Transform* UIManager::GetPanel(ScenceType scenceType, PanelType panelType) {
+    auto scene = panelDic.find(scenceType);
+    if (scene == panelDic.end()) {
+        engine::Log::Warning("该场景未被载入到组中");
+        return nullptr;
+    }
+    auto panel = scene->second.find(panelType);
+    if (panel == scene->second.end() || !panel->second) {
+        engine::Log::Warning("在[" + std::string(NameOf(scenceType)) + "]下的[" +
+                             std::string(NameOf(panelType)) + "]的场景未被载入");
+        return nullptr;
+    }
+    return &panel->second->transform();
+}
+
+void UIManager::ButtonDownPulsing(engine::Transform& trans, TweenEffectTypeButton tweenEffectType) {
+    PlayPressEffect(trans, tweenEffectType);
+}
