@@ -2,7 +2,6 @@
 #include "props/base_prop.h"
 
 #include "core/hud_events.h"
-#include "core/hud_panels.h"
 #include "core/manger_vars.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
@@ -11,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
 #include "player/camera_floow.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -37,7 +37,10 @@ void BaseProp::DeclareMessages(engine::MessageTable& t) {
 
 void BaseProp::Start() {
     revealed_ = true;
-    if (const MainUILink* hud = hud::FindMainUI()) mainUI = hud->panel;
+    if (engine::Transform* panel =
+            UIManager::Instance()->GetPanel(ScenceType::GAME, PanelType::MAIN)) {
+        mainUI = &panel->gameObject();
+    }
     engine::Tweens::RotateBy(transform(), {0, 180, 0}, kSpinTime)
         .SetLoops(-1, engine::LoopType::Incremental)
         .SetEase(engine::Ease::Linear);
