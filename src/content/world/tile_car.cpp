@@ -19,6 +19,8 @@ void AddPopTrigger(engine::GameObject& car, const char* name, engine::Vector3 at
 }  // namespace
 
 void AddCarTriggers(engine::GameObject& root) {
+    // A tile whose buildings already stand a car there keeps that one.
+    if (root.transform().Find("Islands_2")) return;
     engine::GameObject& group = AddChild(root, "Islands_2");
     engine::GameObject& car = AddChild(group, "Car", kCarLot);
     AddPopTrigger(car, "CarBehindBox", {0, 0, -2.6f}, {1.6f, 2, 1.2f});
