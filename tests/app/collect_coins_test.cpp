@@ -1,0 +1,89 @@
+// "collect-coins" in the game scene: the player walks from coin to coin, each is paid when it
+// reaches the player, and the command ends once none is left within a tile's width.
+#include "app/collect_coins_command.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "content/content.h"
+#include "content/scene_main.h"
+#include "core/event_center.h"
+#include "core/manger_vars.h"
+#include "core/scene_item_manager.h"
+#include "engine/log/log.h"
+#include "engine/prefs/prefs.h"
+#include "engine/resources/resources.h"
+#include "game/game_manager.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class CollectCoinsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
+        EventCenter::Clear();
+        MangerVars::Unload();
+        content::RegisterContent();
+        engine::Prefs::Open(dir);
+        world.LoadScene(content::kGameScene);
+        manager = GameManager::ExistingInstance();
+        while (world.clock().time < 6)  // past the bat's showing
+            world.Step(kFrame);
+    }
+    void TearDown() override {
+        world.Shutdown();
+        engine::Prefs::Close();
+        std::filesystem::remove_all(dir);
+        MangerVars::Unload();
+        EventCenter::Clear();
+    }
+
+    void Scatter(engine::Vector3 at) {
+        engine::GameObject* coin =
+            SceneItemManager::Instance()->GetPoolSceneItem(SceneItemManager::GOType::MoneyBorn);
+        coin->transform().SetPosition(at);
+        coin->SetActive(true);
+    }
+
+    // Runs the command frame by frame as the script runner does, at most `seconds`.
+    app::CommandStatus RunFor(app::ScriptCommand& command, float seconds, std::string& error) {
+        app::CommandStatus status = app::CommandStatus::Running;
+        for (float t = 0; status == app::CommandStatus::Running && t < seconds; t += kFrame) {
+            world.Step(kFrame);
+            status = command.Run(world, error);
+        }
+        return status;
+    }
+
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("isleheist-collect-" + std::to_string(::getpid()));
+    engine::World world;
+    GameManager* manager = nullptr;
+};
+
+TEST_F(CollectCoinsTest, WalksToEveryCoinNearbyAndEndsWhenNoneIsLeft) {
+    Scatter({3, 0.3f, -4});
+    Scatter({-4, 0.3f, -6});
+    Scatter({0, 0.3f, 45});  // beyond a tile's width: left lying
+    const int before = manager->GetCoin();
+    app::CollectCoinsCommand command(20);
+    std::string error;
+    ASSERT_EQ(RunFor(command, 25, error), app::CommandStatus::Done) << error;
+    EXPECT_GE(manager->GetCoin() - before, 2 * 11);
+    EXPECT_LE(manager->GetCoin() - before, 2 * 29);
+}
+
+TEST_F(CollectCoinsTest, CoinsStillLyingWhenTheTimeIsUpFailTheCommand) {
+    Scatter({0, 0.3f, -9});
+    app::CollectCoinsCommand command(0.5f);
+    std::string error;
+    EXPECT_EQ(RunFor(command, 5, error), app::CommandStatus::Failed);
+    EXPECT_NE(error.find("coins"), std::string::npos) << error;
+}
+
+}  // namespace
