@@ -4,7 +4,6 @@
 // hit, and the guide arrow that leads to a target and hands over to the guide marker.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
