@@ -47,8 +47,9 @@ void AddEventFields(const engine::GameObject& player, ordered_json& state) {
                                 ? ordered_json(ctrl->m_Animator->GetInteger("AnimateEvent"))
                                 : ordered_json();
     if (!events) return;
-    state["inReach"] = std::count_if(events->enemptys.begin(), events->enemptys.end(),
-                                     [](const auto& person) { return bool(person); });
+    state["inReach"] =
+        std::count_if(events->enemptys.begin(), events->enemptys.end(),
+                      [](const auto& person) { return person && person->ActiveInHierarchy(); });
     state["arrow"] = ArrowTarget(*events);
 }
 
