@@ -59,6 +59,7 @@ ordered_json PlayerState(engine::World&) {
     ordered_json state{{"pos", Position(manager->player->transform())},
                        {"drive", manager->drive},
                        {"popTrans", PathOf(manager->popTrans.get())}};
+    if (manager->vars) state["jiaJuCount"] = manager->vars->playerBag.jiaJuCount;
     AddEventFields(*manager->player, state);
     return state;
 }

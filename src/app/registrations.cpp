@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/ad_host/ad_host_hooks.h"
+#include "app/buildings_hooks.h"
 #include "app/game_hooks.h"
 #include "app/hud_event_log.h"
 #include "app/player_hooks.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
     RegisterPlayerHooks();
     RegisterWorldHooks();
     RegisterHudEventLog();
+    RegisterBuildingsHooks();
     RegisterAdHostHooks();
     content::RegisterRenderBenchScene();
     // Rounded to microseconds: frame times are floats, their sum carries float noise.

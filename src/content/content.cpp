@@ -1,6 +1,7 @@
 // Registration of the game's content, called once at start-up.
 #include "content/content.h"
 
+#include "content/buildings/buildings.h"
 #include "content/manger_vars_asset.h"
 #include "content/player/player_content.h"
 #include "content/scene_main.h"
@@ -11,6 +12,7 @@ namespace content {
 
 void RegisterContent() {
     RegisterTileTemplates();
+    buildings::RegisterFurnitureTemplates();
     RegisterPlayerTemplates();
     RegisterMainScene();
     MangerVars::SetSource(LoadMangerVarsAsset);

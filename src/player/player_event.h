@@ -1,11 +1,13 @@
 // The player's trigger handler, the hub of play: every trigger the player touches is recognised
 // by its tag and name and handled row by row (enter, stay once per physics step, leave). It also
 // runs the player's timed routines: the paying-coin stream at a sign, the attack swing and its
-// hit, and the guide arrow that leads to a target and hands over to the guide marker.
+// hit, and the guide arrow that leads to a target and hands over to the guide marker;
+// jia_ju_sell.cpp sells furniture at the store.
 #pragma once
 
 #include <vector>
 
+#include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 
@@ -30,6 +32,9 @@ public:
 
     // Coins fly from the player to the sign every 0.2 s while the player stands there with coins.
     engine::Routine MoneyCostAction(engine::Ref<engine::GameObject> collison);
+    // Sells one carried piece of furniture every 0.3 s while the player stands in the store's
+    // selling area; each flies into `collison` and pays on arrival. One sale runs at a time.
+    engine::Routine JiaJuCostAction(engine::Ref<engine::GameObject> collison);
     // One swing: at most one starts every 0.3 s, however often it is asked for.
     engine::Routine AttackfITime();
     void AttackAnim();
@@ -53,6 +58,7 @@ private:
     void EnterRobHouse(engine::GameObject& trigger);
     void EnterPopHouse(engine::GameObject& trigger);
     void EnterStore(engine::GameObject& trigger);
+    void StartSelling(const engine::GameObject& area);
     void EnterNightclub(engine::GameObject& trigger);
     void EnterBoards(engine::GameObject& trigger);
     void ExitRows(engine::GameObject& trigger);
@@ -66,4 +72,8 @@ private:
     void SnapAndFace(const engine::GameObject& trigger);
     void SetAnimateEvent(int value);
     PlayerCtrl* Ctrl() const;
+    // False when no furniture template can be shown.
+    bool SellPiece(engine::Vector3 dropPoint);
+
+    bool selling = false;
 };

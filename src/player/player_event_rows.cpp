@@ -161,9 +161,22 @@ void PlayerEvent::EnterPopHouse(engine::GameObject& trigger) {
 void PlayerEvent::EnterStore(engine::GameObject& trigger) {
     const std::string& name = trigger.Name();
     if (name == "HosePos") Send(HouseOf(trigger), "PlayerArrive", TriggerArg(&trigger));
-    // Selling what is carried starts with the store's own selling routine.
-    if (name == "SellArea") jiaJuSelf = true;
+    if (name == "SellArea") {
+        jiaJuSelf = true;
+        if (Vars().playerBag.jiaJuCount != 0) StartSelling(trigger);
+    }
     if (name == "ExcitDoor") Send(HouseOf(trigger), "PlayerExcitDoor");
+}
+
+// The carried pieces fly into the store's "House/Wall/Capsule".
+void PlayerEvent::StartSelling(const engine::GameObject& area) {
+    const engine::GameObject* store = ParentOf(area);
+    engine::Transform* drop = store ? store->transform().Find("House/Wall/Capsule") : nullptr;
+    if (!drop) {
+        engine::Log::Error("selling area '" + area.Name() + "' has no \"House/Wall/Capsule\"");
+        return;
+    }
+    StartCoroutine(JiaJuCostAction(&drop->gameObject()));
 }
 
 void PlayerEvent::EnterNightclub(engine::GameObject& trigger) {

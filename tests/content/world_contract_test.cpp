@@ -239,17 +239,6 @@ TEST_F(WorldContractTest, TheStartingTileHoldsTheBoardsAndTheToolDesk) {
     }
 }
 
-TEST_F(WorldContractTest, TheCrowbarsTileHasTheCarTriggersItsArrowAndGateFind) {
-    GameObject& tile = Make(templates[content::kCrowbarType]);
-    for (const char* path : {"Islands_2/Car/CarBehindBox", "Islands_2/Car/CarDrive"}) {
-        engine::Transform* trigger = tile.transform().Find(path);
-        ASSERT_NE(trigger, nullptr) << path;
-        EXPECT_TRUE(trigger->gameObject().CompareTag("Pop")) << path;
-        EXPECT_TRUE(trigger->gameObject().GetComponent<engine::Collider>()->isTrigger()) << path;
-        EXPECT_EQ(trigger->Parent()->Parent()->Parent(), &tile.transform()) << path;
-    }
-}
-
 TEST_F(WorldContractTest, EveryTileTypeHasItsOwnGround) {
     std::set<const engine::Mesh*> grounds;
     for (const TileTemplate& t : templates) {

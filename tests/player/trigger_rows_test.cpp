@@ -10,6 +10,7 @@
 
 namespace {
 
+using engine::GameObject;
 using engine::Vector3;
 
 struct Bag {
@@ -237,12 +238,28 @@ TEST_F(TriggerRowsTest, LeavingHidesTheTipsOfTheAreasThatShowThem) {
     }
 }
 
-TEST_F(TriggerRowsTest, TheSellingAreaMarksThePlayerInsideUntilLeft) {
-    engine::Collider& area = Trigger(Building("Store"), "PopStore", "SellArea");
-    events->OnTriggerEnter(area);
+TEST_F(TriggerRowsTest, TheSellingAreaSellsWhatIsCarriedIntoTheStoresDropPoint) {
+    engine::World::RegisterTemplate("TestSofa", [](GameObject&) {});
+    Vars().gameMapEditor.jiaJu = {"TestSofa"};
+    engine::GameObject* store = Building("Store");
+    engine::GameObject* house = world.CreateObject("House", &store->transform());
+    engine::GameObject* wall = world.CreateObject("Wall", &house->transform());
+    engine::Collider& area = Trigger(store, "PopStore", "SellArea");
+
+    events->OnTriggerEnter(area);  // nothing carried: nothing to sell
     EXPECT_TRUE(events->jiaJuSelf);
     events->OnTriggerExit(area);
     EXPECT_FALSE(events->jiaJuSelf);
+
+    Vars().playerBag.jiaJuCount = 2;
+    events->OnTriggerEnter(area);  // no drop point: logged, nothing sold
+    EXPECT_EQ(Vars().playerBag.jiaJuCount, 2);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "House/Wall/Capsule"));
+    events->OnTriggerExit(area);
+
+    world.CreateObject("Capsule", &wall->transform());
+    events->OnTriggerEnter(area);
+    EXPECT_EQ(Vars().playerBag.jiaJuCount, 1) << "the first piece leaves at once";
 }
 
 TEST_F(TriggerRowsTest, StandingAtTheNightclubsCounterCollectsOnlyWhileNotPaused) {

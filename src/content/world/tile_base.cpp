@@ -44,6 +44,7 @@ void BuildTile(engine::GameObject& root, std::int32_t islandType) {
     engine::GameObject& group = world::AddChild(root, "IsLands_01");
     AddGround(group, islandType);
     world::AddQuarters(group, islandType);
+    world::AddBuildings(root, group, islandType);
     auto* ctrl = root.AddComponent<IsLandCtrl>();
     ctrl->islandType = islandType;
     world::AddTriggerBox(root, {kTileSize, 3, kTileSize});
@@ -51,7 +52,6 @@ void BuildTile(engine::GameObject& root, std::int32_t islandType) {
     world::AddPickups(root);
     AddSpawnPoints(root, *ctrl);
     if (islandType == kStartType) world::AddStartTileBoards(root);
-    if (islandType == kCrowbarType) world::AddCarTriggers(root);
 }
 
 void RegisterTileTemplates() {

@@ -13,11 +13,12 @@ namespace content::world {
 void AddSigns(engine::GameObject& root, IsLandCtrl& ctrl);
 // The hidden tool pickups, on the Up road near the centre.
 void AddPickups(engine::GameObject& root);
-// The car's triggers on the crowbar's tiles, under "Islands_2/Car".
-void AddCarTriggers(engine::GameObject& root);
 // The starting tile's tool board, dress board and tool desk.
 void AddStartTileBoards(engine::GameObject& root);
 // The type's buildings and decoration, in the four quarters between the roads.
 void AddQuarters(engine::GameObject& group, std::int32_t islandType);
+// The type's buildings: most in the content group, the house with furniture and the cars'
+// groups on the tile root, where the trigger handler's ancestor lookups expect them.
+void AddBuildings(engine::GameObject& root, engine::GameObject& group, std::int32_t islandType);
 
 }  // namespace content::world

@@ -19,8 +19,6 @@ inline constexpr std::string_view kGarageTemplate = "IsLandCarKu";
 inline constexpr std::int32_t kGarageType = 8;
 // The starting tile, placed in the game scene.
 inline constexpr std::int32_t kStartType = 2;
-// The tiles where the crowbar lies, beside a car with a trunk to force.
-inline constexpr std::int32_t kCrowbarType = 4;
 
 // The pickups every tile carries, hidden; a tile shows one only on the tile number that owns it.
 inline constexpr std::array<std::string_view, 6> kPickupNames = {

@@ -104,37 +104,6 @@ Mesh Bench() {
     return Lifted(m, 0.5f);
 }
 
-// A building of footprint w x d and wall height h with a pyramid roof and a door facing -z.
-Mesh Building(float w, float d, float h, Color walls, Color roof) {
-    Mesh m = shapes::Box({w, h, d}, walls);
-    m.Append(shapes::Cone(0.75f * std::max(w, d), 1.6f, 4, roof), {0, h / 2 + 0.8f, 0},
-             Quaternion::Euler(0, 45, 0));
-    m.Append(shapes::Box({1.1f, 1.9f, 0.1f}, Color::Bytes(110, 70, 45)),
-             {0, -h / 2 + 0.95f, -d / 2 - 0.05f});
-    return Lifted(m, h / 2);
-}
-
-Mesh FlatBuilding(float w, float d, float h, Color walls, Color trim) {
-    Mesh m = shapes::Box({w, h, d}, walls);
-    m.Append(shapes::Box({w + 0.3f, 0.3f, d + 0.3f}, trim), {0, h / 2, 0});
-    m.Append(shapes::Box({w * 0.6f, 1.2f, 0.1f}, trim), {0, h / 2 - 0.9f, -d / 2 - 0.05f});
-    m.Append(shapes::Box({1.6f, 2.2f, 0.1f}, Color::Bytes(60, 60, 70)),
-             {0, -h / 2 + 1.1f, -d / 2 - 0.06f});
-    return Lifted(m, h / 2);
-}
-
-Mesh Car() {
-    Mesh m = shapes::Box({1.8f, 0.7f, 3.8f}, Color::Bytes(200, 50, 50));
-    m.Append(shapes::Box({1.6f, 0.6f, 2}, Color::Bytes(170, 210, 230)), {0, 0.65f, -0.2f});
-    for (float x : {-0.9f, 0.9f}) {
-        for (float z : {-1.2f, 1.2f}) {
-            m.Append(shapes::Cylinder(0.35f, 0.25f, 10, Color::Bytes(30, 30, 30)), {x, -0.3f, z},
-                     Quaternion::Euler(0, 0, 90));
-        }
-    }
-    return Lifted(m, 0.65f);
-}
-
 Mesh Desk() {
     Mesh m = shapes::Box({3, 0.15f, 1.4f}, kWood);
     for (float x : {-1.35f, 1.35f}) {
@@ -214,13 +183,6 @@ WorldMeshes Build() {
     m.lampPost = Share(LampPost());
     m.fence = Share(Fence());
     m.bench = Share(Bench());
-    m.house = Share(Building(5, 5, 3, Color::Bytes(235, 225, 205), Color::Bytes(190, 70, 60)));
-    m.shop =
-        Share(FlatBuilding(6, 5, 3.5f, Color::Bytes(230, 230, 240), Color::Bytes(40, 120, 200)));
-    m.club = Share(FlatBuilding(6, 5, 4, Color::Bytes(60, 40, 80), Color::Bytes(240, 60, 180)));
-    m.garage =
-        Share(FlatBuilding(6, 6, 3.5f, Color::Bytes(150, 150, 155), Color::Bytes(240, 170, 40)));
-    m.car = Share(Car());
     m.desk = Share(Desk());
     m.board = Share(Board(Color::Bytes(60, 90, 140)));
     m.deskTool = Share(shapes::Box({0.3f, 0.3f, 0.3f}, Color::Bytes(200, 200, 210)));

@@ -1,5 +1,5 @@
 // The shared meshes of the island tiles: one ground per tile type (its colour tells the player
-// where they are) with the road cross, and the placeholder props of the quarters. Built once;
+// where they are) with the road cross, and the props of the quarters. Built once;
 // every tile draws the same handles, so each kind is one batch.
 #pragma once
 
@@ -14,7 +14,7 @@ inline constexpr float kRoadWidth = 4;
 
 struct WorldMeshes {
     engine::MeshHandle sea, signPad, tree, palm, pine, rock, bush, lampPost, fence, bench;
-    engine::MeshHandle house, shop, club, garage, car, desk, board, deskTool;
+    engine::MeshHandle desk, board, deskTool;
     engine::MeshHandle crowbar, glove, carKey, pistol, bat, shopLogo;
 };
 const WorldMeshes& Meshes();

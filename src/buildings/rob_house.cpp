@@ -1,0 +1,66 @@
+// The robbable house's messages and its payment.
+#include "buildings/rob_house.h"
+
+#include <algorithm>
+
+#include "core/audio_manager.h"
+#include "core/hud_events.h"
+#include "engine/log/log.h"
+#include "engine/scene/game_object.h"
+#include "game/game_manager.h"
+
+void RobHouse::DeclareMessages(engine::MessageTable& t) {
+    BaseBuilding::DeclareMessages(t);
+    t.Add("PlayerEnterDoor", &RobHouse::PlayerEnterDoor);
+    t.Add("PlayerArrive", &RobHouse::PlayerArrive);
+    t.Add("PlayerExcitDoor", &RobHouse::PlayerExcitDoor);
+}
+
+void RobHouse::PlayerEnterDoor() {
+    engine::Log::Info("AAAAAAADDD");
+    SetOpen(gameObject(), true);
+    isEnter = true;
+}
+
+void RobHouse::PlayerArrive() {
+    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::撬民居);
+    forcing = true;
+    hud::ClickProp(hud::SafeAction(this, &RobHouse::Rob));
+}
+
+void RobHouse::PlayerExcitDoor() {
+    engine::Log::Info("AAAAAAADDD3");
+    if (!isEnter) return;
+    engine::Log::Info("AAAAAAADDD2");
+    isEnter = false;
+    StartCoroutine(InitBorn());
+}
+
+void RobHouse::Rob() {
+    forcing = false;
+    StartCoroutine(MoneyCostAction());
+    SetPlayerAnimateEvent(0);
+    ClearPause();
+    ShowChild("RobArea", false);
+    ShowChild("HosePosEnter", false);
+}
+
+engine::Routine RobHouse::MoneyCostAction() {
+    return BurstBatches(Child("RobArea"), true);
+}
+
+std::string_view RobHouse::StateName() const {
+    const std::string_view state = BaseBuilding::StateName();
+    return state == "idle" && isEnter ? "open" : state;
+}
+
+int RobHouse::LockSeconds() const {
+    const GameManager* manager = GameManager::ExistingInstance();
+    const int level = manager && manager->vars ? manager->vars->playerBag.hunLV : 1;
+    return std::max(1, 50 - 2 * (std::max(level, 1) - 1));
+}
+
+void RobHouse::AfterLock() {
+    ShowChild("RobArea", true);
+    ShowChild("HosePosEnter", true);
+}

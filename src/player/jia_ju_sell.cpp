@@ -1,0 +1,79 @@
+// Selling furniture at the store: a copy of a furniture template flies from the player into the
+// store and pays when it arrives. The count never goes below zero, and a second start while a
+// sale runs adds nothing: the running sale goes on while the player stays.
+#include <algorithm>
+#include "buildings/jia_ju.h"
+
+#include "core/manger_vars.h"
+#include "engine/log/log.h"
+#include "engine/random/random.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
+#include "game/game_manager.h"
+#include "missions/messio_system.h"
+#include "player/player_event.h"
+
+namespace {
+
+constexpr float kPeriod = 0.3f;
+constexpr float kFlight = 0.5f;
+constexpr int kTemplatesOffered = 5;
+constexpr int kSellMission = 4;
+
+// Clears the flag however the sale ends, also when the player object is deactivated.
+class SellingGuard {
+public:
+    explicit SellingGuard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~SellingGuard() { flag_ = false; }
+    SellingGuard(const SellingGuard&) = delete;
+    SellingGuard& operator=(const SellingGuard&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+engine::Routine PlayerEvent::JiaJuCostAction(engine::Ref<engine::GameObject> collison) {
+    if (selling || !collison) co_return;
+    const SellingGuard guard(selling);
+    while (jiaJuSelf) {
+        GameManager* manager = GameManager::ExistingInstance();
+        if (!manager || !manager->vars || manager->vars->playerBag.jiaJuCount <= 0 || !collison)
+            co_return;
+        // A piece that cannot be shown is kept rather than sold unpaid.
+        if (!SellPiece(collison->transform().Position())) co_return;
+        --manager->vars->playerBag.jiaJuCount;
+        if (manager->vars->playerBag.jiaJuCount == 0) jiaJuSelf = false;
+        co_await engine::Wait(kPeriod);
+    }
+}
+
+bool PlayerEvent::SellPiece(engine::Vector3 dropPoint) {
+    const std::vector<std::string>& templates = MangerVars::GetMangerVars().gameMapEditor.jiaJu;
+    const int offered = std::min(kTemplatesOffered, static_cast<int>(templates.size()));
+    if (offered == 0) {
+        engine::Log::Error("no furniture templates to sell");
+        return false;
+    }
+    const std::string& name = templates[engine::Random::Range(0, offered)];
+    if (!engine::World::HasTemplate(name)) {
+        engine::Log::Error("furniture template \"" + name + "\" is missing");
+        return false;
+    }
+    engine::GameObject* copy = world().Instantiate(name);
+    // The copy is only a display and must not act as loot.
+    if (auto* piece = copy->GetComponent<JiaJu>()) copy->RemoveComponent(piece);
+    copy->SetActive(true);
+    copy->transform().SetLocalScale(engine::Vector3::One());
+    copy->transform().SetPosition(transform().Position() + engine::Vector3::Up());
+    // The tween's own target: it completes only while the copy lives.
+    engine::Tweens::Move(copy->transform(), dropPoint, kFlight).OnComplete([copy] {
+        if (GameManager* manager = GameManager::ExistingInstance())
+            manager->CoinChange(engine::Random::RangeInclusive(10, 39));
+        copy->world().Destroy(copy);
+        MessioSystem::Report(kSellMission, 1);
+    });
+    return true;
+}

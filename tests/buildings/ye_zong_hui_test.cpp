@@ -1,0 +1,193 @@
+// The nightclub: the earning streams and the store display, the collection coins, the saved
+// levels, and its upgrade panel.
+#include <gtest/gtest.h>
+
+#include "building_fixture.h"
+#include "buildings/ye_zong_hui.h"
+#include "buildings/ye_zong_hui_levels.h"
+#include "buildings/ye_zong_hui_panel.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/button.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+class YeZongHuiTest : public BuildingFixture {
+protected:
+    void SetUp() override {
+        BuildingFixture::SetUp();
+        MakeClub();
+        ParkPlayer();
+        world.Step(0.02f);
+    }
+
+    void MakeClub() {
+        club = world.CreateObject("YeZongHui");
+        Trigger(*club, "IsStartRe");
+        Trigger(*club, "Cylinder");
+        Trigger(*club, "GetMoneyBox");
+        engine::GameObject& canvas = Child(*club, "Canvas");
+        Child(Child(canvas, "Image"), "Text").AddComponent<engine::Text>();
+        yeZongHui = club->AddComponent<YeZongHui>();
+    }
+
+    std::string Display() {
+        return club->transform()
+            .Find("Canvas/Image/Text")
+            ->gameObject()
+            .GetComponent<engine::Text>()
+            ->text();
+    }
+
+    // Stands on the collection spot for `seconds`, once per physics step.
+    void Stay(float seconds) {
+        for (float t = 0; t < seconds; t += 0.02f) {
+            club->SendMessage("GetMoneyStay");
+            world.Step(0.02f);
+        }
+    }
+
+    engine::GameObject* club = nullptr;
+    YeZongHui* yeZongHui = nullptr;
+};
+
+TEST_F(YeZongHuiTest, AtLevelsOneTheStoreFillsOneCoinEveryPointNineSecondsUpToAHundred) {
+    Run(5);
+    EXPECT_EQ(yeZongHui->moneyAdd, 0) << "nothing before the start trigger";
+    club->SendMessage("YeZongHuiStart", club);
+    EXPECT_EQ(Display(), "1/100");
+    Run(8.95f);
+    EXPECT_EQ(yeZongHui->moneyAdd, 10);
+    EXPECT_EQ(Display(), "10/100");
+    Run(100);
+    EXPECT_EQ(yeZongHui->moneyAdd, 100);
+    EXPECT_EQ(Display(), "100/100");
+}
+
+TEST_F(YeZongHuiTest, EveryStartAddsAStream) {
+    club->SendMessage("YeZongHuiStart");
+    club->SendMessage("YeZongHuiStart");
+    EXPECT_EQ(yeZongHui->Streams(), 2);
+    Run(8.95f);
+    EXPECT_EQ(yeZongHui->moneyAdd, 20);
+}
+
+TEST_F(YeZongHuiTest, TheCollectionSpotEmptiesTheStoreIntoCoinsAndThenSendsCoinsWorthNothing) {
+    yeZongHui->moneyAdd = 25;
+    const int before = manager->GetCoin();
+    Stay(3);
+    EXPECT_EQ(yeZongHui->moneyAdd, 0);
+    EXPECT_EQ(manager->GetCoin(), before + 25);
+    EXPECT_EQ(CoinsOut(), 0) << "the collection coins are back in the pool";
+}
+
+TEST_F(YeZongHuiTest, LevelsStopAtTenAndAreSavedPerNightclub) {
+    for (int i = 0; i < 12; ++i)
+        yeZongHui->RaiseCapacity();
+    yeZongHui->RaiseSpeed();
+    EXPECT_EQ(yeZongHui->getMoneyLv, 10);
+    EXPECT_EQ(yeZongHui->Capacity(), 1000);
+    EXPECT_EQ(yeZongHui->getSpeedLv, 2);
+    SaveYeZongHuiLevels(8, {3, 4});
+    EXPECT_EQ(engine::Prefs::GetString(kYeZongHuiKey), "0_10_2/8_3_4/");
+    MakeClub();
+    world.Step(0.02f);
+    EXPECT_EQ(yeZongHui->getMoneyLv, 10);
+    EXPECT_EQ(yeZongHui->getSpeedLv, 2);
+}
+
+TEST_F(YeZongHuiTest, DamagedLevelEntriesAreSkippedAndOutOfRangeLevelsBroughtIn) {
+    engine::Prefs::SetString(kYeZongHuiKey, "6_x_2/8_40_-3/26_2_3/junk/");
+    EXPECT_FALSE(LoadYeZongHuiLevels(6));
+    ASSERT_TRUE(LoadYeZongHuiLevels(8));
+    EXPECT_EQ(LoadYeZongHuiLevels(8)->capacityLevel, 10);
+    EXPECT_EQ(LoadYeZongHuiLevels(8)->speedLevel, 1);
+    EXPECT_EQ(LoadYeZongHuiLevels(26)->speedLevel, 3);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "yeZongHui: entry \"junk\""));
+}
+
+class YeZongHuiPanelTest : public YeZongHuiTest {
+protected:
+    void SetUp() override {
+        YeZongHuiTest::SetUp();
+        engine::GameObject* object = world.CreateObject("YeZongHuiPanel");
+        panel = object->AddComponent<YeZongHuiPanel>();
+        panel->capacityTrans = MakeRow(*object, "Capacity");
+        panel->earning_Speed = MakeRow(*object, "Speed");
+        engine::GameObject& close = Child(*object, "Close");
+        panel->closeBtn = close.AddComponent<engine::Button>();
+        object->SetActive(false);
+        yeZongHui->huiPanel = panel;
+    }
+
+    engine::GameObject* MakeRow(engine::GameObject& parent, const std::string& name) {
+        engine::GameObject& row = Child(parent, name);
+        Child(row, "Lv").AddComponent<engine::Text>();
+        Child(row, "LvFile").AddComponent<engine::Image>();
+        engine::GameObject& buy = Child(row, "BuyBtn");
+        buy.AddComponent<engine::Button>();
+        Child(buy, "Text").AddComponent<engine::Text>();
+        return &row;
+    }
+
+    static std::string TextAt(engine::GameObject& row, std::string_view path) {
+        return row.transform().Find(path)->gameObject().GetComponent<engine::Text>()->text();
+    }
+    static engine::Button& BuyButton(engine::GameObject& row) {
+        return *row.transform().Find("BuyBtn")->gameObject().GetComponent<engine::Button>();
+    }
+
+    YeZongHuiPanel* panel = nullptr;
+};
+
+TEST_F(YeZongHuiPanelTest, ALevelBoughtRaisesTheNightclubAndTheRowShowsTheNextPrice) {
+    manager->CoinChange(899);  // 999 in all
+    club->SendMessage("YeZongHuiUpload", club);
+    EXPECT_TRUE(panel->gameObject().ActiveSelf());
+    EXPECT_TRUE(manager->isGamePause);
+    engine::GameObject& row = *panel->capacityTrans;
+    EXPECT_EQ(TextAt(row, "Lv"), "Lv 1");
+    EXPECT_EQ(TextAt(row, "BuyBtn/Text"), "500");
+    ASSERT_TRUE(BuyButton(row).Click());
+    EXPECT_EQ(manager->GetCoin(), 499);
+    EXPECT_EQ(yeZongHui->getMoneyLv, 2);
+    EXPECT_EQ(TextAt(row, "Lv"), "Lv 2");
+    EXPECT_EQ(TextAt(row, "BuyBtn/Text"), "1000");
+    EXPECT_FALSE(BuyButton(row).Click()) << "1000 cannot be paid";
+    EXPECT_EQ(manager->GetCoin(), 499);
+}
+
+TEST_F(YeZongHuiPanelTest, ARowAtLevelTenShowsMaxAndItsButtonIsOff) {
+    yeZongHui->getSpeedLv = 10;
+    club->SendMessage("YeZongHuiUpload");
+    engine::GameObject& row = *panel->earning_Speed;
+    EXPECT_EQ(TextAt(row, "Lv"), "Lv 10");
+    EXPECT_EQ(TextAt(row, "BuyBtn/Text"), "MAX");
+    EXPECT_FLOAT_EQ(
+        row.transform().Find("LvFile")->gameObject().GetComponent<engine::Image>()->fillAmount(),
+        1);
+    EXPECT_FALSE(BuyButton(row).interactable());
+}
+
+TEST_F(YeZongHuiPanelTest, ANightclubFindsItsPanelUnderTheHudsMainPanel) {
+    engine::GameObject* hudObject = world.CreateObject("MainUI");
+    UIManager::Instance()->AddPanel(ScenceType::GAME, PanelType::MAIN, hudObject->transform());
+    panel->transform().SetParent(&hudObject->transform());
+    MakeClub();
+    world.Step(0.02f);
+    EXPECT_EQ(yeZongHui->mainUI.get(), hudObject);
+    EXPECT_EQ(yeZongHui->huiPanel.get(), panel);
+}
+
+TEST_F(YeZongHuiPanelTest, ClosingSlidesThePanelAwayAndEndsThePause) {
+    club->SendMessage("YeZongHuiUpload");
+    world.Step(0.02f);
+    panel->closeBtn->Click();
+    Run(0.2f);
+    EXPECT_TRUE(panel->gameObject().ActiveSelf());
+    Run(0.1f);
+    EXPECT_FALSE(panel->gameObject().ActiveSelf());
+    EXPECT_FALSE(manager->isGamePause);
+}
+
+}  // namespace
