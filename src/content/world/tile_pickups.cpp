@@ -48,13 +48,20 @@ void AddBoard(engine::GameObject& root, const char* name, Vector3 position) {
 
 }  // namespace
 
+engine::GameObject& AddPickup(engine::GameObject& parent, std::string name, Vector3 at,
+                              const engine::MeshHandle& mesh) {
+    engine::GameObject& pickup = AddChild(parent, std::move(name), at);
+    engine::GameObject& model = AddProp(pickup, {"Model", &mesh}, {0, 1.2f, 0});
+    model.transform().SetLocalEulerAngles({0, 0, 20});
+    pickup.AddComponent<engine::SphereCollider>(Vector3{0, 1, 0}, 1.0f)->SetTrigger(true);
+    AddChild(pickup, "Sphere", kCameraPoint);
+    return pickup;
+}
+
 void AddPickups(engine::GameObject& root) {
     for (std::string_view name : kPickupNames) {
-        engine::GameObject& pickup = AddChild(root, std::string(name), kPickupSpot);
-        engine::GameObject& model = AddProp(pickup, {"Model", &PickupMesh(name)}, {0, 1.2f, 0});
-        model.transform().SetLocalEulerAngles({0, 0, 20});
-        pickup.AddComponent<engine::SphereCollider>(Vector3{0, 1, 0}, 1.0f)->SetTrigger(true);
-        AddChild(pickup, "Sphere", kCameraPoint);
+        engine::GameObject& pickup =
+            AddPickup(root, std::string(name), kPickupSpot, PickupMesh(name));
         AddPickupComponent(pickup, name);
         pickup.SetActive(false);
     }
