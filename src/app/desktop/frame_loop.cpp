@@ -4,10 +4,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
+#include "app/desktop/launch_time.h"
 #include "app/quit_signal.h"
 #include "engine/input/back_action.h"
 #include "engine/input/input_system.h"
+#include "engine/log/log.h"
 #include "engine/scene/world.h"
 
 namespace app {
@@ -63,6 +66,12 @@ bool FrameLoop::Frame() {
     world_.Step(dt);
     renderer_.Render(world_, drawable.width, drawable.height);
     window_.Swap();
+    if (!shown_) {
+        shown_ = true;
+        engine::Log::Info("first picture " +
+                          std::to_string(static_cast<long>(MillisecondsSinceLaunch())) +
+                          " ms after launch");
+    }
     return true;
 }
 

@@ -31,6 +31,7 @@ private:
     InputBridge input_;
     std::uint64_t last_;
     bool running_ = true;
+    bool shown_ = false;
 };
 
 }  // namespace app

@@ -103,9 +103,11 @@ AudioClip Render(const Tone& tone, std::string name) {
     const float ratio = AudibleHz(tone.endHz) / startHz;
     const float volume = NonNegative(tone.volume);
     Oscillator oscillator(tone.wave, tone.seed);
+    // Most tones hold one pitch; skipping the power for them halves the sounds' building at start.
+    const bool sweeps = ratio != 1.0f;
     for (std::size_t i = 0; i < clip.samples.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
-        const float hz = startHz * std::pow(ratio, t / seconds);
+        const float hz = sweeps ? startHz * std::pow(ratio, t / seconds) : startHz;
         clip.samples[i] = oscillator.Next(hz) * EnvelopeAt(tone.envelope, t, seconds) * volume;
     }
     return clip;

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <utility>
 
 #include "engine/log/log.h"
 
@@ -21,10 +21,17 @@ struct FontAtlas::Font {
 
 namespace {
 
+// In one read: the Chinese font is megabytes, and a byte-wise copy of it held up the window's
+// first picture by tens of milliseconds.
 std::vector<unsigned char> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return {};
+    std::vector<unsigned char> data(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(data.data()), size)) return {};
+    return data;
 }
 
 }  // namespace
@@ -34,9 +41,14 @@ std::vector<std::string> FontAtlas::SystemFontPaths() {
             "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
 }
 
-FontAtlas::FontAtlas(const std::vector<std::string>& fontPaths)
-    : pixels_(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0) {
-    for (const std::string& path : fontPaths) {
+FontAtlas::FontAtlas(std::vector<std::string> fontPaths)
+    : fontPaths_(std::move(fontPaths)),
+      pixels_(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0) {}
+
+const FontAtlas::Fonts& FontAtlas::Loaded() const {
+    if (fonts_) return *fonts_;
+    fonts_ = std::make_unique<Fonts>();
+    for (const std::string& path : fontPaths_) {
         auto font = std::make_unique<Font>();
         font->data = ReadFile(path);
         int offset = font->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(font->data.data(), 0);
@@ -47,15 +59,16 @@ FontAtlas::FontAtlas(const std::vector<std::string>& fontPaths)
             continue;
         }
         font->scale = stbtt_ScaleForPixelHeight(&font->info, kBasePixels);
-        if (fonts_.empty()) {
+        if (fonts_->fonts.empty()) {
             int ascent, descent, gap;
             stbtt_GetFontVMetrics(&font->info, &ascent, &descent, &gap);
-            ascent_ = static_cast<float>(ascent) * font->scale;
-            lineHeight_ = static_cast<float>(ascent - descent + gap) * font->scale;
+            fonts_->ascent = static_cast<float>(ascent) * font->scale;
+            fonts_->lineHeight = static_cast<float>(ascent - descent + gap) * font->scale;
         }
-        fonts_.push_back(std::move(font));
+        fonts_->fonts.push_back(std::move(font));
     }
-    if (fonts_.empty()) Log::Error("no font could be loaded: texts will not be drawn");
+    if (fonts_->fonts.empty()) Log::Error("no font could be loaded: texts will not be drawn");
+    return *fonts_;
 }
 
 FontAtlas::~FontAtlas() = default;
@@ -69,15 +82,16 @@ const Glyph& FontAtlas::Get(char32_t codepoint) {
 Glyph FontAtlas::Rasterise(char32_t codepoint) {
     Glyph g;
     auto cp = static_cast<int>(codepoint);
+    const auto& fonts = Loaded().fonts;
     Font* font = nullptr;
-    for (auto& f : fonts_) {
+    for (auto& f : fonts) {
         if (stbtt_FindGlyphIndex(&f->info, cp)) {
             font = f.get();
             break;
         }
     }
     if (!font) {
-        if (codepoint == U'?' || fonts_.empty()) return g;
+        if (codepoint == U'?' || fonts.empty()) return g;
         return Get(U'?');
     }
     int advance, bearing;

@@ -1,7 +1,8 @@
 // Glyphs of the system fonts as signed-distance images in one atlas, rasterised on first use so
-// that Chinese texts cost only the characters they show. The first font that has a character
-// draws it; a character no font has is drawn as '?'. Backend-neutral: the GPU copy is the
-// renderer's business.
+// that Chinese texts cost only the characters they show. The font files themselves are read at
+// the first text, not when the renderer starts: the window's first picture shows none. The first
+// font that has a character draws it; a character no font has is drawn as '?'. Backend-neutral: the
+// GPU copy is the renderer's business.
 #pragma once
 
 #include <cstdint>
@@ -27,17 +28,17 @@ public:
     // How far the distance image reaches beyond a glyph's outline, in atlas pixels.
     static constexpr int kPadding = 5;
 
-    // Loads the fonts that exist, in order of preference, logging a clear line for each one
-    // missing; with none, texts are not drawn.
-    explicit FontAtlas(const std::vector<std::string>& fontPaths);
+    // Uses the fonts that exist, in order of preference, logging a clear line for each one
+    // missing when they are first needed; with none, texts are not drawn.
+    explicit FontAtlas(std::vector<std::string> fontPaths);
     ~FontAtlas();
     FontAtlas(const FontAtlas&) = delete;
     FontAtlas& operator=(const FontAtlas&) = delete;
 
-    bool HasFont() const { return !fonts_.empty(); }
+    bool HasFont() const { return !Loaded().fonts.empty(); }
     const Glyph& Get(char32_t codepoint);
-    float Ascent() const { return ascent_; }
-    float LineHeight() const { return lineHeight_; }
+    float Ascent() const { return Loaded().ascent; }
+    float LineHeight() const { return Loaded().lineHeight; }
 
     // One byte per texel, kAtlasSize square.
     const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
@@ -49,14 +50,19 @@ public:
 
 private:
     struct Font;
+    struct Fonts {
+        std::vector<std::unique_ptr<Font>> fonts;
+        float ascent = kBasePixels * 0.8f;
+        float lineHeight = kBasePixels * 1.2f;
+    };
+    const Fonts& Loaded() const;
     Glyph Rasterise(char32_t codepoint);
     bool Place(int w, int h, int& x, int& y);
 
-    std::vector<std::unique_ptr<Font>> fonts_;
+    std::vector<std::string> fontPaths_;
+    mutable std::unique_ptr<Fonts> fonts_;  // read on first use
     std::unordered_map<char32_t, Glyph> glyphs_;
     std::vector<std::uint8_t> pixels_;
-    float ascent_ = kBasePixels * 0.8f;
-    float lineHeight_ = kBasePixels * 1.2f;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
     int dirtyBegin_ = 0, dirtyEnd_ = 0;
     bool full_ = false;

@@ -16,6 +16,7 @@
 
 #include "engine/scene/messages.h"
 #include "engine/scene/object.h"
+#include "engine/scene/packed_memory.h"
 #include "engine/time/routine.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ class Transform;
 class World;
 class Collider;
 
-class Component : public Object {
+class Component : public Object, public PackedAllocation {
 public:
     Component() = default;
 

@@ -228,20 +228,28 @@ void World::RunList(int list) {
     using Callback = void (Component::*)();
     static constexpr Callback kCallbacks[3] = {&Component::FixedUpdate, &Component::Update,
                                                &Component::LateUpdate};
-    static constexpr const char* kNames[3] = {"FixedUpdate", "Update", "LateUpdate"};
     const Callback callback = kCallbacks[list];
-    std::vector<Component*>& components = lists_[list];
-    const std::size_t count = components.size();  // components added now wait for next frame
+    std::vector<FrameEntry>& entries = lists_[list];
+    const std::size_t count = entries.size();  // components added now wait for next frame
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (!c || !c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
+        if (!entries[i].ready) continue;
+        Component* c = entries[i].component;
         try {
             (c->*callback)();
-        } catch (const std::exception& e) {
-            Log::Error(c->TypeName() + "." + kNames[list] + ": " + e.what());
         } catch (...) {
-            Log::Error(c->TypeName() + "." + kNames[list] + ": unknown error");
+            LogFrameError(*c, list);
         }
+    }
+}
+
+void World::LogFrameError(const Component& c, int list) {
+    static constexpr const char* kNames[3] = {"FixedUpdate", "Update", "LateUpdate"};
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(c.TypeName() + "." + kNames[list] + ": " + e.what());
+    } catch (...) {
+        Log::Error(c.TypeName() + "." + kNames[list] + ": unknown error");
     }
 }
 
@@ -298,13 +306,10 @@ void World::Shutdown() {
 
 void World::FreeDead() {
     if (listsDirty_) {
-        for (auto& list : lists_) {
-            std::erase(list, nullptr);
-        }
         for (int k = 0; k < 3; ++k) {
-            for (std::size_t i = 0; i < lists_[k].size(); ++i) {
-                lists_[k][i]->listIndex_[k] = static_cast<int>(i);
-            }
+            std::erase_if(lists_[k], [](const FrameEntry& e) { return !e.component; });
+            for (std::size_t i = 0; i < lists_[k].size(); ++i)
+                lists_[k][i].component->listIndex_[k] = static_cast<int>(i);
         }
         listsDirty_ = false;
     }

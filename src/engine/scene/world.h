@@ -137,8 +137,13 @@ private:
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
     void QueueStart(Component& c);
+    void RefreshReady(Component& c);
+    void RefreshReady(GameObject& object);
+    void ForgetFrameEntries(Component& c);
     void FlushStarts();
     void RunList(int list);
+    // Inside a catch block: logs the error that abandoned a per-frame callback.
+    static void LogFrameError(const Component& c, int list);
     void RunFixedStep();
     void RunInvokes();
     void ProcessDestroys();
@@ -153,7 +158,13 @@ private:
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> lists_[3];
+    // A component runs its per-frame callbacks once started, enabled and active in the hierarchy;
+    // the list keeps that answer beside the pointer, so a frame touches only what runs.
+    struct FrameEntry {
+        Component* component = nullptr;
+        bool ready = false;
+    };
+    std::vector<FrameEntry> lists_[3];
     bool listsDirty_ = false;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<GameObject>> pendingDestroys_;

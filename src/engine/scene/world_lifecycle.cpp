@@ -32,8 +32,28 @@ void World::RegisterComponent(Component& c, bool fixed, bool update, bool late) 
     for (int k = 0; k < 3; ++k) {
         if (!wanted[k]) continue;
         c.listIndex_[k] = static_cast<int>(lists_[k].size());
-        lists_[k].push_back(&c);
+        lists_[k].push_back({&c, false});
     }
+}
+
+void World::RefreshReady(Component& c) {
+    const bool ready = c.started_ && c.enabled_ && c.owner_->activeInHierarchy_;
+    for (int k = 0; k < 3; ++k) {
+        if (c.listIndex_[k] >= 0)
+            lists_[k][static_cast<std::size_t>(c.listIndex_[k])].ready = ready;
+    }
+}
+
+void World::RefreshReady(GameObject& object) {
+    for (const auto& c : object.components_)
+        RefreshReady(*c);
+}
+
+void World::ForgetFrameEntries(Component& c) {
+    for (int k = 0; k < 3; ++k) {
+        if (c.listIndex_[k] >= 0) lists_[k][static_cast<std::size_t>(c.listIndex_[k])] = {};
+    }
+    listsDirty_ = true;
 }
 
 void World::OnComponentAdded(Component& c) {
@@ -72,12 +92,14 @@ void World::FlushStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
+        RefreshReady(*c);
         Call(*c, "Start", [&] { c->Start(); });
     }
     pendingStarts_.clear();
 }
 
 void World::OnEnabledChanged(Component& c) {
+    RefreshReady(c);
     if (Constructing() || !c.owner_->activeInHierarchy_) return;
     if (!c.enabled_) {
         DisableComponent(c);
@@ -93,6 +115,7 @@ void World::OnEnabledChanged(Component& c) {
 void World::SetHierarchyFlags(GameObject& object, bool active, std::vector<GameObject*>& flipped) {
     if (object.activeInHierarchy_ == active) return;
     object.activeInHierarchy_ = active;
+    RefreshReady(object);
     flipped.push_back(&object);
     for (Transform* child : object.transform().Children()) {
         GameObject& c = child->gameObject();
@@ -159,10 +182,7 @@ void World::RemoveComponentNow(Component& c) {
     DisableComponent(c);
     CancelInvokes(c, {});
     if (c.awoken_) Call(c, "OnDestroy", [&] { c.OnDestroy(); });
-    for (int k = 0; k < 3; ++k) {
-        if (c.listIndex_[k] >= 0) lists_[k][c.listIndex_[k]] = nullptr;
-    }
-    listsDirty_ = true;
+    ForgetFrameEntries(c);
     c.Kill();
     // The callbacks above may have changed the list; find the component again.
     it = std::find_if(owner.components_.begin(), owner.components_.end(),
@@ -201,9 +221,7 @@ void World::DestroyNow(GameObject& object) {
     object.transform_.parent_ = nullptr;
     for (GameObject* o : all) {
         for (auto& c : o->components_) {
-            for (int k = 0; k < 3; ++k) {
-                if (c->listIndex_[k] >= 0) lists_[k][c->listIndex_[k]] = nullptr;
-            }
+            ForgetFrameEntries(*c);
             c->Kill();
         }
         o->Kill();
@@ -215,7 +233,6 @@ void World::DestroyNow(GameObject& object) {
         }
         objects_.pop_back();
     }
-    listsDirty_ = true;
 }
 
 void World::DestroyAllScenes() {

@@ -17,15 +17,24 @@ struct Clock {
     std::int64_t frameCount = 0;
 };
 
+// The readers are inline: every per-frame callback asks for the delta.
 class Time {
 public:
-    static float deltaTime();
-    static float time();
+    static float deltaTime() {
+        return clock_->inFixedStep ? clock_->fixedDeltaTime : clock_->deltaTime;
+    }
+    static float time() {
+        return static_cast<float>(clock_->inFixedStep ? clock_->fixedTime : clock_->time);
+    }
     static float fixedDeltaTime();
     static std::int64_t frameCount();
     // The clock that Time:: reads; set by the running world.
     static void SetClock(const Clock* clock);
-    static const Clock& clock();
+    static const Clock& clock() { return *clock_; }
+
+private:
+    static inline const Clock kIdle_{};
+    static inline const Clock* clock_ = &kIdle_;
 };
 
 }  // namespace engine

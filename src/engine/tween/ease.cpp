@@ -9,14 +9,12 @@ namespace {
 constexpr float kBack = 1.70158f;
 }
 
-float Evaluate(Ease ease, float t) {
+float EvaluateOther(Ease ease, float t) {
     switch (ease) {
         case Ease::Linear:
-            return t;
         case Ease::InQuad:
-            return t * t;
         case Ease::OutQuad:
-            return t * (2 - t);
+            return Evaluate(ease, t);
         case Ease::InOutQuad:
             return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
         case Ease::InCubic:

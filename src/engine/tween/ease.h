@@ -17,6 +17,21 @@ enum class Ease {
     InOutSine
 };
 
-float Evaluate(Ease ease, float t);
+// The curves beyond the quadratic ones, out of line.
+float EvaluateOther(Ease ease, float t);
+
+// Inline for the curves nearly every tween uses, the default above all.
+inline float Evaluate(Ease ease, float t) {
+    switch (ease) {
+        case Ease::Linear:
+            return t;
+        case Ease::OutQuad:
+            return t * (2 - t);
+        case Ease::InQuad:
+            return t * t;
+        default:
+            return EvaluateOther(ease, t);
+    }
+}
 
 }  // namespace engine

@@ -1,35 +1,34 @@
 #include "engine/tween/tween.h"
 
-#include <cmath>
-
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
 
 bool TweenHandle::IsActive() const {
-    auto t = tween_.lock();
+    Tween* t = tween_.get();
     return t && !t->Killed();
 }
 
 bool TweenHandle::IsPlaying() const {
-    auto t = tween_.lock();
+    Tween* t = tween_.get();
     return t && !t->Killed() && !t->Paused();
 }
 
 void TweenHandle::Pause() const {
-    if (auto t = tween_.lock()) t->SetPaused(true);
+    if (Tween* t = tween_.get()) t->SetPaused(true);
 }
 
 void TweenHandle::Play() const {
-    if (auto t = tween_.lock()) t->SetPaused(false);
+    if (Tween* t = tween_.get()) t->SetPaused(false);
 }
 
 void TweenHandle::Kill(bool complete) const {
-    if (auto t = tween_.lock()) t->Kill(complete);
+    if (Tween* t = tween_.get()) t->Kill(complete);
 }
 
-Tween::Tween(GameObject& target, float duration) : target_(&target), duration_(duration) {}
+Tween::Tween(GameObject& target, float duration)
+    : target_(&target), duration_(duration), perRun_(duration > 0 ? 1.0 / duration : 0) {}
 
 Tween& Tween::SetEase(Ease ease) {
     ease_ = ease;
@@ -87,13 +86,14 @@ void Tween::ApplyAt(double t) {
         Finish();
         return;
     }
-    int run = static_cast<int>(std::floor(t / duration_));
+    const double runs = t * perRun_;  // never negative: truncating is flooring
+    const int run = static_cast<int>(runs);
     while (runsDone_ < run) {
         ++runsDone_;
         if (onStepComplete_) Guarded("tween step", onStepComplete_);
         if (killed_ || !target_) return;
     }
-    float local = static_cast<float>((t - static_cast<double>(run) * duration_) / duration_);
+    float local = static_cast<float>(runs - run);
     bool backward = loopType_ == LoopType::Yoyo && run % 2 == 1;
     Apply(Evaluate(ease_, backward ? 1 - local : local), run, loopType_);
 }

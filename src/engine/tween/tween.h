@@ -10,9 +10,9 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "engine/scene/object.h"
+#include "engine/scene/packed_memory.h"
 #include "engine/tween/ease.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ class Tween;
 class TweenHandle {
 public:
     TweenHandle() = default;
-    explicit TweenHandle(std::weak_ptr<Tween> t) : tween_(std::move(t)) {}
+    explicit TweenHandle(Tween* t) : tween_(t) {}
     bool IsActive() const;
     bool IsPlaying() const;
     void Pause() const;
@@ -36,13 +36,14 @@ public:
     void Kill(bool complete = false) const;
 
 private:
-    std::weak_ptr<Tween> tween_;
+    Ref<Tween> tween_;
 };
 
-class Tween : public std::enable_shared_from_this<Tween> {
+// An Object only for its weak references: handles read empty once the system dropped it.
+class Tween : public Object, public PackedAllocation {
 public:
     Tween(GameObject& target, float duration);
-    virtual ~Tween() = default;
+    ~Tween() override = default;
 
     Tween& SetEase(Ease ease);
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
@@ -51,7 +52,7 @@ public:
     Tween& SetRelative(bool relative = true);
     Tween& OnComplete(std::function<void()> callback);
     Tween& OnStepComplete(std::function<void()> callback);
-    TweenHandle Handle() { return TweenHandle(weak_from_this()); }
+    TweenHandle Handle() { return TweenHandle(this); }
 
     // Advances by dt; returns false once the tween is finished or killed.
     bool Advance(float dt);
@@ -73,6 +74,7 @@ private:
 
     Ref<GameObject> target_;
     float duration_;
+    double perRun_;  // 1 / duration, so a frame multiplies instead of dividing
     float delay_ = 0;
     Ease ease_ = Ease::OutQuad;
     int loops_ = 1;

@@ -151,29 +151,28 @@ TweenSystem& System(GameObject& target) {
 
 template <class TweenType, class... Args>
 Tween& Make(GameObject& target, Args&&... args) {
-    return System(target).Add(std::make_shared<TweenType>(std::forward<Args>(args)...));
+    return System(target).Add(std::make_unique<TweenType>(std::forward<Args>(args)...));
 }
 
 }  // namespace
 
-Tween& TweenSystem::Add(std::shared_ptr<Tween> tween) {
+Tween& TweenSystem::Add(std::unique_ptr<Tween> tween) {
     tweens_.push_back(std::move(tween));
     return *tweens_.back();
 }
 
 void TweenSystem::OnTweens(float dt) {
     const std::size_t count = tweens_.size();  // tweens made by callbacks start next frame
-    for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<Tween> tween = tweens_[i];  // a callback may kill or add tweens
-        tween->Advance(dt);
-    }
-    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->Killed(); });
+    // A callback may kill or add tweens; each one stays in place until the loop is over.
+    for (std::size_t i = 0; i < count; ++i)
+        tweens_[i]->Advance(dt);
+    std::erase_if(tweens_, [](const std::unique_ptr<Tween>& t) { return t->Killed(); });
 }
 
 int TweenSystem::Kill(const GameObject& target, bool complete) {
     int killed = 0;
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
-        std::shared_ptr<Tween> tween = tweens_[i];
+        Tween* tween = tweens_[i].get();
         if (tween->Killed() || tween->Target() != &target) continue;
         tween->Kill(complete);
         ++killed;

@@ -18,13 +18,14 @@ enum class RotateMode { Fast, FastBeyond360 };
 class TweenSystem : public WorldService {
 public:
     explicit TweenSystem(World&) {}
-    Tween& Add(std::shared_ptr<Tween> tween);
+    Tween& Add(std::unique_ptr<Tween> tween);
     void OnTweens(float dt) override;
     int Kill(const GameObject& target, bool complete);
     std::size_t ActiveCount() const { return tweens_.size(); }
 
 private:
-    std::vector<std::shared_ptr<Tween>> tweens_;
+    // Owned here alone, so a frame walks them without counting references.
+    std::vector<std::unique_ptr<Tween>> tweens_;
 };
 
 namespace Tweens {

@@ -2,7 +2,9 @@
 // errors in callbacks.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/log/log.h"
@@ -164,6 +166,64 @@ TEST_F(LifecycleTest, RemovingComponentTakesEffectAtOnce) {
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
     world.Step(1 / 60.f);
     EXPECT_TRUE(Take().empty());
+}
+
+// Runs a step of the test from its Update, between other components of the same frame.
+class Meddler : public Component {
+public:
+    void Update() override {
+        if (act) std::exchange(act, nullptr)();
+    }
+    std::function<void()> act;
+};
+
+TEST_F(LifecycleTest, ChangesMadeDuringUpdateReachLaterComponentsInTheSameFrame) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject&, Recorder&)> change;
+        Events frame;  // what the later component does in that frame
+        Events next;   // and in the next one
+    };
+    const Case cases[] = {
+        {"disable", [](GameObject&, Recorder& r) { r.SetEnabled(false); }, {"r.OnDisable"}, {}},
+        {"deactivate", [](GameObject& o, Recorder&) { o.SetActive(false); }, {"r.OnDisable"}, {}},
+        {"remove",
+         [](GameObject& o, Recorder& r) { o.RemoveComponent(&r); },
+         {"r.OnDisable", "r.OnDestroy"},
+         {}},
+        {"re-enable",
+         [](GameObject&, Recorder& r) {
+             r.SetEnabled(false);
+             r.SetEnabled(true);
+         },
+         {"r.OnDisable", "r.OnEnable", "r.Update", "r.LateUpdate"},
+         {"r.Update", "r.LateUpdate"}},
+        {"reactivate",
+         [](GameObject& o, Recorder&) {
+             o.SetActive(false);
+             o.SetActive(true);
+         },
+         {"r.OnDisable", "r.OnEnable", "r.Update", "r.LateUpdate"},
+         {"r.Update", "r.LateUpdate"}},
+        {"deactivate parent",
+         [](GameObject& o, Recorder&) { o.transform().Parent()->gameObject().SetActive(false); },
+         {"r.OnDisable"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        World w;
+        auto* meddler = w.CreateObject("first")->AddComponent<Meddler>();
+        GameObject* parent = w.CreateObject("parent");
+        GameObject* target = w.CreateObject("later", &parent->transform());
+        Recorder* recorder = target->AddComponent<Recorder>();
+        w.Step(1 / 60.f);
+        Take();
+        meddler->act = [&] { c.change(*target, *recorder); };
+        w.Step(1 / 60.f);
+        EXPECT_EQ(Take(), c.frame) << c.what;
+        w.Step(1 / 60.f);
+        EXPECT_EQ(Take(), c.next) << c.what;
+    }
 }
 
 class Thrower : public Component {

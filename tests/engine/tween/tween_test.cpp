@@ -127,3 +127,64 @@ TEST_F(TweenTest, StartValueIsCapturedAtFirstUpdate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TweenTest, CallbacksMayKillOrAddTweensWhileTheFrameRuns) {
+    Transform& other = world.CreateObject("other")->transform();
+    TweenHandle earlier = Tweens::LocalMoveY(other, 5, 1.0f).SetEase(Ease::Linear).Handle();
+    TweenHandle later;
+    TweenHandle added;
+    Tweens::LocalMoveY(t, 1, 0.1f).OnComplete([&] {
+        earlier.Kill();  // already advanced this frame
+        later.Kill();    // not yet advanced this frame: it must not move again
+        added = Tweens::Scale(t, 3.0f, 0.1f).Handle();
+    });
+    later = Tweens::Scale(other, 2.0f, 1.0f).SetEase(Ease::Linear).Handle();
+    Run(1);
+    EXPECT_FALSE(earlier.IsActive());
+    EXPECT_FALSE(later.IsActive());
+    EXPECT_NEAR(other.LocalPosition().y, 0.5f, 1e-4f);
+    EXPECT_EQ(other.LocalScale(), Vector3::One());  // killed before its turn in that frame
+    EXPECT_TRUE(added.IsActive());
+    EXPECT_EQ(t.LocalScale(), Vector3::One());  // a tween made during the frame starts next
+    Run(2);
+    EXPECT_EQ(t.LocalScale(), Vector3(3, 3, 3));
+    EXPECT_FALSE(added.IsActive());
+    EXPECT_EQ(world.Service<TweenSystem>().ActiveCount(), 0u);
+}
+
+class DestroysInUpdate : public Component {
+public:
+    void Update() override {
+        if (victim) world().Destroy(std::exchange(victim, nullptr));
+    }
+    GameObject* victim = nullptr;
+};
+
+TEST_F(TweenTest, TargetDestroyedMidFrameEndsItsTweensSilentlyAndLeavesOthers) {
+    int completed = 0;
+    TweenHandle doomed = Tweens::LocalMoveY(t, 5, 0.5f).OnComplete([&] { ++completed; }).Handle();
+    Transform& other = world.CreateObject("other")->transform();
+    Tweens::LocalMoveY(other, 5, 0.5f).OnComplete([&] { ++completed; });
+    world.CreateObject("destroyer")->AddComponent<DestroysInUpdate>()->victim = box;
+    Run(2);  // the destroy takes effect at the end of the first frame
+    EXPECT_FALSE(doomed.IsActive());
+    Run(5);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FLOAT_EQ(other.LocalPosition().y, 5.0f);
+}
+
+TEST(TweenHandleTest, HandleOutlivingItsWorldReadsInactive) {
+    TweenHandle handle;
+    {
+        World w;
+        handle = Tweens::LocalMoveY(w.CreateObject("x")->transform(), 1, 1.0f).Handle();
+        w.Step(kFrame);
+        EXPECT_TRUE(handle.IsPlaying());
+    }
+    EXPECT_FALSE(handle.IsActive());
+    handle.Kill(true);  // harmless
+}
+
+}  // namespace
