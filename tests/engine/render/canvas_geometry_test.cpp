@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "support/log_watch.h"
 
 using namespace engine;
 
@@ -27,7 +28,10 @@ protected:
     UiGeometry out;
     GameObject* canvas = MakeCanvas("Canvas");
 
-    void SetUp() override { Log::SetEcho(false); }
+    void SetUp() override {
+        Log::SetEcho(false);
+        test_log::ExpectError("no font could be loaded");
+    }
     void TearDown() override { Log::SetEcho(true); }
 
     GameObject* MakeCanvas(const char* name) {
