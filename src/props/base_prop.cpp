@@ -71,7 +71,8 @@ void BaseProp::FlyCameraTo(std::optional<engine::Vector3> to, float seconds,
                            std::function<void()> landed) {
     GameManager::Instance()->isGamePause = true;
     engine::Camera* camera = engine::Camera::Main();
-    if (!camera) engine::Log::Error("pickup '" + gameObject().Name() + "' finds no main camera");
+    // A scene without a camera shows nothing to fly; the showing still ends its pause.
+    if (!camera) engine::Log::Warning("pickup '" + gameObject().Name() + "' finds no main camera");
     if (!camera || !to) {
         landed();
         return;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/game_run.h"
+#include "support/log_watch.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -111,6 +112,7 @@ TEST_F(PickupsRunTest, WalkingToATileChildNeedsThatTileAndChild) {
         {"walkto-tile 1 Nowhere 1\n", "tile 1 has no 'Nowhere'"},
     };
     for (const Case& c : cases) {
+        test_log::ExpectError(c.message);  // the failed command is the game's error line
         const GameRun run = RunGameScript(dir / "save", std::string("wait 0.5\n") + c.line);
         EXPECT_EQ(run.code, 3) << c.line;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.line << run.err;

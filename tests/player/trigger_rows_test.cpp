@@ -6,6 +6,7 @@
 
 #include "core/hud_panels.h"
 #include "player/hub_fixture.h"
+#include "support/log_watch.h"
 #include "world/is_land_ctrl.h"
 
 namespace {
@@ -196,18 +197,18 @@ TEST_F(TriggerRowsTest, BoardsAskForTheirRankThenPauseAndOpenTheirPanel) {
 
 TEST_F(TriggerRowsTest, ABoardWithoutAHudLogsTheMissingPanelAndDoesNotPause) {
     Vars().playerAttributes.lv = 5;
+    test_log::ExpectError("no HUD panel (GAME, MAIN) to open the dress-up panel");
     events->OnTriggerEnter(Trigger(nullptr, "Untagged", "DressBoard"));
     EXPECT_FALSE(manager->isGamePause);
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "dress-up panel"));
 }
 
 TEST_F(TriggerRowsTest, AGateWithoutATileBelowLogsAndOpensNothing) {
     Vars().playerBag.crowbar = true;
     engine::Collider& loose = Trigger(Building("Car"), "Pop", "CarBehindBox");
+    test_log::ExpectError("trigger 'CarBehindBox' stands on no island tile");
     events->OnTriggerEnter(loose);
     EXPECT_TRUE(records.empty());
     EXPECT_FALSE(manager->isGamePause);
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "stands on no island tile"));
 }
 
 TEST_F(TriggerRowsTest, LeavingHidesTheTipsOfTheAreasThatShowThem) {
@@ -252,9 +253,9 @@ TEST_F(TriggerRowsTest, TheSellingAreaSellsWhatIsCarriedIntoTheStoresDropPoint) 
     EXPECT_FALSE(events->jiaJuSelf);
 
     Vars().playerBag.jiaJuCount = 2;
+    test_log::ExpectError("selling area 'SellArea' has no \"House/Wall/Capsule\"");
     events->OnTriggerEnter(area);  // no drop point: logged, nothing sold
     EXPECT_EQ(Vars().playerBag.jiaJuCount, 2);
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "House/Wall/Capsule"));
     events->OnTriggerExit(area);
 
     world.CreateObject("Capsule", &wall->transform());

@@ -13,6 +13,7 @@
 #include "player/player_fixture.h"
 #include "props/tip_props.h"
 #include "props/tool_prop.h"
+#include "support/log_watch.h"
 
 namespace {
 
@@ -176,6 +177,8 @@ TEST_F(ToolPropTest, OnlyThePlayerTakesAPickupAndTheBatGoesIntoTheHand) {
 
 TEST_F(ToolPropTest, TextsFollowTheLanguageWhenTheyAreWritten) {
     Vars().isChinese = true;
+    test_log::ExpectError("no guide target for 'IsLands_01/HosePos'");  // no house on this tile
+    test_log::ExpectError("no desk model 'SM_Item_Wirecutter_Desk'");
     Show(Maker<Crowbar>());
     PausedFor(6);
     EXPECT_EQ(tips, std::vector<std::string>{"这个太有用了"});
@@ -186,10 +189,10 @@ TEST_F(ToolPropTest, TextsFollowTheLanguageWhenTheyAreWritten) {
 TEST_F(ToolPropTest, AMissingDeskModelOrGuideTargetIsLoggedAndTheToolIsStillTaken) {
     world.Destroy(desk);
     world.Step(1.0f / 60);
+    test_log::ExpectError("no guide target for 'IsLands_01/HosePos'");
+    test_log::ExpectError("no desk model 'SM_Item_Wirecutter_Desk' on \"EquirementDesk\"");
     Take(Maker<BoxingGlove>());  // its house is not on this tile
     EXPECT_TRUE(Vars().playerBag.boxingGlove);
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "IsLands_01/HosePos"));
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "SM_Item_Wirecutter_Desk"));
     EXPECT_FALSE(canvas->ActiveSelf());
 }
 
@@ -204,7 +207,7 @@ TEST_F(ToolPropTest, WithoutAMainCameraOrWithThePickupGoneTheRevealStillEndsTheP
     world.Step(1.0f / 60);
     Show(Maker<HuntProp>());
     EXPECT_NEAR(PausedFor(8), 2, 0.05f);
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "main camera"));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "finds no main camera"));
 }
 
 TEST_F(ToolPropTest, TheNightclubsPickupOnlyAnnouncesTheClubsEarnings) {
