@@ -6,6 +6,7 @@
 #include "app/buildings_hooks.h"
 #include "app/game_hooks.h"
 #include "app/hud_event_log.h"
+#include "app/people_hooks.h"
 #include "app/player_hooks.h"
 #include "app/script/builtin_commands.h"
 #include "app/script/ui_commands.h"
@@ -23,6 +24,7 @@ void RegisterAll() {
     RegisterPlayerHooks();
     RegisterWorldHooks();
     RegisterHudEventLog();
+    RegisterPeopleHooks();
     RegisterBuildingsHooks();
     RegisterAdHostHooks();
     content::RegisterRenderBenchScene();

@@ -28,10 +28,7 @@ protected:
     UiGeometry out;
     GameObject* canvas = MakeCanvas("Canvas");
 
-    void SetUp() override {
-        Log::SetEcho(false);
-        test_log::ExpectError("no font could be loaded");
-    }
+    void SetUp() override { Log::SetEcho(false); }
     void TearDown() override { Log::SetEcho(true); }
 
     GameObject* MakeCanvas(const char* name) {
@@ -155,6 +152,7 @@ TEST_F(CanvasGeometryTest, WorldCanvasesFaceTheCamera) {
 }
 
 TEST_F(CanvasGeometryTest, KeptWorldCanvasesAreLaidOutAgainOnlyWhenTheirTextChanges) {
+    test_log::ExpectError("no font could be loaded");  // fonts load at the first text
     auto makeLabel = [&](const char* name, const char* price) {
         GameObject* o = MakeCanvas(name);
         o->GetComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
