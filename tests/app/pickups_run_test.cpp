@@ -73,6 +73,15 @@ TEST_F(PickupsRunTest, TheBatOnTheStartTileIsShownTakenSavedAndKeptAfterARestart
     EXPECT_FALSE(restarted.state["paused"]);
 }
 
+TEST_F(PickupsRunTest, WithTheBatAKnockedDownPersonsCoinsAreAllCollected) {
+    const GameRun run = Fresh("chase", std::string(kAfterBatShow) +
+                                           "walkto-tile 1 EquireMentShow 10\n"
+                                           "chase-people 1 60\n"
+                                           "collect-coins 30\n");
+    EXPECT_EQ(run.state["coinsLying"], 0);
+    EXPECT_GT(run.state["coins"].get<int>(), 100 + 5 * 11) << "at least a coin a hit";
+}
+
 TEST_F(PickupsRunTest, BuyingTilesTwoAndThreeRevealsTheCrowbarWhoseArrowLeadsToTheTrunk) {
     const GameRun revealed =
         Fresh("revealed", std::string(kAfterBatShow) + kBuyTilesTwoAndThree + "wait 1\n");
