@@ -42,6 +42,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     std::string size;
     cli.add_option("--size", size, "Picture size of --screenshot, WxH (default 720x1280)");
     cli.add_flag("--bench-render", o.benchRender, "Measure frame times on a stress scene");
+    cli.add_option("--start", o.start, "Scene to start in: menu or game")
+        ->check(CLI::IsMember({"menu", "game"}));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -53,8 +55,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "--size: \"%s\" is not WxH (for example 720x1280)\n", size.c_str());
         return 2;
     }
-    if (!o.script.empty() && !o.headless) {
-        std::fprintf(stderr, "--script needs --headless\n");
+    if (!o.script.empty() && !o.headless && o.screenshot.empty()) {
+        std::fprintf(stderr, "--script needs --headless or --screenshot\n");
         return 2;
     }
     return std::nullopt;

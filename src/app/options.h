@@ -19,6 +19,7 @@ struct Options {
     std::string screenshot;
     int width = 720, height = 1280;
     bool benchRender = false;
+    std::string start;  // "menu" or "game"; empty: the menu only in an interactive window
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help and

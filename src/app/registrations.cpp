@@ -11,6 +11,7 @@
 #include "app/script/builtin_commands.h"
 #include "app/script/ui_commands.h"
 #include "app/state/state_dump.h"
+#include "app/ui_hooks.h"
 #include "app/world_hooks.h"
 #include "content/demo/demo.h"
 #include "engine/scene/world.h"
@@ -24,6 +25,7 @@ void RegisterAll() {
     RegisterPlayerHooks();
     RegisterWorldHooks();
     RegisterHudEventLog();
+    RegisterUiHooks();
     RegisterPeopleHooks();
     RegisterBuildingsHooks();
     RegisterAdHostHooks();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/hud_events.h"
-#include "core/hud_panels.h"
 #include "core/manger_vars.h"
 #include "engine/anim/animator.h"
 #include "engine/log/log.h"
@@ -14,6 +13,8 @@
 #include "player/player_event.h"
 #include "player/player_messages.h"
 #include "player/tool_gates.h"
+#include "ui/main_ui.h"
+#include "ui/ui_manager.h"
 #include "world/is_land_ctrl.h"
 
 namespace {
@@ -99,11 +100,14 @@ void HideTips() {
     hud::DownIconTips(false, Icon{}, "");
 }
 
-// Opens one of the HUD's panels; without a HUD nothing pauses, so the game cannot hang.
-void OpenPanel(std::function<void()> MainUILink::*show, const char* what) {
-    const MainUILink* mainUI = hud::FindMainUI();
-    if (!mainUI || !(mainUI->*show)) {
-        engine::Log::Error(std::string("no HUD panel (GAME, MAIN) to open the ") + what);
+// Opens one of the HUD's panels. Without the HUD or that panel nothing pauses, so the game
+// cannot hang waiting for a panel to close.
+void OpenPanel(engine::Ref<engine::GameObject> MainUI::*panel, void (MainUI::*show)(),
+               const char* what) {
+    engine::Transform* hud = UIManager::Instance()->GetPanel(ScenceType::GAME, PanelType::MAIN);
+    MainUI* mainUI = hud ? hud->gameObject().GetComponent<MainUI>() : nullptr;
+    if (!mainUI || !(mainUI->*panel)) {
+        engine::Log::Error(std::string(mainUI ? "the HUD has no " : "no HUD to open the ") + what);
         return;
     }
     Pause();
@@ -191,14 +195,14 @@ void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
         if (lv < kToolPanelRank) {
             Tip("", "Rank 3");
         } else {
-            OpenPanel(&MainUILink::toolCablinePanelShow, "tool panel");
+            OpenPanel(&MainUI::ToolCablinePanel, &MainUI::ToolCablinePanelShow, "tool panel");
         }
     }
     if (trigger.Name() == "DressBoard") {
         if (lv < kDressUpRank) {
             Tip("", "Rank 5");
         } else {
-            OpenPanel(&MainUILink::dressUpShow, "dress-up panel");
+            OpenPanel(&MainUI::dreesUpPanel, &MainUI::DressUpShow, "dress-up panel");
         }
     }
 }

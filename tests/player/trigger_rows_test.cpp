@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "core/hud_panels.h"
 #include "player/hub_fixture.h"
 #include "support/log_watch.h"
+#include "ui/main_ui.h"
 #include "world/is_land_ctrl.h"
 
 namespace {
@@ -166,39 +166,45 @@ TEST_F(TriggerRowsTest, OpeningTheCarStandsOnTheTriggerFacingTheCarHeadingOnly) 
 }
 
 TEST_F(TriggerRowsTest, BoardsAskForTheirRankThenPauseAndOpenTheirPanel) {
-    engine::GameObject* hudPanel = world.CreateObject("MainUI");
-    Records opened;
-    hud::RegisterMainUI({hudPanel, [&opened] { opened.push_back("tool"); },
-                         [&opened] { opened.push_back("dress"); }});
+    auto* mainUI = world.CreateObject("HUD")->AddComponent<MainUI>();
+    mainUI->ToolCablinePanel = world.CreateObject("ToolPanel");
+    mainUI->dreesUpPanel = world.CreateObject("DressUpPanel");
     struct Case {
         const char* board;
         int lv;
         const char* tip;
-        const char* panel;
+        GameObject* panel;
     };
     const Case cases[] = {
         {"ReinforcedBoard", 2, "tip(,Rank 3)", nullptr},
-        {"ReinforcedBoard", 3, nullptr, "tool"},
+        {"ReinforcedBoard", 3, nullptr, mainUI->ToolCablinePanel.get()},
         {"DressBoard", 4, "tip(,Rank 5)", nullptr},
-        {"DressBoard", 5, nullptr, "dress"},
+        {"DressBoard", 5, nullptr, mainUI->dreesUpPanel.get()},
     };
     for (const Case& c : cases) {
         Vars().playerAttributes.lv = c.lv;
         manager->isGamePause = false;
         hud.clear();
-        opened.clear();
+        mainUI->ToolCablinePanel->SetActive(false);
+        mainUI->dreesUpPanel->SetActive(false);
         events->OnTriggerEnter(Trigger(nullptr, "Untagged", c.board));
         EXPECT_EQ(hud, c.tip ? Records{c.tip} : Records{}) << c.board << " " << c.lv;
-        EXPECT_EQ(opened, c.panel ? Records{c.panel} : Records{}) << c.board << " " << c.lv;
+        if (c.panel) {
+            EXPECT_TRUE(c.panel->ActiveSelf()) << c.board << " " << c.lv;
+        }
         EXPECT_EQ(manager->isGamePause, c.panel != nullptr) << c.board << " " << c.lv;
     }
-    hud::UnregisterMainUI(*hudPanel);
 }
 
-TEST_F(TriggerRowsTest, ABoardWithoutAHudLogsTheMissingPanelAndDoesNotPause) {
+TEST_F(TriggerRowsTest, ABoardWhoseHudOrPanelIsMissingLogsItAndDoesNotPause) {
     Vars().playerAttributes.lv = 5;
-    test_log::ExpectError("no HUD panel (GAME, MAIN) to open the dress-up panel");
+    test_log::ExpectError("no HUD to open the dress-up panel");
     events->OnTriggerEnter(Trigger(nullptr, "Untagged", "DressBoard"));
+    EXPECT_FALSE(manager->isGamePause);
+
+    world.CreateObject("HUD")->AddComponent<MainUI>();
+    test_log::ExpectError("the HUD has no tool panel");
+    events->OnTriggerEnter(Trigger(nullptr, "Untagged", "ReinforcedBoard"));
     EXPECT_FALSE(manager->isGamePause);
 }
 
