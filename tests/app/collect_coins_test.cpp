@@ -3,44 +3,22 @@
 #include "app/collect_coins_command.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-
-#include "content/content.h"
-#include "content/scene_main.h"
-#include "core/event_center.h"
-#include "core/manger_vars.h"
+#include "app/game_scene_fixture.h"
 #include "core/scene_item_manager.h"
-#include "engine/log/log.h"
-#include "engine/prefs/prefs.h"
-#include "engine/resources/resources.h"
 #include "game/game_manager.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-class CollectCoinsTest : public ::testing::Test {
+class CollectCoinsTest : public GameSceneTest {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
-        EventCenter::Clear();
-        MangerVars::Unload();
-        content::RegisterContent();
-        engine::Prefs::Open(dir);
-        world.LoadScene(content::kGameScene);
+        GameSceneTest::SetUp();
         manager = GameManager::ExistingInstance();
-        while (world.clock().time < 6)  // past the bat's showing
-            world.Step(kFrame);
-    }
-    void TearDown() override {
-        world.Shutdown();
-        engine::Prefs::Close();
-        std::filesystem::remove_all(dir);
-        MangerVars::Unload();
-        EventCenter::Clear();
+        while (world->clock().time < 6)  // past the bat's showing
+            world->Step(kFrame);
     }
 
     void Scatter(engine::Vector3 at) {
@@ -54,15 +32,12 @@ protected:
     app::CommandStatus RunFor(app::ScriptCommand& command, float seconds, std::string& error) {
         app::CommandStatus status = app::CommandStatus::Running;
         for (float t = 0; status == app::CommandStatus::Running && t < seconds; t += kFrame) {
-            world.Step(kFrame);
-            status = command.Run(world, error);
+            world->Step(kFrame);
+            status = command.Run(*world, error);
         }
         return status;
     }
 
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("isleheist-collect-" + std::to_string(::getpid()));
-    engine::World world;
     GameManager* manager = nullptr;
 };
 
