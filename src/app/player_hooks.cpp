@@ -132,11 +132,21 @@ std::unique_ptr<ScriptCommand> ParseCollectCoins(const Args& args, std::string& 
 }  // namespace
 
 void RegisterPlayerHooks() {
-    RegisterScriptCommand("walkto", ParseWalkTo);
-    RegisterScriptCommand("walkto-object", ParseWalkToObject);
-    RegisterScriptCommand("walkto-sign", ParseWalkToSign);
-    RegisterScriptCommand("walkto-tile", ParseWalkToTile);
-    RegisterScriptCommand("collect-coins", ParseCollectCoins);
+    RegisterScriptCommand("walkto", "X Z [TIMEOUT]",
+                          "walks the player to (X, Z) and waits until there (fails after TIMEOUT)",
+                          ParseWalkTo);
+    RegisterScriptCommand("walkto-object", "PATH [TIMEOUT]",
+                          "walks the player to the object at PATH and waits until there",
+                          ParseWalkToObject);
+    RegisterScriptCommand("walkto-sign", "X Z SIDE [TIMEOUT]",
+                          "walks onto the SIDE sign of the tile at (X, Z) and waits until there",
+                          ParseWalkToSign);
+    RegisterScriptCommand("walkto-tile", "ID CHILDPATH [TIMEOUT]",
+                          "walks to the child at CHILDPATH of the tile numbered ID",
+                          ParseWalkToTile);
+    RegisterScriptCommand("collect-coins", "[TIMEOUT]",
+                          "walks to the coins lying within a tile's width until none is left",
+                          ParseCollectCoins);
     RegisterPlayerStateFields();
 }
 
