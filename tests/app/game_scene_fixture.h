@@ -1,0 +1,48 @@
+// The real game scene in this test process, with a save folder of its own and a fixed random
+// seed, for tests that drive the game frame by frame.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/content.h"
+#include "content/scene_main.h"
+#include "core/event_center.h"
+#include "core/manger_vars.h"
+#include "engine/log/log.h"
+#include "engine/prefs/prefs.h"
+#include "engine/random/random.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/world.h"
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
+        EventCenter::Clear();
+        MangerVars::Unload();
+        content::RegisterContent();
+        std::filesystem::remove_all(dir);
+        engine::Prefs::Open(dir);
+        engine::Random::Seed(7);
+        world = std::make_unique<engine::World>();
+        world->LoadScene(content::kGameScene);
+    }
+    void TearDown() override {
+        world->Shutdown();
+        world.reset();
+        engine::Prefs::Close();
+        std::filesystem::remove_all(dir);
+        MangerVars::Unload();
+        EventCenter::Clear();
+    }
+
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("game_scene_" + std::to_string(::getpid()));
+    std::unique_ptr<engine::World> world;
+};
