@@ -36,7 +36,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     if (!Finite(origin) || !Finite(dir) || dir.SqrMagnitude() == 0 || !(maxDistance >= 0)) {
         return false;
     }
-    SyncIfMoved();
+    SyncTransforms();
     const Proxy* found = nullptr;
     geom::RayShapeHit best;
     best.distance = maxDistance;
@@ -64,7 +64,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
                                                    TriggerQuery triggers) {
     std::vector<Collider*> found;
     if (!Finite(center) || !(radius >= 0) || !std::isfinite(radius)) return found;
-    SyncIfMoved();
+    SyncTransforms();
     const geom::Shape sphere = geom::Shape::Of(geom::Capsule{center, center, radius});
     const geom::Aabb area = sphere.Bounds();
     std::vector<const Proxy*> touching;
@@ -82,24 +82,32 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
 
 geom::SweepHit PhysicsWorld::SweepCapsule(const geom::Capsule& capsule, Vector3 motion, float skin,
                                           const GameObject* ignore) {
-    SyncIfMoved();
+    SyncTransforms();
     const geom::Aabb area =
         geom::Aabb::Union(capsule.Bounds(), capsule.Translated(motion).Bounds()).Expanded(skin);
     geom::SweepHit first;
+    std::uint64_t firstSerial = 0;
     ForSolidsNear(area, ignore, true, [&](const Proxy& p) {
         const geom::SweepHit h = geom::SweepCapsule(capsule, motion, skin, p.shape);
-        if (h.hit && (!first.hit || h.fraction < first.fraction)) first = h;
+        if (h.hit && (!first.hit || Beats(h.fraction, p.serial, first.fraction, firstSerial))) {
+            first = h;
+            firstSerial = p.serial;
+        }
     });
     return first;
 }
 
 bool PhysicsWorld::DeepestPenetration(const geom::Capsule& capsule, const GameObject* ignore,
                                       geom::Separation& deepest) {
-    SyncIfMoved();
+    SyncTransforms();
     deepest = {};
+    std::uint64_t deepestSerial = ~0ull;
     ForSolidsNear(capsule.Bounds(), ignore, true, [&](const Proxy& p) {
         const geom::Separation s = geom::Separate(geom::Shape::Of(capsule), p.shape);
-        if (s.distance < deepest.distance) deepest = s;
+        if (Beats(s.distance, p.serial, deepest.distance, deepestSerial)) {
+            deepest = s;
+            deepestSerial = p.serial;
+        }
     });
     return deepest.distance < 0;
 }

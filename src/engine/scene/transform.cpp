@@ -28,6 +28,7 @@ void Transform::MarkDirty() {
     dirty_ = true;
     ++version_;
     ++changeCount_;
+    if (watcher_) watcher_->TransformMoved(watchToken_);
     for (Transform* child : children_)
         child->MarkDirty();
 }
