@@ -20,16 +20,19 @@ void PhysicsWorld::FindContacts() {
     touching_.clear();
     for (std::uint32_t id : bodyProxies_) {
         const Proxy& b = proxies_[id];
-        grid_.Query(b.bounds, [&](std::uint32_t otherId) {
+        auto visit = [&](std::uint32_t otherId) {
             const Proxy& o = proxies_[otherId];
-            if (o.object == b.object || (!b.trigger && !o.trigger)) return;
+            if (o.object == b.object) return;
             if (o.body && o.serial < b.serial) return;  // the other body's pass finds this pair
             if (!b.bounds.Overlaps(o.bounds) || !geom::Overlap(b.shape, o.shape)) return;
             const bool bFirst = b.serial < o.serial;
             const Proxy& first = bFirst ? b : o;
             const Proxy& second = bFirst ? o : b;
             touching_.push_back({first.serial, second.serial, first.collider, second.collider});
-        });
+        };
+        // Two solids never make a trigger contact.
+        triggers_.Query(b.bounds, visit);
+        if (b.trigger) solids_.Query(b.bounds, visit);
     }
     std::sort(touching_.begin(), touching_.end());
 }

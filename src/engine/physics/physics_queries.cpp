@@ -41,10 +41,10 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     geom::RayShapeHit best;
     best.distance = maxDistance;
     const Vector3 inverse{1 / dir.x, 1 / dir.y, 1 / dir.z};  // infinite along a zero component
-    grid_.Ray(origin, dir, maxDistance, [&](std::uint32_t id) {
+    solids_.Ray(origin, dir, maxDistance, [&](std::uint32_t id) {
         const Proxy& p = proxies_[id];
         geom::RayShapeHit h;
-        if (!p.trigger && RayMeetsBounds(origin, inverse, best.distance, p.bounds) &&
+        if (RayMeetsBounds(origin, inverse, best.distance, p.bounds) &&
             geom::RayCastShape(origin, dir, best.distance, p.shape, h)) {
             // Equal distances go to the older collider, so ties never depend on grid order.
             if (!found || h.distance < best.distance || p.serial < found->serial) {
@@ -68,11 +68,12 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
     const geom::Shape sphere = geom::Shape::Of(geom::Capsule{center, center, radius});
     const geom::Aabb area = sphere.Bounds();
     std::vector<const Proxy*> touching;
-    grid_.Query(area, [&](std::uint32_t id) {
+    auto visit = [&](std::uint32_t id) {
         const Proxy& p = proxies_[id];
-        if (p.trigger && triggers == TriggerQuery::Ignore) return;
         if (p.bounds.Overlaps(area) && geom::Overlap(sphere, p.shape)) touching.push_back(&p);
-    });
+    };
+    solids_.Query(area, visit);
+    if (triggers == TriggerQuery::Include) triggers_.Query(area, visit);
     std::sort(touching.begin(), touching.end(),
               [](const Proxy* a, const Proxy* b) { return a->serial < b->serial; });
     for (const Proxy* p : touching)

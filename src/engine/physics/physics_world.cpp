@@ -62,7 +62,7 @@ void PhysicsWorld::UpdateShape(std::uint32_t id) {
     const geom::Aabb before = p.bounds;
     p.shape = p.collider->WorldShape();
     p.bounds = p.shape.Bounds();
-    grid_.Place(id, p.bounds);
+    GridOf(p).Place(id, p.bounds);
     if (Supports(p)) {
         WakeBodiesNear(before);
         WakeBodiesNear(p.bounds);
@@ -135,7 +135,7 @@ void PhysicsWorld::Remove(Collider& c) {
     if (c.physics_ != this) return;
     const std::uint32_t id = c.proxy_;
     contacts_.Forget(c.serial_);
-    grid_.Remove(id);
+    GridOf(proxies_[id]).Remove(id);
     UnwatchTransform(id);
     if (Supports(proxies_[id])) WakeBodiesNear(proxies_[id].bounds);
     GameObject& object = *proxies_[id].object;
@@ -149,6 +149,7 @@ void PhysicsWorld::Refresh(Collider& c) {
     if (c.physics_ != this) return;
     Proxy& p = proxies_[c.proxy_];
     if (Supports(p)) WakeBodiesNear(p.bounds);
+    if (p.trigger != c.trigger_) GridOf(p).Remove(c.proxy_);
     p.trigger = c.trigger_;
     UpdateShape(c.proxy_);
     WakeObject(*p.object);

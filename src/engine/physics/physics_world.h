@@ -105,9 +105,10 @@ private:
     void WatchTransform(std::uint32_t id);
     void UnwatchTransform(std::uint32_t id);
     void UpdateShape(std::uint32_t id);
+    geom::UniformGrid& GridOf(const Proxy& p) { return p.trigger ? triggers_ : solids_; }
     void MarkBodies(GameObject& object);
     bool IsBody(const GameObject& object) const;
-    // Calls visit(proxy) for each non-trigger collider near `area` that is not on `ignore`;
+    // Calls visit(proxy) for each solid collider near `area` that is not on `ignore`;
     // with `bodies` false only for the static ones.
     template <class F>
     void ForSolidsNear(const geom::Aabb& area, const GameObject* ignore, bool bodies, F&& visit);
@@ -129,7 +130,9 @@ private:
     void Dispatch(const TriggerEvent& event);
     bool StillIn(const Ref<Collider>& c, std::uint64_t serial) const;
 
-    geom::UniformGrid grid_;
+    // Solids and triggers apart: rays, sweeps and pushes walk past no trigger, and a solid body
+    // looks for contacts among the triggers only.
+    geom::UniformGrid solids_, triggers_;
     std::vector<Proxy> proxies_;
     std::vector<std::uint32_t> freeProxies_;
     std::vector<Watch> watches_;
@@ -150,9 +153,9 @@ private:
 template <class F>
 void PhysicsWorld::ForSolidsNear(const geom::Aabb& area, const GameObject* ignore, bool bodies,
                                  F&& visit) {
-    grid_.Query(area, [&](std::uint32_t id) {
+    solids_.Query(area, [&](std::uint32_t id) {
         const Proxy& p = proxies_[id];
-        if (p.trigger || (p.body && !bodies) || p.object == ignore) return;
+        if ((p.body && !bodies) || p.object == ignore) return;
         if (p.bounds.Overlaps(area)) visit(p);
     });
 }
