@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 #include "app/ad_host/ad_host_hooks.h"
 #include "app/desktop/desktop.h"
@@ -14,6 +15,8 @@
 #include "app/script/script.h"
 #include "app/state/state_dump.h"
 #include "content/content.h"
+#include "content/scene_main.h"
+#include "content/ui/menu_scene.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/random/random.h"
@@ -22,11 +25,27 @@
 namespace app {
 namespace {
 
-// The scene the game starts in; content registers it.
-constexpr const char* kGameScene = "GameScenceMain01";
+// The menu greets a player at a window; runs driven by a script or a clock start in the game,
+// so that scripts written for the game keep working.
+const char* StartScene(const Options& o) {
+    if (o.start == "menu") return content::kMenuScene;
+    if (o.start == "game") return content::kGameScene;
+    const bool interactive = !o.headless && o.script.empty() && o.screenshot.empty();
+    return interactive && !o.benchRender ? content::kMenuScene : content::kGameScene;
+}
 
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// The render benchmark buys every tile: it plays in a folder of its own, never in the player's.
+std::filesystem::path SaveFolder(const Options& options) {
+    if (!options.saveDir.empty()) return options.saveDir;
+    if (!options.benchRender) return engine::Prefs::DefaultFolder();
+    std::filesystem::path bench = std::filesystem::temp_directory_path() / "isleheist-bench";
+    std::error_code ignored;
+    std::filesystem::remove_all(bench, ignored);
+    return bench;
 }
 
 int RunGame(const Options& options) {
@@ -44,15 +63,14 @@ int RunGame(const Options& options) {
     engine::Log::Info("seed " + std::to_string(seed));
     content::RegisterContent();
     ApplyLanguageOption(options.lang);
-    engine::Prefs::Open(options.saveDir.empty() ? engine::Prefs::DefaultFolder()
-                                                : std::filesystem::path(options.saveDir));
+    engine::Prefs::Open(SaveFolder(options));
     InstallAdHostStandIn(options.headless);
     int code = 0;
     {
         engine::World world;
-        world.LoadScene(kGameScene);
+        world.LoadScene(StartScene(options));
         code = options.headless ? RunHeadless(world, options, script ? &*script : nullptr)
-                                : RunDesktop(world, options);
+                                : RunDesktop(world, options, script ? &*script : nullptr);
         double time = world.clock().time;
         nlohmann::ordered_json state;
         if (options.dumpState) state = DumpState(world);

@@ -41,7 +41,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--screenshot", o.screenshot, "Run --seconds, draw one frame, save it as PNG");
     std::string size;
     cli.add_option("--size", size, "Picture size of --screenshot, WxH (default 720x1280)");
-    cli.add_flag("--bench-render", o.benchRender, "Measure frame times on a stress scene");
+    cli.add_flag("--bench-render", o.benchRender, "Measure frame times of the game in play");
+    cli.add_option("--bench-scene", o.benchScene, "Scene of --bench-render")
+        ->check(CLI::IsMember({"play", "stress", "stress-drift"}));
+    cli.add_flag("--gles", o.gles, "Draw with OpenGL ES 3.0 instead of the desktop core profile");
+    cli.add_option("--start", o.start, "Scene to start in: menu or game")
+        ->check(CLI::IsMember({"menu", "game"}));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -53,8 +58,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "--size: \"%s\" is not WxH (for example 720x1280)\n", size.c_str());
         return 2;
     }
-    if (!o.script.empty() && !o.headless) {
-        std::fprintf(stderr, "--script needs --headless\n");
+    if (!o.script.empty() && !o.headless && o.screenshot.empty()) {
+        std::fprintf(stderr, "--script needs --headless or --screenshot\n");
         return 2;
     }
     return std::nullopt;

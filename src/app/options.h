@@ -19,6 +19,10 @@ struct Options {
     std::string screenshot;
     int width = 720, height = 1280;
     bool benchRender = false;
+    // What --bench-render measures: "play", "stress" or "stress-drift".
+    std::string benchScene = "play";
+    bool gles = false;  // an OpenGL ES 3.0 context, as a phone has
+    std::string start;  // "menu" or "game"; empty: the menu only in an interactive window
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help and

@@ -11,7 +11,10 @@ class World;
 
 namespace app {
 
-// Returns the exit code: 0, or 1 when no window or renderer could be made.
-int RunDesktop(engine::World& world, const Options& options);
+class Script;
+
+// Returns the exit code: 0, 1 when no window or renderer could be made, 3 when the script of a
+// screenshot run failed.
+int RunDesktop(engine::World& world, const Options& options, Script* script);
 
 }  // namespace app
