@@ -1,6 +1,7 @@
 // Trigger contacts: found from the moving bodies outwards through the grid, then dispatched to
 // every component of both objects, each call guarded so one failing callback spares the others.
 #include <algorithm>
+#include <string_view>
 
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
@@ -55,8 +56,9 @@ bool PhysicsWorld::StillIn(const Ref<Collider>& c, std::uint64_t serial) const {
 }
 
 void PhysicsWorld::Dispatch(const TriggerEvent& event) {
-    static constexpr const char* kNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
-    const char* name = kNames[int(event.phase)];
+    static constexpr std::string_view kNames[] = {"OnTriggerEnter", "OnTriggerStay",
+                                                  "OnTriggerExit"};
+    const std::string_view name = kNames[int(event.phase)];
     auto live = [&] {
         return StillIn(event.first, event.firstSerial) && StillIn(event.second, event.secondSerial);
     };
@@ -64,9 +66,11 @@ void PhysicsWorld::Dispatch(const TriggerEvent& event) {
         if (!live()) return;  // an earlier callback took one of them out of the world
         Collider& self = side == 0 ? *event.first : *event.second;
         Collider& other = side == 0 ? *event.second : *event.first;
-        // Refs, as callbacks may add or remove components of either object.
+        // Refs, as callbacks may add or remove components of either object. The list borrows a
+        // kept buffer; a dispatch nested in a callback finds it taken and makes its own.
         std::vector<Ref<Component>> receivers;
-        receivers.reserve(self.gameObject().Components().size());
+        receivers.swap(receivers_);
+        receivers.clear();
         for (const auto& c : self.gameObject().Components())
             receivers.emplace_back(c.get());
         for (const Ref<Component>& ref : receivers) {
@@ -87,6 +91,8 @@ void PhysicsWorld::Dispatch(const TriggerEvent& event) {
                 }
             });
         }
+        receivers.clear();  // lets go of the refs now, not at the next dispatch
+        receivers_.swap(receivers);
     }
 }
 

@@ -148,6 +148,7 @@ private:
     std::vector<ContactPair> touching_;
     ContactChanges changes_;
     std::vector<TriggerEvent> events_;
+    std::vector<Ref<Component>> receivers_;  // Dispatch's list, kept for its capacity
 };
 
 template <class F>

@@ -94,6 +94,18 @@ Separation BoxBox(const Box& a, const Box& b,
     return s;
 }
 
+// Whether `inner` lies wholly inside `outer`: a coin in a zone needs no separating-axis search.
+bool Contains(const Box& outer, const Box& inner) {
+    const Vector3 d = inner.center - outer.center;
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 axis = outer.axis[i];
+        if (std::fabs(Vector3::Dot(d, axis)) + ProjectedRadius(inner, axis) > At(outer.half, i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 Separation Reversed(const Separation& s) {
     // The first shape's point facing the second lies `distance` along the normal from it.
     return {s.distance, -s.normal, s.point + s.normal * s.distance};
@@ -119,7 +131,10 @@ Separation Separate(const Shape& first, const Shape& second) {
 
 bool Overlap(const Shape& a, const Shape& b) {
     const bool boxA = a.kind == ShapeKind::Box, boxB = b.kind == ShapeKind::Box;
-    if (boxA && boxB) return BoxBox(a.box, b.box, 0).distance <= 0;
+    if (boxA && boxB) {
+        return Contains(a.box, b.box) || Contains(b.box, a.box) ||
+               BoxBox(a.box, b.box, 0).distance <= 0;
+    }
     if (boxA) return CapsuleBoxOverlap(b.capsule, a.box);
     if (boxB) return CapsuleBoxOverlap(a.capsule, b.box);
     const float r = a.capsule.radius + b.capsule.radius;
