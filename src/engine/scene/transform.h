@@ -83,8 +83,6 @@ public:
 
     // Changes whenever the world pose of this transform changes (caches compare it).
     std::uint32_t Version() const { return version_; }
-    // Counts world-pose changes of all transforms, so a cache of many can tell nothing moved.
-    static std::uint64_t ChangeCount() { return changeCount_; }
     // At most one watcher, called with `token` on every world-pose change; nullptr stops it.
     void SetWatcher(TransformWatcher* watcher, std::uint32_t token = 0) {
         watcher_ = watcher;
@@ -112,7 +110,6 @@ private:
     std::uint32_t version_ = 0;
     std::uint32_t watchToken_ = 0;
     TransformWatcher* watcher_ = nullptr;
-    static inline std::uint64_t changeCount_ = 0;
 };
 
 }  // namespace engine
