@@ -8,6 +8,7 @@
 #include "app/desktop/audio_device.h"
 #include "app/desktop/frame_loop.h"
 #include "app/desktop/render_bench.h"
+#include "app/frame_driver.h"
 #include "app/quit_signal.h"
 #include "app/script/script.h"
 #include "engine/audio/audio_system.h"
@@ -50,14 +51,14 @@ int Screenshot(engine::World& world, engine::Renderer& renderer, const Options& 
     return 0;
 }
 
-int Interactive(engine::World& world, Window& window, engine::Renderer& renderer,
-                const Options& o) {
+int Interactive(engine::World& world, Window& window, engine::Renderer& renderer, const Options& o,
+                Script* script) {
     AudioDevice audio(world.Service<engine::AudioSystem>().mixer());
-    FrameLoop loop(world, window, renderer);
+    FrameDriver driver(world, o, script, true);
+    FrameLoop loop(world, window, renderer, &driver);
     while (loop.Frame()) {
-        if (o.seconds && world.clock().time >= *o.seconds) break;
     }
-    return 0;
+    return driver.Finish();
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ int RunDesktop(engine::World& world, const Options& o, Script* script) {
         } else if (o.benchRender) {
             code = RunRenderBench(world, *window, *renderer, o);
         } else {
-            code = Interactive(world, *window, *renderer, o);
+            code = Interactive(world, *window, *renderer, o, script);
         }
     }
     SDL_Quit();
