@@ -66,8 +66,8 @@ void AddNightclub(engine::GameObject& parent, Vector3 at, float yaw) {
     auto* nightclub = club.AddComponent<YeZongHui>();
     nightclub->buildingType = ThingSpace::BuildingType::夜总会;
     // The panel's viewpoint: in front of the club and high, where the follow camera's steep
-    // look-down frames the whole building.
-    nightclub->playerPosTrans = &AddPart(club, "ViewPoint", {0, 9, front - 7});
+    // look-down frames the whole building and its store display above the panel's card.
+    nightclub->playerPosTrans = &AddPart(club, "ViewPoint", {0, 17, front - 15});
     AddClubPickup(club, front);
 }
 

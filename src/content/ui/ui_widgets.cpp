@@ -74,12 +74,10 @@ void Blocker(engine::GameObject& panel) {
     Picture(panel, "Blocker", Fill(), "", engine::Color(0, 0, 0, 0.55f));
 }
 
-engine::GameObject& Card(engine::GameObject& panel, Vector2 size, const std::string& title) {
-    Blocker(panel);
-    engine::GameObject& card =
-        Picture(panel, "Card", At({0.5f, 0.5f}, {0, 0}, size), "card", colors::kCard);
-    engine::GameObject& ribbon = Picture(card, "Title", At({0.5f, 1}, {0, 30}, {size.x * 0.8f, 84}),
-                                         "button", colors::kBlue);
+engine::GameObject& Card(engine::GameObject& panel, const Place& place, const std::string& title) {
+    engine::GameObject& card = Picture(panel, "Card", place, "card", colors::kCard);
+    engine::GameObject& ribbon = Picture(
+        card, "Title", At({0.5f, 1}, {0, 30}, {place.size.x * 0.8f, 84}), "button", colors::kBlue);
     Label(ribbon, "Text", Fill(), {title, 40});
     return card;
 }
@@ -87,7 +85,8 @@ engine::GameObject& Card(engine::GameObject& panel, Vector2 size, const std::str
 engine::GameObject& ModalCard(engine::GameObject& parent, const char* name, Vector2 size,
                               const std::string& title, engine::GameObject*& panel) {
     panel = &Box(parent, name, Fill());
-    engine::GameObject& card = Card(*panel, size, title);
+    Blocker(*panel);
+    engine::GameObject& card = Card(*panel, At({0.5f, 0.5f}, {0, 0}, size), title);
     panel->SetActive(false);
     return card;
 }
