@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/drag_area.h"
 #include "game/game_manager.h"
 #include "ui/base_panel.h"
@@ -65,6 +66,7 @@ void TileMapView::OnTitleCameraOnBtnClick() {
         }
     }
     SetPause(true);
+    ShowHudOverMap(false);
     if (tileMapConfig.tileCameraOnBtn)
         BasePanel::TwingAndSound(tileMapConfig.tileCameraOnBtn->transform(),
                                  TweenEffectTypeButton::BIG);
@@ -74,9 +76,16 @@ void TileMapView::OnTitleCameraOffBtnClick() {
     if (tileMapConfig.tileMapShow) tileMapConfig.tileMapShow->SetActive(false);
     if (tileMapConfig.tileCamera) tileMapConfig.tileCamera->SetActive(false);
     SetPause(false);
+    ShowHudOverMap(true);
     if (tileMapConfig.tileCameraOffBtn)
         BasePanel::TwingAndSound(tileMapConfig.tileCameraOffBtn->transform(),
                                  TweenEffectTypeButton::BIG);
+}
+
+void TileMapView::ShowHudOverMap(bool shown) {
+    for (const engine::Ref<engine::CanvasGroup>& group : hudOverMap) {
+        if (group) group->SetAlpha(shown ? 1.0f : 0.0f);
+    }
 }
 
 void TileMapView::OnTitleMapBeginDrag(engine::Vector2 pointer) {

@@ -7,8 +7,11 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 
+#include <vector>
+
 namespace engine {
 class Button;
+class CanvasGroup;
 struct DragEventData;
 }  // namespace engine
 
@@ -28,6 +31,9 @@ public:
     static constexpr float kUnitsPerPixel = 0.1f;
 
     TileMapConfig tileMapConfig;
+    // The HUD's own parts that would lie over the map (counters, buttons, the bottom tip): faded
+    // out while the overview is on, back when it closes.
+    std::vector<engine::Ref<engine::CanvasGroup>> hudOverMap;
     engine::Vector2 mousePosEnter;
     engine::Vector2 mousePosEnd;
     engine::Vector2 mouseDrag;
@@ -45,5 +51,6 @@ public:
 
 private:
     void WireDragArea();
+    void ShowHudOverMap(bool shown);
     void Clamp(engine::Transform& camera) const;
 };

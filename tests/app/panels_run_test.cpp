@@ -134,7 +134,7 @@ TEST_F(PanelsRunTest, AWatchedVideoPaysAMissionTwice) {
 }
 
 TEST_F(PanelsRunTest, TheBackActionClosesTheOpenPanelAndEndsThePause) {
-    for (const char* panel : {"tool", "dress", "missions"}) {
+    for (const char* panel : {"tool", "dress", "missions", "map"}) {
         SCOPED_TRACE(panel);
         Store(100, 1, 1);
         const GameRun run =
@@ -143,6 +143,7 @@ TEST_F(PanelsRunTest, TheBackActionClosesTheOpenPanelAndEndsThePause) {
         EXPECT_EQ(run.state["paused"], false);
         EXPECT_EQ(run.state["ui"]["open"], nlohmann::json::array());
         EXPECT_EQ(run.state["toolPanel"]["open"], false);
+        EXPECT_EQ(run.state["overview"]["on"], false);
     }
 }
 

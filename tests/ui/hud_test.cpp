@@ -96,7 +96,7 @@ TEST_F(HudTest, NewerTipKeepsItsFullTwoSeconds) {
     EXPECT_EQ(hud->ShownTip(), "");
 }
 
-TEST_F(HudTest, PropTipsShowTheirOkButtonLateAndCloseOnIt) {
+TEST_F(HudTest, PropTipsShowTheirOkButtonLateAndCloseOnItOrOnBack) {
     world.Step(0.02f);
     hud::PropTips("NEW TOOL", Icon{"icon_crowbar"}, "Crowbar");
     engine::Transform& ok = *hud->propTipsTrans->transform().Find("OkBtn");
@@ -104,12 +104,20 @@ TEST_F(HudTest, PropTipsShowTheirOkButtonLateAndCloseOnIt) {
     EXPECT_EQ(Text(&ok.gameObject(), "Text")->text(), "Got It");
     Run(0.5f);
     EXPECT_FALSE(ok.gameObject().ActiveSelf());
+    world.Service<engine::BackAction>().Trigger();
+    EXPECT_TRUE(hud->propTipsTrans->ActiveSelf()) << "back waits for the OK button, as a tap does";
     Run(0.6f);
     EXPECT_TRUE(ok.gameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(ok.LocalScale().x, 1);
     ok.gameObject().GetComponent<engine::Button>()->Click();
     EXPECT_FALSE(hud->propTipsTrans->ActiveSelf());
     EXPECT_EQ(ok.LocalScale(), (engine::Vector3{0, 1, 0}));
+
+    hud::PropTips("NEW TOOL", Icon{"icon_bat"}, "Bat");
+    Run(1.1f);
+    world.Service<engine::BackAction>().Trigger();
+    EXPECT_FALSE(hud->propTipsTrans->ActiveSelf());
+    EXPECT_FALSE(ok.gameObject().ActiveSelf());
 }
 
 TEST_F(HudTest, ClickCircleFillsRunsItsActionAndUnpauses) {

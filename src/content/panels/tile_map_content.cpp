@@ -6,9 +6,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/drag_area.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/close_on_back.h"
 #include "ui/tile_map_view.h"
 
 namespace content::panels {
@@ -30,6 +32,19 @@ engine::GameObject* AddTileCamera(engine::World& world) {
     camera->backgroundColor = Color::Bytes(40, 120, 190);
     object->SetActive(false);
     return object;
+}
+
+// The HUD's parts that would otherwise sit over the map.
+constexpr const char* kOverMap[] = {"CoinCount",      "DiamondCount", "IslandCount",
+                                    "FurnitureCount", "ExpGroup",     "SetButton",
+                                    "MissionButton",  "DoubleButton", "BackHomeButton",
+                                    "DownTips",       "ClickProp",    "TileCameraOnBtn"};
+
+void FadeHudOverMap(engine::GameObject& canvas, TileMapView& view) {
+    for (const char* name : kOverMap) {
+        if (engine::Transform* part = canvas.transform().Find(name))
+            view.hudOverMap.push_back(part->gameObject().AddComponent<engine::CanvasGroup>());
+    }
 }
 
 }  // namespace
@@ -68,6 +83,8 @@ void AddTileMap(engine::GameObject& canvas) {
     Label(off, "Text", {}, {300, 96}, Say("BACK", "返回"), 38, Color::White());
     view->tileMapConfig.tileCameraOffBtn = off.AddComponent<engine::Button>();
     view->tileMapConfig.tileMapShow = &show;
+    show.AddComponent<CloseOnBack>()->closeBtn = view->tileMapConfig.tileCameraOffBtn;
+    FadeHudOverMap(canvas, *view);
     show.SetActive(false);
 }
 

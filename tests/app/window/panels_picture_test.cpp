@@ -137,6 +137,18 @@ TEST_F(PanelsPicture, TheOverviewLooksDownOnTheIslandsUnderItsBanner) {
     const Rgb road = p.At(360, 560);  // the road north of the robber, seen from above
     EXPECT_NEAR(road.r, road.g, 20);
     EXPECT_NEAR(road.g, road.b, 20);
+    // The HUD's counters, level bar and buttons keep off the map, and come back with the game.
+    for (const auto [x, y] : {std::pair{150, 55}, std::pair{360, 75}, std::pair{648, 215}}) {
+        const Rgb open = p.At(x, y);
+        EXPECT_GT(open.b, open.r + 60) << "sea at " << x << ", " << y;
+    }
+    const Picture closed = Shoot("overview_closed", "open-panel map
+wait 0.5
+back
+wait 0.3
+", "");
+    if (!closed.pixels) return;
+    EXPECT_FALSE(Near(closed.At(150, 55), p.At(150, 55), 40)) << "the coin counter is back";
 }
 
 TEST_F(PanelsPicture, TheMissionPanelInBothLanguages) {
