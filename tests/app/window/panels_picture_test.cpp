@@ -65,7 +65,7 @@ protected:
     // Draws the game after `script` with a store holding `prefs`, as shots/<name>.png. The
     // seeds chosen keep the wandering passers-by out of the staged robber's way.
     Picture Shoot(const std::string& name, const std::string& script, const std::string& prefs,
-                  const std::string& lang = "en", int seed = 1) {
+                  const std::string& lang = "en", int seed = 1, int seconds = 2) {
         const fs::path save = work / name;
         fs::create_directories(save);
         if (!prefs.empty()) std::ofstream(save / "prefs.json") << prefs;
@@ -73,8 +73,9 @@ protected:
         const fs::path png = shots / (name + ".png");
         const std::string cmd = std::string(ISLEHEIST_BINARY) + " --save-dir " + save.string() +
                                 " --seed " + std::to_string(seed) + " --lang " + lang +
-                                " --seconds 2 --script " + (work / (name + ".txt")).string() +
-                                " --screenshot " + png.string() + " 2>/dev/null";
+                                " --seconds " + std::to_string(seconds) + " --script " +
+                                (work / (name + ".txt")).string() + " --screenshot " +
+                                png.string() + " 2>/dev/null";
         const int status = std::system(cmd.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
         Picture picture;
@@ -138,17 +139,42 @@ TEST_F(PanelsPicture, TheOverviewLooksDownOnTheIslandsUnderItsBanner) {
     EXPECT_NEAR(road.r, road.g, 20);
     EXPECT_NEAR(road.g, road.b, 20);
     // The HUD's counters, level bar and buttons keep off the map, and come back with the game.
-    for (const auto [x, y] : {std::pair{150, 55}, std::pair{360, 75}, std::pair{648, 215}}) {
+    for (const auto& [x, y] : {std::pair{150, 55}, std::pair{360, 75}, std::pair{648, 215}}) {
         const Rgb open = p.At(x, y);
         EXPECT_GT(open.b, open.r + 60) << "sea at " << x << ", " << y;
     }
-    const Picture closed = Shoot("overview_closed", "open-panel map
-wait 0.5
-back
-wait 0.3
-", "");
+    const Picture closed =
+        Shoot("overview_closed", "open-panel map\nwait 0.5\nback\nwait 0.3\n", "");
     if (!closed.pixels) return;
     EXPECT_FALSE(Near(closed.At(150, 55), p.At(150, 55), 40)) << "the coin counter is back";
+}
+
+// Thirteen tiles laid out as the plan sells them, so that tile 6 carries a nightclub; a rich
+// level-10 player who owns every tool.
+constexpr const char* kThirteenTiles =
+    R"({"archiveSign": "100000_100_0_10_True_True_True_1_1_1_1_1_True_True_1_1_0", "mapInfo": ")"
+    "2|0_0_0|False|False|False|False/0|0_0_-20|False|False|False|False/"
+    "4|20_0_0|False|False|False|False/3|20_0_-20|False|False|False|False/"
+    "1|40_0_-20|False|False|False|False/5|20_0_-40|False|False|False|False/"
+    "4|-20_0_-20|False|False|False|False/5|0_0_20|False|False|False|False/"
+    "1|-20_0_0|False|False|False|False/1|20_0_20|False|False|False|False/"
+    "3|40_0_-40|False|False|False|False/3|0_0_-40|False|False|False|False/"
+    "8|-20_0_-40|False|False|False|False/\"}";
+
+TEST_F(PanelsPicture, TheNightclubPanelShowsTheClubAboveItsRows) {
+    // Along the roads to tile 6, then onto the club's upgrade pillar.
+    const Picture p = Shoot("nightclub_panel",
+                            "wait 0.5\nwalkto 0 -20\nwalkto 20 -20\nwalkto 20 -40\n"
+                            "walkto 27.9 -38.8\nstick 0 1 0.4\n"
+                            "wait-until HUD/YeZongHuiPanel active 2\nwait 0.8\n",
+                            kThirteenTiles, "en", 1, 19);
+    if (!p.pixels) return;
+    EXPECT_TRUE(Near(p.At(100, 1130), kCard, 16)) << "the card over the lower part";
+    EXPECT_TRUE(Near(p.At(500, 870), {90, 200, 80}, 30)) << "the capacity row's buy button";
+    EXPECT_TRUE(Near(p.At(500, 1030), {90, 200, 80}, 30)) << "the speed row's buy button";
+    const Rgb club = p.At(360, 360);  // the club's dark front, in view above the card
+    EXPECT_LT(club.r + club.g + club.b, 200);
+    EXPECT_GT(club.b, club.g);
 }
 
 TEST_F(PanelsPicture, TheMissionPanelInBothLanguages) {
