@@ -63,7 +63,7 @@ void Money::FlyToPlayer(const engine::Transform& player) {
 void Money::Collect() {
     if (GameManager* manager = GameManager::ExistingInstance()) {
         const int amount = engine::Random::RangeInclusive(11, 29);
-        manager->CoinChange(manager->doubleCoin != 1 ? amount * 2 : amount);
+        manager->EarnCoins(manager->doubleCoin != 1 ? amount * 2 : amount, source);
     }
     Destroy();
 }
@@ -71,4 +71,5 @@ void Money::Collect() {
 void Money::Destroy() {
     SceneItemManager::Instance()->AddPool(&gameObject());
     SetBoxCollider(gameObject(), true);
+    source = CoinSource::Other;
 }
