@@ -1,5 +1,7 @@
 // One frame of the game scene at its largest: all 27 tiles restored from a layout record, the
-// player walking in a wide circle by the virtual stick, and 100 coins lying about the islands.
+// player walking in a wide circle by the virtual stick, 100 coins lying about the islands and
+// the people of the tiles the player walks over. The second measure also fills every tile with
+// people, as if the player had stepped onto each.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,11 +14,13 @@
 #include "content/scene_main.h"
 #include "core/scene_item_manager.h"
 #include "engine/log/log.h"
+#include "engine/physics/collider.h"
 #include "engine/prefs/prefs.h"
 #include "engine/random/random.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_script.h"
 #include "world/expansion_plan.h"
+#include "world/is_land_ctrl.h"
 #include "world/map_init.h"
 #include "world/tile_choice.h"
 
@@ -50,7 +54,30 @@ void TopUpCoins(std::vector<engine::Ref<engine::GameObject>>& coins) {
     }
 }
 
-void BM_WorldFrame(benchmark::State& state) {
+// Every tile takes its people, as when the player arrives.
+void FillEveryTile() {
+    engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+    auto* collider = player->GetComponent<engine::Collider>();
+    const engine::Transform& map = engine::GameObject::Find("/Map")->transform();
+    for (int i = 1; i < map.ChildCount(); ++i) {
+        auto* tile = map.GetChild(i)->gameObject().GetComponent<IsLandCtrl>();
+        if (tile && tile->enemptyList.empty()) tile->OnTriggerEnter(*collider);
+    }
+}
+
+double WalkingPeople() {
+    const engine::Transform& map = engine::GameObject::Find("/Map")->transform();
+    double people = 0;
+    for (int i = 1; i < map.ChildCount(); ++i) {
+        if (auto* tile = map.GetChild(i)->gameObject().GetComponent<IsLandCtrl>()) {
+            for (const auto& person : tile->enemptyList)
+                people += person && person->ActiveInHierarchy();
+        }
+    }
+    return people;
+}
+
+void WorldFrames(benchmark::State& state, bool peopleEverywhere) {
     const auto saveDir =
         std::filesystem::temp_directory_path() / ("isleheist-bench-" + std::to_string(::getpid()));
     engine::Log::SetEcho(false);
@@ -63,6 +90,7 @@ void BM_WorldFrame(benchmark::State& state) {
         world.LoadScene(content::kGameScene);
         for (int i = 0; i < 60; ++i)
             world.Step(kFrame);
+        if (peopleEverywhere) FillEveryTile();
         std::vector<engine::Ref<engine::GameObject>> coins;
         float angle = 0;
         for (auto _ : state) {
@@ -72,6 +100,7 @@ void BM_WorldFrame(benchmark::State& state) {
             world.Step(kFrame);
         }
         state.counters["coins"] = static_cast<double>(coins.size());
+        state.counters["people"] = WalkingPeople();
         state.counters["playerDistance"] = static_cast<double>(
             engine::GameObject::FindWithTag("Player")->transform().Position().Magnitude());
         state.counters["tiles"] =
@@ -81,6 +110,14 @@ void BM_WorldFrame(benchmark::State& state) {
     engine::Prefs::Close();
     std::filesystem::remove_all(saveDir);
 }
+void BM_WorldFrame(benchmark::State& state) {
+    WorldFrames(state, false);
+}
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_WorldFramePeopleOnEveryTile(benchmark::State& state) {
+    WorldFrames(state, true);
+}
+BENCHMARK(BM_WorldFramePeopleOnEveryTile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

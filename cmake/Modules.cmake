@@ -14,6 +14,8 @@ function(isleheist_module name)
         target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
         target_link_libraries(${name} INTERFACE ${ARG_DEPS})
     endif()
+    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    isleheist_layer_folders(${name} "${folder}")
 endfunction()
 
 # isleheist_add_subdirs(<dir...>): adds the folders that already hold a CMakeLists.txt.

@@ -7,10 +7,12 @@ ISLEHEIST_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 say() { printf '%s: %s\n' "$(basename "$0")" "$*" >&2; }
 
-# Prints the packages of scripts/lib/packages that dpkg does not list as installed.
+# Prints the packages of the lists in scripts/lib/ (default: packages) that dpkg does not list
+# as installed.
 missing_packages() {
-    local pkg
-    grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' "$ISLEHEIST_ROOT/scripts/lib/packages" |
+    local pkg lists=("${@:-packages}")
+    (cd "$ISLEHEIST_ROOT/scripts/lib" && cat "${lists[@]}") |
+        grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' |
         while read -r pkg; do
             if [[ "$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null)" != installed ]]; then
                 echo "$pkg"
@@ -18,7 +20,8 @@ missing_packages() {
         done
 }
 
-# Installs what is missing as root; otherwise prints the exact command and exits 1.
+# ensure_packages [LIST...]: installs what the lists (default: packages) name and is missing, as
+# root; otherwise prints the exact command and exits 1.
 ensure_packages() {
     if ! command -v dpkg-query >/dev/null; then
         say "dpkg-query not found: this is not Debian, so the packages in scripts/lib/packages"
@@ -26,7 +29,7 @@ ensure_packages() {
         return 0
     fi
     local missing
-    mapfile -t missing < <(missing_packages)
+    mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]} == 0)) && return 0
     if ((EUID != 0)); then
         say "these Debian packages are missing; install them with:"

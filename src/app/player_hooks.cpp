@@ -3,7 +3,6 @@
 #include "app/player_hooks.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "app/state/state_dump.h"
@@ -18,23 +17,8 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-// The optional last word: seconds before the walk gives up.
 bool ParseTimeout(const Args& args, std::size_t index, float& timeout, std::string& error) {
-    timeout = WalkCommand::kDefaultTimeout;
-    if (args.size() <= index) return true;
-    if (!ParseFloatArg(args[index], timeout, error)) return false;
-    if (!std::isfinite(timeout) || timeout <= 0) {
-        error = "TIMEOUT must be a positive number of seconds";
-        return false;
-    }
-    return true;
-}
-
-bool ArgCount(const Args& args, std::size_t min, std::size_t max, const char* usage,
-              std::string& error) {
-    if (args.size() >= min && args.size() <= max) return true;
-    error = std::string("needs ") + usage;
-    return false;
+    return ParseTimeoutArg(args, index, WalkCommand::kDefaultTimeout, timeout, error);
 }
 
 // The first two words, X and Z, as a point on the ground.
@@ -48,8 +32,8 @@ bool ParseGroundPoint(const Args& args, engine::Vector3& point, std::string& err
 std::unique_ptr<ScriptCommand> ParseWalkTo(const Args& args, std::string& error) {
     engine::Vector3 goal;
     float timeout = 0;
-    if (!ArgCount(args, 2, 3, "X Z [TIMEOUT]", error) || !ParseGroundPoint(args, goal, error) ||
-        !ParseTimeout(args, 2, timeout, error)) {
+    if (!CheckArgCount(args, 2, 3, "X Z [TIMEOUT]", error) ||
+        !ParseGroundPoint(args, goal, error) || !ParseTimeout(args, 2, timeout, error)) {
         return nullptr;
     }
     return std::make_unique<WalkCommand>(goal, timeout);
@@ -57,7 +41,8 @@ std::unique_ptr<ScriptCommand> ParseWalkTo(const Args& args, std::string& error)
 
 std::unique_ptr<ScriptCommand> ParseWalkToObject(const Args& args, std::string& error) {
     float timeout = 0;
-    if (!ArgCount(args, 1, 2, "PATH [TIMEOUT]", error) || !ParseTimeout(args, 1, timeout, error)) {
+    if (!CheckArgCount(args, 1, 2, "PATH [TIMEOUT]", error) ||
+        !ParseTimeout(args, 1, timeout, error)) {
         return nullptr;
     }
     const std::string path = args[0];
@@ -85,7 +70,7 @@ engine::GameObject* ShownSign(engine::Vector3 tilePos, const std::string& side,
 std::unique_ptr<ScriptCommand> ParseWalkToSign(const Args& args, std::string& error) {
     engine::Vector3 tilePos;
     float timeout = 0;
-    if (!ArgCount(args, 3, 4, "X Z SIDE [TIMEOUT]", error) ||
+    if (!CheckArgCount(args, 3, 4, "X Z SIDE [TIMEOUT]", error) ||
         !ParseGroundPoint(args, tilePos, error) || !ParseTimeout(args, 3, timeout, error)) {
         return nullptr;
     }

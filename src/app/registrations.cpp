@@ -5,6 +5,7 @@
 #include "app/ad_host/ad_host_hooks.h"
 #include "app/buildings_hooks.h"
 #include "app/game_hooks.h"
+#include "app/people_hooks.h"
 #include "app/player_hooks.h"
 #include "app/script/builtin_commands.h"
 #include "app/script/ui_commands.h"
@@ -21,6 +22,7 @@ void RegisterAll() {
     RegisterGameCoreHooks();
     RegisterPlayerHooks();
     RegisterWorldHooks();
+    RegisterPeopleHooks();
     RegisterBuildingsHooks();
     RegisterAdHostHooks();
     content::RegisterRenderBenchScene();

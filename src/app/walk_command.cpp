@@ -39,32 +39,44 @@ engine::Vector2 StickFor(const PlayerCtrl& ctrl, engine::Vector3 dir) {
             (right.x * dir.z - right.z * dir.x) / det};
 }
 
-}  // namespace
-
-CommandStatus WalkCommand::Run(engine::World& world, std::string& error) {
-    if (!startedAt_ && !Begin(world, error)) return CommandStatus::Failed;
+// The player's movement component, or nullptr when no player walks.
+PlayerCtrl* WalkingPlayer() {
     const GameManager* manager = GameManager::ExistingInstance();
     engine::GameObject* player = manager ? manager->player.get() : nullptr;
-    PlayerCtrl* ctrl = player ? player->GetComponent<PlayerCtrl>() : nullptr;
-    if (!ctrl) {
-        error = "no player is walking";
-        return CommandStatus::Failed;
-    }
-    const std::optional<engine::Vector3> goal = Goal(error);
-    if (!goal) return CommandStatus::Failed;
-    const engine::Vector3 at = player->transform().Position();
-    const engine::Vector3 flat{goal->x - at.x, 0, goal->z - at.z};
+    return player ? player->GetComponent<PlayerCtrl>() : nullptr;
+}
+
+}  // namespace
+
+WalkStep StepPlayerTowards(engine::World& world, engine::Vector3 goal) {
+    PlayerCtrl* ctrl = WalkingPlayer();
+    if (!ctrl) return WalkStep::NoPlayer;
+    const engine::Vector3 at = ctrl->transform().Position();
+    const engine::Vector3 flat{goal.x - at.x, 0, goal.z - at.z};
     const float distance = flat.Magnitude();
-    if (distance < kArrival) return CommandStatus::Done;
-    if (world.clock().time - *startedAt_ > static_cast<double>(timeout_)) {
-        error = "the player at " + Point(at) + " did not reach " + Point(*goal) + " within " +
-                std::to_string(timeout_) + " s";
-        return CommandStatus::Failed;
-    }
+    if (distance < WalkCommand::kArrival) return WalkStep::Arrived;
     const float step = ctrl->speed * world.clock().deltaTime;
     const float deflection = step > 0 ? std::min(1.0f, distance / step) : 1.0f;
     const engine::Vector2 stick = StickFor(*ctrl, flat / distance);
     engine::HoldStick(world, stick * deflection, kHoldForOneFrame);
+    return WalkStep::Walking;
+}
+
+CommandStatus WalkCommand::Run(engine::World& world, std::string& error) {
+    if (!startedAt_ && !Begin(world, error)) return CommandStatus::Failed;
+    const std::optional<engine::Vector3> goal = Goal(error);
+    if (!goal) return CommandStatus::Failed;
+    const WalkStep step = StepPlayerTowards(world, *goal);
+    if (step == WalkStep::NoPlayer) {
+        error = "no player is walking";
+        return CommandStatus::Failed;
+    }
+    if (step == WalkStep::Arrived) return CommandStatus::Done;
+    if (world.clock().time - *startedAt_ > static_cast<double>(timeout_)) {
+        error = "the player at " + Point(WalkingPlayer()->transform().Position()) +
+                " did not reach " + Point(*goal) + " within " + std::to_string(timeout_) + " s";
+        return CommandStatus::Failed;
+    }
     return CommandStatus::Running;
 }
 

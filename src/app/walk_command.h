@@ -16,6 +16,13 @@ class GameObject;
 
 namespace app {
 
+enum class WalkStep { Walking, Arrived, NoPlayer };
+
+// One frame of walking the player towards `goal` on the ground: the stick is held for the next
+// frame, eased so the step never carries the player past the goal. Arrived (the stick left
+// alone) once the player is within WalkCommand::kArrival in x and z.
+WalkStep StepPlayerTowards(engine::World& world, engine::Vector3 goal);
+
 class WalkCommand : public ScriptCommand {
 public:
     // Finds the object to walk to when the command's turn comes; false (and `error`) when none.

@@ -1,12 +1,55 @@
-// A person walking on an island tile. For now it only knows the tile it belongs to; people get
-// their walking, fleeing and falling later.
+// A person wandering on an island tile: it walks ahead, turns now and then at random, turns
+// away from the sea and from anything that is not island ground, flinches and runs when the
+// player hits it, and after the fifth hit falls and goes back to the pool. The tile that took
+// it from the pool is `landCtrl`.
 #pragma once
 
+#include <cstdint>
+
+#include "core/enums.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "world/is_land_ctrl.h"
 
+namespace engine {
+class Animator;
+}
+
 class NPCMove : public engine::Component {
 public:
+    float moveSpeed = 1;
+    std::int32_t blood = 100;
+    EnemyBehaviorType enemyBehaviorType = EnemyBehaviorType::移动;
     engine::Ref<IsLandCtrl> landCtrl;
+    bool isTrggerEv = true;
+    bool beAt = false;
+
+    static void DeclareMessages(engine::MessageTable& t);
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+
+    // One accepted hit takes `damage` health; ignored while flinching or once fallen.
+    void BeAttack(int damage);
+    void Die();
+    // Leaves the tile's list and goes back to the pool.
+    void DestroyThis();
+    // moveSpeed times the factor of the current behaviour.
+    float ChooseSpeed() const;
+    void OnMove();
+    // The sea probe ahead and the obstacle ray; each turns the person right in a burst.
+    void IsOnIsland();
+    engine::Routine ChoseRotate();
+    engine::Routine BeAttackTime();
+
+private:
+    void Turn(float rate);
+    void ScatterCoins();
+    void SetSpeedParameter(float value);
+    void LeavePlayerReach();
+
+    engine::Ref<engine::Animator> animator_;
+    engine::Ref<engine::GameObject> probe_;  // "ForwardIsIsland", where the sea probe starts
 };

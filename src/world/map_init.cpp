@@ -33,6 +33,13 @@ GameObject& Sign(const GameObject& tile, std::string_view side) {
     return sign->gameObject();
 }
 
+// A sign that the neighbour check destroyed is no longer offered: recorded as hidden, so the
+// layout (and the save that follows it) is still written.
+bool SignShown(const GameObject& tile, std::string_view side) {
+    const engine::Transform* sign = tile.transform().Find(side);
+    return sign && sign->gameObject().ActiveSelf();
+}
+
 std::string PositionText(engine::Vector3 p) {
     return engine::FormatFloat(p.x) + "_" + engine::FormatFloat(p.y) + "_" +
            engine::FormatFloat(p.z);
@@ -49,7 +56,7 @@ void MapInit::SetIsLandChange() {
         map.Islandpos = tile.transform().Position();
         std::array<bool*, 4> signs = Signs(map);
         for (std::size_t k = 0; k < signs.size(); ++k)
-            *signs[k] = Sign(tile, kSignNames[k]).ActiveSelf();
+            *signs[k] = SignShown(tile, kSignNames[k]);
         maps.push_back(map);
     }
     std::string& info = MapInfo();

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/game_run.h"
+#include "support/log_watch.h"
 
 namespace fs = std::filesystem;
 
@@ -68,6 +69,8 @@ TEST_F(BuyTilesTest, AWalkThatCannotArriveFailsTheScriptWithAMessage) {
         {"walkto-object Map/Nowhere 1\n", "no active object"},
     };
     for (const Case& c : cases) {
+        // The failing command is the game's error line.
+        test_log::ExpectError(c.message);
         const GameRun run = RunGameScript(dir / "save", std::string("wait 0.5\n") + c.line);
         EXPECT_EQ(run.code, 3) << c.line;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.line << run.err;

@@ -1,4 +1,5 @@
-// Runs the built game in a save folder of its own and reads what it printed.
+// Runs the built game in a save folder of its own and reads what it printed. The error lines it
+// logs count as the running test's own: they fail it unless it expects them.
 #pragma once
 
 #include <sys/wait.h>
@@ -8,9 +9,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "support/log_watch.h"
 
 struct GameRun {
     int code = -1;
@@ -35,6 +39,11 @@ inline GameRun RunGame(const std::filesystem::path& saveDir, const std::string& 
     if (run.state.is_discarded()) run.state = nullptr;
     std::ifstream in(errFile);
     run.err.assign(std::istreambuf_iterator<char>(in), {});
+    std::istringstream lines(run.err);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("[error] "))
+            test_log::ReportError("the game logged: " + line.substr(8));
+    }
     return run;
 }
 

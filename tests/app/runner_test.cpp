@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game_run.h"
+#include "support/log_watch.h"
 
 namespace fs = std::filesystem;
 
@@ -76,6 +77,7 @@ TEST_F(RunnerTest, ScriptRunsToItsEndAndReportsItsFailures) {
         EXPECT_EQ(r.code, c.code) << c.script;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         if (c.code == 3) {
+            test_log::ExpectError(c.message);  // a failed command is logged as an error
             EXPECT_NO_THROW(nlohmann::json::parse(r.out));  // dumped after a failure too
         }
     }

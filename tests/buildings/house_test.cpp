@@ -2,6 +2,8 @@
 // collecting a piece.
 #include <gtest/gtest.h>
 
+#include "support/log_watch.h"
+
 #include "building_fixture.h"
 #include "buildings/house.h"
 #include "buildings/jia_ju.h"
@@ -100,11 +102,11 @@ TEST_F(HouseTest, APieceFliesToTheNearPlayerIsCountedOnceAndLaterStandsAtItsFirs
 }
 
 TEST_F(HouseTest, AHouseWithoutFurnitureLogsTheMissingWallAndStillPays) {
+    test_log::ExpectError("no child \"Wall\"");
     world.Destroy(&building->transform().Find("Wall")->gameObject());
     world.Step(0.02f);
     BreakIn();
     EXPECT_EQ(CoinsOut(), 15);
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "no child \"Wall\""));
     building->SendMessage("PlayerExcitDoor");
     Run(50.5f);
     EXPECT_TRUE(entry->ActiveSelf());

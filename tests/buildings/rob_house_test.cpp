@@ -1,6 +1,8 @@
 // The robbable house: the door, the click circle, three bursts of five coins and the lock.
 #include <gtest/gtest.h>
 
+#include "support/log_watch.h"
+
 #include "building_fixture.h"
 #include "buildings/rob_house.h"
 #include "engine/log/log.h"
@@ -113,11 +115,11 @@ TEST_F(RobHouseTest, AHigherPistolLevelShortensTheLock) {
 }
 
 TEST_F(RobHouseTest, AMissingLockSignIsLoggedAndTheHouseStillComesBack) {
+    test_log::ExpectError("no child \"FengSuo");
     world.Destroy(&house->transform().Find("FengSuo")->gameObject());
     world.Step(0.02f);
     EnterAndRob();
     house->SendMessage("PlayerExcitDoor");
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "no child \"FengSuo"));
     Run(50.5f);
     EXPECT_TRUE(Shown(*house, "RobArea"));
 }

@@ -147,6 +147,56 @@ TEST_F(PlayerContractTest, ThePooledCoinsAndPeopleAreBuiltAsTheirCodeExpects) {
     const auto* body = person.GetComponent<engine::Collider>();
     ASSERT_NE(body, nullptr);
     EXPECT_TRUE(body->isTrigger());
+    const engine::Transform* probe = person.transform().Find("ForwardIsIsland");
+    ASSERT_NE(probe, nullptr);
+    EXPECT_GT(probe->LocalPosition().z, 0) << "the sea probe looks ahead";
+    EXPECT_GT(probe->LocalPosition().y, 0.5f) << "from body height";
+}
+
+// Every track of every clip finds the object it moves.
+void ExpectTracksBound(const GameObject& root, const engine::AnimatorController& controller) {
+    for (const auto& layer : controller.layers) {
+        for (const auto& state : layer.states) {
+            for (const auto& track : state.clip.tracks)
+                EXPECT_NE(root.transform().Find(track.path), nullptr)
+                    << state.name << " moves " << track.path;
+        }
+    }
+}
+
+TEST_F(PlayerContractTest, TheAnimatorsHoldTheStatesParametersAndEventsTheCodeUses) {
+    auto* robber = player->GetComponent<PlayerCtrl>()->m_Animator.get();
+    ASSERT_EQ(robber->LayerCount(), 2);
+    const engine::AnimatorController& poses = robber->Controller();
+    ExpectTracksBound(*player, poses);
+    // The attack: a trigger on the second layer plays "Attack", whose swing calls AttackEvent.
+    robber->SetTrigger("Attack");
+    for (int i = 0; i < 5; ++i)
+        world.Step(0.02f);
+    EXPECT_TRUE(robber->IsInState(1, "Attack"));
+    bool hitEvent = false;
+    for (const auto& state : poses.layers[1].states) {
+        for (const auto& event : state.clip.events)
+            hitEvent = hitEvent || (state.name == "Attack" && event.function == "AttackEvent");
+    }
+    EXPECT_TRUE(hitEvent);
+    // A bar or house being forced shows the pry pose while the robber stands.
+    robber->SetInteger("AnimateEvent", 2);
+    for (int i = 0; i < 10; ++i)
+        world.Step(0.02f);
+    EXPECT_TRUE(robber->IsInState(0, "Pry"));
+
+    GameObject& person = Pooled(GOType::Npc);
+    auto* walker = person.GetComponent<engine::Animator>();
+    ASSERT_NE(walker, nullptr);
+    ExpectTracksBound(person, walker->Controller());
+    walker->SetFloat("Speed", 2);
+    EXPECT_EQ(walker->GetFloat("Speed"), 2);
+    walker->SetBool("Die", true);
+    for (int i = 0; i < 10; ++i)
+        world.Step(0.02f);
+    EXPECT_TRUE(walker->IsInState(0, "Fall"));
+    EXPECT_FALSE(engine::Log::Contains(engine::LogLevel::Warning, "Animator"));
 }
 
 }  // namespace

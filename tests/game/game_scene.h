@@ -1,24 +1,39 @@
 // A small game scene for tests: the map root "Map" with its sea and the starting tile
 // "Islands_1" (type 2), then the game manager, as the real scene orders them; and tile templates
-// "TestTile0".."TestTile5" and "TestTileGarage" (type 8) with the four hidden signs. The same
+// "TestTile0".."TestTile5" and "TestTileGarage" (type 8) with the four hidden signs (price text
+// and fill image included). The same
 // registration serves fixtures that build richer tiles.
 #pragma once
 
 #include <string>
 
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/game_manager.h"
 #include "world/is_land_ctrl.h"
 #include "world/map_init.h"
 
 namespace test_scene {
 
+inline engine::GameObject& Child(engine::GameObject& parent, std::string name) {
+    return *parent.world().CreateObject(std::move(name), &parent.transform());
+}
+
+// A hidden sign with its price text and fill image, which the expansion plan writes.
+inline void BuildSign(engine::GameObject& sign) {
+    sign.SetTag("SignArea");
+    engine::GameObject& canvas = Child(sign, "Canvas");
+    Child(canvas, "NewIslandCost").AddComponent<engine::Text>();
+    Child(canvas, "File").AddComponent<engine::Image>();
+    sign.SetActive(false);
+}
+
 inline void BuildTile(engine::GameObject& root, int islandType) {
     root.AddComponent<IsLandCtrl>()->islandType = islandType;
-    root.world().CreateObject("IsLands_01", &root.transform());
-    for (std::string_view side : MapInit::kSignNames) {
-        root.world().CreateObject(std::string(side), &root.transform())->SetActive(false);
-    }
+    Child(root, "IsLands_01");
+    for (std::string_view side : MapInit::kSignNames)
+        BuildSign(Child(root, std::string(side)));
 }
 
 // Builds a test tile of the given island type on `root`.

@@ -2,6 +2,8 @@
 // one sale at a time, and leaving the spot keeps the rest.
 #include <gtest/gtest.h>
 
+#include "support/log_watch.h"
+
 #include "buildings/jia_ju.h"
 #include "engine/log/log.h"
 #include "player/player_event.h"
@@ -70,11 +72,11 @@ TEST_F(JiaJuSellTest, NothingIsSoldOrPaidWithoutPieces) {
 }
 
 TEST_F(JiaJuSellTest, WithoutItsTemplatesThePiecesAreKeptAndTheFaultLogged) {
+    test_log::ExpectError("NoSuchPiece");
     Vars().gameMapEditor.jiaJu = {"NoSuchPiece"};
     StartSelling(2);
     Run(1);
     EXPECT_EQ(Vars().playerBag.jiaJuCount, 2);
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "NoSuchPiece"));
 }
 
 TEST_F(JiaJuSellTest, LeavingTheSpotKeepsTheRestAndThePieceInFlightIsStillPaid) {

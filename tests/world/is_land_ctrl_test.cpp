@@ -128,7 +128,11 @@ TEST_F(IsLandCtrlTest, TheNeighbourCheckRemovesFacingSignsOnBothSides) {
     for (const char* side : {"Left", "Right", "Up"})
         EXPECT_TRUE(Tile(1).transform().Find(side)) << side;
     for (const char* side : {"Left", "Right", "Down"})
-        EXPECT_TRUE(Tile(2).transform().Find(side)) << side;
+        EXPECT_TRUE(Tile(2).transform().Find(side))
+            << side;  // The layout is still recorded, the removed sign as hidden.
+    GameManager::ExistingInstance()->mapInit->SetIsLandChange();
+    EXPECT_TRUE(Vars().gameMapEditor.mapInfo.starts_with("2|0_0_0|True|True|True|False/"))
+        << Vars().gameMapEditor.mapInfo;
 }
 
 class TilePeopleTest : public IsLandCtrlTest {

@@ -22,17 +22,8 @@ namespace world_test {
 inline constexpr const char* kPickups[] = {"Crowbar", "BoxingGlove",    "CarKey",
                                            "Hun",     "EquireMentShow", "ShoppingLogo"};
 
-inline engine::GameObject& Child(engine::GameObject& parent, std::string name) {
-    return *parent.world().CreateObject(std::move(name), &parent.transform());
-}
-
-inline void BuildSign(engine::GameObject& sign) {
-    sign.SetTag("SignArea");
-    engine::GameObject& canvas = Child(sign, "Canvas");
-    Child(canvas, "NewIslandCost").AddComponent<engine::Text>();
-    Child(canvas, "File").AddComponent<engine::Image>();
-    sign.SetActive(false);
-}
+using test_scene::BuildSign;
+using test_scene::Child;
 
 inline void BuildTile(engine::GameObject& root, int islandType) {
     root.AddComponent<IsLandCtrl>()->islandType = islandType;

@@ -1,5 +1,6 @@
 #include "app/script/script_command.h"
 
+#include <cmath>
 #include <map>
 
 #include "engine/math/float_text.h"
@@ -58,6 +59,25 @@ bool ParseFloatArg(const std::string& text, float& out, std::string& error) {
 
 bool ParseIntArg(const std::string& text, int& out, std::string& error) {
     return TakeParsed(engine::ParseInt(text), text, "a whole number", out, error);
+}
+
+bool CheckArgCount(const std::vector<std::string>& args, std::size_t min, std::size_t max,
+                   const char* usage, std::string& error) {
+    if (args.size() >= min && args.size() <= max) return true;
+    error = std::string("needs ") + usage;
+    return false;
+}
+
+bool ParseTimeoutArg(const std::vector<std::string>& args, std::size_t index, float fallback,
+                     float& timeout, std::string& error) {
+    timeout = fallback;
+    if (args.size() <= index) return true;
+    if (!ParseFloatArg(args[index], timeout, error)) return false;
+    if (!std::isfinite(timeout) || timeout <= 0) {
+        error = "TIMEOUT must be a positive number of seconds";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 // stops the run with exit 2) and then runs frame by frame in its turn (a failure: exit 3).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,5 +40,11 @@ std::unique_ptr<ScriptCommand> InstantCommand(
 // Argument helpers for parsers: false (and `error` set) when the text is not a number.
 bool ParseFloatArg(const std::string& text, float& out, std::string& error);
 bool ParseIntArg(const std::string& text, int& out, std::string& error);
+// False (and `error` "needs <usage>") unless there are `min` to `max` words.
+bool CheckArgCount(const std::vector<std::string>& args, std::size_t min, std::size_t max,
+                   const char* usage, std::string& error);
+// The optional word at `index`: seconds before a command gives up, `fallback` when absent.
+bool ParseTimeoutArg(const std::vector<std::string>& args, std::size_t index, float fallback,
+                     float& timeout, std::string& error);
 
 }  // namespace app

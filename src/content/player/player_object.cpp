@@ -1,11 +1,11 @@
-// The robber's hierarchy: "Root" (the body), the skin (head, mask, bag), "ForwardIsIsland" (the
-// sea probe's start, just ahead), "Canvas" (the guide arrow, hidden) and the bat in hand (hidden).
+// The robber's hierarchy: "Root" (the body with its limbs and the bat in hand, hidden), the skin
+// (head, mask, bag), "ForwardIsIsland" (the sea probe's start, just ahead) and "Canvas" (the
+// guide arrow, hidden).
 #include "content/player/player_object.h"
-
-#include <memory>
 
 #include "content/player/player_markers.h"
 #include "content/player/player_meshes.h"
+#include "content/player/player_poses.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/mesh_renderer.h"
@@ -24,43 +24,26 @@ constexpr float kCapsuleRadius = 0.4f;
 // Far enough ahead that the player halts before the capsule leaves the ground.
 constexpr Vector3 kProbeOffset{0, 1, 0.6f};
 
-engine::GameObject* AddModel(engine::GameObject& parent, const char* name,
-                             const engine::MeshHandle& mesh, Vector3 at) {
-    engine::GameObject* part = parent.world().CreateObject(name, &parent.transform());
-    part->transform().SetLocalPosition(at);
-    part->AddComponent<engine::MeshRenderer>(mesh);
-    return part;
-}
-
-std::shared_ptr<const engine::AnimatorController> Controller() {
-    using engine::AnimatorParameterType;
-    using engine::ConditionMode;
-    static const auto controller =
-        std::make_shared<const engine::AnimatorController>(engine::AnimatorController{
-            .parameters = {{.name = "Idle", .type = AnimatorParameterType::Bool, .defaultValue = 1},
-                           {.name = "AnimateEvent", .type = AnimatorParameterType::Int}},
-            .layers = {{.states = {
-                            {.name = "Idle",
-                             .clip = {.name = "idle", .length = 1.2f, .loop = true},
-                             .transitions = {{.to = "Run",
-                                              .conditions = {{.parameter = "Idle",
-                                                              .mode = ConditionMode::False}},
-                                              .duration = 0.1f}}},
-                            {.name = "Run",
-                             .clip = {.name = "run", .length = 0.6f, .loop = true},
-                             .transitions = {{.to = "Idle",
-                                              .conditions = {{.parameter = "Idle",
-                                                              .mode = ConditionMode::True}},
-                                              .duration = 0.1f}}},
-                        }}}});
-    return controller;
+// The torso at the hips with the legs and arms hanging from it; the bat (hidden until found)
+// in the right hand, pointing ahead.
+engine::GameObject* AddBody(engine::GameObject& player) {
+    const meshes::Meshes& m = meshes::Get();
+    engine::GameObject* root = meshes::AddModel(player, "Root", m.body, {0, 0.8f, 0});
+    meshes::AddModel(*root, "LegL", m.robberLeg, {-0.15f, 0, 0});
+    meshes::AddModel(*root, "LegR", m.robberLeg, {0.15f, 0, 0});
+    meshes::AddModel(*root, "ArmL", m.robberArm, {-0.43f, 0.58f, 0});
+    engine::GameObject* arm = meshes::AddModel(*root, "ArmR", m.robberArm, {0.43f, 0.58f, 0});
+    engine::GameObject* bat = meshes::AddModel(*arm, "handsEquirement", m.bat, {0, -0.5f, 0.3f});
+    bat->transform().SetLocalEulerAngles({75, 0, 0});
+    bat->SetActive(false);
+    return bat;
 }
 
 engine::GameObject* AddSkin(engine::GameObject& player) {
     engine::GameObject* skin = player.world().CreateObject("Skin_Robber", &player.transform());
-    AddModel(*skin, "Head", meshes::Get().head, {0, 1.6f, 0});
-    AddModel(*skin, "Mask", meshes::Get().mask, {0, 1.62f, 0.2f});
-    AddModel(*skin, "Bag", meshes::Get().bag, {0, 1.1f, -0.4f});
+    meshes::AddModel(*skin, "Head", meshes::Get().head, {0, 1.6f, 0});
+    meshes::AddModel(*skin, "Mask", meshes::Get().mask, {0, 1.62f, 0.2f});
+    meshes::AddModel(*skin, "Bag", meshes::Get().bag, {0, 1.1f, -0.4f});
     return skin;
 }
 
@@ -68,7 +51,8 @@ engine::GameObject* AddArrowCanvas(engine::GameObject& player) {
     engine::World& world = player.world();
     engine::GameObject* canvas = world.CreateObject("Canvas", &player.transform());
     canvas->transform().SetLocalPosition({0, 0.1f, 0});
-    engine::GameObject* arrow = AddModel(*canvas, "DirLook", meshes::Get().arrow, {0, 0, 0});
+    engine::GameObject* arrow =
+        meshes::AddModel(*canvas, "DirLook", meshes::Get().arrow, {0, 0, 0});
     canvas->SetActive(false);
     return arrow;
 }
@@ -80,18 +64,14 @@ PlayerParts BuildPlayerObject(engine::World& world) {
     player->SetTag("Player");
     player->AddComponent<engine::CharacterController>(kCapsuleRadius, kCapsuleHeight,
                                                       Vector3{0, kCapsuleHeight / 2, 0});
-    auto* animator = player->AddComponent<engine::Animator>(Controller());
+    auto* animator = player->AddComponent<engine::Animator>(player_poses::Robber());
 
-    AddModel(*player, "Root", meshes::Get().body, {0, 0.8f, 0});
+    engine::GameObject* bat = AddBody(*player);
     engine::GameObject* skin = AddSkin(*player);
     world.CreateObject("ForwardIsIsland", &player->transform())
         ->transform()
         .SetLocalPosition(kProbeOffset);
     engine::GameObject* arrow = AddArrowCanvas(*player);
-    engine::GameObject* bat =
-        AddModel(*player, "handsEquirement", meshes::Get().bat, {0.4f, 1, 0.2f});
-    bat->transform().SetLocalEulerAngles({60, 0, 0});
-    bat->SetActive(false);
 
     auto* ctrl = player->AddComponent<PlayerCtrl>();
     ctrl->m_Animator = animator;

@@ -2,6 +2,8 @@
 // ("MoneyDraw") and a person ("Npc"). The names are the pool table's in MangerVars.
 #include "content/player/player_content.h"
 #include "content/player/player_meshes.h"
+#include "content/player/player_poses.h"
+#include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -40,14 +42,27 @@ void BuildMoneyDraw(engine::GameObject& root) {
     look->AddComponent<engine::MeshRenderer>(meshes::Get().coin);
 }
 
+// "Figure" stands on the ground and falls as a whole; the shirts take turns through the pool.
 void BuildPerson(engine::GameObject& root) {
+    static int shirt = 0;
+    const meshes::Meshes& m = meshes::Get();
     root.SetTag("Npc");
-    engine::GameObject* figure = root.world().CreateObject("Figure", &root.transform());
-    figure->transform().SetLocalPosition({0, 0.7f, 0});
-    figure->AddComponent<engine::MeshRenderer>(meshes::Get().person);
+    engine::World& world = root.world();
+    engine::GameObject* figure = world.CreateObject("Figure", &root.transform());
+    meshes::AddModel(*figure, "Body", m.personBody[shirt++ % meshes::kShirtColours], {0, 0.7f, 0});
+    meshes::AddModel(*figure, "LegL", m.personLeg, {-0.11f, 0.7f, 0});
+    meshes::AddModel(*figure, "LegR", m.personLeg, {0.11f, 0.7f, 0});
+    meshes::AddModel(*figure, "ArmL", m.personArm, {-0.36f, 1.25f, 0});
+    meshes::AddModel(*figure, "ArmR", m.personArm, {0.36f, 1.25f, 0});
+    // A body length ahead: a walker turns away from the shore before its feet reach it.
+    world.CreateObject("ForwardIsIsland", &root.transform())
+        ->transform()
+        .SetLocalPosition({0, 1, 1});
     root.AddComponent<engine::CapsuleCollider>(engine::Vector3{0, 0.8f, 0}, 0.6f, 1.6f)
         ->SetTrigger(true);
-    root.AddComponent<NPCMove>();
+    root.AddComponent<engine::Animator>(player_poses::Person());
+    // A stroll of about 1.2 units a second at 60 frames a second, twice that when fleeing.
+    root.AddComponent<NPCMove>()->moveSpeed = 4;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/animator_system.h"
+#include "engine/anim/transform_pose.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -11,7 +12,12 @@
 namespace engine {
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller)
-    : machine_(std::move(controller)) {}
+    : machine_(std::move(controller)) {
+    auto pose = std::make_unique<TransformPose>(machine_.Controller());
+    if (!pose->Empty()) pose_ = std::move(pose);
+}
+
+Animator::~Animator() = default;
 
 void Animator::Set(std::string_view name, double value) {
     ParameterValues& values = machine_.Parameters();
@@ -71,6 +77,7 @@ void Animator::Animate(float dt) {
     if (!(speed > 0)) return;
     fired_.clear();
     machine_.Advance(dt * speed, fired_);
+    if (pose_) pose_->Apply(transform(), machine_);
     const Ref<Animator> self(this);
     for (const FiredEvent& event : fired_) {
         // A receiver may deactivate, disable or remove this animator; the rest of its events lapse.
@@ -86,9 +93,11 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     if (auto* system = world().FindService<AnimatorSystem>()) system->Remove(*this);
-    // Deactivating the object rewinds the animator, so a pooled object comes back fresh;
-    // disabling only the component pauses it.
-    if (!gameObject().ActiveInHierarchy()) machine_.Reset();
+    // Deactivating the object rewinds the animator and its pose, so a pooled object comes back
+    // fresh; disabling only the component pauses it.
+    if (gameObject().ActiveInHierarchy()) return;
+    machine_.Reset();
+    if (pose_) pose_->Restore();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The component that plays an animation controller on its object. Game code sets parameters and
-// reads states; the AnimatorSystem advances it once a frame, and the clip events it passes call
-// by-name methods of the object (an attack's "AnimateEvent").
+// reads states; the AnimatorSystem advances it once a frame, the clips' tracks pose the object
+// and its children, and the clip events passed call by-name methods of the object (an attack's
+// "AnimateEvent").
 #pragma once
 
 #include <memory>
@@ -13,9 +14,12 @@
 
 namespace engine {
 
+class TransformPose;
+
 class Animator : public Component {
 public:
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
+    ~Animator() override;
 
     float speed = 1;  // multiplies playback; 0 or less freezes time, transitions and events
 
@@ -33,6 +37,7 @@ public:
     void Play(std::string_view state, int layer = 0,
               float normalizedTime = StateMachine::kKeepIfPlaying);
     int LayerCount() const { return machine_.LayerCount(); }
+    const AnimatorController& Controller() const { return machine_.Controller(); }
     // During a cross-fade the current state is still the source.
     std::string_view CurrentStateName(int layer = 0) const;
     bool IsInState(int layer, std::string_view name) const;
@@ -40,7 +45,8 @@ public:
     float NormalizedTime(int layer = 0) const;
     LayerPose Pose(int layer = 0) const;
 
-    // One frame: advances the controller and sends the events passed (AnimatorSystem calls it).
+    // One frame: advances the controller, poses the tracked objects and sends the events passed
+    // (AnimatorSystem calls it).
     void Animate(float dt);
 
     void OnEnable() override;
@@ -52,6 +58,7 @@ private:
     double Get(std::string_view name) const;
 
     StateMachine machine_;
+    std::unique_ptr<TransformPose> pose_;  // null when no clip has tracks
     std::vector<FiredEvent> fired_;
     int systemIndex_ = -1;  // place in the AnimatorSystem's list while enabled
 };

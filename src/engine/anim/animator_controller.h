@@ -1,11 +1,13 @@
-// Animation controllers as data: parameters, layers of states with clips and events, and the
-// transitions between them. Content builds these with designated initializers (every field has
-// a default, so any may be left out); an Animator component plays one, and several animators
-// may share a controller.
+// Animation controllers as data: parameters, layers of states with clips (their events and the
+// transform tracks that pose the object's children), and the transitions between them. Content
+// builds these with designated initializers (every field has a default, so any may be left out); an
+// Animator component plays one, and several animators may share a controller.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "engine/math/vector.h"
 
 namespace engine {
 
@@ -31,12 +33,31 @@ struct AnimationEvent {
     std::string function{};  // by-name method called on the animator's object
 };
 
+enum class TrackProperty { Position, Rotation, Scale };
+// Smooth eases in and out of every key, so a limb swinging between two keys slows at each end.
+enum class TrackInterpolation { Linear, Smooth };
+
+struct TransformKey {
+    float progress = 0;  // 0..1 over the clip's run
+    Vector3 value{};     // local position, local Euler angles in degrees, or local scale
+};
+
+// One local property of the animator's object or of a descendant. Before its first key and
+// after its last the track holds that key's value.
+struct AnimationTrack {
+    std::string path{};  // "Root/ArmR" from the animator's object; empty: the object itself
+    TrackProperty property = TrackProperty::Rotation;
+    std::vector<TransformKey> keys{};  // in ascending progress
+    TrackInterpolation interpolation = TrackInterpolation::Smooth;
+};
+
 // A clip without a positive, finite length ends as soon as it starts.
 struct AnimationClip {
     std::string name{};
     float length = 1;  // seconds
     bool loop = false;
     std::vector<AnimationEvent> events{};
+    std::vector<AnimationTrack> tracks{};
 };
 
 struct AnimatorTransition {

@@ -294,10 +294,12 @@ LayerPose StateMachine::Pose(int index) const {
     if (!layer || layer->current.state < 0) return pose;
     const AnimatorState& state = StateOf(*layer, layer->current);
     pose.state = state.name;
+    pose.clip = &state.clip;
     pose.progress = static_cast<float>(ClipProgress(state.clip, layer->current.time));
     if (layer->next.state >= 0) {
         const AnimatorState& next = StateOf(*layer, layer->next);
         pose.next = next.name;
+        pose.nextClip = &next.clip;
         pose.nextProgress = static_cast<float>(ClipProgress(next.clip, layer->next.time));
         pose.blend = static_cast<float>(layer->fadeTime / layer->fadeDuration);
     }

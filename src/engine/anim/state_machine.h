@@ -20,14 +20,17 @@ struct FiredEvent {
     std::string_view function;  // lives as long as the controller
 };
 
-// What a renderer needs to pose a layer. During a cross-fade `next` is the target state and
-// `blend` runs from 0 to 1; otherwise `next` is empty.
+// What posing a layer needs. During a cross-fade `next` is the target state and `blend` runs
+// from 0 to 1; otherwise `next` is empty and `nextClip` null. The clips live as long as the
+// controller.
 struct LayerPose {
     std::string_view state;
     float progress = 0;
     std::string_view next;
     float nextProgress = 0;
     float blend = 0;
+    const AnimationClip* clip = nullptr;
+    const AnimationClip* nextClip = nullptr;
 };
 
 class StateMachine {
@@ -37,6 +40,7 @@ public:
 
     explicit StateMachine(std::shared_ptr<const AnimatorController> controller);
 
+    const AnimatorController& Controller() const { return *controller_; }
     ParameterValues& Parameters() { return parameters_; }
     const ParameterValues& Parameters() const { return parameters_; }
 

@@ -1,6 +1,7 @@
 #include "engine/log/log.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -10,6 +11,7 @@ constexpr std::size_t kKeptLines = 4000;
 struct LogState {
     std::vector<LogLine> lines;
     bool echo = true;
+    std::function<void(const LogLine&)> observer;
 };
 
 LogState& State() {
@@ -36,6 +38,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (s.lines.size() >= kKeptLines)
         s.lines.erase(s.lines.begin(), s.lines.begin() + kKeptLines / 2);
     s.lines.push_back({level, std::string(text)});
+    if (s.observer) s.observer(s.lines.back());
     if (s.echo) {
         std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(text.size()),
                      text.data());
@@ -59,6 +62,10 @@ bool Log::Contains(LogLevel level, std::string_view text) {
 
 void Log::SetEcho(bool echo) {
     State().echo = echo;
+}
+
+void Log::SetObserver(std::function<void(const LogLine&)> observer) {
+    State().observer = std::move(observer);
 }
 
 }  // namespace engine

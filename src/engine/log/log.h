@@ -30,6 +30,8 @@ public:
     static bool Contains(LogLevel level, std::string_view text);
     // Silences the stderr echo (tests); lines are still kept.
     static void SetEcho(bool echo);
+    // Called with every line as it is written, whatever Clear does later (tests watch errors).
+    static void SetObserver(std::function<void(const LogLine&)> observer);
 };
 
 // Runs one engine callback; an exception is logged as an error and abandons only that callback.

@@ -13,6 +13,7 @@
 #include "engine/anim/animator.h"
 #include "engine/log/log.h"
 #include "engine/scene/world.h"
+#include "support/log_watch.h"
 
 using namespace engine;
 
@@ -186,7 +187,7 @@ TEST_F(AnimatorTest, EventsThatChangeTheSceneLeaveTheOtherAnimatorsRunning) {
     EXPECT_EQ(third->GetComponent<Receiver>()->hits, 1);
     ASSERT_NE(spawned, nullptr);
     EXPECT_EQ(spawned->GetComponent<Receiver>()->hits, 0);
-    EXPECT_TRUE(Log::Contains(LogLevel::Error, "boom"));
+    test_log::ExpectError("boom");
 
     second->SetActive(true);
     world.Step(kFrame);

@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
+#include "support/log_watch.h"
 
 using namespace engine;
 
@@ -270,7 +271,7 @@ TEST_F(TriggerTest, AFailingCallbackIsLoggedAndSparesTheOthers) {
     zone->AddComponent<Recorder>();
     Mover("robber", kInside);
     EXPECT_EQ(Step(), (Events{"zone.Enter(robber)", "zone.Stay(robber)"}));
-    EXPECT_TRUE(Log::Contains(LogLevel::Error, "broken till"));
+    test_log::ExpectError("broken till");
 }
 
 // Deactivates or destroys an object from inside a callback.

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "support/log_watch.h"
 
 using namespace engine;
 
@@ -151,6 +152,7 @@ TEST_F(CanvasGeometryTest, WorldCanvasesFaceTheCamera) {
 }
 
 TEST_F(CanvasGeometryTest, KeptWorldCanvasesAreLaidOutAgainOnlyWhenTheirTextChanges) {
+    test_log::ExpectError("no font could be loaded");  // fonts load at the first text
     auto makeLabel = [&](const char* name, const char* price) {
         GameObject* o = MakeCanvas(name);
         o->GetComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);

@@ -7,6 +7,7 @@
 #include "engine/log/log.h"
 #include "engine/render/font_atlas.h"
 #include "engine/render/ui_geometry.h"
+#include "support/log_watch.h"
 
 using namespace engine;
 
@@ -56,6 +57,7 @@ TEST(FontAtlasMissing, MissingFontsAreReportedAndDrawNothing) {
     FontAtlas font({"/nonexistent/font.ttf"});
     EXPECT_FALSE(font.HasFont());
     EXPECT_TRUE(Log::Contains(LogLevel::Warning, "/nonexistent/font.ttf"));
+    test_log::ExpectError("no font could be loaded");
     UiGeometry g;
     g.AddText({}, 100, 100, "hello", {}, font);
     EXPECT_TRUE(g.vertices.empty());

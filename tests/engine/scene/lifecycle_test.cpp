@@ -9,6 +9,7 @@
 
 #include "engine/log/log.h"
 #include "engine/scene/world.h"
+#include "support/log_watch.h"
 
 using namespace engine;
 
@@ -237,7 +238,7 @@ TEST_F(LifecycleTest, ExceptionInOneCallbackIsLoggedAndOthersRun) {
     Take();
     world.Step(1 / 60.f);
     EXPECT_EQ(Take(), (Events{"r.Start", "r.Update", "r.LateUpdate"}));
-    EXPECT_TRUE(Log::Contains(LogLevel::Error, "Thrower.Update: boom"));
+    test_log::ExpectError("Thrower.Update: boom");
 }
 
 TEST_F(LifecycleTest, SceneLoadBuildsEverythingBeforeCreationSteps) {

@@ -5,6 +5,7 @@
 
 #include "engine/log/log.h"
 #include "engine/scene/world.h"
+#include "support/log_watch.h"
 
 using namespace engine;
 
@@ -146,7 +147,7 @@ TEST_F(RoutinesTest, MessagesReachEveryComponentIncludingDisabledOnesOnActiveObj
 TEST_F(RoutinesTest, MessageWithWrongArgumentTypeIsLoggedNotThrown) {
     ticker->gameObject().SendMessage("PingValue", std::string("seven"));
     EXPECT_TRUE(ticker->ticks.empty());
-    EXPECT_TRUE(Log::Contains(LogLevel::Error, "PingValue"));
+    test_log::ExpectError("PingValue: wrong argument type");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/ui/ui_fixture.h"
 #include "engine/ui/ui_system.h"
+#include "support/log_watch.h"
 
 using namespace engine;
 
@@ -130,7 +131,7 @@ TEST(ClickRouting, CodeListenersGoButContentWiredOnesStay) {
     onClick.AddListener([] { throw std::runtime_error("boom"); });
     s.Tap({0, 30});
     EXPECT_EQ(s.clicks, (Clicks{"Close", "wired"}));  // the throwing one is logged, not fatal
-    EXPECT_TRUE(Log::Contains(LogLevel::Error, "boom"));
+    test_log::ExpectError("boom");
     onClick.RemoveAllListeners();
     s.clicks.clear();
     s.Tap({0, 30});

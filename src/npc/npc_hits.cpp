@@ -1,0 +1,101 @@
+// A person under the player's blows: the flinch and the run, the coins each hit knocks out, the
+// fall after the last, and the hand-back to the pool two seconds later.
+#include <algorithm>
+
+#include "core/audio_manager.h"
+#include "core/scene_item_manager.h"
+#include "engine/anim/animator.h"
+#include "engine/random/random.h"
+#include "engine/scene/game_object.h"
+#include "game/game_manager.h"
+#include "missions/messio_system.h"
+#include "npc/npc_move.h"
+#include "player/player_event.h"
+
+namespace {
+
+constexpr float kFlinchTime = 0.5f;
+constexpr float kRunTime = 3;
+constexpr float kRunAnimSpeed = 1.5f;
+constexpr float kPoolDelay = 2;
+constexpr int kFallMission = 5;
+
+// Two pickups per blow, one more for every three bat levels beyond the first.
+int CoinsPerBlow() {
+    const GameManager* manager = GameManager::ExistingInstance();
+    const int level = manager && manager->vars ? manager->vars->playerBag.cudgelLV : 1;
+    return 2 + (std::max(level, 1) - 1) / 3;
+}
+
+}  // namespace
+
+void NPCMove::BeAttack(int damage) {
+    if (beAt || blood <= 0) return;
+    StartCoroutine(BeAttackTime());
+    if (animator_) animator_->SetTrigger("BeAttack");
+    blood -= damage;
+    if (blood <= 0) {
+        Die();
+        return;
+    }
+    ScatterCoins();
+}
+
+engine::Routine NPCMove::BeAttackTime() {
+    enemyBehaviorType = EnemyBehaviorType::受击;
+    beAt = true;
+    co_await engine::Wait(kFlinchTime);
+    enemyBehaviorType = EnemyBehaviorType::奔跑;
+    SetSpeedParameter(kRunAnimSpeed);
+    beAt = false;
+    co_await engine::Wait(kRunTime);
+    enemyBehaviorType = EnemyBehaviorType::移动;
+    SetSpeedParameter(1);
+}
+
+void NPCMove::Die() {
+    if (animator_) animator_->SetBool("Die", true);
+    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::怪死亡);
+    enemyBehaviorType = EnemyBehaviorType::死亡;
+    ScatterCoins();
+    LeavePlayerReach();
+    Invoke("DestroyThis", kPoolDelay);
+    MessioSystem::Report(kFallMission, 1);
+}
+
+void NPCMove::DestroyThis() {
+    // The tile may already have handed the person back when the player left it.
+    if (!gameObject().ActiveSelf()) return;
+    if (landCtrl) {
+        std::erase_if(landCtrl->enemptyList,
+                      [this](const auto& person) { return person.get() == &gameObject(); });
+    }
+    SceneItemManager::Instance()->AddPool(&gameObject());
+}
+
+void NPCMove::OnDisable() {
+    LeavePlayerReach();
+}
+
+void NPCMove::ScatterCoins() {
+    const engine::Transform& body = transform();
+    for (int i = CoinsPerBlow(); i > 0; --i) {
+        engine::GameObject* coin =
+            SceneItemManager::Instance()->GetPoolSceneItem(SceneItemManager::GOType::MoneyBorn);
+        coin->SetActive(true);
+        const float up = engine::Random::Range(1.0f, 3.0f);
+        const float ahead = engine::Random::Range(-2.0f, 2.0f);
+        const float aside = engine::Random::Range(-2.0f, 2.0f);
+        coin->transform().SetPosition(body.Position() + engine::Vector3::Up() * up +
+                                      body.Forward() * ahead + body.Right() * aside);
+    }
+}
+
+void NPCMove::LeavePlayerReach() {
+    const GameManager* manager = GameManager::ExistingInstance();
+    if (!manager || !manager->player) return;
+    auto* events = manager->player->GetComponent<PlayerEvent>();
+    if (!events) return;
+    std::erase_if(events->enemptys,
+                  [this](const auto& person) { return person.get() == &gameObject(); });
+}

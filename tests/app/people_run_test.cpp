@@ -1,0 +1,154 @@
+// The people of the real game scene, run headless frame by frame: ten minutes on the starting
+// tile, whose four edges are all sea, without anyone stepping off the island; the "people"
+// state field; and "chase-people", with a stand-in for the player's blows.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/game_run.h"
+#include "app/registrations.h"
+#include "app/script/script_command.h"
+#include "app/state/state_dump.h"
+#include "content/content.h"
+#include "content/scene_main.h"
+#include "core/event_center.h"
+#include "core/manger_vars.h"
+#include "engine/log/log.h"
+#include "engine/physics/physics.h"
+#include "engine/prefs/prefs.h"
+#include "engine/random/random.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/world.h"
+#include "game/game_manager.h"
+#include "npc/npc_move.h"
+#include "support/log_watch.h"
+#include "world/is_land_ctrl.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kFrame = 1 / 60.f;
+
+class PeopleRunTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { app::RegisterAll(); }
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
+        EventCenter::Clear();
+        MangerVars::Unload();
+        content::RegisterContent();
+        fs::remove_all(dir);
+        engine::Prefs::Open(dir);
+        engine::Random::Seed(7);
+        world = std::make_unique<engine::World>();
+        world->LoadScene(content::kGameScene);
+    }
+    void TearDown() override {
+        world->Shutdown();
+        world.reset();
+        engine::Prefs::Close();
+        fs::remove_all(dir);
+        MangerVars::Unload();
+        EventCenter::Clear();
+    }
+    IsLandCtrl& StartTile() {
+        return *engine::GameObject::Find("/Map/Islands_1")->GetComponent<IsLandCtrl>();
+    }
+    engine::GameObject& Player() { return *GameManager::ExistingInstance()->player; }
+
+    const fs::path dir = fs::temp_directory_path() / ("people_run_" + std::to_string(::getpid()));
+    std::unique_ptr<engine::World> world;
+};
+
+TEST_F(PeopleRunTest, NobodyWalksIntoTheSeaInTenMinutes) {
+    std::set<const engine::GameObject*> seen;
+    float walked = 0;
+    for (int frame = 0; frame < 600 * 60; ++frame) {
+        for (const auto& person : StartTile().enemptyList) {
+            if (!person || !person->ActiveInHierarchy()) continue;
+            seen.insert(person.get());
+            const engine::Vector3 at = person->transform().Position();
+            engine::RaycastHit below;
+            ASSERT_TRUE(engine::Physics::Raycast(at + engine::Vector3{0, 0.5f, 0},
+                                                 engine::Vector3::Down(),
+                                                 engine::Physics::kInfinity, below));
+            ASSERT_NE(below.gameObject->Name(), "Sea")
+                << "a person stands in the sea at (" << at.x << ", " << at.z << ") after "
+                << static_cast<float>(frame) * kFrame << " s";
+        }
+        const engine::Vector3 before = StartTile().enemptyList.empty()
+                                           ? engine::Vector3{}
+                                           : StartTile().enemptyList[0]->transform().Position();
+        world->Step(kFrame);
+        if (!StartTile().enemptyList.empty())
+            walked += (StartTile().enemptyList[0]->transform().Position() - before).Magnitude();
+    }
+    EXPECT_EQ(seen.size(), 4u) << "the same four people stay all the while";
+    EXPECT_GT(walked, 300) << "they walk, not stand";
+}
+
+TEST_F(PeopleRunTest, ThePeopleFieldListsEachPersonOnItsTile) {
+    for (int i = 0; i < 30; ++i)
+        world->Step(kFrame);
+    const nlohmann::ordered_json people = app::DumpState(*world)["people"];
+    ASSERT_EQ(people.size(), 4u) << people.dump();
+    for (const auto& person : people) {
+        EXPECT_EQ(person["tile"], 1);
+        EXPECT_EQ(person["blood"], 50);
+        EXPECT_EQ(person["state"], "移动");
+        EXPECT_EQ(person["pos"].size(), 3u);
+    }
+}
+
+TEST_F(PeopleRunTest, ChasingWalksAtThePeopleUntilEnoughHaveFallen) {
+    std::string error;
+    const app::CommandParser* parse = app::FindScriptCommand("chase-people");
+    ASSERT_NE(parse, nullptr);
+    std::unique_ptr<app::ScriptCommand> chase = (*parse)({"2", "60"}, error);
+    ASSERT_NE(chase, nullptr) << error;
+    app::CommandStatus status = app::CommandStatus::Running;
+    int hits = 0;
+    while (status == app::CommandStatus::Running) {
+        world->Step(kFrame);
+        // Stands in for the player's swing: whoever is within reach takes a blow.
+        for (const auto& person : StartTile().enemptyList) {
+            const engine::Vector3 gap =
+                person->transform().Position() - Player().transform().Position();
+            if (gap.Magnitude() > 1.2f) continue;
+            person->SendMessage("BeAttack", 10);
+            ++hits;
+        }
+        status = chase->Run(*world, error);
+    }
+    ASSERT_EQ(status, app::CommandStatus::Done) << error;
+    int down = 0;
+    for (const auto& person : StartTile().enemptyList)
+        down += person->GetComponent<NPCMove>()->blood <= 0;
+    EXPECT_EQ(down, 2);
+    EXPECT_GE(hits, 10);
+}
+
+TEST(ChasePeopleCommand, ReportsHowManyFellWhenTimeRunsOutAndRejectsBadWords) {
+    const fs::path dir = fs::temp_directory_path() / ("chase_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // Without the bat nobody knocks anyone down.
+    test_log::ExpectError("0 of 1 people fell within 2");
+    const GameRun run = RunGameScript(dir / "save", "chase-people 1 2\n");
+    EXPECT_EQ(run.code, 3);
+    EXPECT_NE(run.err.find("0 of 1 people fell within 2"), std::string::npos) << run.err;
+    for (const char* line : {"chase-people\n", "chase-people 0\n", "chase-people x\n",
+                             "chase-people 1 -3\n", "chase-people 1 2 3\n"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(RunGameScript(dir / "bad", line).code, 2);
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace
