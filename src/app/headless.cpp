@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/quit_signal.h"
+#include "app/replay/input_tape.h"
 #include "app/script/script.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
@@ -10,13 +11,15 @@
 
 namespace app {
 
-int RunHeadless(engine::World& world, const Options& options, Script* script) {
-    const float dt = 1.0f / static_cast<float>(options.fps);
+int RunHeadless(engine::World& world, const Options& options, Script* script, TapePlayer* tape) {
+    const float fixed = 1.0f / static_cast<float>(options.fps);
     const bool limited = options.seconds.has_value();
     const long long frames =
         limited ? static_cast<long long>(std::llround(*options.seconds * options.fps)) : -1;
     for (long long frame = 0; (!limited || frame < frames) && !QuitRequested(); ++frame) {
-        world.Step(dt);
+        const std::optional<float> dt = tape ? tape->NextFrame() : fixed;
+        if (!dt) break;
+        world.Step(*dt);
         engine::Prefs::Tick(world.clock().time);
         if (!script) continue;
         if (!script->Tick(world)) {

@@ -11,6 +11,7 @@
 #include "app/options.h"
 #include "app/quit_signal.h"
 #include "app/registrations.h"
+#include "app/replay/tape_session.h"
 #include "app/script/script.h"
 #include "app/state/state_dump.h"
 #include "content/content.h"
@@ -31,28 +32,39 @@ std::uint64_t ClockSeed() {
 
 int RunGame(const Options& options) {
     std::optional<Script> script;
+    TapeSession tape;
+    std::string error;
     if (!options.script.empty()) {
-        std::string error;
         script = Script::Load(options.script, error);
         if (!script) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 2;
         }
     }
-    std::uint64_t seed = options.seed.value_or(ClockSeed());
+    if (!tape.Load(options, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    std::uint64_t seed = tape.Seed(options.seed.value_or(ClockSeed()));
     engine::Random::Seed(seed);
     engine::Log::Info("seed " + std::to_string(seed));
     content::RegisterContent();
-    ApplyLanguageOption(options.lang);
-    engine::Prefs::Open(options.saveDir.empty() ? engine::Prefs::DefaultFolder()
-                                                : std::filesystem::path(options.saveDir));
-    InstallAdHostStandIn(options.headless);
+    ApplyLanguageOption(tape.Lang(options.lang));
+    tape.OpenStore(options.saveDir.empty() ? engine::Prefs::DefaultFolder()
+                                           : std::filesystem::path(options.saveDir));
+    InstallAdHostStandIn(tape.HeadlessHost(options.headless));
     int code = 0;
     {
         engine::World world;
+        if (!tape.Attach(world, options, seed, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
         world.LoadScene(kGameScene);
-        code = options.headless ? RunHeadless(world, options, script ? &*script : nullptr)
-                                : RunDesktop(world, options);
+        code = options.headless
+                   ? RunHeadless(world, options, script ? &*script : nullptr, tape.Player())
+                   : RunDesktop(world, options);
+        if (!tape.Detach(world)) code = code ? code : 1;
         double time = world.clock().time;
         nlohmann::ordered_json state;
         if (options.dumpState) state = DumpState(world);

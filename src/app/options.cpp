@@ -42,6 +42,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     std::string size;
     cli.add_option("--size", size, "Picture size of --screenshot, WxH (default 720x1280)");
     cli.add_flag("--bench-render", o.benchRender, "Measure frame times on a stress scene");
+    auto* record = cli.add_option("--record", o.record, "Write the seed and every frame's input");
+    cli.add_option("--replay", o.replay,
+                   "Play a --record tape back headless, from the save it began with (the save "
+                   "folder is left alone)")
+        ->check(CLI::ExistingFile)
+        ->excludes(record)
+        ->excludes(seedOpt)
+        ->excludes(secondsOpt);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -51,6 +59,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     if (*secondsOpt) o.seconds = seconds;
     if (!size.empty() && !ParseSize(size, o.width, o.height)) {
         std::fprintf(stderr, "--size: \"%s\" is not WxH (for example 720x1280)\n", size.c_str());
+        return 2;
+    }
+    if (!o.replay.empty()) o.headless = true;
+    if (!o.record.empty() && !o.script.empty()) {
+        // A script also changes the game by its own commands, which no tape could carry.
+        std::fprintf(stderr, "--record takes a played run; a --script run repeats by itself\n");
+        return 2;
+    }
+    if (!o.replay.empty() && !o.script.empty()) {
+        std::fprintf(stderr, "--replay plays the tape's input; it takes no --script\n");
         return 2;
     }
     if (!o.script.empty() && !o.headless) {

@@ -19,6 +19,8 @@ struct Options {
     std::string screenshot;
     int width = 720, height = 1280;
     bool benchRender = false;
+    std::string record;  // tape file to write the run's input to
+    std::string replay;  // tape file to play back headless
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help and

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "core/scene_item_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/log/log.h"
 #include "engine/physics/rigidbody.h"
@@ -38,9 +37,7 @@ private:
 };
 
 engine::GameObject* TakeCoin(engine::Vector3 at, CoinSource source) {
-    engine::GameObject* coin =
-        SceneItemManager::Instance()->GetPoolSceneItem(SceneItemManager::GOType::MoneyBorn);
-    if (auto* money = coin->GetComponent<Money>()) money->source = source;
+    engine::GameObject* coin = &Money::FromPool(source);
     coin->SetActive(true);
     coin->transform().SetPosition(at);
     return coin;

@@ -23,6 +23,13 @@ void SetBoxCollider(engine::GameObject& coin, bool on) {
 
 }  // namespace
 
+engine::GameObject& Money::FromPool(CoinSource source) {
+    engine::GameObject* coin =
+        SceneItemManager::Instance()->GetPoolSceneItem(SceneItemManager::GOType::MoneyBorn);
+    if (auto* money = coin->GetComponent<Money>()) money->source = source;
+    return *coin;
+}
+
 void Money::OnEnable() {
     StartCoroutine(CoinMove());
     ShowLook();

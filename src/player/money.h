@@ -11,6 +11,9 @@ public:
     // Who threw the coin; set by the thrower as it takes the coin from the pool.
     CoinSource source = CoinSource::Other;
 
+    // An idle coin from the pool (still inactive), marked as thrown by `source`.
+    static engine::GameObject& FromPool(CoinSource source);
+
     void OnEnable() override;
     engine::Routine CoinMove();
     // Back to the pool, collider on again.
