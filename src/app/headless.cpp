@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/autoplay/autoplay.h"
 #include "app/quit_signal.h"
 #include "app/replay/input_tape.h"
 #include "app/script/script.h"
@@ -11,14 +12,16 @@
 
 namespace app {
 
-int RunHeadless(engine::World& world, const Options& options, Script* script, TapePlayer* tape) {
+int RunHeadless(engine::World& world, const Options& options, const HeadlessDrivers& drivers) {
+    Script* script = drivers.script;
     const float fixed = 1.0f / static_cast<float>(options.fps);
     const bool limited = options.seconds.has_value();
     const long long frames =
         limited ? static_cast<long long>(std::llround(*options.seconds * options.fps)) : -1;
     for (long long frame = 0; (!limited || frame < frames) && !QuitRequested(); ++frame) {
-        const std::optional<float> dt = tape ? tape->NextFrame() : fixed;
+        const std::optional<float> dt = drivers.tape ? drivers.tape->NextFrame() : fixed;
         if (!dt) break;
+        if (drivers.bot) drivers.bot->Frame(world);
         world.Step(*dt);
         engine::Prefs::Tick(world.clock().time);
         if (!script) continue;

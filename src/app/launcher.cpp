@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/ad_host/ad_host_hooks.h"
+#include "app/autoplay/autoplay.h"
 #include "app/desktop/desktop.h"
 #include "app/game_hooks.h"
 #include "app/headless.h"
@@ -61,9 +62,12 @@ int RunGame(const Options& options) {
             return 2;
         }
         world.LoadScene(kGameScene);
-        code = options.headless
-                   ? RunHeadless(world, options, script ? &*script : nullptr, tape.Player())
-                   : RunDesktop(world, options);
+        std::optional<Autoplay> bot;
+        if (options.autoplay) bot.emplace();
+        Autoplay* player = bot ? &*bot : nullptr;
+        code = options.headless ? RunHeadless(world, options,
+                                              {script ? &*script : nullptr, tape.Player(), player})
+                                : RunDesktop(world, options, player);
         if (!tape.Detach(world)) code = code ? code : 1;
         double time = world.clock().time;
         nlohmann::ordered_json state;

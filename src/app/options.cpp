@@ -42,12 +42,15 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     std::string size;
     cli.add_option("--size", size, "Picture size of --screenshot, WxH (default 720x1280)");
     cli.add_flag("--bench-render", o.benchRender, "Measure frame times on a stress scene");
+    auto* autoplay =
+        cli.add_flag("--autoplay", o.autoplay, "Let a bot play with the stick, as a player would");
     auto* record = cli.add_option("--record", o.record, "Write the seed and every frame's input");
     cli.add_option("--replay", o.replay,
                    "Play a --record tape back headless, from the save it began with (the save "
                    "folder is left alone)")
         ->check(CLI::ExistingFile)
         ->excludes(record)
+        ->excludes(autoplay)
         ->excludes(seedOpt)
         ->excludes(secondsOpt);
     try {
@@ -65,6 +68,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     if (!o.record.empty() && !o.script.empty()) {
         // A script also changes the game by its own commands, which no tape could carry.
         std::fprintf(stderr, "--record takes a played run; a --script run repeats by itself\n");
+        return 2;
+    }
+    if (o.autoplay && !o.script.empty()) {
+        std::fprintf(stderr, "--autoplay plays by itself; it takes no --script\n");
         return 2;
     }
     if (!o.replay.empty() && !o.script.empty()) {

@@ -21,6 +21,7 @@ struct Options {
     bool benchRender = false;
     std::string record;  // tape file to write the run's input to
     std::string replay;  // tape file to play back headless
+    bool autoplay = false;
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help and

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "app/autoplay/autoplay.h"
 #include "app/desktop/audio_device.h"
 #include "app/desktop/frame_loop.h"
 #include "app/desktop/render_bench.h"
@@ -43,10 +44,11 @@ int Screenshot(engine::World& world, engine::Renderer& renderer, const Options& 
     return 0;
 }
 
-int Interactive(engine::World& world, Window& window, engine::Renderer& renderer,
-                const Options& o) {
+int Interactive(engine::World& world, Window& window, engine::Renderer& renderer, const Options& o,
+                Autoplay* bot) {
     AudioDevice audio(world.Service<engine::AudioSystem>().mixer());
     FrameLoop loop(world, window, renderer);
+    if (bot) loop.SetBeforeStep([bot, &world] { bot->Frame(world); });
     while (loop.Frame()) {
         if (o.seconds && world.clock().time >= *o.seconds) break;
     }
@@ -55,7 +57,7 @@ int Interactive(engine::World& world, Window& window, engine::Renderer& renderer
 
 }  // namespace
 
-int RunDesktop(engine::World& world, const Options& o) {
+int RunDesktop(engine::World& world, const Options& o, Autoplay* bot) {
     if (!InitSdl()) return 1;
     int code = 1;
     {
@@ -71,7 +73,7 @@ int RunDesktop(engine::World& world, const Options& o) {
         } else if (o.benchRender) {
             code = RunRenderBench(world, *window, *renderer, o);
         } else {
-            code = Interactive(world, *window, *renderer, o);
+            code = Interactive(world, *window, *renderer, o, bot);
         }
     }
     SDL_Quit();

@@ -11,7 +11,10 @@ class World;
 
 namespace app {
 
-// Returns the exit code: 0, or 1 when no window or renderer could be made.
-int RunDesktop(engine::World& world, const Options& options);
+class Autoplay;
+
+// Returns the exit code: 0, or 1 when no window or renderer could be made. `bot` (may be null)
+// plays the interactive run.
+int RunDesktop(engine::World& world, const Options& options, Autoplay* bot);
 
 }  // namespace app

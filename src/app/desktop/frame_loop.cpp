@@ -63,6 +63,7 @@ bool FrameLoop::Frame() {
     WindowSize drawable = window_.DrawableSize();
     world_.Service<engine::InputSystem>().state().SetScreenSize(
         {static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
+    if (beforeStep_) beforeStep_();
     world_.Step(dt);
     renderer_.Render(world_, drawable.width, drawable.height);
     window_.Swap();

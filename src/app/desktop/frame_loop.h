@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "app/desktop/input_bridge.h"
 #include "app/desktop/window.h"
@@ -20,6 +21,8 @@ public:
 
     // False once the window was closed or a quit signal arrived.
     bool Frame();
+    // Runs each frame after the devices' events, before the world steps.
+    void SetBeforeStep(std::function<void()> hook) { beforeStep_ = std::move(hook); }
 
 private:
     void HandleEvents();
@@ -32,6 +35,7 @@ private:
     std::uint64_t last_;
     bool running_ = true;
     bool shown_ = false;
+    std::function<void()> beforeStep_;
 };
 
 }  // namespace app

@@ -1,0 +1,93 @@
+#include "app/autoplay/autoplay.h"
+
+#include <cstdio>
+#include <limits>
+
+#include "app/autoplay/eyes.h"
+#include "app/quit_signal.h"
+#include "app/walk_command.h"
+#include "engine/log/log.h"
+#include "engine/scene/world.h"
+#include "game/game_manager.h"
+
+namespace app {
+namespace {
+
+using engine::Vector3;
+
+float FlatDistance(Vector3 a, Vector3 b) {
+    return Vector3{a.x - b.x, 0, a.z - b.z}.Magnitude();
+}
+
+// The cheapest sign the coins pay for; a sign takes its price as the player stands on it.
+std::optional<Vector3> AffordableSign(std::int32_t coins) {
+    std::optional<autoplay::SignSeen> best;
+    for (const autoplay::SignSeen& sign : autoplay::ShownSigns()) {
+        if (sign.price <= coins && (!best || sign.price < best->price)) best = sign;
+    }
+    if (!best) return std::nullopt;
+    return best->at;
+}
+
+std::optional<Vector3> Nearest(const std::vector<Vector3>& points, Vector3 from) {
+    std::optional<Vector3> best;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const Vector3& p : points) {
+        const float d = FlatDistance(p, from);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = p;
+        }
+    }
+    return best;
+}
+
+double GameMinutes(engine::World& world) {
+    return world.clock().time / 60.0;
+}
+
+}  // namespace
+
+void Autoplay::Frame(engine::World& world) {
+    const std::optional<autoplay::Counters> counters = autoplay::ReadCounters();
+    const std::optional<Vector3> at = autoplay::PlayerAt();
+    if (done_ || !counters || !at) return;
+    if (!tiles_) tiles_ = counters->tiles;
+    if (counters->tiles > *tiles_) Report(world, counters->tiles);
+    const std::vector<autoplay::SignSeen> signs = autoplay::ShownSigns();
+    if (counters->tiles >= kPlanTiles && signs.empty()) {
+        Finish(world);
+        return;
+    }
+    std::optional<Vector3> goal = AffordableSign(counters->coins);
+    if (!goal) goal = Nearest(autoplay::People(), *at);
+    if (goal) StepPlayerTowards(world, *goal);
+}
+
+void Autoplay::Report(engine::World& world, std::size_t tiles) {
+    tiles_ = tiles;
+    const GameManager* manager = GameManager::ExistingInstance();
+    char line[128];
+    std::snprintf(line, sizeof line, "autoplay: tile %zu bought at %.2f min, %d coins, level %d",
+                  tiles, GameMinutes(world), manager->GetCoin(),
+                  manager->vars->playerAttributes.lv);
+    engine::Log::Info(line);
+}
+
+void Autoplay::Finish(engine::World& world) {
+    done_ = true;
+    const CoinLedger& books = GameManager::ExistingInstance()->Ledger();
+    // Built piecewise: g++ 12 warns falsely on chains of string additions.
+    std::string line = "autoplay: the plan is done after " + std::to_string(GameMinutes(world));
+    line.append(" min; earned");
+    for (std::size_t i = 0; i < static_cast<std::size_t>(CoinSource::Count); ++i) {
+        const auto source = static_cast<CoinSource>(i);
+        line.append(" ").append(CoinSourceName(source)).append(" ");
+        line.append(std::to_string(books.Earned(source)));
+    }
+    line.append("; spent ").append(std::to_string(books.Spent()));
+    engine::Log::Info(line);
+    RequestQuit();
+}
+
+}  // namespace app
