@@ -31,7 +31,8 @@ int RunHeadless(engine::World& world, const Options& options, const HeadlessDriv
         }
         if (script->Finished()) return 0;
     }
-    if (script && !script->Finished()) {
+    // Quitting (the menu's QUIT, a signal) ends the run as asked, whatever the script had left.
+    if (script && !script->Finished() && !QuitRequested()) {
         engine::Log::Error(script->Where() + ": script cut short by --seconds");
         return 3;
     }

@@ -16,6 +16,8 @@
 #include "app/script/script.h"
 #include "app/state/state_dump.h"
 #include "content/content.h"
+#include "content/scene_main.h"
+#include "content/ui/menu_scene.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/random/random.h"
@@ -24,8 +26,14 @@
 namespace app {
 namespace {
 
-// The scene the game starts in; content registers it.
-constexpr const char* kGameScene = "GameScenceMain01";
+// The menu greets a player at a window; runs driven by a script or a clock start in the game,
+// so that scripts written for the game keep working.
+const char* StartScene(const Options& o) {
+    if (o.start == "menu") return content::kMenuScene;
+    if (o.start == "game") return content::kGameScene;
+    const bool interactive = !o.headless && !o.autoplay && o.script.empty() && o.screenshot.empty();
+    return interactive && !o.benchRender ? content::kMenuScene : content::kGameScene;
+}
 
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -57,17 +65,17 @@ int RunGame(const Options& options) {
     int code = 0;
     {
         engine::World world;
-        if (!tape.Attach(world, options, seed, error)) {
+        if (!tape.Attach(world, options, {seed, StartScene(options)}, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 2;
         }
-        world.LoadScene(kGameScene);
+        world.LoadScene(tape.Scene(StartScene(options)));
         std::optional<Autoplay> bot;
         if (options.autoplay) bot.emplace();
         Autoplay* player = bot ? &*bot : nullptr;
         code = options.headless ? RunHeadless(world, options,
                                               {script ? &*script : nullptr, tape.Player(), player})
-                                : RunDesktop(world, options, player);
+                                : RunDesktop(world, options, script ? &*script : nullptr, player);
         if (!tape.Detach(world)) code = code ? code : 1;
         double time = world.clock().time;
         nlohmann::ordered_json state;

@@ -53,6 +53,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         ->excludes(autoplay)
         ->excludes(seedOpt)
         ->excludes(secondsOpt);
+    cli.add_option("--start", o.start, "Scene to start in: menu or game")
+        ->check(CLI::IsMember({"menu", "game"}));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -78,8 +80,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "--replay plays the tape's input; it takes no --script\n");
         return 2;
     }
-    if (!o.script.empty() && !o.headless) {
-        std::fprintf(stderr, "--script needs --headless\n");
+    if (!o.script.empty() && !o.headless && o.screenshot.empty()) {
+        std::fprintf(stderr, "--script needs --headless or --screenshot\n");
         return 2;
     }
     return std::nullopt;

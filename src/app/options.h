@@ -22,6 +22,7 @@ struct Options {
     std::string record;  // tape file to write the run's input to
     std::string replay;  // tape file to play back headless
     bool autoplay = false;
+    std::string start;  // "menu" or "game"; empty: the menu only in an interactive window
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help and

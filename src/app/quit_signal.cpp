@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include "engine/scene/application.h"
+
 namespace app {
 namespace {
 volatile std::sig_atomic_t gQuit = 0;
@@ -20,7 +22,7 @@ void RequestQuit() {
 }
 
 bool QuitRequested() {
-    return gQuit != 0;
+    return gQuit != 0 || engine::Application::QuitRequested();
 }
 
 }  // namespace app

@@ -1,4 +1,5 @@
-// SIGINT and SIGTERM ask the game to leave cleanly (the frame loop ends, the store is written).
+// SIGINT and SIGTERM, and the menu's quit button, ask the game to leave cleanly (the frame loop
+// ends, the store is written).
 #pragma once
 
 namespace app {

@@ -10,6 +10,7 @@
 #include "app/script/builtin_commands.h"
 #include "app/script/ui_commands.h"
 #include "app/state/state_dump.h"
+#include "app/ui_hooks.h"
 #include "app/world_hooks.h"
 #include "content/demo/demo.h"
 #include "engine/scene/world.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
     RegisterGameCoreHooks();
     RegisterPlayerHooks();
     RegisterWorldHooks();
+    RegisterUiHooks();
     RegisterPeopleHooks();
     RegisterBuildingsHooks();
     RegisterAdHostHooks();

@@ -5,6 +5,8 @@
 #include "content/manger_vars_asset.h"
 #include "content/player/player_content.h"
 #include "content/scene_main.h"
+#include "content/ui/menu_scene.h"
+#include "content/ui/ui_sprites.h"
 #include "content/world/tiles.h"
 #include "core/manger_vars.h"
 
@@ -15,6 +17,9 @@ void RegisterContent() {
     buildings::RegisterFurnitureTemplates();
     RegisterPlayerTemplates();
     RegisterMainScene();
+    RegisterMenuScene();
+    RegisterUiSprites();
+    ChooseUiFonts();
     MangerVars::SetSource(LoadMangerVarsAsset);
     // Read now, so that a missing or broken asset stops the game before anything runs.
     MangerVars::GetMangerVars();

@@ -1,8 +1,10 @@
 // The game scene: the map root "Map" (child 0 the sea, child 1 the starting tile "Islands_1" at
-// the origin) and the game manager. The pool, audio and other managers appear on first use.
+// the origin), the game manager, the HUD and the player. The pool, audio and other managers
+// appear on first use.
 #include "content/scene_main.h"
 
 #include "content/player/player_content.h"
+#include "content/ui/hud.h"
 #include "content/world/map_root.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
@@ -19,7 +21,8 @@ void BuildGameScene(engine::Scene& scene) {
     auto* manager = world.CreateObject("GameManager")->AddComponent<GameManager>();
     manager->doubleCoin = 1;
     manager->mapInit = mapInit;
-    BuildPlayer(scene);
+    HudParts hud = BuildHud(world);
+    BuildPlayer(scene, hud.joystick);
 }
 
 }  // namespace

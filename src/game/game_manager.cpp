@@ -2,6 +2,7 @@
 // double-coin windows.
 #include "game/game_manager.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/audio_manager.h"
@@ -93,9 +94,15 @@ void GameManager::DoubleMoneyGet(int doubleTime) {
 engine::Routine GameManager::DoubleTime(int doubleTime) {
     doubleCoin = 2;
     ++openDoubleWindows;
+    doubleEndsAt = std::max(doubleEndsAt, world().clock().time + doubleTime);
     for (int i = 0; i < doubleTime; ++i)
         co_await engine::Wait(1);
     if (--openDoubleWindows == 0) doubleCoin = 1;
+}
+
+float GameManager::DoubleSecondsLeft() const {
+    if (openDoubleWindows == 0) return 0;
+    return static_cast<float>(std::max(0.0, doubleEndsAt - world().clock().time));
 }
 
 engine::Routine GameManager::CallBackTime(float callBackTime, CallBack<> action) {

@@ -54,6 +54,8 @@ public:
     // Coins count double for `doubleTime` seconds; overlapping windows keep them doubled until
     // the last one ends.
     engine::Routine DoubleTime(int doubleTime);
+    // Game seconds until the last double-coin window ends; 0 while none runs.
+    float DoubleSecondsLeft() const;
     // Calls `action` after `callBackTime` seconds of game time.
     engine::Routine CallBackTime(float callBackTime, CallBack<> action);
 
@@ -93,6 +95,7 @@ private:
     std::int32_t diamondsTotal = 100;
     CoinLedger ledger;
     int openDoubleWindows = 0;
+    double doubleEndsAt = 0;
     bool hudongShiPinSTart = false;
     bool isFinishLookShiPin = true;
     CallBack<> actionShiPinCallBack;

@@ -1,7 +1,7 @@
 // The buildings in the real game scene with the real templates: the robber, the pooled coins
 // that fly to the player and pay, tiles placed on the map as buying places them. The trigger
-// handler's messages are sent here directly, and a stand-in for the HUD's click circle runs
-// the action it was given.
+// handler's messages are sent here directly, and the HUD's click circle is tapped until it
+// runs the action it was given.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,6 +18,7 @@
 #include "core/hud_events.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "game/game_manager.h"
 #include "player/player_event.h"
 
@@ -74,10 +75,17 @@ protected:
             world->Step(0.02f);
     }
 
+    // The HUD's click circle, tapped every step until it runs the action it was given.
     void FillCircle() {
         ASSERT_TRUE(circle.action);
-        manager->isGamePause = false;
-        circle.action();
+        GameObject* ring = GameObject::Find("HUD/ClickProp");
+        ASSERT_NE(ring, nullptr);
+        auto* button = ring->GetComponent<engine::Button>();
+        for (int tap = 0; tap < 100 && ring->ActiveSelf(); ++tap) {
+            button->Click();
+            Run(0.06f);
+        }
+        EXPECT_FALSE(ring->ActiveSelf());
         circle.action = HudAction{};
     }
 

@@ -5,10 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 #include "content/content.h"
+#include "core/event_center.h"
 #include "core/manger_vars.h"
 #include "engine/log/log.h"
+#include "engine/prefs/prefs.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/world.h"
 
 class ContentFixture : public ::testing::Test {
 protected:
@@ -19,4 +27,25 @@ protected:
         content::RegisterContent();
     }
     void TearDown() override { MangerVars::Unload(); }
+};
+
+// The same with a world and a save store in a temporary folder, for tests that load scenes.
+class SceneFixture : public ContentFixture {
+protected:
+    void SetUp() override {
+        EventCenter::Clear();
+        ContentFixture::SetUp();
+        engine::Prefs::Open(dir);
+    }
+    void TearDown() override {
+        world.Shutdown();
+        engine::Prefs::Close();
+        std::filesystem::remove_all(dir);
+        ContentFixture::TearDown();
+        EventCenter::Clear();
+    }
+
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("isleheist-scene-" + std::to_string(::getpid()));
+    engine::World world;
 };

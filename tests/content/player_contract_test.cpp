@@ -32,22 +32,13 @@ namespace {
 using engine::GameObject;
 using GOType = PoolSceneItemType::GOType;
 
-class PlayerContractTest : public ContentFixture {
+class PlayerContractTest : public SceneFixture {
 protected:
     void SetUp() override {
-        EventCenter::Clear();
-        ContentFixture::SetUp();
-        engine::Prefs::Open(dir);
+        SceneFixture::SetUp();
         world.LoadScene(content::kGameScene);
         player = GameObject::FindWithTag("Player");
         ASSERT_NE(player, nullptr);
-    }
-    void TearDown() override {
-        world.Shutdown();
-        engine::Prefs::Close();
-        std::filesystem::remove_all(dir);
-        ContentFixture::TearDown();
-        EventCenter::Clear();
     }
 
     // A direct child of the player, found by name.
@@ -63,9 +54,6 @@ protected:
         throw std::logic_error("no pool row for " + std::string(NameOf(kind)));
     }
 
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("isleheist-player-" + std::to_string(::getpid()));
-    engine::World world;
     GameObject* player = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "app/desktop/frame_loop.h"
 #include "app/desktop/render_bench.h"
 #include "app/quit_signal.h"
+#include "app/script/script.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_system.h"
 #include "engine/log/log.h"
@@ -29,15 +30,21 @@ bool InitSdl() {
     return true;
 }
 
-// --screenshot: S seconds of game time at the headless frame rate, then one picture.
-int Screenshot(engine::World& world, engine::Renderer& renderer, const Options& o) {
+// --screenshot: S seconds of game time at the headless frame rate, played by the script if one
+// is given, then one picture.
+int Screenshot(engine::World& world, engine::Renderer& renderer, const Options& o, Script* script) {
     if (o.benchRender && !LoadBenchScene(world)) return 1;
     world.Service<engine::InputSystem>().state().SetScreenSize(
         {static_cast<float>(o.width), static_cast<float>(o.height)});
     float dt = 1.0f / static_cast<float>(std::max(o.fps, 1));
     auto frames = static_cast<long>(std::ceil(o.seconds.value_or(0) / dt - 1e-6));
-    for (long i = 0; i < frames && !QuitRequested(); ++i)
+    for (long i = 0; i < frames && !QuitRequested(); ++i) {
         world.Step(dt);
+        if (script && !script->Finished() && !script->Tick(world)) {
+            engine::Log::Error(script->Error());
+            return 3;
+        }
+    }
     engine::Picture image = renderer.RenderToPicture(world, o.width, o.height);
     if (!engine::WritePng(image, o.screenshot)) return 1;
     engine::Log::Info("screenshot written to " + o.screenshot);
@@ -57,7 +64,7 @@ int Interactive(engine::World& world, Window& window, engine::Renderer& renderer
 
 }  // namespace
 
-int RunDesktop(engine::World& world, const Options& o, Autoplay* bot) {
+int RunDesktop(engine::World& world, const Options& o, Script* script, Autoplay* bot) {
     if (!InitSdl()) return 1;
     int code = 1;
     {
@@ -69,7 +76,7 @@ int RunDesktop(engine::World& world, const Options& o, Autoplay* bot) {
             engine::Log::Error(
                 "no window could be opened; run with --headless to play without one");
         } else if (offscreen) {
-            code = Screenshot(world, *renderer, o);
+            code = Screenshot(world, *renderer, o, script);
         } else if (o.benchRender) {
             code = RunRenderBench(world, *window, *renderer, o);
         } else {

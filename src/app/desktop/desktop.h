@@ -12,9 +12,10 @@ class World;
 namespace app {
 
 class Autoplay;
+class Script;
 
-// Returns the exit code: 0, or 1 when no window or renderer could be made. `bot` (may be null)
-// plays the interactive run.
-int RunDesktop(engine::World& world, const Options& options, Autoplay* bot);
+// Returns the exit code: 0, 1 when no window or renderer could be made, 3 when the script of a
+// screenshot run failed. `bot` (may be null) plays the interactive run.
+int RunDesktop(engine::World& world, const Options& options, Script* script, Autoplay* bot);
 
 }  // namespace app

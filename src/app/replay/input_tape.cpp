@@ -7,6 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/scene_main.h"
+#include "content/ui/menu_scene.h"
+
 namespace app {
 namespace {
 
@@ -72,6 +75,9 @@ TapeStart StartFrom(const json& s) {
     if (s.value("version", 0) != kVersion) throw std::invalid_argument("an unknown tape version");
     TapeStart start;
     start.seed = s.at("seed").get<std::uint64_t>();
+    start.scene = s.at("scene").get<std::string>();
+    if (start.scene != content::kMenuScene && start.scene != content::kGameScene)
+        throw std::invalid_argument("an unknown scene");
     start.window = s.at("window").get<bool>();
     start.lang = s.at("lang").get<std::string>();
     if (!start.lang.empty() && start.lang != "en" && start.lang != "zh")
@@ -106,8 +112,9 @@ bool TapeRecorder::Open(const std::string& path, const TapeStart& start, std::st
         error = "--record: cannot write " + path;
         return false;
     }
-    out_ << json{{"format", kFormat},      {"version", kVersion}, {"seed", start.seed},
-                 {"window", start.window}, {"lang", start.lang},  {"store", start.store}}
+    out_ << json{{"format", kFormat},    {"version", kVersion},    {"seed", start.seed},
+                 {"scene", start.scene}, {"window", start.window}, {"lang", start.lang},
+                 {"store", start.store}}
                 .dump()
          << '\n';
     return true;

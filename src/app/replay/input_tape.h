@@ -17,6 +17,7 @@ namespace app {
 
 struct TapeStart {
     std::uint64_t seed = 0;
+    std::string scene;  // the scene the run started in
     bool window = false;
     std::string lang;
     std::map<std::string, std::string> store;  // the saved store the run began with

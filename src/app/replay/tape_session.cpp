@@ -23,6 +23,10 @@ std::uint64_t TapeSession::Seed(std::uint64_t chosen) const {
     return player_ ? player_->Start().seed : chosen;
 }
 
+std::string TapeSession::Scene(const std::string& chosen) const {
+    return player_ ? player_->Start().scene : chosen;
+}
+
 std::string TapeSession::Lang(const std::string& chosen) const {
     return player_ ? player_->Start().lang : chosen;
 }
@@ -44,7 +48,7 @@ void TapeSession::OpenStore(const std::filesystem::path& folder) {
         engine::Prefs::SetString(key, value);
 }
 
-bool TapeSession::Attach(engine::World& world, const Options& options, std::uint64_t seed,
+bool TapeSession::Attach(engine::World& world, const Options& options, const Begin& begin,
                          std::string& error) {
     auto& input = world.Service<engine::InputSystem>();
     if (player_) {
@@ -52,7 +56,7 @@ bool TapeSession::Attach(engine::World& world, const Options& options, std::uint
         return true;
     }
     if (options.record.empty()) return true;
-    TapeStart start{seed, !options.headless, options.lang, {}};
+    TapeStart start{begin.seed, begin.scene, !options.headless, options.lang, {}};
     for (const auto& [key, value] : engine::Prefs::All())
         start.store.emplace(key, value);
     recorder_.emplace();

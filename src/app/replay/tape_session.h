@@ -27,13 +27,18 @@ public:
     // Reads the --replay tape; false with "FILE:LINE: message" in `error`.
     bool Load(const Options& options, std::string& error);
     std::uint64_t Seed(std::uint64_t chosen) const;
+    std::string Scene(const std::string& chosen) const;
     std::string Lang(const std::string& chosen) const;
     // Whether the advert stand-in keeps headless timing.
     bool HeadlessHost(bool headless) const;
     // Opens the store: the tape's copy of the save when replaying, else `folder`.
     void OpenStore(const std::filesystem::path& folder);
+    struct Begin {
+        std::uint64_t seed;
+        std::string scene;
+    };
     // Starts taping into `world`'s input step; false when the --record file cannot be written.
-    bool Attach(engine::World& world, const Options& options, std::uint64_t seed,
+    bool Attach(engine::World& world, const Options& options, const Begin& begin,
                 std::string& error);
     // Stops taping; false when the --record file could not be written whole.
     bool Detach(engine::World& world);

@@ -1,8 +1,14 @@
+// The UI commands of input scripts: click, tap, back, wait-until, stick, drag.
 #include "app/script/ui_commands.h"
 
 #include <functional>
 
 #include "app/script/script_command.h"
+#include "engine/input/back_action.h"
+#include "engine/log/log.h"
+#include "engine/math/float_text.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui_script.h"
 
 namespace app {
@@ -56,6 +62,71 @@ std::unique_ptr<ScriptCommand> ParseClick(const Args& args, std::string& error) 
     });
 }
 
+std::unique_ptr<ScriptCommand> ParseTap(const Args& args, std::string& error) {
+    if (args.size() != 1) {
+        error = "needs PATH";
+        return nullptr;
+    }
+    std::string path = args[0];
+    return std::make_unique<InputCommand>([path](engine::World& world) {
+        std::string covered, problem;
+        if (!engine::TapPath(world, path, covered, problem)) {
+            engine::Log::Warning("tap: " + problem);
+        } else if (!covered.empty()) {
+            engine::Log::Warning("tap " + path + ": covered by " + covered);
+        }
+    });
+}
+
+// Waits, frame by frame, until the object at PATH is active (found by a global find) or not.
+class WaitUntilCommand : public ScriptCommand {
+public:
+    WaitUntilCommand(std::string path, bool active, float timeout)
+        : path_(std::move(path)), active_(active), timeout_(timeout) {}
+    CommandStatus Run(engine::World& world, std::string& error) override {
+        if (start_ < 0) start_ = world.clock().time;
+        const bool found =
+            engine::World::CurrentOrNull() == &world && engine::GameObject::Find(path_) != nullptr;
+        if (found == active_) return CommandStatus::Done;
+        if (world.clock().time - start_ < timeout_) return CommandStatus::Running;
+        error = path_ + " did not become " + (active_ ? "active" : "inactive") + " within " +
+                engine::FormatFloat(timeout_) + " s";
+        return CommandStatus::Failed;
+    }
+
+private:
+    std::string path_;
+    bool active_;
+    float timeout_;
+    double start_ = -1;
+};
+
+std::unique_ptr<ScriptCommand> ParseWaitUntil(const Args& args, std::string& error) {
+    constexpr float kDefaultTimeout = 10;
+    if (args.size() < 2 || args.size() > 3 || (args[1] != "active" && args[1] != "inactive")) {
+        error = "needs PATH active|inactive [TIMEOUT]";
+        return nullptr;
+    }
+    float timeout = kDefaultTimeout;
+    if (args.size() == 3 && !ParseFloatArg(args[2], timeout, error)) return nullptr;
+    if (timeout < 0) {
+        error = "TIMEOUT must not be negative";
+        return nullptr;
+    }
+    return std::make_unique<WaitUntilCommand>(args[0], args[1] == "active", timeout);
+}
+
+std::unique_ptr<ScriptCommand> ParseBack(const Args& args, std::string& error) {
+    if (!args.empty()) {
+        error = "takes no arguments";
+        return nullptr;
+    }
+    return InstantCommand([](engine::World& world, std::string&) {
+        world.Service<engine::BackAction>().Trigger();
+        return true;
+    });
+}
+
 std::unique_ptr<ScriptCommand> ParseStick(const Args& args, std::string& error) {
     std::vector<float> v;
     if (!ParseNumbers(args, 3, "X Y SECONDS", v, error)) return nullptr;
@@ -76,6 +147,9 @@ std::unique_ptr<ScriptCommand> ParseDrag(const Args& args, std::string& error) {
 
 void RegisterUiCommands() {
     RegisterScriptCommand("click", ParseClick);
+    RegisterScriptCommand("tap", ParseTap);
+    RegisterScriptCommand("back", ParseBack);
+    RegisterScriptCommand("wait-until", ParseWaitUntil);
     RegisterScriptCommand("stick", ParseStick);
     RegisterScriptCommand("drag", ParseDrag);
 }

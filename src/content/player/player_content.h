@@ -5,11 +5,16 @@
 
 #include "engine/scene/world.h"
 
+namespace engine {
+class Joystick;
+}
+
 namespace content {
 
-// Adds the player, the main camera, the markers and the joystick to the game scene. Call it
-// after the game manager's object exists (the manager's marker is wired to it).
-void BuildPlayer(engine::Scene& scene);
+// Adds the player, the main camera and the markers to the game scene, the player steered by
+// `joystick`. Call it after the game manager's object exists (the manager's marker is wired
+// to it).
+void BuildPlayer(engine::Scene& scene, engine::Joystick* joystick);
 // The coin templates "MoneyBorn" and "MoneyDraw" and the person template "Npc".
 void RegisterPlayerTemplates();
 

@@ -80,6 +80,8 @@ void AddImage(UiGeometry& out, const UiNode& n, const Image& image, const Sprite
     out.AddFan(f, own(polygon[0]), tex(polygon[0]), rim, rimUv, c, fill);
 }
 
+// The outline is the text drawn in the outline colour at eight offsets around its place, under
+// the text itself.
 void AddText(UiGeometry& out, const UiNode& n, const Text& text, FontAtlas& font) {
     TextStyle style;
     style.fontSize = static_cast<float>(text.fontSize());
@@ -88,7 +90,26 @@ void AddText(UiGeometry& out, const UiNode& n, const Text& text, FontAtlas& font
     auto anchor = static_cast<int>(text.alignment());
     style.alignX = static_cast<float>(anchor % 3) * 0.5f;
     style.alignY = static_cast<float>(anchor / 3) * 0.5f;
-    out.AddText(FrameOf(n), n.rect.size.x, n.rect.size.y, text.text(), style, font);
+    const UiFrame frame = FrameOf(n);
+    if (const float w = text.outlineWidth(); w > 0) {
+        TextStyle rim = style;
+        rim.color = Faded(text.outlineColor(), n.group.alpha);
+        constexpr float kDiagonal = 0.7071f;
+        const Vector2 offsets[] = {{w, 0},
+                                   {-w, 0},
+                                   {0, w},
+                                   {0, -w},
+                                   {w * kDiagonal, w * kDiagonal},
+                                   {-w * kDiagonal, w * kDiagonal},
+                                   {w * kDiagonal, -w * kDiagonal},
+                                   {-w * kDiagonal, -w * kDiagonal}};
+        for (Vector2 o : offsets) {
+            UiFrame shifted = frame;
+            shifted.origin = frame.origin + frame.xAxis * o.x + frame.yAxis * o.y;
+            out.AddText(shifted, n.rect.size.x, n.rect.size.y, text.text(), rim, font);
+        }
+    }
+    out.AddText(frame, n.rect.size.x, n.rect.size.y, text.text(), style, font);
 }
 
 // Calls back for each visited element, then for each of its enabled images and texts, in
@@ -143,8 +164,10 @@ CanvasKey KeyOf(const Canvas& canvas, Vector2 screen, const SpriteAtlas& atlas) 
         },
         [&](const UiNode&, const Text& text) {
             Color c = text.color();
+            Color rim = text.outlineColor();
             Append(key.numbers, {static_cast<float>(text.fontSize()), c.r, c.g, c.b, c.a,
-                                 static_cast<float>(text.alignment())});
+                                 static_cast<float>(text.alignment()), text.outlineWidth(), rim.r,
+                                 rim.g, rim.b, rim.a});
             key.texts += text.text();
             key.texts += '\0';
         });

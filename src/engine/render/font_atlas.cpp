@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/log/log.h"
+#include "engine/ui/ui_fonts.h"
 
 namespace engine {
 
@@ -37,8 +38,7 @@ std::vector<unsigned char> ReadFile(const std::string& path) {
 }  // namespace
 
 std::vector<std::string> FontAtlas::SystemFontPaths() {
-    return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-            "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+    return UiFonts::Paths();
 }
 
 FontAtlas::FontAtlas(std::vector<std::string> fontPaths)

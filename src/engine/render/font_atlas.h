@@ -45,7 +45,7 @@ public:
     // The band of rows changed since the last call; false when nothing changed.
     bool TakeDirtyRows(int& firstRow, int& endRow);
 
-    // The fonts of the game: Latin first, then the Chinese one.
+    // The fonts chosen for the UI (see engine/ui/ui_fonts.h).
     static std::vector<std::string> SystemFontPaths();
 
 private:

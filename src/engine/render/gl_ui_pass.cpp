@@ -9,7 +9,6 @@
 
 #include "engine/render/gl_shaders.h"
 #include "engine/render/gl_vertex_layout.h"
-#include "engine/ui/sprite_registry.h"
 
 namespace engine::gl {
 namespace {
@@ -35,14 +34,7 @@ bool OnlyGlyphs(const UiGeometry& g) {
 
 }  // namespace
 
-UiPass::UiPass() : font_(FontAtlas::SystemFontPaths()), resources_{font_, sprites_} {
-    // Images take their native size from the registry, which knows nothing of textures.
-    for (const std::string& name : sprites_.Names()) {
-        const SpriteRegion* s = sprites_.Find(name);
-        SpriteRegistry::Register(name,
-                                 {static_cast<float>(s->width), static_cast<float>(s->height)});
-    }
-}
+UiPass::UiPass() : font_(FontAtlas::SystemFontPaths()), resources_{font_, sprites_} {}
 
 UiPass::~UiPass() {
     for (Stream* stream : {&screen_, &world_}) {

@@ -1,6 +1,6 @@
-// The game's small images, drawn by code at start-up into one RGBA atlas: coins, diamonds,
-// button shapes, the joystick, tool icons. No image files are needed. Sprites are looked up by
-// name; a sprite with a border is drawn nine-sliced (its corners keep their size).
+// The sprites of the sprite registry painted into one RGBA atlas when the renderer starts, on
+// shelves, with a plain white cell for flat-coloured quads. Sprites are looked up by name; a
+// sprite with a border is drawn nine-sliced (its corners keep their size).
 #pragma once
 
 #include <cstdint>
@@ -21,9 +21,9 @@ struct SpriteRegion {
 
 class SpriteAtlas {
 public:
-    static constexpr int kAtlasSize = 512;
-    static constexpr int kCell = 64;
+    static constexpr int kAtlasSize = 1024;
 
+    // Paints every sprite defined now; one that no longer fits is left out with a warning.
     SpriteAtlas();
 
     const SpriteRegion* Find(std::string_view name) const;
@@ -33,16 +33,13 @@ public:
     // RGBA, kAtlasSize square, not premultiplied.
     const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
 
-    // A cell being painted (see sprite_atlas.cpp).
-    struct Canvas;
-
 private:
-    void Add(std::string name, float border, void (*draw)(Canvas&));
+    bool Place(int w, int h, int& x, int& y);
 
     std::vector<std::uint8_t> pixels_;
     std::unordered_map<std::string, SpriteRegion> regions_;
     UvRect white_;
-    int next_ = 0;
+    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ void Canvas::SetReferenceResolution(Vector2 size) {
 
 float Canvas::ScaleFactor(Vector2 screen) const {
     if (renderMode_ == RenderMode::WorldSpace) return 1.0f;
+    if (matchMode_ == ScreenMatchMode::Shrink) return ShrinkScaleFactor(screen, reference_);
     return CanvasScaleFactor(screen, reference_, match_);
 }
 

@@ -11,6 +11,9 @@
 namespace engine {
 
 enum class RenderMode { ScreenSpace, WorldSpace };
+// How a screen-space layout follows the screen: by a blend of the width and height ratios, or
+// by the smaller ratio, so the whole reference layout stays on screen in either orientation.
+enum class ScreenMatchMode { MatchWidthOrHeight, Shrink };
 
 class Canvas : public Component {
 public:
@@ -24,6 +27,8 @@ public:
     // 0 scales screen-space layouts with the screen's width, 1 with its height.
     float matchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float match) { match_ = match; }
+    ScreenMatchMode screenMatchMode() const { return matchMode_; }
+    void SetScreenMatchMode(ScreenMatchMode mode) { matchMode_ = mode; }
     Vector2 worldSize() const { return worldSize_; }
     void SetWorldSize(Vector2 size) { worldSize_ = size; }
 
@@ -42,6 +47,7 @@ private:
     int sortingOrder_ = 0;
     Vector2 reference_{720, 1280};
     float match_ = 0;
+    ScreenMatchMode matchMode_ = ScreenMatchMode::MatchWidthOrHeight;
     Vector2 worldSize_{1, 1};
 };
 

@@ -59,4 +59,9 @@ float CanvasScaleFactor(Vector2 screen, Vector2 reference, float match) {
     return std::exp2(Mathf::LerpUnclamped(logWidth, logHeight, Mathf::Clamp01(match)));
 }
 
+float ShrinkScaleFactor(Vector2 screen, Vector2 reference) {
+    if (reference.x <= 0 || reference.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
+    return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
 }  // namespace engine

@@ -53,5 +53,7 @@ Frame2 ElementFrame(const Frame2& layout, const Rect& rect, float height);
 // The scale from the reference layout to a screen: the width and height ratios blended
 // geometrically, `match` 0 following the width and 1 the height.
 float CanvasScaleFactor(Vector2 screen, Vector2 reference, float match);
+// The smaller of the width and height ratios: the reference layout fits inside the screen.
+float ShrinkScaleFactor(Vector2 screen, Vector2 reference);
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/input/input_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -33,6 +35,24 @@ bool ClickPath(World& world, std::string_view path, std::string& error) {
         error = "the button " + quoted + " is not interactable";
         return false;
     }
+    return true;
+}
+
+bool TapPath(World& world, std::string_view path, std::string& covered, std::string& error) {
+    std::string quoted(1, '\'');
+    quoted.append(path).push_back('\'');
+    GameObject* object = World::CurrentOrNull() == &world ? GameObject::Find(path) : nullptr;
+    std::optional<UiNode> node = object ? LayoutOf(*object) : std::nullopt;
+    if (!node) {
+        error = "no active element at " + quoted;
+        return false;
+    }
+    const Vector2 centre = node->frame.Map(node->rect.size * 0.5f);
+    GameObject* top = world.Service<UiSystem>().Raycast(centre);
+    covered.clear();
+    if (top && top != object && !top->transform().IsChildOf(object->transform()))
+        covered = top->Name();
+    DragPointer(world, centre, centre, 0);
     return true;
 }
 

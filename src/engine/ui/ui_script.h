@@ -1,7 +1,7 @@
-// What headless scripts do to the UI: click a button by its hierarchy path, hold the virtual
-// stick, drag the pointer. Holds and drags play frame by frame from the next frame on; holds
-// queue behind holds and drags behind drags, the two side by side. ScriptInputBusy tells when
-// all are done.
+// What headless scripts do to the UI: click a button by its hierarchy path, tap an element
+// where it is drawn, hold the virtual stick, drag the pointer. Holds and drags play frame by frame
+// from the next frame on; holds queue behind holds and drags behind drags, the two side by side.
+// ScriptInputBusy tells when all are done.
 #pragma once
 
 #include <string>
@@ -19,6 +19,10 @@ bool ClickButton(GameObject& object);
 // Clicks the Button of the active object at `path` (a global find in the running world); on
 // failure says why in `error` and clicks nothing.
 bool ClickPath(World& world, std::string_view path, std::string& error);
+// Presses and releases the pointer at the centre of the active object at `path`, as a finger
+// would: whatever lies on top there takes the press. `covered` names that object when it is
+// neither the element nor inside it. False, with `error`, when there is no such element.
+bool TapPath(World& world, std::string_view path, std::string& covered, std::string& error);
 // Holds the virtual stick at `deflection` (length clamped to 1) for `seconds`.
 void HoldStick(World& world, Vector2 deflection, float seconds);
 // Presses at `from`, moves evenly to `to` over `seconds` and releases (screen pixels, y down).

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_registry.h"
 #include "engine/ui/text.h"
 #include "support/log_watch.h"
 
@@ -23,13 +24,27 @@ class CanvasGeometryTest : public ::testing::Test {
 protected:
     World world;
     FontAtlas font{{}};  // no fonts: these cases draw no text
+    bool defined = DefineSprites();
     SpriteAtlas sprites;
     UiResources resources{font, sprites};
     UiGeometry out;
     GameObject* canvas = MakeCanvas("Canvas");
 
     void SetUp() override { Log::SetEcho(false); }
-    void TearDown() override { Log::SetEcho(true); }
+    void TearDown() override {
+        SpriteRegistry::Clear();
+        Log::SetEcho(true);
+    }
+    // A round coin and a button whose 16-pixel corners stay when it stretches.
+    static bool DefineSprites() {
+        auto paint = [](SpritePaint& p) {
+            p.Paint([](float u, float v) { return sdf::Disc(u, v, 0.5f, 0.5f, 0.48f); },
+                    Color::White());
+        };
+        SpriteRegistry::Define("coin", {paint, 64, 64, 0});
+        SpriteRegistry::Define("button", {paint, 64, 64, 16});
+        return true;
+    }
 
     GameObject* MakeCanvas(const char* name) {
         GameObject* o = world.CreateObject(name);

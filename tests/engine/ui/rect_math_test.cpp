@@ -91,4 +91,16 @@ TEST(CanvasScaleFactor, BlendsWidthAndHeightRatios) {
     }
 }
 
+// Portrait and landscape windows both show the whole reference layout.
+TEST(ShrinkScaleFactor, FitsTheReferenceInsideTheScreen) {
+    const Vector2 reference{720, 1280};
+    const std::pair<Vector2, float> cases[] = {
+        {{720, 1280}, 1},         {{1280, 720}, 0.5625f}, {{1080, 2340}, 1.5f},
+        {{1920, 1080}, 0.84375f}, {{0, 1280}, 1},
+    };
+    for (const auto& [screen, expected] : cases)
+        EXPECT_NEAR(ShrinkScaleFactor(screen, reference), expected, 1e-5f)
+            << screen.x << "x" << screen.y;
+}
+
 }  // namespace

@@ -1,0 +1,96 @@
+// "scene", "ui" and "audio" of the state dump. The HUD is read through the panel registry
+// without asking for it, so a menu run dumps nulls instead of logging lookup warnings.
+#include "app/ui_hooks.h"
+
+#include <algorithm>
+
+#include "app/state/state_dump.h"
+#include "engine/audio/audio_system.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "ui/main_ui.h"
+#include "ui/modal_panel.h"
+#include "ui/sound_setting.h"
+#include "ui/ui_manager.h"
+
+namespace app {
+namespace {
+
+using nlohmann::ordered_json;
+
+MainUI* RunningHud() {
+    UIManager* ui = UIManager::ExistingInstance();
+    if (!ui) return nullptr;
+    auto scene = ui->panelDic.find(ScenceType::GAME);
+    if (scene == ui->panelDic.end()) return nullptr;
+    auto panel = scene->second.find(PanelType::MAIN);
+    if (panel == scene->second.end() || !panel->second) return nullptr;
+    return panel->second->GetComponent<MainUI>();
+}
+
+ordered_json TextOf(const engine::Text* text) {
+    return text ? ordered_json(text->text()) : ordered_json();
+}
+
+ordered_json ChildText(engine::GameObject* parent, const char* path) {
+    engine::Transform* child = parent ? parent->transform().Find(path) : nullptr;
+    return TextOf(child ? child->gameObject().GetComponent<engine::Text>() : nullptr);
+}
+
+ordered_json ExpFill(engine::GameObject* group) {
+    engine::Transform* bar = group ? group->transform().Find("ExpFile") : nullptr;
+    auto* image = bar ? bar->gameObject().GetComponent<engine::Image>() : nullptr;
+    return image ? ordered_json(image->fillAmount()) : ordered_json();
+}
+
+ordered_json OpenPanels() {
+    ordered_json open = ordered_json::array();
+    const auto& panels = ModalPanel::Open();
+    for (auto it = panels.rbegin(); it != panels.rend(); ++it)
+        open.push_back((*it)->gameObject().Name());
+    return open;
+}
+
+ordered_json HudState(MainUI& hud) {
+    return {{"texts",
+             {{"coins", TextOf(hud.coinText.get())},
+              {"diamonds", TextOf(hud.diamondText.get())},
+              {"islands", TextOf(hud.isLandText.get())},
+              {"furniture", TextOf(hud.jiaJuText.get())},
+              {"doubleTime", hud.doubleTimeText && hud.doubleTimeText->gameObject().ActiveSelf()
+                                 ? TextOf(hud.doubleTimeText.get())
+                                 : ordered_json()}}},
+            {"lvOld", ChildText(hud.ExpGroup.get(), "Lv_Old")},
+            {"lvNew", ChildText(hud.ExpGroup.get(), "Lv_New")},
+            {"expFill", ExpFill(hud.ExpGroup.get())},
+            {"tip", hud.ShownTip()},
+            {"clickCircle", hud.clickCircle},
+            {"labels", hud.FloatingLabels()}};
+}
+
+ordered_json UiState(engine::World&) {
+    UIManager* ui = UIManager::ExistingInstance();
+    ordered_json state = {
+        {"scale", ui ? ordered_json{ui->scaledo.x, ui->scaledo.y} : ordered_json()},
+        {"open", OpenPanels()}};
+    if (MainUI* hud = RunningHud()) state.update(HudState(*hud));
+    return state;
+}
+
+}  // namespace
+
+void RegisterUiHooks() {
+    RegisterStateField("scene", [](engine::World& world) { return world.ActiveScene().Name(); });
+    RegisterStateField("ui", UiState);
+    RegisterStateField("audio", [](engine::World& world) {
+        const engine::AudioMixer& mixer = world.Service<engine::AudioSystem>().mixer();
+        return ordered_json{{"on", !mixer.Muted()},
+                            {"saved", SoundSetting::IsOn()},
+                            {"master", mixer.MasterVolume()}};
+    });
+}
+
+}  // namespace app

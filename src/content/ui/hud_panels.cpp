@@ -1,0 +1,134 @@
+// The HUD's panels: level-up, double coins, settings, and the tool tips card. Each modal panel
+// fills the screen with a dim layer that swallows stray clicks and shows a card in the middle.
+#include <string>
+
+#include "content/ui/hud.h"
+#include "content/ui/ui_widgets.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "ui/double_money_panel.h"
+#include "ui/main_ui.h"
+#include "ui/player_lv_up_panel.h"
+#include "ui/set_panel.h"
+#include "ui/ui_texts.h"
+
+namespace content::ui {
+namespace {
+
+using engine::Vector2;
+
+constexpr Vector2 kMiddle{0.5f, 0.5f};
+
+// A hidden full-screen panel with its card; returns the card.
+engine::GameObject& ModalCard(engine::GameObject& hud, const char* name, Vector2 size,
+                              const char* title, engine::GameObject*& panel) {
+    panel = &Box(hud, name, Fill());
+    Blocker(*panel);
+    engine::GameObject& card =
+        Picture(*panel, "Card", At(kMiddle, {0, 0}, size), "card", colors::kCard);
+    engine::GameObject& ribbon = Picture(card, "Title", At({0.5f, 1}, {0, 30}, {size.x * 0.8f, 84}),
+                                         "button", colors::kBlue);
+    Label(ribbon, "Text", Fill(), {title, 40});
+    panel->SetActive(false);
+    return card;
+}
+
+engine::Button* CloseButton(engine::GameObject& card) {
+    engine::Button& close = RaisedButton(card, "CloseBtn", At({1, 1}, {22, 22}, {76, 76}),
+                                         colors::kRed, "", "round_button");
+    Picture(close.gameObject(), "Icon", At(kMiddle, {0, 3}, {44, 44}), "close")
+        .GetComponent<engine::Image>()
+        ->SetRaycastTarget(false);
+    return &close;
+}
+
+void LevelUp(MainUI& hud) {
+    engine::GameObject* panel = nullptr;
+    engine::GameObject& card = ModalCard(hud.gameObject(), "PlayerLvUpPanel", {560, 560},
+                                         Say("LEVEL UP!", "升级了！"), panel);
+    Picture(card, "Star", At(kMiddle, {0, 110}, {170, 170}), "star");
+    Label(card, "Reward", At(kMiddle, {0, -10}, {480, 60}),
+          {Say("A shower of coins!", "金币雨！"), 34, colors::kInk,
+           engine::TextAnchor::MiddleCenter, 0});
+    auto* lvUp = panel->AddComponent<PlayerLvUpPanel>();
+    lvUp->getCoinBtn = &RaisedButton(card, "GetCoinBtn", At(kMiddle, {-120, -140}, {210, 100}),
+                                     colors::kGreen, "Got It");
+    lvUp->doubleCoinBtn = &RaisedButton(card, "DoubleCoinBtn", At(kMiddle, {120, -140}, {210, 100}),
+                                        colors::kOrange, Say("x2 Coins", "双倍金币"));
+    lvUp->closeBtn = CloseButton(card);
+    hud.lvUpPanel = panel;
+}
+
+void DoubleCoins(MainUI& hud) {
+    engine::GameObject* panel = nullptr;
+    engine::GameObject& card = ModalCard(hud.gameObject(), "DoubleCoinPanel", {560, 520},
+                                         Say("DOUBLE COINS", "双倍金币"), panel);
+    Picture(card, "Coins", At(kMiddle, {0, 90}, {160, 160}), "icon_double");
+    // The offer text is the panel's own child "Text".
+    Label(*panel, "Text", At(kMiddle, {0, -20}, {500, 60}),
+          {"", 34, colors::kInk, engine::TextAnchor::MiddleCenter, 0});
+    auto* doubleMoney = panel->AddComponent<DoubleMoneyPanel>();
+    doubleMoney->doubleCoinBtn =
+        &RaisedButton(card, "DoubleCoinBtn", At(kMiddle, {0, -140}, {300, 100}), colors::kOrange,
+                      Say("Get x2", "领取双倍"));
+    doubleMoney->closeBtn = CloseButton(card);
+}
+
+// The sound toggle shows one of its two icons: child 0 for sound off, child 1 for sound on.
+void Settings(MainUI& hud) {
+    engine::GameObject* panel = nullptr;
+    engine::GameObject& card =
+        ModalCard(hud.gameObject(), "SetPanel", {520, 420}, Say("SETTINGS", "设置"), panel);
+    auto* settings = panel->AddComponent<SetPanel>();
+    engine::Button& sound = RaisedButton(card, "AudioBtn", At(kMiddle, {-100, 10}, {150, 150}),
+                                         colors::kBlue, "", "round_button");
+    for (const char* icon : {"icon_sound_off", "icon_sound_on"}) {
+        Picture(sound.gameObject(), icon, At(kMiddle, {0, 4}, {100, 100}), icon)
+            .GetComponent<engine::Image>()
+            ->SetRaycastTarget(false);
+    }
+    Label(card, "AudioLabel", At(kMiddle, {-100, -100}, {200, 40}),
+          {Say("Sound", "声音"), 30, colors::kInk, engine::TextAnchor::MiddleCenter, 0});
+    engine::Button& shake = RaisedButton(card, "ShakeBtn", At(kMiddle, {100, 10}, {150, 150}),
+                                         colors::kBlue, "", "round_button");
+    Picture(shake.gameObject(), "Icon", At(kMiddle, {0, 4}, {100, 100}), "icon_shake")
+        .GetComponent<engine::Image>()
+        ->SetRaycastTarget(false);
+    Label(card, "ShakeLabel", At(kMiddle, {100, -100}, {200, 40}),
+          {Say("Shake", "震动"), 30, colors::kInk, engine::TextAnchor::MiddleCenter, 0});
+    settings->aduioBtn = &sound;
+    settings->shakeBtn = &shake;
+    settings->closeBtn = CloseButton(card);
+    hud.setPanel = panel;
+}
+
+// The card a new tool is announced on; its OK button grows in after a moment.
+void PropTips(MainUI& hud) {
+    engine::GameObject& panel = Box(hud.gameObject(), "PropTips", Fill());
+    Blocker(panel);
+    Picture(panel, "Card", At(kMiddle, {}, {540, 560}), "card", colors::kCard);
+    Label(panel, "ShowInfo", At(kMiddle, {0, 200}, {500, 60}),
+          {"", 40, colors::kOrange, engine::TextAnchor::MiddleCenter, 3});
+    engine::GameObject& iconBack =
+        Picture(panel, "PropIconBg", At(kMiddle, {0, 40}, {200, 200}), "circle", colors::kBlue);
+    Picture(iconBack, "PropIcon", At(kMiddle, {}, {150, 150}), "icon_crowbar");
+    Label(panel, "ToDo", At(kMiddle, {0, -110}, {500, 60}),
+          {"", 32, colors::kInk, engine::TextAnchor::MiddleCenter, 0});
+    engine::Button& ok =
+        RaisedButton(panel, "OkBtn", At(kMiddle, {0, -210}, {240, 96}), colors::kGreen, "Got It");
+    ok.transform().SetLocalScale({0, 1, 0});
+    ok.gameObject().SetActive(false);
+    panel.SetActive(false);
+    hud.propTipsTrans = &panel;
+}
+
+}  // namespace
+
+void BuildHudPanels(MainUI& hud) {
+    PropTips(hud);
+    LevelUp(hud);
+    DoubleCoins(hud);
+    Settings(hud);
+}
+
+}  // namespace content::ui

@@ -1,0 +1,43 @@
+// The five-minute window runs on the game manager, so it outlives the panel.
+#include "ui/double_money_panel.h"
+
+#include "core/audio_manager.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/game_manager.h"
+#include "ui/ui_texts.h"
+
+namespace {
+
+constexpr int kDoubleSeconds = 300;
+
+}  // namespace
+
+void DoubleMoneyPanel::OnEnable() {
+    ModalPanel::OnEnable();
+    if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = true;
+}
+
+void DoubleMoneyPanel::Start() {
+    if (doubleCoinBtn)
+        doubleCoinBtn->onClick.AddListener(*this, [this] { OnGetDoubleCoinClick(); });
+    if (closeBtn) closeBtn->onClick.AddListener(*this, [this] { OnCloseBtnClick(); });
+    if (engine::Transform* label = transform().Find("Text")) {
+        if (auto* text = label->gameObject().GetComponent<engine::Text>())
+            text->SetText(Say("Get Double Money For 5Min!", "写奖励翻倍！"));
+    }
+}
+
+void DoubleMoneyPanel::OnGetDoubleCoinClick() {
+    if (GameManager* manager = GameManager::ExistingInstance())
+        manager->StartCoroutine(manager->DoubleTime(kDoubleSeconds));
+    OnCloseBtnClick();
+}
+
+void DoubleMoneyPanel::OnCloseBtnClick() {
+    AudioManager::Instance()->PlayBtnAudio(AudioManager::SoundType::BTN01);
+    if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = false;
+    gameObject().SetActive(false);
+}

@@ -1,0 +1,23 @@
+// The double-coins panel: it pauses the game while shown and offers five minutes of double
+// coin value.
+#pragma once
+
+#include "engine/scene/object.h"
+#include "ui/modal_panel.h"
+
+namespace engine {
+class Button;
+}
+
+class DoubleMoneyPanel : public ModalPanel {
+public:
+    engine::Ref<engine::Button> doubleCoinBtn;
+    engine::Ref<engine::Button> closeBtn;
+
+    void OnEnable() override;
+    void Start() override;
+    void OnBack() override { OnCloseBtnClick(); }
+
+    void OnGetDoubleCoinClick();
+    void OnCloseBtnClick();
+};

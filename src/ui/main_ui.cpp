@@ -1,0 +1,171 @@
+// The HUD's life: registration when created, wiring at the first frame, the counters every
+// frame, and the listeners removed with it. The panel buttons open their panels only while
+// nothing else holds the pause.
+#include "ui/main_ui.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/event_center.h"
+#include "engine/input/back_action.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/game_manager.h"
+#include "ui/modal_panel.h"
+#include "ui/sound_setting.h"
+
+namespace {
+
+constexpr engine::Vector3 kHomeSpot{0.56f, 0.449f, -2.89f};
+
+template <class... Args>
+void Listen(bool add, EventType type, CallBack<Args...> callBack) {
+    if (add) {
+        EventCenter::AddListener(type, std::move(callBack));
+    } else {
+        EventCenter::RemoveListener(type, std::move(callBack));
+    }
+}
+
+void SetText(engine::Text* text, std::string value) {
+    if (text) text->SetText(std::move(value));
+}
+
+}  // namespace
+
+void MainUI::DeclareMessages(engine::MessageTable& t) {
+    t.Add("ExpShow", &MainUI::ExpShow);
+}
+
+void MainUI::InitPanelType() {
+    BasePanel::InitPanelType();
+    gameObject().SetActive(true);
+}
+
+void MainUI::Awake() {
+    panelInfo.scenceType = ScenceType::GAME;
+    panelInfo.panelType = PanelType::MAIN;
+    InitPanelType();
+    SoundSetting::Apply();
+}
+
+void MainUI::Start() {
+    WireButtons();
+    SetListeners(true);
+    world().Service<engine::BackAction>().SetHandler([] { ModalPanel::CloseTop(); });
+    Invoke("ExpShow", 0.5f);
+}
+
+void MainUI::OnDestroy() {
+    if (!listening_) return;
+    SetListeners(false);
+    world().Service<engine::BackAction>().SetHandler(nullptr);
+}
+
+void MainUI::SetListeners(bool add) {
+    listening_ = add;
+    Listen(add, EventType::DownTips, DownTipsCallBack(this, &MainUI::ShowDownTips));
+    Listen(add, EventType::PropTips, PropTipsCallBack(this, &MainUI::ShowPropTips));
+    Listen(add, EventType::ClickProp, ClickPropCallBack(this, &MainUI::ClickCircle));
+    Listen(add, EventType::DownIcon, DownIconCallBack(this, &MainUI::DownIcon));
+    Listen(add, EventType::DownIconTips, DownIconTipsCallBack(this, &MainUI::DownIconTipsShow));
+    Listen(add, EventType::MoneyAdd, CallBack<int>(this, &MainUI::AddMoneyUIShow));
+    Listen(add, EventType::EXPAdd, CallBack<int>(this, &MainUI::ExpChage));
+}
+
+void MainUI::WireButtons() {
+    auto wire = [this](engine::Button* button, void (MainUI::*handler)()) {
+        if (button) button->onClick.AddListener(*this, [this, handler] { (this->*handler)(); });
+    };
+    wire(backHomeBtn.get(), &MainUI::OnBackHomeBtnClick);
+    wire(missionSystemBtn.get(), &MainUI::OnMissionSystemBtnClick);
+    wire(setButton.get(), &MainUI::OnSetBtnClick);
+    wire(doubleMoneyBtn.get(), &MainUI::OnDoubleMoneyBtnClick);
+    if (propTipsTrans) {
+        if (engine::Transform* ok = propTipsTrans->transform().Find("OkBtn"))
+            wire(ok->gameObject().GetComponent<engine::Button>(), &MainUI::OnPropTipsOkBtnClick);
+    }
+    if (clickProp) wire(clickProp->GetComponent<engine::Button>(), &MainUI::OnClickCircleClick);
+}
+
+void MainUI::Update() {
+    RedrawCounters();
+    RedrawDoubleTime();
+    GameManager* manager = GameManager::ExistingInstance();
+    if (!manager || !manager->isGamePause) {
+        if (lvUpPending_) PlayerLvUp();
+        return;
+    }
+    if (engine::Transform* stick = transform().Find("Joystick-Left/BackGround"))
+        stick->gameObject().SetActive(false);
+}
+
+void MainUI::RedrawCounters() {
+    GameManager* manager = GameManager::ExistingInstance();
+    if (!manager || !manager->vars) return;
+    SetText(coinText.get(), std::to_string(manager->GetCoin()));
+    SetText(diamondText.get(), std::to_string(manager->GetDiamond()));
+    SetText(isLandText.get(), std::to_string(manager->vars->gameMapEditor.mapPos.Count()));
+    SetText(jiaJuText.get(), std::to_string(manager->vars->playerBag.jiaJuCount));
+}
+
+void MainUI::RedrawDoubleTime() {
+    GameManager* manager = GameManager::ExistingInstance();
+    if (!doubleTimeText || !manager) return;
+    const int left = static_cast<int>(std::ceil(manager->DoubleSecondsLeft()));
+    doubleTimeText->gameObject().SetActive(left > 0);
+    if (left <= 0) return;
+    const int seconds = left % 60;
+    doubleTimeText->SetText(std::to_string(left / 60) + (seconds < 10 ? ":0" : ":") +
+                            std::to_string(seconds));
+}
+
+bool MainUI::PanelButtonsBlocked() const {
+    const GameManager* manager = GameManager::ExistingInstance();
+    return manager && manager->isGamePause;
+}
+
+void MainUI::OpenPanelButton(engine::Button* button, engine::GameObject* panel) {
+    if (PanelButtonsBlocked()) return;
+    if (button) TwingAndSound(button->transform(), TweenEffectTypeButton::BIG);
+    if (panel) panel->SetActive(true);
+}
+
+void MainUI::OnMissionSystemBtnClick() {
+    engine::Transform* panel = transform().Find("MessionPanel");
+    OpenPanelButton(missionSystemBtn.get(), panel ? &panel->gameObject() : nullptr);
+}
+
+void MainUI::OnSetBtnClick() {
+    OpenPanelButton(setButton.get(), setPanel.get());
+}
+
+void MainUI::OnDoubleMoneyBtnClick() {
+    engine::Transform* panel = transform().Find("DoubleCoinPanel");
+    OpenPanelButton(doubleMoneyBtn.get(), panel ? &panel->gameObject() : nullptr);
+}
+
+void MainUI::ToolCablinePanelShow() {
+    if (ToolCablinePanel) ToolCablinePanel->SetActive(true);
+}
+
+void MainUI::DressUpShow() {
+    if (dreesUpPanel) dreesUpPanel->SetActive(true);
+}
+
+void MainUI::OnBackHomeBtnClick() {
+    if (backHomeBtn) TwingAndSound(backHomeBtn->transform(), TweenEffectTypeButton::BIG);
+    GameManager* manager = GameManager::ExistingInstance();
+    engine::GameObject* player = manager ? manager->player.get() : nullptr;
+    if (!player) return;
+    engine::Transform* t = &player->transform();
+    t->SetPosition(kHomeSpot);
+    engine::Tweens::Scale(*t, 0.6f, 0.5f).OnComplete([t] {
+        engine::Tweens::Scale(*t, engine::Vector3::One(), 0.4f)
+            .SetLoops(2, engine::LoopType::Yoyo)
+            .OnComplete([t] { t->SetLocalScale(engine::Vector3::One()); });
+    });
+}

@@ -1,0 +1,110 @@
+// The game scene's HUD: the counters, the experience bar where the level rises, floating coin
+// labels, the bottom tip, the tool tips, the bottom icons, the click circle that gates forcing a
+// lock, and the buttons that open the other panels. It is the panel (GAME, MAIN) of the
+// registry; other components talk to it through the event center.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/hud_events.h"
+#include "engine/scene/object.h"
+#include "ui/base_panel.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+class MainUI : public BasePanel {
+public:
+    engine::Ref<engine::Text> coinText;
+    engine::Ref<engine::Text> diamondText;
+    engine::Ref<engine::GameObject> propTipsTrans;
+    engine::Ref<engine::Text> downTipsTrans;
+    engine::Ref<engine::GameObject> clickProp;
+    engine::Ref<engine::GameObject> downIcon;
+    engine::Ref<engine::GameObject> downIconTips;
+    engine::Ref<engine::GameObject> CoinGroup;
+    engine::Ref<engine::GameObject> ExpGroup;
+    engine::Ref<engine::GameObject> ToolCablinePanel;
+    engine::Ref<engine::GameObject> dreesUpPanel;
+    engine::Ref<engine::Button> backHomeBtn;
+    engine::Ref<engine::Button> missionSystemBtn;
+    engine::Ref<engine::GameObject> setPanel;
+    engine::Ref<engine::Button> setButton;
+    engine::Ref<engine::Text> isLandText;
+    engine::Ref<engine::Text> jiaJuText;
+    engine::Ref<engine::GameObject> lvUpPanel;
+    engine::Ref<engine::Button> doubleMoneyBtn;
+    // Shows the remaining double-coin time while a window runs.
+    engine::Ref<engine::Text> doubleTimeText;
+    // Progress of the click circle, 0 when idle.
+    float clickCircle = 0;
+
+    static void DeclareMessages(engine::MessageTable& t);
+
+    void InitPanelType() override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // --- event handlers ---
+    void ShowDownTips(std::string tipsShow);
+    void ShowPropTips(std::string tipsTitleShow, Icon iconShow, std::string downTitleShow);
+    void ClickCircle(HudAction action);
+    void DownIcon(bool iconIsShow, bool isHave, Icon sprite, bool button, HudAction callBack);
+    void DownIconTipsShow(bool isShow, Icon sprite, std::string tips);
+    void AddMoneyUIShow(int moneyAdd);
+    void ExpChage(int expChange);
+
+    // --- buttons ---
+    void OnBackHomeBtnClick();
+    void OnMissionSystemBtnClick();
+    void OnSetBtnClick();
+    void OnDoubleMoneyBtnClick();
+    void OnPropTipsOkBtnClick();
+    void OnClickCircleClick();
+
+    // --- called by other components ---
+    void ToolCablinePanelShow();
+    void DressUpShow();
+    // Opens the level-up panel, or, while something else holds the pause, once it ends.
+    void PlayerLvUp();
+    void ExpShow();
+
+    // The shown bottom tip, empty while none is shown.
+    std::string ShownTip() const;
+    // The texts of the floating coin labels in flight.
+    std::vector<std::string> FloatingLabels() const;
+    // The number of circles waiting behind the running one.
+    std::size_t QueuedCircles() const { return circleQueue_.size(); }
+
+private:
+    void WireButtons();
+    void SetListeners(bool add);
+    void RedrawCounters();
+    void RedrawDoubleTime();
+    void ExplorationHint();
+    void MoneyUIDoAction(engine::GameObject& label, int moneyAdd);
+    void ActivateChild(const char* path);
+    // The panel buttons do nothing while the game is paused: one modal at a time.
+    bool PanelButtonsBlocked() const;
+    void OpenPanelButton(engine::Button* button, engine::GameObject* panel);
+    engine::Routine HideTipLater();
+    engine::Routine ShowOkBtnLater();
+    engine::Routine ClickCircleAddSlow();
+    void StartCircle(HudAction action);
+    float CircleRate() const;
+
+    engine::RoutineId tipRoutine_;
+    HudAction circleAction_;
+    std::deque<HudAction> circleQueue_;
+    bool circleRunning_ = false;
+    bool lvUpPending_ = false;
+    bool listening_ = false;
+};

@@ -1,0 +1,116 @@
+// Experience and coins on the HUD: the bar and the level-up rule, and the floating "+N" labels
+// of coin gains.
+#include <string>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/game_manager.h"
+#include "missions/messio_system.h"
+#include "ui/main_ui.h"
+#include "ui/ui_texts.h"
+
+namespace {
+
+template <class T>
+T* ChildOf(engine::GameObject* parent, const char* path) {
+    if (!parent) return nullptr;
+    engine::Transform* child = parent->transform().Find(path);
+    return child ? child->gameObject().GetComponent<T>() : nullptr;
+}
+
+// The gains of mission slot 0.
+constexpr std::int32_t kCoinMission = 0;
+
+}  // namespace
+
+void MainUI::ExpShow() {
+    ExpChage(MangerVars::GetMangerVars().playerAttributes.exp);
+}
+
+void MainUI::ExplorationHint() {
+    GameManager* manager = GameManager::ExistingInstance();
+    if (!manager || !manager->vars) return;
+    if (manager->vars->gameMapEditor.mapPos.Count() != 1 || manager->GetCoin() < 100) return;
+    engine::GameObject* marker = manager->dingWei.get();
+    if (marker && marker->ActiveSelf()) return;
+    hud::DownTips(Say("I can explore new areas", "我可以探索新的地区"));
+    if (marker) marker->SetActive(true);
+}
+
+void MainUI::ExpChage(int expChange) {
+    ExplorationHint();
+    PlayerAttributes& attributes = MangerVars::GetMangerVars().playerAttributes;
+    const std::int32_t lv = attributes.lv;
+    auto* bar = ChildOf<engine::Image>(ExpGroup.get(), "ExpFile");
+    const bool levelUp = expChange >= 11 * lv + 10;
+    if (levelUp) {
+        attributes.exp = 0;
+        attributes.lv = lv + 1;
+        if (bar) bar->SetFillAmount(0);
+    } else if (bar) {
+        bar->SetFillAmount(static_cast<float>(expChange) / static_cast<float>(11 * lv + 1));
+    }
+    if (auto* old = ChildOf<engine::Text>(ExpGroup.get(), "Lv_Old"))
+        old->SetText(std::to_string(attributes.lv));
+    if (auto* next = ChildOf<engine::Text>(ExpGroup.get(), "Lv_New"))
+        next->SetText(std::to_string(attributes.lv + 1));
+    if (!levelUp) return;
+    // A level is progress: it is kept at once, not at the next coin change.
+    if (GameManager* manager = GameManager::ExistingInstance()) manager->SetArchive();
+    PlayerLvUp();
+}
+
+void MainUI::PlayerLvUp() {
+    const GameManager* manager = GameManager::ExistingInstance();
+    // The level-up panel waits for whatever holds the pause now, so it never opens beneath a
+    // circle or another panel.
+    lvUpPending_ = manager && manager->isGamePause;
+    if (!lvUpPending_ && lvUpPanel) lvUpPanel->SetActive(true);
+}
+
+void MainUI::AddMoneyUIShow(int moneyAdd) {
+    MessioSystem::Report(kCoinMission, moneyAdd);
+    const GameManager* manager = GameManager::ExistingInstance();
+    if ((manager && manager->isGamePause) || !CoinGroup) return;
+    for (engine::Transform* child : CoinGroup->transform().Children()) {
+        if (child->gameObject().ActiveSelf()) continue;
+        MoneyUIDoAction(child->gameObject(), moneyAdd);
+        return;
+    }
+}
+
+void MainUI::MoneyUIDoAction(engine::GameObject& label, int moneyAdd) {
+    label.SetActive(true);
+    if (auto* text = label.GetComponentInChildren<engine::Text>()) {
+        std::string shown = std::to_string(moneyAdd);
+        shown.insert(shown.begin(), '+');
+        text->SetText(std::move(shown));
+    }
+    engine::Transform* t = &label.transform();
+    const engine::Vector3 start = t->Position();
+    engine::Tweens::MoveY(*t, start.y + 50, 0.25f);
+    auto* group = label.GetComponent<engine::CanvasGroup>();
+    if (!group) return;
+    engine::Tweens::Value(label, 1, 0, 1, [group](float a) {
+        group->SetAlpha(a);
+    }).OnComplete([t, group, start] {
+        t->SetPosition(start);
+        group->SetAlpha(1);
+        t->gameObject().SetActive(false);
+    });
+}
+
+std::vector<std::string> MainUI::FloatingLabels() const {
+    std::vector<std::string> labels;
+    if (!CoinGroup) return labels;
+    for (engine::Transform* child : CoinGroup->transform().Children()) {
+        if (!child->gameObject().ActiveSelf()) continue;
+        if (auto* text = child->gameObject().GetComponentInChildren<engine::Text>())
+            labels.push_back(text->text());
+    }
+    return labels;
+}

@@ -1,0 +1,26 @@
+// The level-up panel: it pauses the game while shown and pays the level-up reward, a shower of
+// coin pickups around the player (level + 4 of them), optionally at double value.
+#pragma once
+
+#include "engine/scene/object.h"
+#include "ui/modal_panel.h"
+
+namespace engine {
+class Button;
+}
+
+class PlayerLvUpPanel : public ModalPanel {
+public:
+    engine::Ref<engine::Button> getCoinBtn;
+    engine::Ref<engine::Button> doubleCoinBtn;
+    engine::Ref<engine::Button> closeBtn;
+
+    void OnEnable() override;
+    void Start() override;
+    void OnBack() override { OnCloseBtnClick(); }
+
+    void OnGetCoinClick();
+    void OnGetDoubleCoinClick();
+    void MoneyCostAction();
+    void OnCloseBtnClick();
+};

@@ -1,0 +1,54 @@
+// The toggle mutes the whole mixer and is saved, so the choice holds across scenes and runs.
+#include "ui/set_panel.h"
+
+#include "core/audio_manager.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/button.h"
+#include "game/game_manager.h"
+#include "ui/sound_setting.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+void Press(engine::Button& button) {
+    UIManager::Instance()->ButtonDownPulsing(button.transform(), TweenEffectTypeButton::BIG);
+    AudioManager::Instance()->PlayBtnAudio(AudioManager::SoundType::BTN01);
+}
+
+}  // namespace
+
+void SetPanel::Awake() {
+    audioIsOn = SoundSetting::IsOn();
+    ShowAudioIcons();
+}
+
+void SetPanel::OnEnable() {
+    ModalPanel::OnEnable();
+    if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = true;
+}
+
+void SetPanel::Start() {
+    if (aduioBtn) aduioBtn->onClick.AddListener(*this, [this] { OnAudioBtnClick(); });
+    if (closeBtn) closeBtn->onClick.AddListener(*this, [this] { OnCloseBtnClick(); });
+}
+
+void SetPanel::OnAudioBtnClick() {
+    if (aduioBtn) Press(*aduioBtn);
+    audioIsOn = !audioIsOn;
+    SoundSetting::Set(audioIsOn);
+    ShowAudioIcons();
+}
+
+void SetPanel::ShowAudioIcons() {
+    if (!aduioBtn) return;
+    engine::Transform& button = aduioBtn->transform();
+    if (engine::Transform* off = button.GetChild(0)) off->gameObject().SetActive(!audioIsOn);
+    if (engine::Transform* on = button.GetChild(1)) on->gameObject().SetActive(audioIsOn);
+}
+
+void SetPanel::OnCloseBtnClick() {
+    if (closeBtn) Press(*closeBtn);
+    if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = false;
+    gameObject().SetActive(false);
+}

@@ -1,0 +1,29 @@
+// The settings panel: it pauses the game while shown and carries the sound toggle, whose icons
+// show the saved choice (child 0 for off, child 1 for on).
+#pragma once
+
+#include "engine/scene/object.h"
+#include "ui/modal_panel.h"
+
+namespace engine {
+class Button;
+}
+
+class SetPanel : public ModalPanel {
+public:
+    engine::Ref<engine::Button> aduioBtn;
+    engine::Ref<engine::Button> shakeBtn;
+    engine::Ref<engine::Button> closeBtn;
+    bool audioIsOn = true;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnBack() override { OnCloseBtnClick(); }
+
+    void OnAudioBtnClick();
+    void OnCloseBtnClick();
+
+private:
+    void ShowAudioIcons();
+};

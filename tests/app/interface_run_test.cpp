@@ -1,0 +1,141 @@
+// The interface from outside: a fresh game's HUD, a coin gain's label, buying the first tile,
+// the level-up with its reward, the double-coin window, the sound choice across a restart, the
+// menu start and the script commands tap, back and wait-until.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/game_run.h"
+#include "support/log_watch.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class InterfaceRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("interface_run_test_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Enough coin gains of 30 to reach the 21st experience point of level 1.
+    static std::string LevelUpLines() {
+        std::string lines = "wait 0.6\n";
+        for (int i = 0; i < 21; ++i)
+            lines += "coins 30\nwait 0.02\n";
+        return lines + "wait-until HUD/PlayerLvUpPanel active 2\n";
+    }
+
+    fs::path dir;
+};
+
+TEST_F(InterfaceRunTest, AFreshGameShowsItsCountersAndAGainFloats) {
+    const GameRun fresh = RunGameScript(dir / "save", "wait 0.6\ncoins 30\nwait 0.1\n");
+    ASSERT_EQ(fresh.code, 0) << fresh.err;
+    const auto& ui = fresh.state["ui"];
+    EXPECT_EQ(fresh.state["scene"], "GameScenceMain01");
+    EXPECT_EQ(ui["texts"]["coins"], "130");
+    EXPECT_EQ(ui["lvOld"], "1");
+    EXPECT_EQ(ui["lvNew"], "2");
+    EXPECT_EQ(ui["labels"], nlohmann::json::parse(R"(["+30"])"));
+    EXPECT_EQ(ui["scale"], nlohmann::json::parse("[1, 1]"));
+    EXPECT_EQ(fresh.state["audio"]["on"], true);
+
+    const GameRun bought =
+        RunGameScript(dir / "buy", "wait 0.3\nwalkto-sign 0 0 Down 20\nwait 1\n");
+    ASSERT_EQ(bought.code, 0) << bought.err;
+    EXPECT_EQ(bought.state["ui"]["texts"]["coins"], "0");
+}
+
+TEST_F(InterfaceRunTest, TheTwentyFirstPointLevelsUpAndOkPaysSixPickups) {
+    const GameRun run = RunGameScript(
+        dir / "save", LevelUpLines() + "tap HUD/PlayerLvUpPanel/Card/GetCoinBtn\nwait 0.2\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.state["lv"], 2);
+    EXPECT_EQ(run.state["ui"]["lvOld"], "2");
+    EXPECT_EQ(run.state["paused"], false);
+    EXPECT_EQ(run.state["ui"]["open"], nlohmann::json::array());
+    int drops = 0;
+    for (std::size_t at = 0; (at = run.err.find("============", at)) != std::string::npos; ++at)
+        ++drops;
+    EXPECT_EQ(drops, 6);
+    EXPECT_EQ(run.state["doubleCoin"], 1);
+}
+
+TEST_F(InterfaceRunTest, PanelsSwallowTapsAndBackClosesTheTopOne) {
+    const GameRun run =
+        RunGameScript(dir / "save", LevelUpLines() +
+                                        "tap HUD/SetButton\n"
+                                        "wait 0.1\n"
+                                        "back\n"
+                                        "wait-until HUD/PlayerLvUpPanel inactive 1\n"
+                                        "tap HUD/DoubleButton\n"
+                                        "wait-until HUD/DoubleCoinPanel active 1\n"
+                                        "tap HUD/DoubleCoinPanel/Card/DoubleCoinBtn\n"
+                                        "wait 1.2\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    // The tap on the settings button hit the level-up panel's dim layer instead.
+    EXPECT_NE(run.err.find("tap HUD/SetButton: covered by Blocker"), std::string::npos);
+    EXPECT_EQ(run.state["doubleCoin"], 2);
+    EXPECT_EQ(run.state["ui"]["texts"]["doubleTime"], "4:59");
+    EXPECT_EQ(run.state["paused"], false);
+}
+
+TEST_F(InterfaceRunTest, TheSoundChoiceHoldsAcrossARestart) {
+    const GameRun muted =
+        RunGameScript(dir / "save",
+                      "wait 0.3\ntap HUD/SetButton\n"
+                      "wait-until HUD/SetPanel active 1\n"
+                      "tap HUD/SetPanel/Card/AudioBtn\nwait 0.1\nback\nwait 0.1\n");
+    ASSERT_EQ(muted.code, 0) << muted.err;
+    EXPECT_EQ(muted.state["audio"]["on"], false);
+    const GameRun restarted = RunGameScript(dir / "save", "wait 0.2\n");
+    ASSERT_EQ(restarted.code, 0) << restarted.err;
+    EXPECT_EQ(restarted.state["audio"]["on"], false);
+}
+
+TEST_F(InterfaceRunTest, TheMenuStartsTheGame) {
+    const GameRun run = RunGameScript(dir / "save",
+                                      "wait 0.2\ntap Canvas/MainPanel/StartBtn\n"
+                                      "wait-until HUD active 2\nwait 0.2\n",
+                                      "--start menu");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.state["scene"], "GameScenceMain01");
+    EXPECT_EQ(run.state["ui"]["texts"]["coins"], "100");
+}
+
+TEST_F(InterfaceRunTest, TheMenusQuitEndsTheRun) {
+    const GameRun run = RunGameScript(
+        dir / "save", "wait 0.2\ntap Canvas/MainPanel/QuitBtn\nwait 5\n", "--start menu");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_LT(run.state["time"].get<double>(), 1);
+    EXPECT_EQ(run.state["scene"], "MenuScene");
+}
+
+TEST_F(InterfaceRunTest, ScriptCommandsReportTheirMistakes) {
+    struct Case {
+        const char* script;
+        int code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait-until HUD/SetPanel active 0.2\n", 3,
+         "HUD/SetPanel did not become active within 0.2 s"},
+        {"wait-until HUD sideways\n", 2, "needs PATH active|inactive [TIMEOUT]"},
+        {"back now\n", 2, "takes no arguments"},
+        {"tap\n", 2, "needs PATH"},
+    };
+    for (const Case& c : cases) {
+        if (c.code == 3)
+            test_log::ExpectError(c.message);  // a failed command is logged as an error
+        const GameRun run = RunGameScript(dir / "save", c.script);
+        EXPECT_EQ(run.code, c.code) << c.script << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.script << run.err;
+    }
+}
+
+}  // namespace

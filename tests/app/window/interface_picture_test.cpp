@@ -1,0 +1,211 @@
+// Pictures of the interface drawn by the game in a real window: the menu, the HUD over the game
+// and each panel, portrait and landscape, in English and Chinese. Each picture is kept beside
+// the test binary (pictures/*.png) for a look, and probed where its main parts must show.
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include "app/desktop/window.h"
+#include "content/content.h"
+#include "content/scene_main.h"
+#include "core/event_center.h"
+#include "core/hud_events.h"
+#include "engine/input/input_system.h"
+#include "engine/log/log.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/renderer.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// A part of the picture, in fractions of its size, and the colour most of it must show.
+struct Probe {
+    float x0, y0, x1, y1;
+    Rgb color;
+    float share;  // at least this share of the pixels within 40 of the colour per channel
+};
+
+struct PictureCase {
+    const char* name;
+    const char* args;
+    const char* script;  // empty: none
+    Probe probe;
+};
+
+constexpr Rgb kCard{255, 248, 235}, kGreen{90, 200, 80}, kGold{250, 196, 40};
+constexpr Rgb kPill{50, 60, 80}, kYellow{255, 214, 60};
+
+const std::string kLevelUp = [] {
+    std::string s = "wait 0.6\n";
+    for (int i = 0; i < 21; ++i)
+        s += "coins 30\nwait 0.02\n";
+    return s + "wait-until HUD/PlayerLvUpPanel active 2\nwait 0.5\n";
+}();
+
+class DisplayInterfacePicture : public ::testing::TestWithParam<PictureCase> {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display: run under xvfb-run";
+        dir = fs::path(ISLEHEIST_BINARY).parent_path() / "pictures";
+        fs::create_directories(dir);
+        save = fs::temp_directory_path() / ("interface_picture_" + std::to_string(::getpid()));
+        fs::remove_all(save);
+    }
+    void TearDown() override { fs::remove_all(save); }
+
+    fs::path dir, save;
+};
+
+float Share(const unsigned char* px, int w, int h, const Probe& p) {
+    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+    int hits = 0, total = 0;
+    for (auto y = static_cast<int>(p.y0 * fh); y < static_cast<int>(p.y1 * fh); ++y) {
+        for (auto x = static_cast<int>(p.x0 * fw); x < static_cast<int>(p.x1 * fw); ++x) {
+            const unsigned char* c = px + (y * w + x) * 3;
+            ++total;
+            hits += std::abs(c[0] - p.color.r) < 40 && std::abs(c[1] - p.color.g) < 40 &&
+                    std::abs(c[2] - p.color.b) < 40;
+        }
+    }
+    return total ? static_cast<float>(hits) / static_cast<float>(total) : 0;
+}
+
+TEST_P(DisplayInterfacePicture, ShowsItsMainPart) {
+    const PictureCase& c = GetParam();
+    const fs::path png = dir / (std::string(c.name) + ".png");
+    std::string cmd = std::string(ISLEHEIST_BINARY) + " --save-dir " + save.string() +
+                      " --screenshot " + png.string() + " --seconds 2.5 " + c.args;
+    if (*c.script) {
+        const fs::path script = dir / (std::string(c.name) + ".txt");
+        std::ofstream(script) << c.script;
+        cmd += " --script " + script.string();
+    }
+    const int status = std::system((cmd + " 2>/dev/null").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << cmd;
+    int w = 0, h = 0, channels = 0;
+    unsigned char* px = stbi_load(png.c_str(), &w, &h, &channels, 3);
+    ASSERT_NE(px, nullptr) << png;
+    EXPECT_GE(Share(px, w, h, c.probe), c.probe.share) << png;
+    stbi_image_free(px);
+}
+
+const PictureCase kCases[] = {
+    {"menu", "--start menu", "", {0.27f, 0.66f, 0.33f, 0.68f, kGreen, 0.6f}},
+    {"menu-zh-landscape",
+     "--start menu --lang zh --size 1280x720",
+     "",
+     {0.42f, 0.2f, 0.58f, 0.26f, kYellow, 0.2f}},
+    {"hud", "", "", {0.05f, 0.03f, 0.3f, 0.06f, kPill, 0.5f}},
+    {"hud-landscape", "--size 1280x720", "", {0.03f, 0.03f, 0.09f, 0.06f, kPill, 0.5f}},
+    {"hud-zh", "--lang zh", "", {0.04f, 0.025f, 0.08f, 0.045f, kGold, 0.5f}},
+    {"level-up", "", kLevelUp.c_str(), {0.2f, 0.55f, 0.8f, 0.58f, kCard, 0.7f}},
+    {"level-up-zh-landscape",
+     "--lang zh --size 1280x720",
+     kLevelUp.c_str(),
+     {0.4f, 0.68f, 0.6f, 0.7f, kCard, 0.7f}},
+    {"settings-zh",
+     "--lang zh",
+     "wait 0.3\ntap HUD/SetButton\nwait 0.5\n",
+     {0.2f, 0.62f, 0.8f, 0.64f, kCard, 0.7f}},
+    {"double-coins",
+     "",
+     "wait 0.3\ntap HUD/DoubleButton\nwait 0.5\n",
+     {0.2f, 0.66f, 0.8f, 0.68f, kCard, 0.7f}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Interface, DisplayInterfacePicture, ::testing::ValuesIn(kCases),
+                         [](const auto& test) {
+                             std::string name = test.param.name;
+                             for (char& ch : name)
+                                 if (ch == '-') ch = '_';
+                             return name;
+                         });
+
+}  // namespace
+
+// The HUD's messages drawn in-process: the tool tips card and the lock circle, which only
+// buildings and pickups ask for.
+namespace {
+
+TEST(DisplayHudMessages, TipsCardAndLockCircleShow) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display: run under xvfb-run";
+    const fs::path save =
+        fs::temp_directory_path() / ("hud_messages_" + std::to_string(::getpid()));
+    const fs::path dir = fs::path(ISLEHEIST_BINARY).parent_path() / "pictures";
+    fs::create_directories(dir);
+    engine::Log::SetEcho(false);
+    engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
+    EventCenter::Clear();
+    content::RegisterContent();
+    engine::Prefs::Open(save);
+    {
+        auto window = app::Window::Open({360, 640}, true);
+        ASSERT_NE(window, nullptr);
+        auto renderer = engine::MakeGlRenderer(&app::GlFunction);
+        ASSERT_NE(renderer, nullptr);
+        engine::World world;
+        world.LoadScene(content::kGameScene);
+        world.Service<engine::InputSystem>().state().SetScreenSize({360, 640});
+        for (int i = 0; i < 30; ++i)
+            world.Step(1 / 30.f);
+        auto shoot = [&](const char* name) {
+            engine::Picture image = renderer->RenderToPicture(world, 360, 640);
+            EXPECT_TRUE(engine::WritePng(image, (dir / name).string()));
+            return image;
+        };
+        auto at = [](const engine::Picture& image, float x, float y) {
+            const auto px = static_cast<int>(x * static_cast<float>(image.width));
+            const auto py = static_cast<int>(y * static_cast<float>(image.height));
+            const std::uint8_t* p =
+                &image.rgba[static_cast<std::size_t>((py * image.width + px) * 4)];
+            return Rgb{p[0], p[1], p[2]};
+        };
+
+        hud::PropTips("NEW TOOL!", Icon{"icon_crowbar"}, "Crowbar LV 1");
+        for (int i = 0; i < 40; ++i)
+            world.Step(1 / 30.f);
+        const Rgb card = at(shoot("prop-tips.png"), 0.5f, 0.3f);
+        EXPECT_GT(card.r + card.g + card.b, 3 * 220) << "the card's light face";
+
+        engine::GameObject::Find("HUD/PropTips/OkBtn")->GetComponent<engine::Button>()->Click();
+        hud::ClickProp(HudAction([] {}));
+        for (int i = 0; i < 75; ++i)
+            world.Step(1 / 30.f);
+        // The ring fills from the top clockwise: after 2.5 s its right side is orange.
+        const engine::Picture circle = shoot("lock-circle.png");
+        int orange = 0;
+        for (int dx = 56; dx <= 84; dx += 2) {
+            const Rgb c = at(circle, 0.5f + static_cast<float>(dx) / 720.f, 0.5f + 230 / 1280.f);
+            orange += c.r > 200 && c.b < 120;
+        }
+        EXPECT_GE(orange, 3);
+        world.Shutdown();
+    }
+    engine::Prefs::Close();
+    fs::remove_all(save);
+    EventCenter::Clear();
+    SDL_Quit();
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+// The HUD: the level-up rule and its panel, coin labels, tips, the click circle and its queue,
+// the bottom icons, the panel buttons under a pause, the back action and the teardown.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "core/hud_events.h"
+#include "engine/input/back_action.h"
+#include "ui/hud_fixture.h"
+
+namespace {
+
+using engine::LogLevel;
+
+class HudTest : public HudFixture {
+protected:
+    // Frames that divide the circle's 0.05 s steps evenly.
+    void RunCircle(float seconds) { Run(seconds, 0.025f); }
+    PlayerAttributes& Attributes() { return Vars().playerAttributes; }
+    bool Open(const PlayerLvUpPanel* panel) const { return panel->gameObject().ActiveSelf(); }
+};
+
+// The argument is the new total; the bar divides by 11·lv + 1, the level rises at 11·lv + 10.
+TEST_F(HudTest, ExperienceFillsTheBarAndRaisesOneLevelAtATime) {
+    const std::tuple<int, int, int, float, const char*, bool> cases[] = {
+        // lv, exp, new lv, fill, Lv_Old, panel
+        {1, 6, 1, 0.5f, "1", false}, {1, 20, 1, 1, "1", false}, {1, 21, 2, 0, "2", true},
+        {1, 500, 2, 0, "2", true},   {2, 31, 2, 1, "2", false}, {2, 32, 3, 0, "3", true},
+    };
+    world.Step(0.02f);
+    for (const auto& [lv, exp, newLv, fill, lvOld, panel] : cases) {
+        Attributes().lv = lv;
+        Attributes().exp = exp;
+        lvUp->gameObject().SetActive(false);
+        manager->isGamePause = false;
+        hud->ExpChage(exp);
+        EXPECT_EQ(Attributes().lv, newLv) << lv << " " << exp;
+        EXPECT_EQ(Attributes().exp, newLv != lv ? 0 : exp) << lv << " " << exp;
+        EXPECT_FLOAT_EQ(expFill->fillAmount(), fill) << lv << " " << exp;
+        EXPECT_EQ(Text(hud->ExpGroup.get(), "Lv_Old")->text(), lvOld);
+        EXPECT_EQ(Text(hud->ExpGroup.get(), "Lv_New")->text(), std::to_string(newLv + 1));
+        EXPECT_EQ(Open(lvUp), panel) << lv << " " << exp;
+    }
+}
+
+TEST_F(HudTest, LevelUpDuringAPauseOpensItsPanelWhenThePauseEnds) {
+    world.Step(0.02f);
+    manager->isGamePause = true;
+    hud->ExpChage(21);
+    Run(0.1f);
+    EXPECT_FALSE(Open(lvUp));
+    manager->isGamePause = false;
+    Run(0.04f);
+    EXPECT_TRUE(Open(lvUp));
+    EXPECT_TRUE(manager->isGamePause);
+}
+
+TEST_F(HudTest, ExplorationHintOnlyWhileTheMarkerIsHidden) {
+    engine::GameObject* marker = world.CreateObject("DingWei");
+    marker->SetActive(false);
+    manager->dingWei = marker;
+    Vars().gameMapEditor.mapPos.Add({0, 0, 0}, engine::Ref<engine::GameObject>());
+    world.Step(0.02f);
+    hud->ExpChage(1);
+    EXPECT_EQ(hud->ShownTip(), "I can explore new areas");
+    EXPECT_TRUE(marker->ActiveSelf());
+    hud->downTipsTrans->gameObject().SetActive(false);
+    hud->ExpChage(2);
+    EXPECT_EQ(hud->ShownTip(), "");
+    EXPECT_TRUE(marker->ActiveSelf());
+}
+
+TEST_F(HudTest, CoinGainsFloatALabelUnlessPausedOrAllBusy) {
+    world.Step(0.02f);
+    manager->CoinChange(30);
+    EXPECT_EQ(hud->FloatingLabels(), (std::vector<std::string>{"+30"}));
+    Run(1.1f);
+    EXPECT_TRUE(hud->FloatingLabels().empty());
+    manager->isGamePause = true;
+    manager->CoinChange(12);
+    EXPECT_TRUE(hud->FloatingLabels().empty());
+    manager->isGamePause = false;
+    for (int gain : {1, 2, 3, 4})
+        manager->CoinChange(gain);
+    EXPECT_EQ(hud->FloatingLabels(), (std::vector<std::string>{"+1", "+2", "+3"}));
+}
+
+TEST_F(HudTest, NewerTipKeepsItsFullTwoSeconds) {
+    world.Step(0.02f);
+    hud::DownTips("first");
+    Run(1.5f);
+    hud::DownTips("second");
+    Run(1.0f);
+    EXPECT_EQ(hud->ShownTip(), "second");
+    Run(1.1f);
+    EXPECT_EQ(hud->ShownTip(), "");
+}
+
+TEST_F(HudTest, PropTipsShowTheirOkButtonLateAndCloseOnIt) {
+    world.Step(0.02f);
+    hud::PropTips("NEW TOOL", Icon{"icon_crowbar"}, "Crowbar");
+    engine::Transform& ok = *hud->propTipsTrans->transform().Find("OkBtn");
+    EXPECT_EQ(Text(hud->propTipsTrans.get(), "ShowInfo")->text(), "NEW TOOL");
+    EXPECT_EQ(Text(&ok.gameObject(), "Text")->text(), "Got It");
+    Run(0.5f);
+    EXPECT_FALSE(ok.gameObject().ActiveSelf());
+    Run(0.6f);
+    EXPECT_TRUE(ok.gameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(ok.LocalScale().x, 1);
+    ok.gameObject().GetComponent<engine::Button>()->Click();
+    EXPECT_FALSE(hud->propTipsTrans->ActiveSelf());
+    EXPECT_EQ(ok.LocalScale(), (engine::Vector3{0, 1, 0}));
+}
+
+TEST_F(HudTest, ClickCircleFillsRunsItsActionAndUnpauses) {
+    world.Step(0.02f);
+    int runs = 0;
+    manager->isGamePause = true;
+    hud::ClickProp(HudAction([&] { ++runs; }));
+    EXPECT_EQ(Text(hud->clickProp.get(), "Text")->text(), "Click to accelerate");
+    RunCircle(4.9f);
+    EXPECT_EQ(runs, 0);
+    RunCircle(0.3f);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(hud->clickProp->ActiveSelf());
+    EXPECT_EQ(hud->clickCircle, 0);
+
+    // A tap every step: ten steps or so.
+    hud::ClickProp(HudAction([&] { ++runs; }));
+    for (int i = 0; i < 12 && runs == 1; ++i) {
+        hud->clickProp->GetComponent<engine::Button>()->Click();
+        RunCircle(0.06f);
+    }
+    EXPECT_EQ(runs, 2);
+}
+
+TEST_F(HudTest, CircleRequestedWhileOneRunsWaitsForItsOwnCircle) {
+    world.Step(0.02f);
+    std::vector<int> order;
+    hud::ClickProp(HudAction([&] { order.push_back(1); }));
+    RunCircle(1);
+    hud::ClickProp(HudAction([&] { order.push_back(2); }));
+    EXPECT_EQ(hud->QueuedCircles(), 1u);
+    RunCircle(4.3f);
+    EXPECT_EQ(order, (std::vector<int>{1}));
+    EXPECT_TRUE(hud->clickProp->ActiveSelf());
+    EXPECT_TRUE(manager->isGamePause);
+    RunCircle(5.2f);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(manager->isGamePause);
+}
+
+class Door : public engine::Component {
+public:
+    int opened = 0;
+    void Open() { ++opened; }
+};
+
+TEST_F(HudTest, CircleActionOfAGoneBuildingDoesNothing) {
+    world.Step(0.02f);
+    engine::GameObject* house = world.CreateObject("House");
+    hud::ClickProp(hud::SafeAction(house->AddComponent<Door>(), &Door::Open));
+    world.Destroy(house);
+    RunCircle(5.3f);
+    EXPECT_FALSE(hud->clickProp->ActiveSelf());
+    EXPECT_FALSE(engine::Log::Contains(LogLevel::Error, ""));
+}
+
+TEST_F(HudTest, RepeatedDownIconKeepsOneButtonAndOneAction) {
+    world.Step(0.02f);
+    int presses = 0;
+    for (int i = 0; i < 3; ++i)
+        hud::DownIcon(true, true, Icon{"icon_crowbar"}, true, HudAction([&] { ++presses; }));
+    EXPECT_EQ(hud->downIcon->GetComponents<engine::Button>().size(), 1u);
+    hud->downIcon->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(presses, 1);
+    hud::HideDownIcon();
+    EXPECT_FALSE(hud->downIcon->ActiveSelf());
+    hud::DownIconTips(true, Icon{"icon_bat"}, "Rank 3");
+    EXPECT_EQ(Text(hud->downIconTips.get(), "Rank")->text(), "Rank 3");
+}
+
+TEST_F(HudTest, PanelButtonsDoNothingWhilePausedAndBackClosesTheTopPanel) {
+    world.Step(0.02f);
+    manager->isGamePause = true;
+    hud->setButton->Click();
+    EXPECT_FALSE(settings->gameObject().ActiveSelf());
+    manager->isGamePause = false;
+    hud->setButton->Click();
+    EXPECT_TRUE(settings->gameObject().ActiveSelf());
+    EXPECT_TRUE(manager->isGamePause);
+    hud->doubleMoneyBtn->Click();  // the settings hold the pause
+    EXPECT_FALSE(doubleMoney->gameObject().ActiveSelf());
+    EXPECT_TRUE(ModalPanel::Top() == settings);
+    world.Service<engine::BackAction>().Trigger();
+    EXPECT_FALSE(settings->gameObject().ActiveSelf());
+    EXPECT_FALSE(manager->isGamePause);
+}
+
+TEST_F(HudTest, CountersAndTheStickFollowTheGame) {
+    Vars().playerBag.jiaJuCount = 4;
+    world.Step(0.02f);
+    manager->CoinChange(-100);
+    world.Step(0.02f);
+    EXPECT_EQ(hud->coinText->text(), "0");
+    EXPECT_EQ(hud->diamondText->text(), "100");
+    EXPECT_EQ(hud->jiaJuText->text(), "4");
+    EXPECT_TRUE(stickBackground->ActiveSelf());
+    manager->isGamePause = true;
+    world.Step(0.02f);
+    EXPECT_FALSE(stickBackground->ActiveSelf());
+}
+
+TEST_F(HudTest, BackHomePutsThePlayerOnTheStartingTileAtFullSize) {
+    player->transform().SetPosition({40, 0, 20});
+    world.Step(0.02f);
+    hud->backHomeBtn->Click();
+    EXPECT_EQ(player->transform().Position(), (engine::Vector3{0.56f, 0.449f, -2.89f}));
+    Run(0.3f);
+    EXPECT_LT(player->transform().LocalScale().x, 1);
+    Run(1.5f);
+    EXPECT_EQ(player->transform().LocalScale(), engine::Vector3::One());
+}
+
+TEST_F(HudTest, DestroyedHudHearsNoEvents) {
+    world.Step(0.02f);
+    world.Destroy(hudObject);
+    world.Step(0.02f);
+    hud::DownTips("nobody");
+    manager->CoinChange(30);
+    EXPECT_FALSE(EventCenter::HasEntry(EventType::DownTips) &&
+                 engine::Log::Contains(LogLevel::Error, ""));
+    EXPECT_FALSE(engine::Log::Contains(LogLevel::Error, ""));
+}
+
+}  // namespace

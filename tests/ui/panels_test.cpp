@@ -1,0 +1,147 @@
+// The level-up, double-coin and settings panels: rewards, the double windows, the pause they
+// hold and the saved sound choice.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/scene_item_manager.h"
+#include "engine/audio/audio_system.h"
+#include "ui/hud_fixture.h"
+#include "ui/sound_setting.h"
+
+namespace {
+
+class PanelsTest : public HudFixture {
+protected:
+    void OpenLevelUp(int newLevel) {
+        Vars().playerAttributes.lv = newLevel;
+        world.Step(0.02f);
+        hud->PlayerLvUp();
+        world.Step(0.02f);
+    }
+    // The pickups out of the pool.
+    std::vector<engine::GameObject*> ActiveCoins() {
+        std::vector<engine::GameObject*> coins;
+        for (engine::Transform* t : SceneItemManager::Instance()->transform().Children())
+            if (t->gameObject().ActiveSelf()) coins.push_back(&t->gameObject());
+        return coins;
+    }
+    int LogCount(std::string_view text) {
+        const auto& lines = engine::Log::Lines();
+        return static_cast<int>(std::count_if(
+            lines.begin(), lines.end(), [&](const engine::LogLine& l) { return l.text == text; }));
+    }
+    engine::AudioMixer& Mixer() { return world.Service<engine::AudioSystem>().mixer(); }
+};
+
+TEST_F(PanelsTest, OkPaysLevelPlusFourPickupsAroundThePlayer) {
+    player->transform().SetPosition({10, 0, 5});
+    OpenLevelUp(2);
+    EXPECT_TRUE(manager->isGamePause);
+    EXPECT_EQ(Text(&lvUp->getCoinBtn->gameObject(), "Text")->text(), "Got It");
+    lvUp->getCoinBtn->Click();
+    std::vector<engine::GameObject*> coins = ActiveCoins();
+    ASSERT_EQ(coins.size(), 6u);
+    for (engine::GameObject* coin : coins) {
+        engine::Vector3 d = coin->transform().Position() - engine::Vector3{10, 0, 5};
+        EXPECT_LE(std::fabs(d.x), 2.0f);
+        EXPECT_LE(std::fabs(d.z), 2.0f);
+        EXPECT_GE(d.y, 0.5f);
+        EXPECT_LE(d.y, 2.0f);
+    }
+    EXPECT_EQ(LogCount("============"), 6);
+    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(lvUp->gameObject().ActiveSelf());
+    EXPECT_EQ(manager->doubleCoin, 1);
+}
+
+TEST_F(PanelsTest, CloseGivesNoReward) {
+    OpenLevelUp(3);
+    lvUp->closeBtn->Click();
+    EXPECT_TRUE(ActiveCoins().empty());
+    EXPECT_FALSE(manager->isGamePause);
+}
+
+// The doubled window outlasts every pickup of the reward, collected early or late.
+TEST_F(PanelsTest, DoubleRewardDoublesEveryPickup) {
+    OpenLevelUp(2);
+    lvUp->doubleCoinBtn->Click();
+    EXPECT_EQ(ActiveCoins().size(), 6u);
+    EXPECT_EQ(manager->doubleCoin, 2);
+    Run(10.8f);
+    EXPECT_EQ(manager->doubleCoin, 2);
+    Run(1.5f);
+    EXPECT_EQ(manager->doubleCoin, 1);
+}
+
+TEST_F(PanelsTest, DoubleCoinsPanelGivesFiveMinutesAndShowsTheTimeLeft) {
+    world.Step(0.02f);
+    hud->doubleMoneyBtn->Click();
+    world.Step(0.02f);
+    EXPECT_TRUE(manager->isGamePause);
+    EXPECT_EQ(Text(&doubleMoney->gameObject(), "Text")->text(), "Get Double Money For 5Min!");
+    doubleMoney->doubleCoinBtn->Click();
+    EXPECT_FALSE(doubleMoney->gameObject().ActiveSelf());
+    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_EQ(manager->doubleCoin, 2);
+    Run(61);
+    EXPECT_EQ(hud->doubleTimeText->text(), "3:59");
+    Run(240);
+    EXPECT_EQ(manager->doubleCoin, 1);
+    EXPECT_FALSE(hud->doubleTimeText->gameObject().ActiveSelf());
+}
+
+TEST_F(PanelsTest, DoubleCoinsCloseOnlyHides) {
+    world.Step(0.02f);
+    hud->doubleMoneyBtn->Click();
+    world.Step(0.02f);
+    doubleMoney->closeBtn->Click();
+    EXPECT_FALSE(doubleMoney->gameObject().ActiveSelf());
+    EXPECT_EQ(manager->doubleCoin, 1);
+}
+
+TEST_F(PanelsTest, ChineseTexts) {
+    Vars().isChinese = true;
+    OpenLevelUp(2);
+    EXPECT_EQ(Text(&lvUp->getCoinBtn->gameObject(), "Text")->text(), "确定");
+    lvUp->closeBtn->Click();
+    hud->doubleMoneyBtn->Click();
+    world.Step(0.02f);
+    EXPECT_EQ(Text(&doubleMoney->gameObject(), "Text")->text(), "写奖励翻倍！");
+}
+
+TEST_F(PanelsTest, SoundToggleMutesEverythingAndIsSaved) {
+    world.Step(0.02f);
+    hud->setButton->Click();
+    world.Step(0.02f);
+    engine::Transform& toggle = settings->aduioBtn->transform();
+    EXPECT_TRUE(toggle.GetChild(1)->gameObject().ActiveSelf());
+    settings->aduioBtn->Click();
+    EXPECT_FALSE(settings->audioIsOn);
+    EXPECT_TRUE(toggle.GetChild(0)->gameObject().ActiveSelf());
+    EXPECT_FALSE(toggle.GetChild(1)->gameObject().ActiveSelf());
+    EXPECT_TRUE(Mixer().Muted());
+    EXPECT_FALSE(SoundSetting::IsOn());
+    settings->closeBtn->Click();
+    EXPECT_FALSE(manager->isGamePause);
+
+    // The next start reads the choice back.
+    Mixer().SetMuted(false);
+    SoundSetting::Apply();
+    EXPECT_TRUE(Mixer().Muted());
+    hud->setButton->Click();
+    settings->aduioBtn->Click();
+    EXPECT_TRUE(settings->audioIsOn);
+    EXPECT_FALSE(Mixer().Muted());
+}
+
+TEST_F(PanelsTest, ClosingTheSettingsClearsAPauseSetByAnother) {
+    world.Step(0.02f);
+    hud->setButton->Click();
+    world.Step(0.02f);
+    manager->isGamePause = true;
+    settings->closeBtn->Click();
+    EXPECT_FALSE(manager->isGamePause);
+}
+
+}  // namespace
