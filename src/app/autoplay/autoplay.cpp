@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/autoplay/eyes.h"
+#include "app/autoplay/route.h"
 #include "app/quit_signal.h"
 #include "app/walk_command.h"
 #include "engine/log/log.h"
@@ -13,6 +14,7 @@
 namespace app {
 namespace {
 
+using autoplay::Route;
 using engine::Vector3;
 
 float FlatDistance(Vector3 a, Vector3 b) {
@@ -42,6 +44,13 @@ std::optional<Vector3> Nearest(const std::vector<Vector3>& points, Vector3 from)
     return best;
 }
 
+// One frame along the route: the first point not yet reached.
+void WalkBy(engine::World& world, const std::vector<Vector3>& route) {
+    for (const Vector3& point : route) {
+        if (StepPlayerTowards(world, point) != WalkStep::Arrived) return;
+    }
+}
+
 double GameMinutes(engine::World& world) {
     return world.clock().time / 60.0;
 }
@@ -61,7 +70,7 @@ void Autoplay::Frame(engine::World& world) {
     }
     std::optional<Vector3> goal = AffordableSign(counters->coins);
     if (!goal) goal = Nearest(autoplay::People(), *at);
-    if (goal) StepPlayerTowards(world, *goal);
+    if (goal) WalkBy(world, Route(*at, *goal, autoplay::Tiles()));
 }
 
 void Autoplay::Report(engine::World& world, std::size_t tiles) {

@@ -38,6 +38,15 @@ std::vector<engine::Vector3> People() {
     return people;
 }
 
+std::vector<engine::Vector3> Tiles() {
+    std::vector<engine::Vector3> tiles;
+    if (const GameManager* manager = GameManager::ExistingInstance(); manager && manager->vars) {
+        for (const auto& [at, tile] : manager->vars->gameMapEditor.mapPos)
+            tiles.push_back(at);
+    }
+    return tiles;
+}
+
 std::optional<engine::Vector3> PlayerAt() {
     const GameManager* manager = GameManager::ExistingInstance();
     if (!manager || !manager->player) return std::nullopt;

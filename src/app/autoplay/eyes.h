@@ -25,6 +25,8 @@ struct Counters {
 std::vector<SignSeen> ShownSigns();
 // Where the people stand.
 std::vector<engine::Vector3> People();
+// The centres of the tiles owned.
+std::vector<engine::Vector3> Tiles();
 // Where the player stands; nullopt while no player walks.
 std::optional<engine::Vector3> PlayerAt();
 // nullopt while no game runs.
