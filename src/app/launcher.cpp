@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 #include "app/ad_host/ad_host_hooks.h"
 #include "app/autoplay/autoplay.h"
@@ -39,6 +40,16 @@ std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+// The render benchmark buys every tile: it plays in a folder of its own, never in the player's.
+std::filesystem::path SaveFolder(const Options& options) {
+    if (!options.saveDir.empty()) return options.saveDir;
+    if (!options.benchRender) return engine::Prefs::DefaultFolder();
+    std::filesystem::path bench = std::filesystem::temp_directory_path() / "isleheist-bench";
+    std::error_code ignored;
+    std::filesystem::remove_all(bench, ignored);
+    return bench;
+}
+
 int RunGame(const Options& options) {
     std::optional<Script> script;
     TapeSession tape;
@@ -59,8 +70,7 @@ int RunGame(const Options& options) {
     engine::Log::Info("seed " + std::to_string(seed));
     content::RegisterContent();
     ApplyLanguageOption(tape.Lang(options.lang));
-    tape.OpenStore(options.saveDir.empty() ? engine::Prefs::DefaultFolder()
-                                           : std::filesystem::path(options.saveDir));
+    tape.OpenStore(SaveFolder(options));
     InstallAdHostStandIn(tape.HeadlessHost(options.headless));
     int code = 0;
     {

@@ -22,6 +22,9 @@ struct Options {
     std::string record;  // tape file to write the run's input to
     std::string replay;  // tape file to play back headless
     bool autoplay = false;
+    // What --bench-render measures: "play", "stress" or "stress-drift".
+    std::string benchScene = "play";
+    bool gles = false;  // an OpenGL ES 3.0 context, as a phone has
     std::string start;  // "menu" or "game"; empty: the menu only in an interactive window
 };
 

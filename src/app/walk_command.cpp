@@ -3,9 +3,9 @@
 #include "app/walk_command.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
+#include "content/player/stick_steering.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_script.h"
@@ -23,20 +23,6 @@ std::string Point(engine::Vector3 p) {
     std::snprintf(text, sizeof text, "(%.2f, %.2f)", static_cast<double>(p.x),
                   static_cast<double>(p.z));
     return text;
-}
-
-// The stick deflection that makes PlayerCtrl walk along the flat world direction `dir`.
-engine::Vector2 StickFor(const PlayerCtrl& ctrl, engine::Vector3 dir) {
-    if (!ctrl.m_Cam) return {dir.x, dir.z};
-    const engine::Transform& cam = ctrl.m_Cam->transform();
-    const engine::Vector3 forward =
-        engine::Vector3{cam.Forward().x, 0, cam.Forward().z}.Normalized();
-    const engine::Vector3 right = cam.Right();
-    // Solve dir = y * forward + x * right in the ground plane.
-    const float det = right.x * forward.z - right.z * forward.x;
-    if (std::abs(det) < 1e-6f) return {dir.x, dir.z};
-    return {(dir.x * forward.z - dir.z * forward.x) / det,
-            (right.x * dir.z - right.z * dir.x) / det};
 }
 
 // The player's movement component, or nullptr when no player walks.
@@ -57,7 +43,7 @@ WalkStep StepPlayerTowards(engine::World& world, engine::Vector3 goal) {
     if (distance < WalkCommand::kArrival) return WalkStep::Arrived;
     const float step = ctrl->speed * world.clock().deltaTime;
     const float deflection = step > 0 ? std::min(1.0f, distance / step) : 1.0f;
-    const engine::Vector2 stick = StickFor(*ctrl, flat / distance);
+    const engine::Vector2 stick = content::StickToward(*ctrl, flat / distance);
     engine::HoldStick(world, stick * deflection, kHoldForOneFrame);
     return WalkStep::Walking;
 }

@@ -48,6 +48,7 @@ void YeZongHuiPanel::Start() {
 }
 
 void YeZongHuiPanel::OnEnable() {
+    ModalPanel::OnEnable();
     engine::Tweens::LocalMoveY(transform(), kShownY, 0.5f);
     InitPlayerAndCamerePos();
 }

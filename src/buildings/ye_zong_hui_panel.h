@@ -8,12 +8,13 @@
 #include "core/call_back.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "ui/modal_panel.h"
 
 namespace engine {
 class Button;
 }
 
-class YeZongHuiPanel : public engine::Component {
+class YeZongHuiPanel : public ModalPanel {
 public:
     using Action = CallBack<>;
 
@@ -24,6 +25,7 @@ public:
 
     void Start() override;
     void OnEnable() override;
+    void OnBack() override { Close(); }
 
     void SetInfoMationYeZongHUI(std::int32_t lv_01, std::int32_t lv_02,
                                 engine::Ref<engine::GameObject> cameraLookPos, Action action_01,

@@ -33,7 +33,7 @@ bool InitSdl() {
 // --screenshot: S seconds of game time at the headless frame rate, played by the script if one
 // is given, then one picture.
 int Screenshot(engine::World& world, engine::Renderer& renderer, const Options& o, Script* script) {
-    if (o.benchRender && !LoadBenchScene(world)) return 1;
+    if (o.benchRender && !LoadBenchScene(world, o)) return 1;
     world.Service<engine::InputSystem>().state().SetScreenSize(
         {static_cast<float>(o.width), static_cast<float>(o.height)});
     float dt = 1.0f / static_cast<float>(std::max(o.fps, 1));
@@ -70,7 +70,7 @@ int RunDesktop(engine::World& world, const Options& o, Script* script, Autoplay*
     {
         bool offscreen = !o.screenshot.empty();
         WindowSize size = o.benchRender ? WindowSize{o.width, o.height} : WindowSize{};
-        auto window = Window::Open(size, offscreen);
+        auto window = Window::Open(size, offscreen, o.gles);
         auto renderer = window ? engine::MakeGlRenderer(&GlFunction) : nullptr;
         if (!renderer) {
             engine::Log::Error(

@@ -1,6 +1,7 @@
-// --bench-render: frame times of the stress scene in a window, vsync off. Prints, as its last
+// --bench-render: frame times of the game in play (or, by --bench-scene, of the stress scene,
+// still or drifting) in a window, vsync off. Prints our own time per frame and, as its last
 // line, "median M ms, p99 P ms, draw calls D". With --screenshot it takes a picture of the
-// stress scene instead, to check what the benchmark draws.
+// scene instead, to check what the benchmark draws.
 #pragma once
 
 #include "app/desktop/window.h"
@@ -13,8 +14,8 @@ class World;
 
 namespace app {
 
-// False (with a logged reason) when the stress scene is not registered.
-bool LoadBenchScene(engine::World& world);
+// The scene --bench-scene names; false (with a logged reason) when it is not registered.
+bool LoadBenchScene(engine::World& world, const Options& options);
 
 int RunRenderBench(engine::World& world, Window& window, engine::Renderer& renderer,
                    const Options& options);

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/log/log.h"
@@ -22,16 +23,24 @@ WindowSize FitDisplay() {
     return {height * kLayoutWidth / kLayoutHeight, height};
 }
 
+// A phone's context: ES 3.0, which the shaders are kept within.
+bool UseEs(bool asked) {
+    const char* env = std::getenv("ISLEHEIST_GLES");
+    return asked || (env && *env && std::string(env) != "0");
+}
+
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(WindowSize requested, bool hidden) {
+std::unique_ptr<Window> Window::Open(WindowSize requested, bool hidden, bool gles) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         engine::Log::Error(std::string("window: no display (") + SDL_GetError() + ")");
         return nullptr;
     }
+    const bool es = UseEs(gles);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     WindowSize size = requested.width > 0 && requested.height > 0 ? requested : FitDisplay();
@@ -45,8 +54,8 @@ std::unique_ptr<Window> Window::Open(WindowSize requested, bool hidden) {
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
-        engine::Log::Error(std::string("window: no OpenGL 3.3 core context (") + SDL_GetError() +
-                           ")");
+        engine::Log::Error(std::string("window: no ") + (es ? "OpenGL ES 3.0" : "OpenGL 3.3 core") +
+                           " context (" + SDL_GetError() + ")");
         SDL_DestroyWindow(window);
         return nullptr;
     }

@@ -1,5 +1,6 @@
-// The game's window with its OpenGL 3.3 core context: portrait, sized to fit the display,
-// resizable, vsynced, with a fullscreen toggle. A hidden window serves off-screen pictures.
+// The game's window with its OpenGL 3.3 core context (or OpenGL ES 3.0, as on a phone):
+// portrait, sized to fit the display, resizable, vsynced, with a fullscreen toggle. A hidden
+// window serves off-screen pictures.
 #pragma once
 
 #include <memory>
@@ -14,9 +15,10 @@ struct WindowSize {
 
 class Window {
 public:
-    // nullptr (and the reason logged) when there is no display or no OpenGL 3.3.
-    // `requested` 0 x 0 picks the largest 9:16 window that fits the display.
-    static std::unique_ptr<Window> Open(WindowSize requested, bool hidden);
+    // nullptr (and the reason logged) when there is no display or no such context.
+    // `requested` 0 x 0 picks the largest 9:16 window that fits the display. `gles` (or the
+    // environment variable ISLEHEIST_GLES set to anything but 0) asks for OpenGL ES 3.0.
+    static std::unique_ptr<Window> Open(WindowSize requested, bool hidden, bool gles = false);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

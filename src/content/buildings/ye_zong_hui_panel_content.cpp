@@ -1,72 +1,52 @@
-// The nightclub's upgrade panel, a child "YeZongHuiPanel" of the HUD's main panel: a dim layer
-// over the whole screen, a card with the capacity row and the earning-speed row (level, bar,
-// price on the buy button) and a close button. It stands at local y -640 when shown, which
-// puts the 1280-high layer exactly over the screen.
+// The nightclub's upgrade panel, a child "YeZongHuiPanel" of the HUD's main panel: a dim layer,
+// a card with the capacity row and the earning-speed row (level, bar, price on the buy button)
+// and a close button. The panel is the 720 x 1280 layout hung from the top of the screen: it
+// stands at local y -640 when shown, exactly over the layout, and slides up out of view.
 #include <string>
 
 #include "buildings/ye_zong_hui_panel.h"
 #include "content/buildings/buildings.h"
-#include "content/world/tile_parts.h"
+#include "content/ui/ui_widgets.h"
 #include "core/manger_vars.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 
 namespace content::buildings {
 namespace {
 
 using engine::Color;
 using engine::Vector2;
+namespace ui = content::ui;
 
 constexpr float kHiddenY = -1200;
-
-engine::GameObject& Rect(engine::GameObject& parent, std::string name, Vector2 anchor,
-                         Vector2 position, Vector2 size) {
-    engine::GameObject& object =
-        world::AddChild(parent, std::move(name), {position.x, position.y, 0});
-    auto* rect = object.AddComponent<engine::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta(size);
-    return object;
-}
-
-engine::Text& AddLabel(engine::GameObject& object, std::string text, int size, Color color) {
-    auto* label = object.AddComponent<engine::Text>();
-    label->SetText(std::move(text));
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    return *label;
-}
+constexpr Vector2 kMiddle{0.5f, 0.5f};
+const Color kNeon = Color::Bytes(255, 60, 190);
 
 std::string Say(const char* english, const char* chinese) {
     return MangerVars::GetMangerVars().isChinese ? chinese : english;
 }
 
-// A row: its title on the left, "Lv" and the bar "LvFile" in the middle, "BuyBtn" on the right.
+ui::LabelDef Ink(std::string text, int size, Color color) {
+    return {std::move(text), size, color, engine::TextAnchor::MiddleLeft, 0};
+}
+
+// A row: its title and "Lv" on the left, the bar "LvFile" under them, "BuyBtn" on the right.
 engine::GameObject& AddRow(engine::GameObject& card, const char* name, std::string title, float y) {
-    const Vector2 middle{0.5f, 0.5f};
-    engine::GameObject& row = Rect(card, name, middle, {0, y}, {520, 130});
-    row.AddComponent<engine::Image>()->SetColor(Color::Bytes(245, 235, 215));
-    AddLabel(Rect(row, "Title", middle, {-150, 32}, {200, 40}), std::move(title), 28,
-             Color::Bytes(70, 50, 40));
-    AddLabel(Rect(row, "Lv", middle, {-150, -12}, {200, 40}), "Lv 1", 30,
-             Color::Bytes(200, 60, 150));
-    engine::GameObject& barBack = Rect(row, "LvBack", middle, {-60, -45}, {380, 18});
-    barBack.AddComponent<engine::Image>()->SetColor(Color::Bytes(90, 70, 90));
-    engine::GameObject& bar = Rect(row, "LvFile", middle, {-60, -45}, {380, 18});
-    auto* fill = bar.AddComponent<engine::Image>();
+    engine::GameObject& row = ui::Picture(card, name, ui::At(kMiddle, {0, y}, {520, 140}), "card",
+                                          Color::Bytes(245, 232, 250));
+    ui::Label(row, "Title", ui::At(kMiddle, {-70, 38}, {340, 40}),
+              Ink(std::move(title), 30, ui::colors::kInk));
+    ui::Label(row, "Lv", ui::At(kMiddle, {-70, 0}, {340, 40}), Ink("Lv 1", 30, kNeon));
+    ui::Picture(row, "LvBack", ui::At(kMiddle, {-70, -40}, {340, 22}), "pill",
+                Color::Bytes(90, 70, 90));
+    engine::GameObject& bar =
+        ui::Picture(row, "LvFile", ui::At(kMiddle, {-70, -40}, {340, 22}), "pill", kNeon);
+    auto* fill = bar.GetComponent<engine::Image>();
     fill->SetType(engine::ImageType::Filled);
     fill->SetFillMethod(engine::FillMethod::Horizontal);
-    fill->SetColor(Color::Bytes(255, 60, 190));
     fill->SetFillAmount(0.1f);
-    engine::GameObject& buy = Rect(row, "BuyBtn", middle, {175, 20}, {150, 70});
-    buy.AddComponent<engine::Image>()->SetColor(Color::Bytes(90, 200, 80));
-    buy.AddComponent<engine::Button>();
-    AddLabel(Rect(buy, "Text", middle, {}, {150, 70}), "500", 30, Color::White())
-        .SetRaycastTarget(false);
+    ui::RaisedButton(row, "BuyBtn", ui::At(kMiddle, {175, 0}, {150, 90}), ui::colors::kGreen,
+                     "500");
     return row;
 }
 
@@ -74,24 +54,13 @@ engine::GameObject& AddRow(engine::GameObject& card, const char* name, std::stri
 
 void AddYeZongHuiPanel(engine::GameObject& mainPanel) {
     engine::GameObject& panel =
-        Rect(mainPanel, "YeZongHuiPanel", {0.5f, 1}, {0, kHiddenY}, {720, 1280});
-    // The dim layer swallows the clicks that miss the card.
-    panel.AddComponent<engine::Image>()->SetColor(Color::Bytes(10, 5, 20, 150));
-    engine::GameObject& card = Rect(panel, "Card", {0.5f, 0.5f}, {0, -120}, {580, 470});
-    card.AddComponent<engine::Image>()->SetColor(Color::Bytes(255, 248, 235));
-    engine::GameObject& title = Rect(card, "Title", {0.5f, 1}, {0, 0}, {420, 80});
-    title.AddComponent<engine::Image>()->SetColor(Color::Bytes(120, 40, 150));
-    AddLabel(Rect(title, "Text", {0.5f, 0.5f}, {}, {420, 80}), Say("NIGHTCLUB", "夜总会"), 40,
-             Color::Bytes(255, 230, 90));
+        ui::Box(mainPanel, "YeZongHuiPanel", ui::At({0.5f, 1}, {0, kHiddenY}, {720, 1280}));
+    engine::GameObject& card = ui::Card(panel, {580, 500}, Say("NIGHTCLUB", "夜总会"));
     auto* component = panel.AddComponent<YeZongHuiPanel>();
-    component->capacityTrans = &AddRow(card, "Capacity", Say("Capacity", "容量"), 60);
+    component->capacityTrans = &AddRow(card, "Capacity", Say("Capacity", "容量"), 50);
     component->earning_Speed =
-        &AddRow(card, "EarningSpeed", Say("Earning speed", "赚钱速度"), -100);
-    engine::GameObject& close = Rect(card, "CloseBtn", {1, 1}, {-10, -10}, {70, 70});
-    close.AddComponent<engine::Image>()->SetColor(Color::Bytes(235, 80, 70));
-    AddLabel(Rect(close, "Text", {0.5f, 0.5f}, {}, {70, 70}), "X", 36, Color::White())
-        .SetRaycastTarget(false);
-    component->closeBtn = close.AddComponent<engine::Button>();
+        &AddRow(card, "EarningSpeed", Say("Earning speed", "赚钱速度"), -120);
+    component->closeBtn = ui::CloseButton(card);
     panel.SetActive(false);
 }
 

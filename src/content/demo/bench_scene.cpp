@@ -1,5 +1,6 @@
 // The render benchmark's stress scene: 27 island tiles (a 5 x 6 field less three corners)
-// crowded with props, over 5 000 mesh renderers in all, and a camera that sees the whole field.
+// crowded with props, over 5 000 mesh renderers in all, and a camera that sees the whole field,
+// standing still or drifting.
 #include "content/demo/demo.h"
 #include "content/demo/demo_props.h"
 #include "engine/render/camera.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
+#include <cmath>
 #include <string>
 
 namespace content {
@@ -28,7 +30,19 @@ void AddLabel(engine::GameObject* root, engine::Vector3 at, std::string text) {
     t->SetAlignment(engine::TextAnchor::MiddleCenter);
 }
 
-void BuildRenderBench(engine::Scene& scene) {
+// Sways the camera slowly over the field, as a follow camera would, so that nothing the
+// renderer keeps may rely on the view standing still.
+class CameraDrift : public engine::Component {
+public:
+    void Update() override {
+        auto t = static_cast<float>(world().clock().time);
+        engine::Vector3 eye{std::sin(t * 0.5f) * 12, 85, -95 + std::sin(t * 0.3f) * 8};
+        transform().SetPosition(eye);
+        transform().LookAt(eye + engine::Vector3{0, -85, 95});
+    }
+};
+
+engine::GameObject* BuildStressField(engine::Scene& scene) {
     using engine::Vector3;
     engine::World& world = scene.world();
     engine::GameObject* root = world.CreateObject("RenderBench");
@@ -64,12 +78,22 @@ void BuildRenderBench(engine::Scene& scene) {
     cam->AddComponent<engine::Camera>();
     cam->transform().SetPosition({0, 85, -95});
     cam->transform().LookAt({0, 0, 0});
+    return cam;
+}
+
+void BuildRenderBench(engine::Scene& scene) {
+    BuildStressField(scene);
+}
+
+void BuildDriftingRenderBench(engine::Scene& scene) {
+    BuildStressField(scene)->AddComponent<CameraDrift>();
 }
 
 }  // namespace
 
 void RegisterRenderBenchScene() {
     engine::World::RegisterScene(kRenderBenchScene, BuildRenderBench);
+    engine::World::RegisterScene(kRenderBenchDriftScene, BuildDriftingRenderBench);
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 // fills the screen with a dim layer that swallows stray clicks and shows a card in the middle.
 #include <string>
 
+#include "content/buildings/buildings.h"
 #include "content/ui/hud.h"
 #include "content/ui/ui_widgets.h"
 #include "engine/ui/button.h"
@@ -18,29 +19,6 @@ namespace {
 using engine::Vector2;
 
 constexpr Vector2 kMiddle{0.5f, 0.5f};
-
-// A hidden full-screen panel with its card; returns the card.
-engine::GameObject& ModalCard(engine::GameObject& hud, const char* name, Vector2 size,
-                              const char* title, engine::GameObject*& panel) {
-    panel = &Box(hud, name, Fill());
-    Blocker(*panel);
-    engine::GameObject& card =
-        Picture(*panel, "Card", At(kMiddle, {0, 0}, size), "card", colors::kCard);
-    engine::GameObject& ribbon = Picture(card, "Title", At({0.5f, 1}, {0, 30}, {size.x * 0.8f, 84}),
-                                         "button", colors::kBlue);
-    Label(ribbon, "Text", Fill(), {title, 40});
-    panel->SetActive(false);
-    return card;
-}
-
-engine::Button* CloseButton(engine::GameObject& card) {
-    engine::Button& close = RaisedButton(card, "CloseBtn", At({1, 1}, {22, 22}, {76, 76}),
-                                         colors::kRed, "", "round_button");
-    Picture(close.gameObject(), "Icon", At(kMiddle, {0, 3}, {44, 44}), "close")
-        .GetComponent<engine::Image>()
-        ->SetRaycastTarget(false);
-    return &close;
-}
 
 void LevelUp(MainUI& hud) {
     engine::GameObject* panel = nullptr;
@@ -129,6 +107,7 @@ void BuildHudPanels(MainUI& hud) {
     LevelUp(hud);
     DoubleCoins(hud);
     Settings(hud);
+    buildings::AddYeZongHuiPanel(hud.gameObject());
 }
 
 }  // namespace content::ui

@@ -74,4 +74,31 @@ void Blocker(engine::GameObject& panel) {
     Picture(panel, "Blocker", Fill(), "", engine::Color(0, 0, 0, 0.55f));
 }
 
+engine::GameObject& Card(engine::GameObject& panel, Vector2 size, const std::string& title) {
+    Blocker(panel);
+    engine::GameObject& card =
+        Picture(panel, "Card", At({0.5f, 0.5f}, {0, 0}, size), "card", colors::kCard);
+    engine::GameObject& ribbon = Picture(card, "Title", At({0.5f, 1}, {0, 30}, {size.x * 0.8f, 84}),
+                                         "button", colors::kBlue);
+    Label(ribbon, "Text", Fill(), {title, 40});
+    return card;
+}
+
+engine::GameObject& ModalCard(engine::GameObject& parent, const char* name, Vector2 size,
+                              const std::string& title, engine::GameObject*& panel) {
+    panel = &Box(parent, name, Fill());
+    engine::GameObject& card = Card(*panel, size, title);
+    panel->SetActive(false);
+    return card;
+}
+
+engine::Button* CloseButton(engine::GameObject& card) {
+    engine::Button& close = RaisedButton(card, "CloseBtn", At({1, 1}, {22, 22}, {76, 76}),
+                                         colors::kRed, "", "round_button");
+    Picture(close.gameObject(), "Icon", At({0.5f, 0.5f}, {0, 3}, {44, 44}), "close")
+        .GetComponent<engine::Image>()
+        ->SetRaycastTarget(false);
+    return &close;
+}
+
 }  // namespace content::ui

@@ -54,6 +54,14 @@ engine::Button& RaisedButton(engine::GameObject& parent, std::string name, const
 
 // The dim full-screen layer under a modal card: it swallows every click that misses the card.
 void Blocker(engine::GameObject& panel);
+// The dim layer and a card of `size` with a title ribbon in the middle of `panel`; returns the
+// card.
+engine::GameObject& Card(engine::GameObject& panel, engine::Vector2 size, const std::string& title);
+// A hidden full-screen panel `name` under `parent` holding such a card; returns the card.
+engine::GameObject& ModalCard(engine::GameObject& parent, const char* name, engine::Vector2 size,
+                              const std::string& title, engine::GameObject*& panel);
+// The red round close button in a card's top-right corner.
+engine::Button* CloseButton(engine::GameObject& card);
 
 // The game's palette.
 namespace colors {

@@ -34,13 +34,15 @@ const SignPlace kSigns[] = {
 };
 
 void AddPriceCanvas(engine::GameObject& sign) {
-    engine::GameObject& canvasObject = AddChild(sign, "Canvas", {0, 2.4f, 0});
+    // High enough that the guide marker bobbing over the pad never hides the price.
+    engine::GameObject& canvasObject = AddChild(sign, "Canvas", {0, 3.4f, 0});
     auto* canvas = canvasObject.AddComponent<engine::Canvas>();
     canvas->SetRenderMode(engine::RenderMode::WorldSpace);
     canvas->SetReferenceResolution({240, 120});
     canvas->SetWorldSize({2.4f, 1.2f});
     // The ring is drawn first, the price over it.
     auto* fill = AddChild(canvasObject, "File").AddComponent<engine::Image>();
+    fill->SetSprite("pill");
     fill->SetType(engine::ImageType::Filled);
     fill->SetColor(engine::Color::Bytes(240, 160, 40, 210));
     fill->SetFillAmount(1);

@@ -175,22 +175,27 @@ bool CullVolume::Intersects(Vector3 c, float r) const {
     return true;
 }
 
+bool MakeDrawable(const MeshRenderer& r, Drawable& d) {
+    const Mesh* mesh = r.mesh.get();
+    if (!mesh || mesh->indices.empty() || r.color.a <= 0) return false;
+    const Transform& t = r.transform();
+    Vector3 scale = t.LossyScale();
+    glm::mat4 m = ModelMatrix(t.Position(), t.Rotation(), scale);
+    d = {mesh, mesh->Id(), {}, {}, 0, r.color, r.castShadows, r.receiveShadows};
+    std::memcpy(d.model, glm::value_ptr(m), sizeof d.model);
+    glm::vec4 c = m * glm::vec4(ToGlm(mesh->BoundsCenter()), 1);
+    d.center = {c.x, c.y, c.z};
+    float s = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    d.radius = mesh->BoundsRadius() * s;
+    return true;
+}
+
 std::vector<Drawable> GatherDrawables(const std::vector<MeshRenderer*>& renderers) {
     std::vector<Drawable> out;
     out.reserve(renderers.size());
     for (const MeshRenderer* r : renderers) {
-        const Mesh* mesh = r->mesh.get();
-        if (!mesh || mesh->indices.empty() || r->color.a <= 0) continue;
-        const Transform& t = r->transform();
-        Vector3 scale = t.LossyScale();
-        glm::mat4 m = ModelMatrix(t.Position(), t.Rotation(), scale);
-        Drawable d{mesh, mesh->Id(), {}, {}, 0, r->color, r->castShadows, r->receiveShadows};
-        std::memcpy(d.model, glm::value_ptr(m), sizeof d.model);
-        glm::vec4 c = m * glm::vec4(ToGlm(mesh->BoundsCenter()), 1);
-        d.center = {c.x, c.y, c.z};
-        float s = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-        d.radius = mesh->BoundsRadius() * s;
-        out.push_back(d);
+        Drawable d;
+        if (MakeDrawable(*r, d)) out.push_back(d);
     }
     return out;
 }
@@ -202,7 +207,11 @@ void BuildDrawList(const std::vector<Drawable>& drawables, const CullVolume& vol
     out.opaque.clear();
     out.unshadowed.clear();
     out.transparent.clear();
-    std::vector<Candidate> solid, unshadowed, seeThrough;
+    // Kept between calls (one thread draws), so that a frame in steady play allocates nothing.
+    static std::vector<Candidate> solid, unshadowed, seeThrough;
+    solid.clear();
+    unshadowed.clear();
+    seeThrough.clear();
     for (const Drawable& d : drawables) {
         if (pass == DrawPass::Shadow && (!d.castShadows || d.color.a < kShadowAlpha)) continue;
         if (!volume.Intersects(d.center, d.radius)) continue;
@@ -223,19 +232,24 @@ void BuildDrawList(const std::vector<Drawable>& drawables, const CullVolume& vol
     // Large meshes are instanced, so they are grouped by mesh (in a fixed order, so frames
     // repeat exactly); the merged small ones go near to far, so that hidden pixels are rejected
     // by the depth test before they are shaded.
+    // Ties keep the drawables' order (their addresses follow it), as a stable sort would, but
+    // without the buffer a stable sort allocates.
     auto merged = [](const Candidate& c) { return c.mesh->vertices.size() <= kMergeVertexLimit; };
     auto solidOrder = [&](const Candidate& a, const Candidate& b) {
         bool ma = merged(a), mb = merged(b);
         if (ma != mb) return mb;
-        if (ma) return a.depth < b.depth;
-        return a.mesh->Id() < b.mesh->Id();
+        if (ma && a.depth != b.depth) return a.depth < b.depth;
+        if (!ma && a.mesh->Id() != b.mesh->Id()) return a.mesh->Id() < b.mesh->Id();
+        return a.drawable < b.drawable;
     };
-    std::stable_sort(solid.begin(), solid.end(), solidOrder);
+    std::sort(solid.begin(), solid.end(), solidOrder);
     // All merged, so near to far only.
-    std::stable_sort(unshadowed.begin(), unshadowed.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.depth < b.depth; });
-    std::stable_sort(seeThrough.begin(), seeThrough.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.depth > b.depth; });
+    std::sort(unshadowed.begin(), unshadowed.end(), [](const Candidate& a, const Candidate& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.drawable < b.drawable;
+    });
+    std::sort(seeThrough.begin(), seeThrough.end(), [](const Candidate& a, const Candidate& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.drawable < b.drawable;
+    });
     Emit(solid, out.opaque, out);
     Emit(unshadowed, out.unshadowed, out);
     Emit(seeThrough, out.transparent, out);
@@ -246,8 +260,11 @@ void AppendMerged(const DrawList& list, const DrawBatch& batch, MergedGeometry& 
     const Mesh& mesh = *batch.mesh;
     glm::mat4 viewProj = view ? glm::make_mat4(view->viewProj) : glm::mat4(1);
     glm::vec2 half = view ? glm::vec2(view->width, view->height) * 0.5f : glm::vec2(0);
-    std::vector<ScreenPoint> screen(mesh.vertices.size(), {{}, false});
-    std::vector<std::uint32_t> slot(mesh.vertices.size());
+    // Kept between calls, as in BuildDrawList.
+    static std::vector<ScreenPoint> screen;
+    static std::vector<std::uint32_t> slot;
+    screen.assign(mesh.vertices.size(), {{}, false});
+    slot.resize(mesh.vertices.size());
     for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
         const Baking baking(list.instances[i]);
         if (view) {

@@ -88,6 +88,8 @@ struct MergeView {
 void AppendMerged(const DrawList& list, const DrawBatch& batch, MergedGeometry& out,
                   const MergeView* view = nullptr);
 
+// False for a renderer that draws nothing (no mesh, no triangles, fully faded).
+bool MakeDrawable(const MeshRenderer& renderer, Drawable& out);
 std::vector<Drawable> GatherDrawables(const std::vector<MeshRenderer*>& renderers);
 // The shadow pass keeps only solid-enough casters and puts them all in `opaque`. A view given
 // the shadow map's reach moves the solid ones outside it (or not receiving) to `unshadowed`.

@@ -76,7 +76,8 @@
     X(PFNGLRENDERBUFFERSTORAGEPROC, glRenderbufferStorage)         \
     X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, glFramebufferRenderbuffer) \
     X(PFNGLDRAWBUFFERSPROC, glDrawBuffers)                         \
-    X(PFNGLREADBUFFERPROC, glReadBuffer)
+    X(PFNGLREADBUFFERPROC, glReadBuffer)                           \
+    X(PFNGLBLITFRAMEBUFFERPROC, glBlitFramebuffer)
 
 namespace engine::gl {
 

@@ -8,46 +8,12 @@
 #include <glm/gtc/type_ptr.hpp>
 
 namespace engine::gl {
-namespace {
-
-// Uploads into a buffer that only grows, so that rebuilding allocates nothing once it is big
-// enough.
-void UploadBuffer(GLenum target, GLuint buffer, GLsizeiptr bytes, const void* data,
-                  GLsizeiptr& capacity) {
-    glBindBuffer(target, buffer);
-    if (bytes > capacity) {
-        capacity = bytes + bytes / 2;
-        glBufferData(target, capacity, nullptr, GL_DYNAMIC_DRAW);
-    }
-    if (bytes > 0) glBufferSubData(target, 0, bytes, data);
-}
-
-// About 10 000 triangles a piece: small enough to overlap, large enough that flushes are few.
-constexpr std::size_t kPieceIndices = 30000;
-
-template <typename T>
-GLsizeiptr Bytes(const std::vector<T>& v) {
-    return static_cast<GLsizeiptr>(v.size() * sizeof(T));
-}
-
-}  // namespace
 
 PassGeometry::PassGeometry() {
     glGenBuffers(1, &instances_);
-    glGenBuffers(1, &vertices_);
-    glGenBuffers(1, &indices_);
-    glGenVertexArrays(1, &vao_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    SetMeshVertexAttributes();
-    glBindVertexArray(0);
 }
 
 PassGeometry::~PassGeometry() {
-    glDeleteVertexArrays(1, &vao_);
-    glDeleteBuffers(1, &vertices_);
-    glDeleteBuffers(1, &indices_);
     glDeleteBuffers(1, &instances_);
 }
 
@@ -98,12 +64,7 @@ void PassGeometry::Build(const std::vector<Drawable>& drawables, Vector3 eye, Dr
 void PassGeometry::Upload() {
     UploadBuffer(GL_ARRAY_BUFFER, instances_, Bytes(list_.instances), list_.instances.data(),
                  instanceCapacity_);
-    glBindVertexArray(vao_);
-    UploadBuffer(GL_ARRAY_BUFFER, vertices_, Bytes(merged_.vertices), merged_.vertices.data(),
-                 vertexCapacity_);
-    UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_, Bytes(merged_.indices), merged_.indices.data(),
-                 indexCapacity_);
-    glBindVertexArray(0);
+    stream_.Upload(merged_.vertices, merged_.indices);
 }
 
 void PassGeometry::DrawInstanced(MeshCache& meshes, FrameStats& stats) const {
@@ -131,7 +92,7 @@ void PassGeometry::DrawTransparent(FrameStats& stats) const {
 void PassGeometry::DrawMerged(const Range& range, FrameStats& stats) const {
     stats.triangles += static_cast<int>(range.count / 3);
     if (range.count == 0) return;
-    glBindVertexArray(vao_);
+    glBindVertexArray(stream_.vao);
     // Drawn in pieces with a flush after each: a software renderer sets up the next piece on
     // this thread while its raster threads already fill in the last one.
     for (std::size_t at = 0; at < range.count; at += kPieceIndices) {

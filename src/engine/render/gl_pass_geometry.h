@@ -12,6 +12,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_mesh_cache.h"
+#include "engine/render/gl_vertex_layout.h"
 #include "engine/render/renderer.h"
 
 namespace engine::gl {
@@ -35,6 +36,9 @@ public:
     void DrawUnshadowed(FrameStats& stats) const;
     // See-through meshes are all merged, so that their far-to-near order holds.
     void DrawTransparent(FrameStats& stats) const;
+    bool Empty() const {
+        return instanced_.empty() && opaque_.count + unshadowed_.count + transparent_.count == 0;
+    }
 
 private:
     struct Range {
@@ -53,8 +57,9 @@ private:
     glm::mat4 viewProj_{0}, shadowViewProj_{0};  // zero: no shadow map
     glm::vec2 pixels_{0};
     bool built_ = false;
-    GLuint vao_ = 0, vertices_ = 0, indices_ = 0, instances_ = 0;
-    GLsizeiptr vertexCapacity_ = 0, indexCapacity_ = 0, instanceCapacity_ = 0;
+    MeshStream stream_;
+    GLuint instances_ = 0;
+    GLsizeiptr instanceCapacity_ = 0;
 };
 
 }  // namespace engine::gl

@@ -38,8 +38,10 @@ Vector3 SnapToSteps(Vector3 c, Vector3 dir, float step) {
     Vector3 right = Vector3::Cross(up, dir).Normalized();
     Vector3 up2 = Vector3::Cross(dir, right);
     auto snap = [step](float v) { return std::round(v / step) * step; };
+    // Along the light too: the depth range reaches far beyond the square's step either way, and
+    // a square that slides only in depth would still draw the map again.
     return right * snap(Vector3::Dot(c, right)) + up2 * snap(Vector3::Dot(c, up2)) +
-           dir * Vector3::Dot(c, dir);
+           dir * snap(Vector3::Dot(c, dir));
 }
 
 Color Scaled(Color c, float k) {
@@ -62,6 +64,7 @@ public:
 
     Picture RenderToPicture(World& world, int width, int height) override;
     FrameStats LastFrame() const override { return stats_; }
+    void DropCaches() override { scene_.Forget(); }
 
 private:
     void Draw(World& world, int width, int height, GLuint target);
@@ -71,6 +74,7 @@ private:
     gl::ScenePass scene_;
     gl::UiPass ui_;
     FrameStats stats_;
+    std::vector<Camera*> cameras_;
 };
 
 gl::Lighting GlRenderer::Light(const RenderScene& rs, FrameStats& stats, GLuint target) {
@@ -132,14 +136,15 @@ void GlRenderer::Draw(World& world, int width, int height, GLuint target) {
     RenderScene& rs = world.Service<RenderScene>();
     rs.SetScreenSize(width, height);
     stats_ = {};
-    scene_.BeginFrame(GatherDrawables(rs.Renderers()));
+    scene_.BeginFrame(rs.Renderers(), stats_);
     gl::glBindFramebuffer(GL_FRAMEBUFFER, target);
     gl::glViewport(0, 0, width, height);
     gl::glDepthMask(GL_TRUE);
     gl::glClearColor(0, 0, 0, 1);
     gl::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gl::Lighting lighting = Light(rs, stats_, target);
-    for (const Camera* camera : rs.CamerasInOrder())
+    rs.CamerasInOrder(cameras_);
+    for (const Camera* camera : cameras_)
         DrawCamera(*camera, lighting, width, height);
     gl::glViewport(0, 0, width, height);
     ui_.DrawScreenCanvases(world, width, height, stats_);

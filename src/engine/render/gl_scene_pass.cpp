@@ -1,17 +1,86 @@
 // Shadow map and mesh drawing.
 #include "engine/render/gl_scene_pass.h"
 
+#include <algorithm>
+#include <chrono>
+
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/log/log.h"
 #include "engine/render/gl_shaders.h"
+#include "engine/render/gl_vertex_layout.h"
 #include "engine/render/mesh.h"
 
 namespace engine::gl {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A depth texture for shadow lookups and the framebuffer that draws into it.
+bool MakeDepthTarget(int size, GLuint& fbo, GLuint& texture) {
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    // Linear filtering of a compared depth texture gives each of the four taps a smooth edge.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) Log::Error("renderer: the shadow map framebuffer is incomplete");
+    return complete;
+}
+
+// The state every shadow-map draw runs in.
+void BeginShadowDraw(GLuint fbo, int size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(0, 0, size, size);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    // The sides facing the sun are enough for closed shapes; a plane casts from its front.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+}
+
+// The texels that the shadow casters among `moving` may cover, with a margin for filtering.
+TexelRect Footprint(const std::vector<Drawable>& moving, const glm::mat4& lightViewProj, int size) {
+    TexelRect r{size, size, 0, 0};
+    const float half = 0.5f * static_cast<float>(size);
+    const float perUnit = half * glm::length(glm::vec3(glm::row(lightViewProj, 0)));
+    for (const Drawable& d : moving) {
+        if (!d.castShadows) continue;
+        glm::vec4 c = lightViewProj * glm::vec4(d.center.x, d.center.y, d.center.z, 1);
+        float x = (c.x + 1) * half, y = (c.y + 1) * half, reach = d.radius * perUnit + 2;
+        r = r.Union(
+            {static_cast<int>(std::floor(x - reach)), static_cast<int>(std::floor(y - reach)),
+             static_cast<int>(std::ceil(x + reach)), static_cast<int>(std::ceil(y + reach))});
+    }
+    return r.Clamped(size);
+}
+
+}  // namespace
 
 ScenePass::~ScenePass() {
     glDeleteFramebuffers(1, &shadowFbo_);
     glDeleteTextures(1, &shadowMap_);
+    glDeleteFramebuffers(1, &staticShadowFbo_);
+    glDeleteTextures(1, &staticShadowMap_);
 }
 
 bool ScenePass::Init(bool es) {
@@ -28,32 +97,23 @@ bool ScenePass::Init(bool es) {
         return false;
     }
     shadowGeometry_ = std::make_unique<PassGeometry>();
-    glGenTextures(1, &shadowMap_);
-    glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    // Linear filtering of a compared depth texture gives each of the four taps a smooth edge.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &shadowFbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
-    GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
-    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) Log::Error("renderer: the shadow map framebuffer is incomplete");
-    return complete;
+    return MakeDepthTarget(kShadowMapSize, staticShadowFbo_, staticShadowMap_) &&
+           MakeDepthTarget(kShadowMapSize, shadowFbo_, shadowMap_);
 }
 
-void ScenePass::BeginFrame(std::vector<Drawable> drawables) {
-    if (drawables != drawables_) ++sceneVersion_;
-    drawables_ = std::move(drawables);
+void ScenePass::BeginFrame(const std::vector<MeshRenderer*>& renderers, FrameStats& stats) {
+    auto start = Clock::now();
+    static_.Gather(renderers, gathered_);
+    if (gathered_ != moving_) ++sceneVersion_;
+    std::swap(gathered_, moving_);
+    stats.prepareMs += MsSince(start);
+}
+
+void ScenePass::Forget() {
+    static_.Forget();
+    moving_.clear();
+    ++sceneVersion_;
+    staticShadowVersion_ = 0;
 }
 
 void ScenePass::EndFrame() {
@@ -62,25 +122,50 @@ void ScenePass::EndFrame() {
 }
 
 void ScenePass::RenderShadowMap(const glm::mat4& lightViewProj, FrameStats& stats) {
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    // The map of the same casters seen from the same place is still in the texture.
-    glm::vec2 pixels(kShadowMapSize);
-    if (!shadowGeometry_->Update(drawables_, sceneVersion_, lightViewProj, pixels, {},
-                                 DrawPass::Shadow)) {
+    // The chunks' map seen from the same place is still in its texture.
+    bool staticOld =
+        lightViewProj != staticLightViewProj_ || static_.Version() != staticShadowVersion_;
+    if (staticOld) {
+        staticLightViewProj_ = lightViewProj;
+        staticShadowVersion_ = static_.Version();
+        BeginShadowDraw(staticShadowFbo_, kShadowMapSize);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        shadowMerged_.Use();
+        glUniformMatrix4fv(shadowMerged_.Uniform("uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(lightViewProj));
+        static_.DrawCasters(lightViewProj, kShadowMapSize, stats);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+    DrawMovingCasters(lightViewProj, staticOld, stats);
+}
+
+void ScenePass::DrawMovingCasters(const glm::mat4& lightViewProj, bool staticRedrawn,
+                                  FrameStats& stats) {
+    auto start = Clock::now();
+    bool changed = shadowGeometry_->Update(moving_, sceneVersion_, lightViewProj,
+                                           glm::vec2(kShadowMapSize), {}, DrawPass::Shadow);
+    stats.prepareMs += MsSince(start);
+    const TexelRect full{0, 0, kShadowMapSize, kShadowMapSize};
+    if (shadowGeometry_->Empty()) {
+        sampledShadowMap_ = staticShadowMap_;
+        moversDrawn_ = full;  // whatever the moving map holds is old
         return;
     }
-    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    sampledShadowMap_ = shadowMap_;
+    if (!changed && !staticRedrawn) return;
+    // Only where the moving casters were and are now is the chunks' map copied back: a whole
+    // map's copy costs a software renderer as much as a full-screen pass.
+    TexelRect now = Footprint(moving_, lightViewProj, kShadowMapSize);
+    TexelRect copy = staticRedrawn ? full : moversDrawn_.Union(now);
+    moversDrawn_ = now;
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    // The sides facing the sun are enough for closed shapes; a plane casts from its front.
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3.0f);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, staticShadowFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
+    if (!copy.Empty()) {
+        glBlitFramebuffer(copy.x0, copy.y0, copy.x1, copy.y1, copy.x0, copy.y0, copy.x1, copy.y1,
+                          GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    BeginShadowDraw(shadowFbo_, kShadowMapSize);
     for (const Program* program : {&shadowInstanced_, &shadowMerged_}) {
         program->Use();
         glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE,
@@ -98,8 +183,10 @@ void ScenePass::RenderView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 
     if (viewsThisFrame_ == viewGeometry_.size())
         viewGeometry_.push_back(std::make_unique<PassGeometry>());
     PassGeometry& geometry = *viewGeometry_[viewsThisFrame_++];
-    geometry.Update(drawables_, sceneVersion_, viewProj, pixels, eye, DrawPass::View,
-                    l.shadowStrength > 0 ? &l.lightViewProjection : nullptr);
+    const glm::mat4* shadow = l.shadowStrength > 0 ? &l.lightViewProjection : nullptr;
+    auto start = Clock::now();
+    geometry.Update(moving_, sceneVersion_, viewProj, pixels, eye, DrawPass::View, shadow);
+    stats.prepareMs += MsSince(start);
     for (const Program* program : {&instanced_, &merged_, &unshadowed_, &seeThrough_})
         SetViewUniforms(*program, viewProj, eye, l);
     glEnable(GL_DEPTH_TEST);
@@ -115,6 +202,7 @@ void ScenePass::RenderView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 
     geometry.DrawOpaque(stats);
     unshadowed_.Use();
     geometry.DrawUnshadowed(stats);
+    static_.DrawView(viewProj, pixels.y, eye, shadow, merged_, unshadowed_, stats);
     seeThrough_.Use();
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -141,7 +229,7 @@ void ScenePass::SetViewUniforms(const Program& program, const glm::mat4& viewPro
     glUniform3f(program.Uniform("uFogColor"), l.fogColor.r, l.fogColor.g, l.fogColor.b);
     glUniform2f(program.Uniform("uFogRange"), l.fogStart, l.fogEnd);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    glBindTexture(GL_TEXTURE_2D, sampledShadowMap_);
     glUniform1i(program.Uniform("uShadowMap"), 0);
 }
 

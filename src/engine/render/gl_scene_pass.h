@@ -1,8 +1,11 @@
 // The 3D part of a frame in OpenGL: the sun's shadow map, then each view's solid and
-// see-through meshes. While the scene's drawables stay the same, the shadow map is kept and
-// every pass draws the geometry it uploaded before. Internal to the render module.
+// see-through meshes. Still things are drawn from the static world's chunks, the rest from
+// each pass's per-frame stream. The chunks' shadow map is kept while the light's square and
+// the chunks stay the same; moving casters are drawn over a copy of it. Internal to the render
+// module.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "engine/render/gl_mesh_cache.h"
 #include "engine/render/gl_pass_geometry.h"
 #include "engine/render/gl_program.h"
+#include "engine/render/gl_static_world.h"
 #include "engine/render/renderer.h"
 
 namespace engine::gl {
@@ -29,6 +33,20 @@ struct Lighting {
     float fogStart = 0, fogEnd = 0;  // no fog when end <= start
 };
 
+// Texels [x0, x1) x [y0, y1) of a shadow map; empty when x0 >= x1 or y0 >= y1.
+struct TexelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
+    TexelRect Union(const TexelRect& o) const {
+        if (Empty()) return o;
+        if (o.Empty()) return *this;
+        return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+    }
+    TexelRect Clamped(int size) const {
+        return {std::max(x0, 0), std::max(y0, 0), std::min(x1, size), std::min(y1, size)};
+    }
+};
+
 class ScenePass {
 public:
     static constexpr int kShadowMapSize = 1024;
@@ -39,8 +57,11 @@ public:
     ScenePass& operator=(const ScenePass&) = delete;
 
     bool Init(bool es);
-    // The frame's drawables, compared with the last frame's to know what must be built again.
-    void BeginFrame(std::vector<Drawable> drawables);
+    // Sorts the frame's renderers into the static world and the moving ones, whose drawables
+    // are compared with the last frame's to know what must be built again.
+    void BeginFrame(const std::vector<MeshRenderer*>& renderers, FrameStats& stats);
+    // Drops everything kept between frames; the next frame is built as the first one was.
+    void Forget();
     // Leaves the shadow map's framebuffer bound; the caller binds its target again.
     void RenderShadowMap(const glm::mat4& lightViewProj, FrameStats& stats);
     // Views are numbered in the order they are drawn within a frame; each keeps its geometry.
@@ -51,16 +72,23 @@ public:
 private:
     void SetViewUniforms(const Program& program, const glm::mat4& viewProj, Vector3 eye,
                          const Lighting& l);
+    void DrawMovingCasters(const glm::mat4& lightViewProj, bool staticRedrawn, FrameStats& stats);
 
     // For instances of large meshes and for merged streams (see the shader variants).
     Program instanced_, merged_, unshadowed_, seeThrough_, shadowInstanced_, shadowMerged_;
     MeshCache meshes_;
-    std::vector<Drawable> drawables_;
+    StaticWorld static_;
+    std::vector<Drawable> moving_, gathered_;
     std::uint64_t sceneVersion_ = 0;
     std::unique_ptr<PassGeometry> shadowGeometry_;
     std::vector<std::unique_ptr<PassGeometry>> viewGeometry_;
     std::size_t viewsThisFrame_ = 0;
-    GLuint shadowFbo_ = 0, shadowMap_ = 0;
+    // The chunks' casters alone, and that with the moving casters drawn over it.
+    GLuint staticShadowFbo_ = 0, staticShadowMap_ = 0, shadowFbo_ = 0, shadowMap_ = 0;
+    GLuint sampledShadowMap_ = 0;
+    glm::mat4 staticLightViewProj_{0};
+    TexelRect moversDrawn_{0, 0, kShadowMapSize, kShadowMapSize};  // in the moving map
+    std::uint64_t staticShadowVersion_ = 0;
 };
 
 }  // namespace engine::gl

@@ -2,6 +2,7 @@
 #include "engine/render/gl_ui_pass.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -123,8 +124,10 @@ void UiPass::Draw(const Stream& stream, std::size_t vertexCount, const glm::mat4
 }
 
 void UiPass::DrawScreenCanvases(World& world, int width, int height, FrameStats& stats) {
+    auto start = std::chrono::steady_clock::now();
     screenGeometry_.Clear();
     BuildScreenCanvases(world, width, height, resources_, screenGeometry_);
+    stats.prepareMs += MsSince(start);
     Upload(screenGeometry_, screen_);
     glDisable(GL_DEPTH_TEST);
     // Pixels from the top-left corner, y down.
@@ -137,8 +140,10 @@ void UiPass::DrawScreenCanvases(World& world, int width, int height, FrameStats&
 void UiPass::DrawWorldCanvases(World& world, const glm::mat4& viewProj, Quaternion cameraRotation,
                                FrameStats& stats) {
     // The view-projection is a uniform, so only the camera's turn reaches the vertices.
-    if (worldCanvases_.Update(world, cameraRotation, resources_))
-        Upload(worldCanvases_.Geometry(), world_);
+    auto start = std::chrono::steady_clock::now();
+    bool rebuilt = worldCanvases_.Update(world, cameraRotation, resources_);
+    stats.prepareMs += MsSince(start);
+    if (rebuilt) Upload(worldCanvases_.Geometry(), world_);
     // In front of what they label, behind what stands before them, without hiding each other.
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);

@@ -2,6 +2,8 @@
 // An alpha below 1 draws it see-through (fading objects), after the solid ones.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/color.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
@@ -21,6 +23,23 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // What the renderer remembered of this one at the last frame, to tell still things (merged
+    // into the static world) from moving ones. Only the renderer reads or writes it.
+    struct DrawMemory {
+        std::uint64_t keeper = 0;  // whose memory this is; any other renderer's counts as none
+        std::uint32_t transformVersion = 0;
+        std::uint64_t meshId = 0;
+        Color color;
+        bool castShadows = false, receiveShadows = false;
+        int stillFrames = 0;
+        bool moved = false;  // changed since it was enabled
+        Vector3 center;      // of its bounds, when it was merged
+        float radius = 0;
+        int chunk = -1;  // the static chunk it is merged into, valid while the generation holds
+        std::uint64_t chunkGeneration = 0;
+    };
+    mutable DrawMemory drawMemory;
 
 private:
     friend class RenderScene;

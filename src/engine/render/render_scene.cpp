@@ -18,10 +18,18 @@ void Erase(std::vector<T*>& list, T* item) {
 }  // namespace
 
 std::vector<Camera*> RenderScene::CamerasInOrder() const {
-    std::vector<Camera*> out = cameras_;
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::vector<Camera*> out;
+    CamerasInOrder(out);
     return out;
+}
+
+void RenderScene::CamerasInOrder(std::vector<Camera*>& out) const {
+    out.assign(cameras_.begin(), cameras_.end());
+    // An insertion sort: stable, and unlike a stable sort it allocates nothing (cameras are few).
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        for (std::size_t j = i; j > 0 && out[j - 1]->depth > out[j]->depth; --j)
+            std::swap(out[j - 1], out[j]);
+    }
 }
 
 void RenderScene::SetScreenSize(int width, int height) {
@@ -64,6 +72,7 @@ RenderScene* RenderScene::Current() {
 }
 
 void MeshRenderer::OnEnable() {
+    drawMemory = {};  // shown again (a pooled coin): it must settle again before it is merged
     world().Service<RenderScene>().Add(*this);
 }
 void MeshRenderer::OnDisable() {

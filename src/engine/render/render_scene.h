@@ -22,6 +22,8 @@ public:
     const std::vector<MeshRenderer*>& Renderers() const { return renderers_; }
     // Enabled cameras in drawing order: by depth, then by when they were enabled.
     std::vector<Camera*> CamerasInOrder() const;
+    // The same into `out`, which keeps its storage from frame to frame.
+    void CamerasInOrder(std::vector<Camera*>& out) const;
     const std::vector<Camera*>& Cameras() const { return cameras_; }
     // The first enabled light, or nullptr.
     DirectionalLight* Sun() const { return lights_.empty() ? nullptr : lights_.front(); }

@@ -21,7 +21,8 @@ struct Picture {
 
 struct FrameStats {
     int drawCalls = 0;
-    int triangles = 0;  // handed to the GPU this frame, after the renderer's own culling
+    int triangles = 0;     // handed to the GPU this frame, after the renderer's own culling
+    double prepareMs = 0;  // the renderer's own work on the processor, the driver's left out
 };
 
 class Renderer {
@@ -32,7 +33,13 @@ public:
     // Draws one frame off screen and reads it back.
     virtual Picture RenderToPicture(World& world, int width, int height) = 0;
     virtual FrameStats LastFrame() const = 0;
+    // Forgets everything kept between frames, so that the next one is built from nothing.
+    virtual void DropCaches() {}
 };
+
+// A solid mesh renderer that stays exactly as it is for this many frames after it is enabled is
+// merged into the still world, drawn from there until it changes.
+inline constexpr int kStillFramesToMerge = 60;
 
 // Looks up an OpenGL function by name (the platform's loader, e.g. the window library's).
 using GlFunctionLoader = void* (*)(const char* name);

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
+#include <string>
 
 #include <sys/wait.h>
 
@@ -27,6 +29,35 @@
 #include "engine/ui/text.h"
 
 using namespace engine;
+
+// Allocations made on the thread that asks for them to be counted (the renderer's own; the
+// driver's rasterizer threads are left out). The sanitizers bring their own allocator.
+#if defined(__SANITIZE_ADDRESS__)
+#define ISLEHEIST_COUNTS_ALLOCATIONS 0
+#else
+#define ISLEHEIST_COUNTS_ALLOCATIONS 1
+namespace {
+thread_local bool countAllocations = false;
+thread_local long allocationsCounted = 0;
+}  // namespace
+
+// The pair is malloc and free on both sides; the compiler cannot see that through gtest's
+// inlined factories.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t bytes) {
+    if (countAllocations) ++allocationsCounted;
+    if (void* p = std::malloc(bytes ? bytes : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+#endif
 
 namespace {
 
@@ -60,7 +91,12 @@ protected:
         if (!std::getenv("DISPLAY")) {
             GTEST_SKIP() << "needs a display: run under xvfb-run (scripts/test does)";
         }
-        ASSERT_NE(renderer, nullptr) << "no OpenGL 3.3 window on this display";
+        ASSERT_NE(renderer, nullptr) << "no OpenGL window on this display";
+        const char* es = std::getenv("ISLEHEIST_GLES");
+        int profile = 0;
+        SDL_GL_GetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, &profile);
+        EXPECT_EQ(profile == SDL_GL_CONTEXT_PROFILE_ES, es && std::string(es) != "0")
+            << "the context is not the one asked for";
     }
 
     // Sea to the horizon, an island in front of the camera, a white panel with a text.
@@ -208,3 +244,128 @@ TEST_F(DisplayWindowPicture, TheGameWritesAScreenshotOfTheAskedSize) {
     EXPECT_GT(fs::file_size(png), 1000u);  // a drawn scene, not one flat colour
     fs::remove_all(dir);
 }
+
+namespace {
+
+// Pixels that differ by more than a rounding step in some channel.
+int DifferingPixels(const Picture& a, const Picture& b) {
+    int differing = 0;
+    for (std::size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > 8) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    return differing;
+}
+
+// Frames drawn from what the renderer kept against the same frame built from nothing.
+class DisplayWindowReuse : public DisplayWindowPicture {
+protected:
+    // Ground that takes shadows, with boxes standing on it, under a shadow-casting sun.
+    void BuildYard() {
+        world.Service<RenderScene>().settings.fog = false;
+        GameObject* cam = world.CreateObject("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform().SetPosition({0, 14, -18});
+        cam->transform().LookAt({0, 0, 0});
+        camera = cam->AddComponent<Camera>();
+        camera->backgroundColor = kSky;
+        auto* sun = world.CreateObject("Sun")->AddComponent<DirectionalLight>();
+        sun->transform().SetEulerAngles({50, -30, 0});
+        Add(shapes::Box({60, 1, 60}, Color::Bytes(90, 190, 70)), {0, -0.5f, 0});
+        for (int i = 0; i < 4; ++i)
+            Add(shapes::Box({1.5f, 1.5f, 1.5f}, Color::Bytes(200, 80, 60)),
+                {-6.0f + 4.0f * static_cast<float>(i), 0.75f, 4});
+        tower = world.CreateObject("Tower");
+        tower->transform().SetPosition({0, 3, -2});
+        tower->AddComponent<MeshRenderer>(
+            Share(shapes::Box({2, 6, 2}, Color::Bytes(240, 240, 240))));
+    }
+    // Draws until everything still has been merged, and returns the last frame.
+    Picture Settle() {
+        Picture last;
+        for (int i = 0; i <= kStillFramesToMerge + 1; ++i)
+            last = renderer->RenderToPicture(world, kWidth, kHeight);
+        return last;
+    }
+    // The frame from what is kept must be the frame built afresh, and differ from `before`
+    // (else the change tested nothing).
+    void ExpectSameAsFresh(const Picture& before, const char* what) {
+        Picture kept = renderer->RenderToPicture(world, kWidth, kHeight);
+        renderer->DropCaches();
+        Picture fresh = renderer->RenderToPicture(world, kWidth, kHeight);
+        EXPECT_LE(DifferingPixels(kept, fresh), kWidth * kHeight / 1000) << what;
+        EXPECT_GT(DifferingPixels(before, fresh), 500) << what << " changed nothing on screen";
+    }
+
+    GameObject* tower = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DisplayWindowReuse, AMovingCameraDrawsWhatAFreshFrameDraws) {
+    BuildYard();
+    Picture before = Settle();
+    camera->transform().SetPosition({3, 12, -17});
+    camera->transform().LookAt({1, 0, 0});
+    ExpectSameAsFresh(before, "camera moved");
+}
+
+TEST_F(DisplayWindowReuse, AMovedShadowCasterTakesItsShadowAlong) {
+    BuildYard();
+    Picture before = Settle();
+    // Far enough that the tower and its shadow both move on screen.
+    tower->transform().SetPosition({6, 3, -4});
+    ExpectSameAsFresh(before, "tower moved");
+    Picture moved = Settle();
+    tower->transform().SetPosition({-6, 3, -4});
+    ExpectSameAsFresh(moved, "tower moved again after it was merged");
+}
+
+TEST_F(DisplayWindowReuse, AHiddenObjectAndItsShadowGoAndComeBack) {
+    BuildYard();
+    Picture before = Settle();
+    tower->SetActive(false);
+    ExpectSameAsFresh(before, "tower hidden");
+    Picture hidden = Settle();
+    tower->SetActive(true);
+    ExpectSameAsFresh(hidden, "tower shown again");
+    Picture shown = Settle();
+    EXPECT_LE(DifferingPixels(shown, before), kWidth * kHeight / 1000)
+        << "once merged again it draws as it did";
+}
+
+TEST_F(DisplayWindowReuse, AnObjectThatKeepsMovingIsDrawnWhereItIsEachFrame) {
+    BuildYard();
+    Picture before = Settle();
+    for (int frame = 0; frame < 3; ++frame) {
+        tower->transform().SetPosition({-4.0f + 3.0f * static_cast<float>(frame), 3, -2});
+        renderer->RenderToPicture(world, kWidth, kHeight);
+    }
+    tower->transform().SetPosition({5, 3, -2});
+    ExpectSameAsFresh(before, "tower moving");
+}
+
+#if ISLEHEIST_COUNTS_ALLOCATIONS
+TEST_F(DisplayWindowReuse, SteadyFramesWithMovingThingsAllocateNothing) {
+    BuildYard();
+    Settle();
+    auto frame = [&](int i) {
+        float sway = static_cast<float>(i % 4);
+        tower->transform().SetPosition({-3 + sway, 3, -2});
+        camera->transform().SetPosition({sway * 0.3f, 14, -18});
+        renderer->Render(world, kWidth, kHeight);
+    };
+    for (int i = 0; i < 8; ++i)  // buffers grow to what the motion needs
+        frame(i);
+    allocationsCounted = 0;
+    countAllocations = true;
+    for (int i = 0; i < 8; ++i)
+        frame(i);
+    countAllocations = false;
+    EXPECT_EQ(allocationsCounted, 0);
+}
+#endif

@@ -1,0 +1,302 @@
+// Sorting renderers into still and moving, baking chunks, drawing them.
+#include "engine/render/gl_static_world.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/gl_program.h"
+#include "engine/render/gl_vertex_layout.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/game_object.h"
+
+namespace engine::gl {
+namespace {
+
+// Larger things (the sea) go to a coarser grid, so that a tile's chunk keeps tile-sized bounds.
+constexpr float kLargeChunkSize = StaticWorld::kChunkSize * 10;
+
+std::uint64_t NewKeeper() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
+// Members are baked in this order, so that each of the three sets a pass draws is one range:
+// the receivers (first two), the casters (middle two), the rest (last two).
+enum class Group { ReceiveOnly, ReceiveAndCast, CastOnly, Neither };
+
+Group GroupOf(const MeshRenderer& r) {
+    if (r.receiveShadows) return r.castShadows ? Group::ReceiveAndCast : Group::ReceiveOnly;
+    return r.castShadows ? Group::CastOnly : Group::Neither;
+}
+
+}  // namespace
+
+// One baked look of a chunk: its buffers and the three ranges the passes draw.
+struct StaticWorld::Look {
+    MeshStream stream;
+    Range receivers, casters, others, all;
+    int step = 0;
+    std::uint64_t generation = 0;  // of the chunk it was baked for
+    std::uint64_t lastUsed = 0;
+    const struct Chunk* chunk = nullptr;
+};
+
+struct StaticWorld::Chunk {
+    // A view and the shadow map may want two steps at once; a third spares baking back and forth
+    // at a step's edge.
+    std::array<Look, 3> looks;
+    Vector3 center;
+    float radius = 0;
+    std::uint64_t generation = 1;
+    int members = 0, seen = 0;
+    bool dirty = false;
+    bool simplifies = false;  // some member has a simpler look
+};
+
+namespace {
+
+// Steps of how large a chunk's nearest point is drawn, in pixels per world unit; meshes without
+// simpler looks need only this one.
+constexpr int kFullDetail = 1000;
+
+int StepFor(const ViewScale& scale, Vector3 center, float radius) {
+    float reach = std::sqrt(scale.wRow[0] * scale.wRow[0] + scale.wRow[1] * scale.wRow[1] +
+                            scale.wRow[2] * scale.wRow[2]);
+    float w = scale.wRow[0] * center.x + scale.wRow[1] * center.y + scale.wRow[2] * center.z +
+              scale.wRow[3] - radius * reach;
+    if (w <= 1e-3f) return kFullDetail;
+    float perUnit = scale.pixelsPerUnit / w;
+    return std::clamp(static_cast<int>(std::floor(2 * std::log2(perUnit))), -60, kFullDetail - 1);
+}
+
+// The largest size a step stands for.
+float PixelsPerUnitAt(int step) {
+    return step >= kFullDetail ? INFINITY : std::exp2(static_cast<float>(step + 1) / 2);
+}
+
+const Mesh* LookAt(const Mesh* mesh, float pixelsAcross) {
+    while (mesh->lod && pixelsAcross < mesh->lodBelowPixels)
+        mesh = mesh->lod.get();
+    return mesh;
+}
+
+}  // namespace
+
+StaticWorld::StaticWorld() : keeper_(NewKeeper()) {}
+
+StaticWorld::~StaticWorld() = default;
+
+void StaticWorld::Forget() {
+    chunks_.clear();
+    chunkAt_.clear();
+    keeper_ = NewKeeper();
+    ++version_;
+}
+
+void StaticWorld::Gather(const std::vector<MeshRenderer*>& renderers,
+                         std::vector<Drawable>& moving) {
+    moving.clear();
+    members_.clear();
+    for (auto& chunk : chunks_)
+        chunk->seen = 0;
+    for (MeshRenderer* r : renderers)
+        Sort(*r, moving);
+    bool sorted = false;
+    for (std::size_t i = 0; i < chunks_.size(); ++i) {
+        Chunk& chunk = *chunks_[i];
+        // A member that was disabled or destroyed is simply not seen.
+        if (!chunk.dirty && chunk.seen == chunk.members) continue;
+        if (!sorted) {
+            // Small things first: they stand on the large ones (props on the ground), so the
+            // ground's hidden pixels fail the depth test instead of being shaded, then covered.
+            std::stable_sort(members_.begin(), members_.end(), [](const auto* a, const auto* b) {
+                return a->drawMemory.radius < b->drawMemory.radius;
+            });
+            sorted = true;
+            ++version_;
+        }
+        Enlist(chunk, static_cast<int>(i));
+    }
+}
+
+void StaticWorld::Sort(MeshRenderer& r, std::vector<Drawable>& moving) {
+    MeshRenderer::DrawMemory& m = r.drawMemory;
+    const std::uint64_t meshId = r.mesh ? r.mesh->Id() : 0;
+    const std::uint32_t version = r.transform().Version();
+    const bool mine = m.keeper == keeper_;
+    const bool inChunk =
+        mine && m.chunk >= 0 &&
+        chunks_[static_cast<std::size_t>(m.chunk)]->generation == m.chunkGeneration;
+    const bool same = mine && m.transformVersion == version && m.meshId == meshId &&
+                      m.color == r.color && m.castShadows == r.castShadows &&
+                      m.receiveShadows == r.receiveShadows;
+    if (!same) {
+        if (inChunk) chunks_[static_cast<std::size_t>(m.chunk)]->dirty = true;
+        m = {keeper_, version, meshId, r.color, r.castShadows, r.receiveShadows, 0, mine,
+             {},      0,       -1,     0};
+    } else if (inChunk) {
+        ++chunks_[static_cast<std::size_t>(m.chunk)]->seen;
+        members_.push_back(&r);
+        return;
+    } else {
+        m.stillFrames = std::min(m.stillFrames + 1, kResettleFrames);
+    }
+    Drawable d;
+    if (!MakeDrawable(r, d)) return;
+    if (m.stillFrames >= (m.moved ? kResettleFrames : kSettleFrames) && r.color.a >= 1) {
+        m.chunk = ChunkFor(d);
+        m.radius = d.radius;
+        m.center = d.center;
+        chunks_[static_cast<std::size_t>(m.chunk)]->dirty = true;
+        members_.push_back(&r);
+        return;
+    }
+    moving.push_back(d);
+}
+
+int StaticWorld::ChunkFor(const Drawable& d) {
+    const bool large = d.radius > kChunkSize;
+    const float size = large ? kLargeChunkSize : kChunkSize;
+    auto cell = [size](float v) { return static_cast<int>(std::floor(v / size + 0.5f)); };
+    auto key = std::make_tuple(large ? 1 : 0, cell(d.center.x), cell(d.center.z));
+    auto found = chunkAt_.find(key);
+    if (found != chunkAt_.end()) return found->second;
+    chunks_.push_back(std::make_unique<Chunk>());
+    int index = static_cast<int>(chunks_.size() - 1);
+    chunkAt_.emplace(key, index);
+    return index;
+}
+
+void StaticWorld::Enlist(Chunk& chunk, int index) {
+    glm::vec3 lo(INFINITY), hi(-INFINITY);
+    int members = 0;
+    bool simplifies = false;
+    for (MeshRenderer* r : members_) {
+        MeshRenderer::DrawMemory& m = r->drawMemory;
+        if (m.chunk != index) continue;
+        m.chunkGeneration = chunk.generation + 1;
+        ++members;
+        simplifies = simplifies || r->mesh->lod;
+        glm::vec3 c(m.center.x, m.center.y, m.center.z);
+        lo = glm::min(lo, c - m.radius);
+        hi = glm::max(hi, c + m.radius);
+    }
+    ++chunk.generation;
+    chunk.members = members;
+    chunk.dirty = false;
+    chunk.simplifies = simplifies;
+    glm::vec3 c = (lo + hi) * 0.5f;
+    chunk.center = {c.x, c.y, c.z};
+    chunk.radius = members > 0 ? glm::length(hi - lo) * 0.5f : 0;
+}
+
+StaticWorld::Look& StaticWorld::LookFor(Chunk& chunk, int index, const ViewScale& scale) {
+    int step = chunk.simplifies ? StepFor(scale, chunk.center, chunk.radius) : kFullDetail;
+    Look* pick = &chunk.looks[0];
+    for (Look& look : chunk.looks) {
+        if (look.generation == chunk.generation && look.step == step) {
+            look.lastUsed = frame_;
+            return look;
+        }
+        // Else the oldest, one of another generation before all.
+        auto age = [&](const Look& l) {
+            return l.generation == chunk.generation ? l.lastUsed + 1 : 0;
+        };
+        if (age(look) < age(*pick)) pick = &look;
+    }
+    pick->generation = chunk.generation;
+    pick->step = step;
+    pick->lastUsed = frame_;
+    Bake(*pick, index, step);
+    return *pick;
+}
+
+void StaticWorld::Bake(Look& look, int index, int step) {
+    baked_.Clear();
+    scratch_.instances.clear();
+    const float perUnit = PixelsPerUnitAt(step);
+    std::size_t ends[4] = {};
+    for (int g = 0; g < 4; ++g) {
+        for (MeshRenderer* r : members_) {
+            Drawable d;
+            if (r->drawMemory.chunk != index || static_cast<int>(GroupOf(*r)) != g ||
+                !MakeDrawable(*r, d)) {
+                continue;
+            }
+            DrawInstance inst;
+            std::memcpy(inst.model, d.model, sizeof inst.model);
+            inst.color = d.color;
+            auto at = static_cast<std::uint32_t>(scratch_.instances.size());
+            scratch_.instances.push_back(inst);
+            AppendMerged(scratch_, {LookAt(d.mesh, 2 * d.radius * perUnit), at, 1}, baked_);
+        }
+        ends[g] = baked_.indices.size();
+    }
+    look.receivers = {0, ends[1]};
+    look.casters = {ends[0], ends[2] - ends[0]};
+    look.others = {ends[1], ends[3] - ends[1]};
+    look.all = {0, ends[3]};
+    look.stream.Upload(baked_.vertices, baked_.indices);
+}
+
+void StaticWorld::DrawView(const glm::mat4& viewProj, float viewportHeight, Vector3 eye,
+                           const glm::mat4* shadowViewProj, const Program& shadowed,
+                           const Program& unshadowed, FrameStats& stats) {
+    ++frame_;
+    const CullVolume view = CullVolume::FromViewProjection(glm::value_ptr(viewProj));
+    const ViewScale scale = ViewScale::FromViewProjection(glm::value_ptr(viewProj), viewportHeight);
+    CullVolume reach{};
+    if (shadowViewProj) reach = CullVolume::FromViewProjection(glm::value_ptr(*shadowViewProj));
+    visible_.clear();
+    for (std::size_t i = 0; i < chunks_.size(); ++i) {
+        Chunk& chunk = *chunks_[i];
+        if (chunk.members == 0 || !view.Intersects(chunk.center, chunk.radius)) continue;
+        bool inReach = shadowViewProj && reach.Intersects(chunk.center, chunk.radius);
+        float distance = Vector3::Distance(chunk.center, eye) - chunk.radius;
+        visible_.push_back({&LookFor(chunk, static_cast<int>(i), scale), distance, inReach});
+    }
+    // Near to far, so that hidden pixels fail the depth test before they are shaded.
+    std::sort(visible_.begin(), visible_.end(),
+              [](const Visible& a, const Visible& b) { return a.distance < b.distance; });
+    shadowed.Use();
+    for (const Visible& v : visible_) {
+        if (v.shadowed) DrawRange(*v.look, v.look->receivers, stats);
+    }
+    unshadowed.Use();
+    for (const Visible& v : visible_)
+        DrawRange(*v.look, v.shadowed ? v.look->others : v.look->all, stats);
+    glBindVertexArray(0);
+}
+
+void StaticWorld::DrawCasters(const glm::mat4& lightViewProj, float mapSize, FrameStats& stats) {
+    ++frame_;
+    const CullVolume light = CullVolume::FromViewProjection(glm::value_ptr(lightViewProj));
+    const ViewScale scale = ViewScale::FromViewProjection(glm::value_ptr(lightViewProj), mapSize);
+    for (std::size_t i = 0; i < chunks_.size(); ++i) {
+        Chunk& chunk = *chunks_[i];
+        if (chunk.members == 0 || !light.Intersects(chunk.center, chunk.radius)) continue;
+        const Look& look = LookFor(chunk, static_cast<int>(i), scale);
+        DrawRange(look, look.casters, stats);
+    }
+    glBindVertexArray(0);
+}
+
+void StaticWorld::DrawRange(const Look& look, Range range, FrameStats& stats) {
+    if (range.count == 0) return;
+    glBindVertexArray(look.stream.vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
+                   BufferOffset(range.first * sizeof(std::uint32_t)));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(range.count / 3);
+    unflushed_ += range.count;
+    if (unflushed_ >= kPieceIndices) {
+        glFlush();
+        unflushed_ = 0;
+    }
+}
+
+}  // namespace engine::gl
