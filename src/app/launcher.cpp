@@ -81,7 +81,7 @@ int RunGame(const Options& options) {
         }
         world.LoadScene(tape.Scene(StartScene(options)));
         std::optional<Autoplay> bot;
-        if (options.autoplay) bot.emplace();
+        if (options.autoplay) bot.emplace(options.playOn);
         Autoplay* player = bot ? &*bot : nullptr;
         code = options.headless ? RunHeadless(world, options,
                                               {script ? &*script : nullptr, tape.Player(), player})

@@ -47,6 +47,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_flag("--gles", o.gles, "Draw with OpenGL ES 3.0 instead of the desktop core profile");
     auto* autoplay =
         cli.add_flag("--autoplay", o.autoplay, "Let a bot play with the stick, as a player would");
+    cli.add_flag("--play-on", o.playOn, "With --autoplay: go on playing once the plan is done")
+        ->needs(autoplay);
     auto* record = cli.add_option("--record", o.record, "Write the seed and every frame's input");
     cli.add_option("--replay", o.replay,
                    "Play a --record tape back headless, from the save it began with (the save "

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/autoplay/eyes.h"
+#include "app/autoplay/health.h"
 #include "app/autoplay/route.h"
 #include "app/quit_signal.h"
 #include "app/walk_command.h"
@@ -60,13 +61,16 @@ double GameMinutes(engine::World& world) {
 void Autoplay::Frame(engine::World& world) {
     const std::optional<autoplay::Counters> counters = autoplay::ReadCounters();
     const std::optional<Vector3> at = autoplay::PlayerAt();
-    if (done_ || !counters || !at) return;
+    if (world.clock().time >= nextHealth_) {
+        nextHealth_ += kHealthPeriod;
+        autoplay::LogHealth(world);
+    }
+    if (!counters || !at) return;
     if (!tiles_) tiles_ = counters->tiles;
     if (counters->tiles > *tiles_) Report(world, counters->tiles);
-    const std::vector<autoplay::SignSeen> signs = autoplay::ShownSigns();
-    if (counters->tiles >= kPlanTiles && signs.empty()) {
+    if (!planDone_ && counters->tiles >= kPlanTiles && autoplay::ShownSigns().empty()) {
         Finish(world);
-        return;
+        if (!playOn_) return;
     }
     std::optional<Vector3> goal = AffordableSign(counters->coins);
     if (!goal) goal = Nearest(autoplay::People(), *at);
@@ -84,7 +88,7 @@ void Autoplay::Report(engine::World& world, std::size_t tiles) {
 }
 
 void Autoplay::Finish(engine::World& world) {
-    done_ = true;
+    planDone_ = true;
     const CoinLedger& books = GameManager::ExistingInstance()->Ledger();
     // Built piecewise: g++ 12 warns falsely on chains of string additions.
     std::string line = "autoplay: the plan is done after " + std::to_string(GameMinutes(world));
@@ -96,7 +100,7 @@ void Autoplay::Finish(engine::World& world) {
     }
     line.append("; spent ").append(std::to_string(books.Spent()));
     engine::Log::Info(line);
-    RequestQuit();
+    if (!playOn_) RequestQuit();
 }
 
 }  // namespace app
