@@ -11,6 +11,8 @@
 #include "engine/log/log.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
+#include "ui/modal_panel.h"
+#include "ui/ui_manager.h"
 
 namespace app {
 namespace {
@@ -65,7 +67,8 @@ void Autoplay::Frame(engine::World& world) {
         nextHealth_ += kHealthPeriod;
         autoplay::LogHealth(world);
     }
-    if (!counters || !at) return;
+    finger_.Lift(world);
+    if (!counters || !at || UsePanels(world)) return;
     if (!tiles_) tiles_ = counters->tiles;
     if (counters->tiles > *tiles_) Report(world, counters->tiles);
     if (!planDone_ && counters->tiles >= kPlanTiles && autoplay::ShownSigns().empty()) {
@@ -75,6 +78,22 @@ void Autoplay::Frame(engine::World& world) {
     std::optional<Vector3> goal = AffordableSign(counters->coins);
     if (!goal) goal = Nearest(autoplay::People(), *at);
     if (goal) WalkBy(world, Route(*at, *goal, autoplay::Tiles()));
+}
+
+bool Autoplay::UsePanels(engine::World& world) {
+    if (ModalPanel* top = ModalPanel::Top()) {
+        for (const char* name : {"DoubleCoinBtn", "GetCoinBtn", "CloseBtn"}) {
+            if (finger_.Press(world, top->gameObject(), name)) break;
+        }
+        return true;
+    }
+    const GameManager* manager = GameManager::ExistingInstance();
+    engine::Transform* hud = UIManager::Instance()->GetPanel(ScenceType::GAME, PanelType::MAIN);
+    if (hud && manager->doubleCoin == 1 && world.clock().time >= nextDouble_ &&
+        finger_.Press(world, hud->gameObject(), "DoubleButton")) {
+        nextDouble_ = world.clock().time + kDoublePeriod;
+    }
+    return false;
 }
 
 void Autoplay::Report(engine::World& world, std::size_t tiles) {

@@ -1,12 +1,15 @@
 // --autoplay: a bot that plays the game with what a player has. It looks at the islands and the
 // HUD's counters and moves the virtual stick, frame by frame, before each frame's input step:
-// onto a sign it can pay, else towards the nearest person. It prints a line for every tile
-// bought and, once the plan has no sign left to offer, a summary and (unless told to play on)
-// the end of the run.
+// onto a sign it can pay, else towards the nearest person. It presses through the panels that
+// open (taking the doubled coins where offered) and asks for doubled coins now and then. It prints
+// a line for every tile bought and, once the plan has no sign left to offer, a summary and (unless
+// told to play on) the end of the run.
 #pragma once
 
 #include <cstddef>
 #include <optional>
+
+#include "app/autoplay/finger.h"
 
 namespace engine {
 class World;
@@ -21,6 +24,8 @@ public:
 
     // Every so much game time the bot logs how the process keeps.
     static constexpr double kHealthPeriod = 600;
+    // How often the bot asks the HUD for doubled coins.
+    static constexpr double kDoublePeriod = 120;
 
     // `playOn`: after the plan, go on playing instead of ending the run.
     explicit Autoplay(bool playOn) : playOn_(playOn) {}
@@ -29,6 +34,9 @@ public:
     void Frame(engine::World& world);
 
 private:
+    // Presses through an open panel (true: the game waits for it), and now and then the HUD's
+    // double-coin button.
+    bool UsePanels(engine::World& world);
     void Report(engine::World& world, std::size_t tiles);
     void Finish(engine::World& world);
 
@@ -36,6 +44,8 @@ private:
     std::optional<std::size_t> tiles_;
     bool planDone_ = false;
     double nextHealth_ = kHealthPeriod;
+    double nextDouble_ = kDoublePeriod;
+    autoplay::Finger finger_;
 };
 
 }  // namespace app
