@@ -77,7 +77,10 @@ void RegisterStateFields() {
 }  // namespace
 
 void RegisterGameCoreHooks() {
-    RegisterScriptCommand("coins", ParseCoins);
+    RegisterScriptCommand("coins", "N",
+                          "changes the coins by N as a payment does (a spend beyond the balance is "
+                          "refused); does not wait",
+                          ParseCoins);
     RegisterStateFields();
 }
 

@@ -1,46 +1,114 @@
 #include "app/options.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <regex>
 
 #include <CLI/CLI.hpp>
 
+#include "app/script/script_command.h"
+
 namespace app {
 namespace {
 
+// Values that are checked after parsing, so that every refusal names the accepted range.
+struct RawValues {
+    std::string seed, seconds, size;
+};
+
+std::optional<int> Refuse(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return 2;
+}
+
+// The whole text as a number; nullopt for a sign an unsigned type lacks, overflow or a rest.
+template <class T>
+std::optional<T> ParseWhole(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [at, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || at != end) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseSeconds(const std::string& text) {
+    std::optional<double> value = ParseWhole<double>(text);
+    if (!value || !std::isfinite(*value) || *value < 0 || *value > kMaxSeconds) return std::nullopt;
+    return value;
+}
+
 bool ParseSize(const std::string& text, int& w, int& h) {
-    static const std::regex pattern(R"(([1-9][0-9]{1,4})x([1-9][0-9]{1,4}))");
+    static const std::regex pattern(R"(([0-9]{1,5})x([0-9]{1,5}))");
     std::smatch m;
     if (!std::regex_match(text, m, pattern)) return false;
     w = std::stoi(m[1]);
     h = std::stoi(m[2]);
-    return w <= 8192 && h <= 8192;
+    auto inside = [](int side) { return side >= kMinPictureSide && side <= kMaxPictureSide; };
+    return inside(w) && inside(h);
+}
+
+std::optional<int> CheckValues(const RawValues& raw, Options& o) {
+    if (!raw.seed.empty()) {
+        o.seed = ParseWhole<std::uint64_t>(raw.seed);
+        if (!o.seed) {
+            return Refuse("--seed: \"" + raw.seed + "\" is not a whole number from 0 to " +
+                          std::to_string(UINT64_MAX));
+        }
+    }
+    if (!raw.seconds.empty()) {
+        o.seconds = ParseSeconds(raw.seconds);
+        if (!o.seconds) {
+            return Refuse("--seconds: \"" + raw.seconds + "\" is not a number from 0 to " +
+                          std::to_string(static_cast<long long>(kMaxSeconds)));
+        }
+    }
+    if (!raw.size.empty() && !ParseSize(raw.size, o.width, o.height)) {
+        return Refuse("--size: \"" + raw.size + "\" is not WxH with each side from " +
+                      std::to_string(kMinPictureSide) + " to " + std::to_string(kMaxPictureSide) +
+                      " (for example 720x1280)");
+    }
+    return std::nullopt;
+}
+
+std::optional<int> CheckCombinations(const Options& o) {
+    if (o.headless && !o.screenshot.empty())
+        return Refuse("--screenshot draws in a window; it cannot be used with --headless");
+    if (o.headless && o.benchRender)
+        return Refuse("--bench-render draws in a window; it cannot be used with --headless");
+    if (!o.script.empty() && o.benchRender)
+        return Refuse("--script drives play; it cannot be used with --bench-render");
+    // A script also changes the game by its own commands, which no tape could carry.
+    if (!o.record.empty() && !o.script.empty())
+        return Refuse("--record takes a played run; a --script run repeats by itself");
+    if (o.autoplay && !o.script.empty())
+        return Refuse("--autoplay plays by itself; it takes no --script");
+    if (!o.replay.empty() && !o.script.empty())
+        return Refuse("--replay plays the tape's input; it takes no --script");
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     CLI::App cli{"Isle Heist: rob the islands, buy the sea."};
+    RawValues raw;
     cli.set_version_flag("--version", std::string("isleheist ") + ISLEHEIST_VERSION);
     cli.add_flag("--headless", o.headless, "Run without a window at a fixed frame time");
     cli.add_option("--fps", o.fps, "Frames per second of a headless run")
         ->check(CLI::Range(1, 1000))
         ->default_val(60);
-    std::uint64_t seed = 0;
     auto* seedOpt =
-        cli.add_option("--seed", seed, "Seed of the random source (default: the clock)");
-    double seconds = 0;
-    auto* secondsOpt = cli.add_option("--seconds", seconds, "Game time to run, then exit")
-                           ->check(CLI::Range(0.0, 1e7));
+        cli.add_option("--seed", raw.seed, "Seed of the random source (default: the clock)");
+    auto* secondsOpt = cli.add_option("--seconds", raw.seconds, "Game time to run, then exit");
     cli.add_option("--save-dir", o.saveDir, "Folder of the save file (created when missing)");
-    cli.add_option("--script", o.script, "Input script for a headless run")
+    cli.add_option("--script", o.script, "Input script, one command a line (see below)")
         ->check(CLI::ExistingFile);
     cli.add_flag("--dump-state", o.dumpState, "Print the game state as JSON on stdout at exit");
     cli.add_option("--lang", o.lang, "Language of the texts for this run")
         ->check(CLI::IsMember({"en", "zh"}));
     cli.add_option("--screenshot", o.screenshot, "Run --seconds, draw one frame, save it as PNG");
-    std::string size;
-    cli.add_option("--size", size, "Picture size of --screenshot, WxH (default 720x1280)");
+    cli.add_option("--size", raw.size, "Picture size of --screenshot, WxH (default 720x1280)");
     cli.add_flag("--bench-render", o.benchRender, "Measure frame times of the game in play");
     cli.add_option("--bench-scene", o.benchScene, "Scene of --bench-render")
         ->check(CLI::IsMember({"play", "stress", "stress-drift"}));
@@ -60,36 +128,15 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         ->excludes(secondsOpt);
     cli.add_option("--start", o.start, "Scene to start in: menu or game")
         ->check(CLI::IsMember({"menu", "game"}));
+    cli.footer("Script commands:\n" + ScriptCommandHelp());
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e) == 0 ? 0 : 2;
     }
-    if (*seedOpt) o.seed = seed;
-    if (*secondsOpt) o.seconds = seconds;
-    if (!size.empty() && !ParseSize(size, o.width, o.height)) {
-        std::fprintf(stderr, "--size: \"%s\" is not WxH (for example 720x1280)\n", size.c_str());
-        return 2;
-    }
+    if (auto code = CheckValues(raw, o)) return code;
     if (!o.replay.empty()) o.headless = true;
-    if (!o.record.empty() && !o.script.empty()) {
-        // A script also changes the game by its own commands, which no tape could carry.
-        std::fprintf(stderr, "--record takes a played run; a --script run repeats by itself\n");
-        return 2;
-    }
-    if (o.autoplay && !o.script.empty()) {
-        std::fprintf(stderr, "--autoplay plays by itself; it takes no --script\n");
-        return 2;
-    }
-    if (!o.replay.empty() && !o.script.empty()) {
-        std::fprintf(stderr, "--replay plays the tape's input; it takes no --script\n");
-        return 2;
-    }
-    if (!o.script.empty() && !o.headless && o.screenshot.empty()) {
-        std::fprintf(stderr, "--script needs --headless or --screenshot\n");
-        return 2;
-    }
-    return std::nullopt;
+    return CheckCombinations(o);
 }
 
 }  // namespace app

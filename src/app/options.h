@@ -29,8 +29,13 @@ struct Options {
     std::string start;  // "menu" or "game"; empty: the menu only in an interactive window
 };
 
+// Limits of the values the command line accepts; the messages for bad values name them.
+inline constexpr double kMaxSeconds = 1e7;
+inline constexpr int kMinPictureSide = 1, kMaxPictureSide = 8192;
+
 // Parses argv. Returns an exit code when the program should stop at once (--help and
-// --version: 0; an unknown option or a bad value: 2, with the message printed).
+// --version: 0; an unknown option or a bad value: 2, with the message printed). The help lists
+// the script commands, so they must be registered first.
 std::optional<int> ParseOptions(int argc, char** argv, Options& options);
 
 }  // namespace app

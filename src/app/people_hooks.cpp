@@ -120,7 +120,10 @@ std::unique_ptr<ScriptCommand> ParseChase(const std::vector<std::string>& args,
 }  // namespace
 
 void RegisterPeopleHooks() {
-    RegisterScriptCommand("chase-people", ParseChase);
+    RegisterScriptCommand("chase-people", "N [TIMEOUT]",
+                          "walks the player at the nearest standing people and waits until N "
+                          "have fallen (fails after TIMEOUT, default 60)",
+                          ParseChase);
     RegisterStateField("people", People);
 }
 

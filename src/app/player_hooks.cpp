@@ -99,9 +99,15 @@ nlohmann::ordered_json PlayerState(engine::World&) {
 }  // namespace
 
 void RegisterPlayerHooks() {
-    RegisterScriptCommand("walkto", ParseWalkTo);
-    RegisterScriptCommand("walkto-object", ParseWalkToObject);
-    RegisterScriptCommand("walkto-sign", ParseWalkToSign);
+    RegisterScriptCommand("walkto", "X Z [TIMEOUT]",
+                          "walks the player to (X, Z) and waits until there (fails after TIMEOUT)",
+                          ParseWalkTo);
+    RegisterScriptCommand("walkto-object", "PATH [TIMEOUT]",
+                          "walks the player to the object at PATH and waits until there",
+                          ParseWalkToObject);
+    RegisterScriptCommand("walkto-sign", "X Z SIDE [TIMEOUT]",
+                          "walks onto the SIDE sign of the tile at (X, Z) and waits until there",
+                          ParseWalkToSign);
     RegisterStateField("player", PlayerState);
 }
 

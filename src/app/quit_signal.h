@@ -1,12 +1,18 @@
-// SIGINT and SIGTERM, and the menu's quit button, ask the game to leave cleanly (the frame loop
-// ends, the store is written).
+// SIGINT, SIGTERM and SIGHUP, and the menu's quit button, ask the game to leave cleanly: the
+// frame loop ends and the store is written. The handlers do not restart interrupted reads, so a
+// blocked read returns and the caller can notice the request.
 #pragma once
+
+#include <string>
 
 namespace app {
 
 void InstallQuitSignals();
 bool QuitRequested();
-// Leaving asked for by the game itself (the host's "OutGame").
+// Leaving asked for by the game itself (the menu's QUIT, the host's "OutGame").
 void RequestQuit();
+bool QuitAskedByGame();
+// What asked, for the log: "stopped by SIGTERM", "ended by the game"; "" when nothing did.
+std::string QuitReason();
 
 }  // namespace app

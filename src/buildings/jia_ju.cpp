@@ -2,6 +2,7 @@
 // finds the player within reach; hiding the piece ends them all, so it is counted once.
 #include "buildings/jia_ju.h"
 
+#include "core/saturating.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
@@ -56,7 +57,8 @@ engine::Routine JiaJu::CoinMove() {
 bool JiaJu::Collect() {
     if (DistanceToPlayer(transform()) >= kCollectDistance) return false;
     if (GameManager* manager = GameManager::ExistingInstance(); manager && manager->vars) {
-        ++manager->vars->playerBag.jiaJuCount;
+        std::int32_t& count = manager->vars->playerBag.jiaJuCount;
+        count = SaturatingAdd(count, 1);
         manager->SetArchive();
     }
     gameObject().SetActive(false);

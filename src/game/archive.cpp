@@ -1,7 +1,8 @@
 // The save archive: the progress record under "archiveSign" (fields joined by "_") and the
 // island layout under "mapInfo". A damaged record never costs the player what can still be
 // read: every field that parses is applied, the layout is still rebuilt, and the damaged text
-// is kept beside it under "<key>.damaged".
+// is kept beside it under "<key>.damaged" (".damaged.2" and on when an earlier, different
+// damaged text is kept there already).
 #include <string_view>
 
 #include "core/record_text.h"
@@ -17,13 +18,23 @@ constexpr std::string_view kArchiveKey = "archiveSign";
 constexpr std::string_view kMapKey = "mapInfo";
 // Records written before the car key, pistol and furniture count were saved have twelve fields.
 constexpr std::size_t kOldFieldCount = 12;
+// The player's level counts from 1; every other number in the record from 0.
+constexpr std::size_t kLevelField = 3;
+
+// The key that holds `text`, or the first free one, so no damaged text replaces another.
+std::string DamagedKey(std::string_view key, const std::string& text) {
+    std::string aside = std::string(key) + ".damaged";
+    for (int n = 2; engine::Prefs::HasKey(aside) && engine::Prefs::GetString(aside) != text; ++n)
+        aside = std::string(key) + ".damaged." + std::to_string(n);
+    return aside;
+}
 
 void KeepDamaged(std::string_view key, const std::string& text, const std::string& problem) {
-    const std::string aside = std::string(key) + ".damaged";
+    const std::string aside = DamagedKey(key, text);
     engine::Prefs::SetString(aside, text);
-    engine::Log::Warning("the saved \"" + std::string(key) + "\" is damaged (" + problem +
-                         "); what could be read is used and the text is kept under \"" + aside +
-                         "\"");
+    engine::Log::Warning(
+        "the saved \"" + std::string(key) + "\" is damaged (" + engine::Printable(problem) +
+        "); what could be read is used and the text is kept under \"" + aside + "\"");
 }
 
 struct FieldText {
@@ -31,13 +42,16 @@ struct FieldText {
     std::string operator()(const bool* value) const { return std::string(BoolText(*value)); }
 };
 
-// Parses the whole text into the field; false when it is not of the field's kind.
+// Parses the whole text into the field; false when it is not of the field's kind or is a
+// number the game never writes there (below `minimum`).
 struct FieldParse {
     std::string_view text;
+    std::int32_t minimum;
     bool operator()(std::int32_t* value) const {
         auto parsed = engine::ParseInt(text);
-        if (parsed) *value = *parsed;
-        return parsed.has_value();
+        if (!parsed || *parsed < minimum) return false;
+        *value = *parsed;
+        return true;
     }
     bool operator()(bool* value) const {
         auto parsed = ParseBoolText(text);
@@ -63,14 +77,20 @@ std::string GameManager::ReadProgressRecord(const std::string& text) {
     const std::vector<ArchiveField> fields = ArchiveFields();
     std::string problem;
     for (std::size_t i = 0; i < pieces.size() && i < fields.size(); ++i) {
-        if (!std::visit(FieldParse{pieces[i]}, fields[i]) && problem.empty()) {
-            problem =
-                "field " + std::to_string(i) + " \"" + std::string(pieces[i]) + "\" does not parse";
+        const std::int32_t minimum = i == kLevelField ? 1 : 0;
+        if (!std::visit(FieldParse{pieces[i], minimum}, fields[i]) && problem.empty()) {
+            problem = "field " + std::to_string(i) + " \"" + std::string(pieces[i]) +
+                      "\" is not a valid value";
         }
     }
     if (problem.empty() && pieces.size() < kOldFieldCount) {
         problem = std::to_string(pieces.size()) + " fields instead of at least " +
                   std::to_string(kOldFieldCount);
+    }
+    // A later version's record: its extra fields would be lost at the next save.
+    if (problem.empty() && pieces.size() > fields.size()) {
+        problem = std::to_string(pieces.size()) + " fields, more than the " +
+                  std::to_string(fields.size()) + " this version knows";
     }
     return problem;
 }
@@ -91,6 +111,7 @@ void GameManager::GetArchive() {
 }
 
 void GameManager::SetArchive() {
+    if (mapInit) mapInit->ApplyRequestedChange();
     std::string record;
     for (const ArchiveField& field : ArchiveFields()) {
         if (!record.empty()) record += '_';

@@ -7,6 +7,7 @@
 
 #include "core/audio_manager.h"
 #include "core/event_center.h"
+#include "core/saturating.h"
 #include "engine/input/input_system.h"
 #include "engine/log/log.h"
 #include "engine/math/float_text.h"
@@ -72,18 +73,15 @@ bool GameManager::DiamondsChangeR(int _diamonds) {
 }
 
 bool GameManager::ApplyChange(std::int32_t& total, int change, EventType gainEvent) {
-    // Sums in 64 bits: a huge gain stops at the largest balance instead of wrapping negative.
-    const std::int64_t after = std::int64_t{total} + change;
-    if (after < 0) return false;
+    if (std::int64_t{total} + change < 0) return false;
     if (change > 0) EventCenter::Broadcast(gainEvent, change);
-    total = static_cast<std::int32_t>(
-        std::min<std::int64_t>(after, std::numeric_limits<std::int32_t>::max()));
+    total = SaturatingAdd(total, change);
     return true;
 }
 
 void GameManager::ExpChange(int expAdd) {
     if (expAdd <= 0) return;
-    vars->playerAttributes.exp += 1;
+    vars->playerAttributes.exp = SaturatingAdd(vars->playerAttributes.exp, 1);
     EventCenter::Broadcast(EventType::EXPAdd, int{vars->playerAttributes.exp});
 }
 

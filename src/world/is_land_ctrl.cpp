@@ -6,6 +6,7 @@
 
 #include "core/event_center.h"
 #include "core/manger_vars.h"
+#include "core/saturating.h"
 #include "engine/log/log.h"
 #include "game/game_manager.h"
 #include "missions/messio_system.h"
@@ -66,7 +67,7 @@ void IsLandCtrl::Start() {
 void IsLandCtrl::InitIsland() {
     engine::Transform* root = transform().Parent();
     if (MapInit* mapInit = root ? root->gameObject().GetComponent<MapInit>() : nullptr) {
-        mapInit->SetIsLandChange();
+        mapInit->RequestIsLandChange();
     }
     WidenBounds();
     ShowToolPickups();
@@ -123,7 +124,7 @@ void IsLandCtrl::OnEnterStay(engine::GameObject& sign) {
         InstateNewIsLand(sign);
         MessioSystem::Report(kBuyTileMission, 1);
     }
-    lessTurns += SignFile > 1000 ? 5 : 1;
+    lessTurns = SaturatingAdd(lessTurns, SignFile > 1000 ? 5 : 1);
     SaveSignPrices(Editor().mapPos);
 }
 

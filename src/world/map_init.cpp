@@ -47,7 +47,16 @@ std::string PositionText(engine::Vector3 p) {
 
 }  // namespace
 
+void MapInit::LateUpdate() {
+    ApplyRequestedChange();
+}
+
+void MapInit::ApplyRequestedChange() {
+    if (changeRequested_) SetIsLandChange();
+}
+
 void MapInit::SetIsLandChange() {
+    changeRequested_ = false;
     maps.clear();
     for (int i = 1; i < transform().ChildCount(); ++i) {
         GameObject& tile = Tile(i);
@@ -72,11 +81,21 @@ std::string MapInit::StartLoadMap() {
     const std::string text = MapInfo();
     if (text.empty()) return {};
     const std::vector<std::string_view> pieces = SplitText(text, '/');
+    // Fields of a later version are not read, but the next recording would drop them: such a
+    // record loads whole and is still kept aside.
+    std::string laterFields;
     for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+        const std::string where = "entry " + std::to_string(i) + ": ";
+        if (i == kMostEntries) {
+            return where + "the world holds at most " + std::to_string(kMostEntries) +
+                   " tiles; the rest of the record is not loaded";
+        }
         std::string problem;
         std::optional<Map> map = ParseEntry(pieces[i], problem);
-        const std::string where = "entry " + std::to_string(i) + ": ";
         if (!map) return where + problem;
+        if (laterFields.empty() && SplitText(pieces[i], '|').size() > kEntryFields) {
+            laterFields = where + "more fields than this version knows";
+        }
         // The first entry is the starting tile, which the scene already holds.
         if (i == 0) {
             ApplySigns(Tile(1), *map);
@@ -93,7 +112,7 @@ std::string MapInit::StartLoadMap() {
         ApplySigns(*tile, *map);
     }
     if (!pieces.back().empty()) return "the last entry is not closed by \"/\"";
-    return {};
+    return laterFields;
 }
 
 GameObject& MapInit::Tile(int childIndex) const {

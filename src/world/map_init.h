@@ -17,6 +17,7 @@
 class MapInit : public engine::Component {
 public:
     // One tile of the record; an entry's text is "type|x_y_z|Left|Right|Up|Down".
+    static constexpr std::size_t kEntryFields = 6;
     struct Map {
         std::int32_t IslandType = 0;
         engine::Vector3 Islandpos;
@@ -29,14 +30,26 @@ public:
     // The sign children of a tile root, in the record's order.
     static constexpr std::array<std::string_view, 4> kSignNames = {"Left", "Right", "Up", "Down"};
 
+    // The plan grows the world to 27 tiles; a record with more entries than this was not
+    // written by the game, and loading it whole could stall the start for minutes.
+    static constexpr std::size_t kMostEntries = 64;
+
     std::vector<Map> maps;
+
+    void LateUpdate() override;
 
     // Rewrites `maps` and the record (vars.gameMapEditor.mapInfo) from the tiles now present.
     void SetIsLandChange();
+    // Asks for SetIsLandChange at the end of the frame: however many tiles ask in one frame
+    // (all restored tiles do at once), the record is rebuilt once.
+    void RequestIsLandChange() { changeRequested_ = true; }
+    // Runs an asked-for rebuild now, so a save in the middle of a frame holds the new layout.
+    void ApplyRequestedChange();
     // Makes the recorded tiles and restores the sign states. A damaged record stops loading at
-    // its first bad entry (an entry that does not parse, names no template, or stands where a
-    // tile already stands) and keeps the tiles made so far; the result says what was wrong,
-    // "" when nothing was.
+    // its first bad entry (an entry that does not parse, names no template, stands where a tile
+    // already stands, or lies past kMostEntries) and keeps the tiles made so far; entries with
+    // more fields than kEntryFields load whole. The result says what was wrong or unknown, ""
+    // when nothing was.
     std::string StartLoadMap();
 
     static std::string EntryText(const Map& map);
@@ -49,4 +62,6 @@ private:
     const std::string* TemplateFor(std::int32_t islandType) const;
     bool Occupied(engine::Vector3 position) const;
     static void ApplySigns(engine::GameObject& tile, const Map& map);
+
+    bool changeRequested_ = false;
 };

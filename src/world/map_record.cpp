@@ -47,8 +47,9 @@ std::string MapInit::EntryText(const Map& map) {
 std::optional<MapInit::Map> MapInit::ParseEntry(std::string_view text, std::string& problem) {
     auto fields = SplitText(text, '|');
     // Only the first six fields carry meaning; more are tolerated.
-    if (fields.size() < 6) {
-        problem = Quoted(text) + " has " + std::to_string(fields.size()) + " fields instead of 6";
+    if (fields.size() < kEntryFields) {
+        problem = Quoted(text) + " has " + std::to_string(fields.size()) + " fields instead of " +
+                  std::to_string(kEntryFields);
         return std::nullopt;
     }
     Map map;

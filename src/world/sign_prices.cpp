@@ -53,11 +53,17 @@ SavedPrices ReadSaved() {
     const std::string text = engine::Prefs::GetString(kSignPricesKey);
     std::vector<std::string_view> pieces = SplitText(text, '/');
     // The text ends with "/", so the last piece is empty.
+    std::size_t damaged = 0;
+    std::string_view first;
     for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
-        if (!ParseEntry(pieces[i], prices)) {
-            engine::Log::Warning("signPrices: entry \"" + std::string(pieces[i]) +
-                                 "\" is damaged; that sign gets its plan price");
-        }
+        if (ParseEntry(pieces[i], prices)) continue;
+        if (damaged++ == 0) first = pieces[i];
+    }
+    // One line however many entries are damaged, quoting only the start of the first.
+    if (damaged > 0) {
+        engine::Log::Warning("signPrices: " + std::to_string(damaged) +
+                             " entries are damaged (the first: \"" + engine::Printable(first) +
+                             "\"); those signs get their plan price");
     }
     return prices;
 }

@@ -24,10 +24,12 @@ struct GameRun {
 };
 
 // Runs the game with `args`; `saveDir` keeps the store between runs, stderr lands beside it.
-inline GameRun RunGame(const std::filesystem::path& saveDir, const std::string& args) {
+// `env` goes before the command ("env -u DISPLAY").
+inline GameRun RunGame(const std::filesystem::path& saveDir, const std::string& args,
+                       const std::string& env = "") {
     const std::filesystem::path errFile = saveDir.parent_path() / "stderr.txt";
-    const std::string cmd = std::string(ISLEHEIST_BINARY) + " --save-dir " + saveDir.string() +
-                            " " + args + " 2>" + errFile.string();
+    const std::string cmd = env + " " + ISLEHEIST_BINARY + " --save-dir " + saveDir.string() + " " +
+                            args + " 2>" + errFile.string();
     GameRun run;
     FILE* pipe = ::popen(cmd.c_str(), "r");
     std::array<char, 4096> buf{};

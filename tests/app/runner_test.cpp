@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/game_dir_test.h"
 #include "app/game_run.h"
 #include "support/log_watch.h"
 
@@ -12,35 +13,73 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class RunnerTest : public ::testing::Test {
+class RunnerTest : public GameDirTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("runner_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     GameRun Run(const std::string& args) { return RunGame(dir / "save", args); }
     std::string Script(const std::string& text) {
         fs::path file = dir / "input.txt";
         std::ofstream(file) << text;
         return file.string();
     }
-    fs::path dir;
 };
 
-TEST_F(RunnerTest, BadOptionsExitWithTwoAndAMessage) {
-    for (const char* args : {"--bogus", "--fps 0", "--fps x", "--size 12", "--lang fr",
-                             "--script /no/such/file --headless"}) {
-        GameRun r = Run(args);
-        EXPECT_EQ(r.code, 2) << args;
-        EXPECT_FALSE(r.err.empty()) << args;
+TEST_F(RunnerTest, BadInputGetsOneClearLineAndItsExitCode) {
+    std::ofstream(dir / "file") << "x";
+    fs::create_directories(dir / "unreadable" / "prefs.json");  // there, but not a file to read
+    struct Case {
+        std::string args, script, env;
+        int code;
+        std::string message;
+        fs::path save = "save";  // below dir
+    };
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+    const std::string seconds = "is not a number from 0 to 10000000";
+    const std::string seed = "is not a whole number from 0 to 18446744073709551615";
+    const std::string size = "is not WxH with each side from 1 to 8192";
+    const Case cases[] = {
+        {"--bogus", "", "", 2, "--bogus"},
+        {"--fps 0", "", "", 2, "--fps"},
+        {"--lang fr", "", "", 2, "--lang"},
+        {"--script /no/such/file --headless", "", "", 2, "/no/such/file"},
+        {"--headless --seconds nan", "", "", 2, "--seconds: \"nan\" " + seconds},
+        {"--headless --seconds -1", "", "", 2, "--seconds: \"-1\" " + seconds},
+        {"--headless --seconds 1e8", "", "", 2, "--seconds: \"1e8\" " + seconds},
+        {"--headless --seed -1", "", "", 2, "--seed: \"-1\" " + seed},
+        {"--headless --seed 18446744073709551616", "", "", 2, seed},
+        {"--headless --seed 12x", "", "", 2, "--seed: \"12x\" " + seed},
+        {"--headless --screenshot x.png", "", "", 2, "cannot be used with --headless"},
+        {"--headless --bench-render", "", "", 2, "cannot be used with --headless"},
+        {"--bench-render", "wait 1\n", "", 2, "cannot be used with --bench-render"},
+        {"--size 12", "", "", 2, "--size: \"12\" " + size},
+        {"--size 0x9", "", "", 2, "--size: \"0x9\" " + size},
+        {"--size 720x9000", "", "", 2, size},
+        {"--seconds 1", "", noDisplay, 1, "no display"},
+        {"--screenshot x.png", "", noDisplay, 1, "run with --headless"},
+        {"--headless --seconds 1", "", "", 1, "cannot create the save folder", "file"},
+        {"--headless --seconds 1", "", "", 1, "cannot read the save file", "unreadable"},
+        {"--headless", "wait nan\n", "", 2, "input.txt:1: wait: \"nan\" is not a number"},
+        {"--headless", "wait 1\nstick 0 inf 1\n", "", 2,
+         "input.txt:2: stick: \"inf\" is not a number"},
+        {"--headless", "walkto 1 -nan\n", "", 2, "input.txt:1: walkto: \"-nan\" is not a number"},
+        {"--headless", "log \"open\n", "", 2, "input.txt:1: a quote is not closed"},
+        {"--headless", "dan\x1b[2Jce\n", "", 2, "input.txt:1: unknown command \"dan\\x1b[2Jce\""},
+    };
+    for (const Case& c : cases) {
+        const std::string args =
+            c.script.empty() ? c.args : c.args + " --script " + Script(c.script);
+        GameRun r = RunGame(dir / c.save, args, c.env);
+        EXPECT_EQ(r.code, c.code) << args;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << args << "\n" << r.err;
+        EXPECT_EQ(r.err.find("[info]"), std::string::npos) << "refused before play: " << args;
     }
+    EXPECT_TRUE(fs::is_directory(dir / "unreadable" / "prefs.json"));
+}
+
+TEST_F(RunnerTest, HelpAndVersion) {
     EXPECT_EQ(Run("--version").code, 0);
-    EXPECT_NE(Run("--help").out.find("--headless"), std::string::npos);
+    const std::string help = Run("--help").out;
+    for (const char* line : {"--headless", "\n  wait SECONDS ", "\n  walkto-sign X Z SIDE"})
+        EXPECT_NE(help.find(line), std::string::npos) << line;
 }
 
 TEST_F(RunnerTest, HeadlessRunDumpsOnlyJsonOnStdout) {

@@ -58,11 +58,11 @@ TEST_F(ArchiveTest, RecordsReadBackToTheSameValues) {
         // Twelve fields: the car key, pistol and furniture count keep their authored values.
         {"250_100_3_1_True_False_True_1_0_2_0_1",
          "250_100_3_1_True_False_True_1_0_2_0_1_False_False_1_1_0"},
-        {"-5_7_0_12_False_True_False_10_9_8_7_6_True_True_4_5_3",
-         "-5_7_0_12_False_True_False_10_9_8_7_6_True_True_4_5_3"},
-        // Fields after the last known one are ignored.
-        {"1_2_3_4_True_True_True_5_6_7_8_9_True_False_1_2_3_extra_more",
-         "1_2_3_4_True_True_True_5_6_7_8_9_True_False_1_2_3"},
+        {"0_7_0_12_False_True_False_10_9_8_7_6_True_True_4_5_3",
+         "0_7_0_12_False_True_False_10_9_8_7_6_True_True_4_5_3"},
+        {"2147483647_2147483647_2147483647_2147483647_True_True_True_0_0_0_0_0",
+         "2147483647_2147483647_2147483647_2147483647_True_True_True_0_0_0_0_0_False_False_1_1_"
+         "0"},
         {"1_2_3_4_true_TRUE_fAlSe_5_6_7_8_9_FALSE_true_1_2_3",
          "1_2_3_4_True_True_False_5_6_7_8_9_False_True_1_2_3"},
     };
@@ -89,6 +89,14 @@ TEST_F(ArchiveTest, ADamagedRecordAppliesWhatParsesKeepsTheTextAndStillLoadsTheL
         {"", "100_100_0_1_False_False_False_1_1_1_0_0_False_False_1_1_0"},
         {"250_100_3_1_True_False_True_1__2_0_1",
          "250_100_3_1_True_False_True_1_1_2_0_1_False_False_1_1_0"},
+        // Numbers the game never writes: negative ones, a player level below 1.
+        {"-5_7_0_12_False_True_False_10_9_8_7_6_True_True_4_5_3",
+         "100_7_0_12_False_True_False_10_9_8_7_6_True_True_4_5_3"},
+        {"250_100_3_0_True_False_True_1_0_2_-1_1",
+         "250_100_3_1_True_False_True_1_0_2_0_1_False_False_1_1_0"},
+        // A later version's record: what this version knows is used, the rest is kept aside.
+        {"1_2_3_4_True_True_True_5_6_7_8_9_True_False_1_2_3_extra_more",
+         "1_2_3_4_True_True_True_5_6_7_8_9_True_False_1_2_3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -99,6 +107,31 @@ TEST_F(ArchiveTest, ADamagedRecordAppliesWhatParsesKeepsTheTextAndStillLoadsTheL
         EXPECT_EQ(Tiles(), 2);
         EXPECT_EQ(Progress(gm), c.readBack);
     }
+}
+
+TEST_F(ArchiveTest, EveryDifferentDamagedTextIsKeptUnderAKeyOfItsOwn) {
+    for (const std::string& text : {std::string("bad_one"), std::string("bad_two"),
+                                    std::string("bad_one"), std::string(5000, '\x01')}) {
+        Restart(text);
+        Prefs::Save();  // the next start reads the copies kept so far from the file
+    }
+    EXPECT_EQ(Prefs::GetString("archiveSign.damaged"), "bad_one");
+    EXPECT_EQ(Prefs::GetString("archiveSign.damaged.2"), "bad_two");
+    EXPECT_EQ(Prefs::GetString("archiveSign.damaged.3"), std::string(5000, '\x01'));
+    EXPECT_FALSE(Prefs::HasKey("archiveSign.damaged.4"));
+    // The log names the problem without pouring the whole text into it.
+    for (const engine::LogLine& line : engine::Log::Lines()) {
+        EXPECT_LT(line.text.size(), 1500u);
+        EXPECT_EQ(line.text.find('\x01'), std::string::npos);
+    }
+}
+
+TEST_F(ArchiveTest, ExperienceStopsAtTheLargestValueInsteadOfWrapping) {
+    GameManager& gm = Restart("100_100_2147483647_5_True_True_True_1_1_1_0_0");
+    gm.CoinChange(50);
+    EXPECT_EQ(gm.vars->playerAttributes.exp, 2147483647);
+    gm.CoinChange(2147483647);
+    EXPECT_EQ(gm.GetCoin(), 2147483647);
 }
 
 TEST_F(ArchiveTest, AStoredLayoutIsRebuiltButAnEmptyOneIsNot) {
@@ -120,6 +153,16 @@ TEST_F(ArchiveTest, ADamagedLayoutKeepsItsTextAndTheTilesMadeBeforeTheBadEntry) 
     EXPECT_EQ(Prefs::GetString("mapInfo.damaged"), stored);
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "mapInfo.damaged"));
     EXPECT_FALSE(Prefs::HasKey("archiveSign.damaged"));
+}
+
+TEST_F(ArchiveTest, ALayoutLongerThanTheWorldCanHoldIsDamagedPastThatPoint) {
+    std::string stored = "2|0_0_0|False|False|False|False/";
+    for (int i = 1; i < 3000; ++i)
+        stored += "0|" + std::to_string(20 * i) + "_0_-20|False|False|False|False/";
+    Prefs::SetString("mapInfo", stored);
+    Load();
+    EXPECT_EQ(static_cast<std::size_t>(Tiles()), MapInit::kMostEntries);
+    EXPECT_EQ(Prefs::GetString("mapInfo.damaged"), stored);
 }
 
 }  // namespace

@@ -130,10 +130,10 @@ TEST_F(MapInitTest, ADamagedRecordStopsAtItsFirstBadEntryAndKeepsTheTilesBefore)
     }
 }
 
-TEST_F(MapInitTest, ExtraFieldsAfterTheSixthAreNotRead) {
-    EXPECT_EQ(
-        LoadRecord("2|0_0_0|True|False|False|False|later/1|0_0_20|False|True|False|False|x|y/"),
-        "");
+TEST_F(MapInitTest, ExtraFieldsAfterTheSixthAreNotReadButReported) {
+    // Reported, so that the text is kept before the next recording drops the extra fields.
+    EXPECT_EQ(LoadRecord("2|0_0_0|True|False|False|False/1|0_0_20|False|True|False|False|x|y/"),
+              "entry 1: more fields than this version knows");
     EXPECT_EQ(Tiles(), 2);
     EXPECT_EQ(Shown(Tile(2)), "R");
 }

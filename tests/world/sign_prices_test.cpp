@@ -65,11 +65,20 @@ TEST_F(SignPricesTest, RestoredSignsWithoutASavedRemainderGetTheirPlanPrice) {
 TEST_F(SignPricesTest, DamagedSavedEntriesAreSkippedAndTheOthersStillApply) {
     BuildSixTiles();
     engine::Prefs::SetString(kSignPricesKey,
-                             "0_0_-20|Left|650/0_0_0|Up|x/junk/0_0_0|Sideways|5/-0_0_0.0|Up|0/");
+                             "0_0_-20|Left|650/0_0_0|Up|x/junk/0_0_0|Sideways|5/-0_0_0.0|Up|0/" +
+                                 std::string(100000, '\x07') + "/");
     Restart();
     EXPECT_EQ(PriceText(Sign(2, "Left")), "650");
     EXPECT_EQ(PriceText(Sign(1, "Up")), "1000");
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "signPrices"));
+    // One short line for all of them, whatever they hold.
+    int warnings = 0;
+    for (const engine::LogLine& line : engine::Log::Lines()) {
+        if (line.text.find("signPrices") == std::string::npos) continue;
+        ++warnings;
+        EXPECT_NE(line.text.find("5 entries are damaged"), std::string::npos) << line.text;
+        EXPECT_LT(line.text.size(), 400u);
+    }
+    EXPECT_EQ(warnings, 1);
     // What the signs show now is what is saved.
     EXPECT_EQ(engine::Prefs::GetString(kSignPricesKey), "0_0_0|Up|1000/0_0_-20|Left|650/");
 }

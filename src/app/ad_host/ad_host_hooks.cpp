@@ -66,8 +66,12 @@ nlohmann::ordered_json AdsState(engine::World& world) {
 }  // namespace
 
 void RegisterAdHostHooks() {
-    RegisterScriptCommand("ad-host", ParseAdHost);
-    RegisterScriptCommand("host-send", ParseHostSend);
+    RegisterScriptCommand("ad-host", "ok|fail|silent",
+                          "sets how the stand-in host answers later videos; does not wait",
+                          ParseAdHost);
+    RegisterScriptCommand(
+        "host-send", "HANDLER ID",
+        "sends the advert bridge the host's message HANDLER with ID; does not wait", ParseHostSend);
     RegisterStateField("ads", AdsState);
 }
 

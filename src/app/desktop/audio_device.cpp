@@ -2,6 +2,7 @@
 #include "app/desktop/audio_device.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <string>
 
@@ -9,8 +10,28 @@
 #include "engine/log/log.h"
 
 namespace app {
+namespace {
+
+extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints a screenful of its own errors to stderr when there is no sound card; the game
+// says in one line that it runs silent instead. SDL loads the library at run time, so the
+// handler is set through the same shared copy, when there is one.
+void SilenceSoundLibraries() {
+    SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_LOG_PRIORITY_CRITICAL);
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(&IgnoreAlsaError);
+    // Kept loaded: SDL uses the same copy and the handler must outlive it.
+}
+
+}  // namespace
 
 AudioDevice::AudioDevice(engine::AudioMixer& mixer) {
+    SilenceSoundLibraries();
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::Log::Info(std::string("sound: no audio device, running silent (") + SDL_GetError() +
                           ")");

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "app/autoplay/autoplay.h"
 #include "app/desktop/audio_device.h"
 #include "app/desktop/frame_loop.h"
 #include "app/desktop/render_bench.h"
+#include "app/frame_driver.h"
 #include "app/quit_signal.h"
 #include "app/script/script.h"
 #include "engine/audio/audio_system.h"
@@ -52,14 +52,14 @@ int Screenshot(engine::World& world, engine::Renderer& renderer, const Options& 
 }
 
 int Interactive(engine::World& world, Window& window, engine::Renderer& renderer, const Options& o,
-                Autoplay* bot) {
+                Script* script, Autoplay* bot) {
     AudioDevice audio(world.Service<engine::AudioSystem>().mixer());
-    FrameLoop loop(world, window, renderer);
-    if (bot) loop.SetBeforeStep([bot, &world] { bot->Frame(world); });
+    FrameDriver driver(world, o, script, true);
+    driver.Play(bot);
+    FrameLoop loop(world, window, renderer, &driver);
     while (loop.Frame()) {
-        if (o.seconds && world.clock().time >= *o.seconds) break;
     }
-    return 0;
+    return driver.Finish();
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ int RunDesktop(engine::World& world, const Options& o, Script* script, Autoplay*
         } else if (o.benchRender) {
             code = RunRenderBench(world, *window, *renderer, o);
         } else {
-            code = Interactive(world, *window, *renderer, o, bot);
+            code = Interactive(world, *window, *renderer, o, script, bot);
         }
     }
     SDL_Quit();

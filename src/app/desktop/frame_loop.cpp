@@ -1,12 +1,14 @@
-// The window frame: events, step, draw, swap.
+// The window frame: events, step, draw, swap, and a wait for the display's next refresh.
 #include "app/desktop/frame_loop.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <string>
+#include <thread>
 
 #include "app/desktop/launch_time.h"
+#include "app/frame_driver.h"
 #include "app/quit_signal.h"
 #include "engine/input/back_action.h"
 #include "engine/input/input_system.h"
@@ -15,12 +17,16 @@
 
 namespace app {
 
-FrameLoop::FrameLoop(engine::World& world, Window& window, engine::Renderer& renderer)
+FrameLoop::FrameLoop(engine::World& world, Window& window, engine::Renderer& renderer,
+                     FrameDriver* driver)
     : world_(world),
       window_(window),
       renderer_(renderer),
+      driver_(driver),
       input_(world.Service<engine::InputSystem>().state()),
-      last_(SDL_GetPerformanceCounter()) {}
+      last_(Clock::now()),
+      frameTime_(std::chrono::duration_cast<Clock::duration>(
+          std::chrono::duration<double>(1.0 / window.RefreshRate()))) {}
 
 bool FrameLoop::HandleWindowKeys(const SDL_Event& e) {
     if (e.type == SDL_CONTROLLERBUTTONDOWN && e.cbutton.button == SDL_CONTROLLER_BUTTON_B) {
@@ -51,20 +57,19 @@ void FrameLoop::HandleEvents() {
     }
 }
 
-bool FrameLoop::Frame() {
-    HandleEvents();
-    if (!running_ || QuitRequested()) return false;
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    auto elapsed =
-        static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
-    last_ = now;
-    // A long stall (a dragged window, a debugger) must not become one huge step.
-    float dt = std::min(static_cast<float>(elapsed), world_.clock().maximumDeltaTime);
+bool FrameLoop::Step(float dt) {
     WindowSize drawable = window_.DrawableSize();
     world_.Service<engine::InputSystem>().state().SetScreenSize(
         {static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
-    if (beforeStep_) beforeStep_();
+    if (driver_) return driver_->Frame(dt);
     world_.Step(dt);
+    return true;
+}
+
+void FrameLoop::Draw() {
+    // A minimised or hidden window shows nothing: drawing it would only burn the processor.
+    if (!window_.Visible()) return;
+    WindowSize drawable = window_.DrawableSize();
     renderer_.Render(world_, drawable.width, drawable.height);
     window_.Swap();
     if (!shown_) {
@@ -73,6 +78,26 @@ bool FrameLoop::Frame() {
                           std::to_string(static_cast<long>(MillisecondsSinceLaunch())) +
                           " ms after launch");
     }
+}
+
+// Vsync is not honoured everywhere (virtual displays, some drivers): the frame's own wait keeps
+// the loop at the refresh rate instead of drawing as fast as the processor allows.
+void FrameLoop::Pace() {
+    std::this_thread::sleep_until(last_ + frameTime_);
+}
+
+bool FrameLoop::Frame() {
+    if (driver_) Pace();
+    HandleEvents();
+    if (!running_ && driver_) driver_->Stop("cut short: the window was closed");
+    if (!running_ || (!driver_ && QuitRequested())) return false;
+    Clock::time_point now = Clock::now();
+    double elapsed = std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+    // A long stall (a dragged window, a debugger) must not become one huge step.
+    float dt = std::min(static_cast<float>(elapsed), world_.clock().maximumDeltaTime);
+    if (!Step(dt)) return false;
+    Draw();
     return true;
 }
 

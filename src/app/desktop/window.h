@@ -26,6 +26,10 @@ public:
     WindowSize DrawableSize() const;
     // In window coordinates, which mouse events use; smaller than the drawable on dense displays.
     WindowSize LogicalSize() const;
+    // The display's refresh rate in Hz, 60 when the display does not say.
+    int RefreshRate() const;
+    // False while minimised or hidden.
+    bool Visible() const;
     void ToggleFullscreen();
     void Swap();
 

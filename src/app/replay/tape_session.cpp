@@ -35,17 +35,16 @@ bool TapeSession::HeadlessHost(bool headless) const {
     return player_ ? !player_->Start().window : headless;
 }
 
-void TapeSession::OpenStore(const std::filesystem::path& folder) {
-    if (!player_) {
-        engine::Prefs::Open(folder);
-        return;
-    }
+std::string TapeSession::OpenStore(const std::filesystem::path& folder) {
+    if (!player_) return engine::Prefs::Open(folder);
     replayFolder_ =
         std::filesystem::temp_directory_path() / ("isleheist-replay-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(replayFolder_);
-    engine::Prefs::Open(replayFolder_);
+    std::error_code ignored;
+    std::filesystem::remove_all(replayFolder_, ignored);
+    std::string problem = engine::Prefs::Open(replayFolder_);
     for (const auto& [key, value] : player_->Start().store)
         engine::Prefs::SetString(key, value);
+    return problem;
 }
 
 bool TapeSession::Attach(engine::World& world, const Options& options, const Begin& begin,

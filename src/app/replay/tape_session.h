@@ -31,8 +31,9 @@ public:
     std::string Lang(const std::string& chosen) const;
     // Whether the advert stand-in keeps headless timing.
     bool HeadlessHost(bool headless) const;
-    // Opens the store: the tape's copy of the save when replaying, else `folder`.
-    void OpenStore(const std::filesystem::path& folder);
+    // Opens the store: the tape's copy of the save when replaying, else `folder`. Returns ""
+    // or what went wrong, as engine::Prefs::Open.
+    std::string OpenStore(const std::filesystem::path& folder);
     struct Begin {
         std::uint64_t seed;
         std::string scene;

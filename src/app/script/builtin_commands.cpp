@@ -35,7 +35,7 @@ std::string Join(const std::vector<std::string>& words) {
 }  // namespace
 
 void RegisterBuiltinCommands() {
-    RegisterScriptCommand("wait",
+    RegisterScriptCommand("wait", "SECONDS", "holds the script for SECONDS of game time",
                           [](const std::vector<std::string>& args,
                              std::string& error) -> std::unique_ptr<ScriptCommand> {
                               float seconds = 0;
@@ -44,19 +44,20 @@ void RegisterBuiltinCommands() {
                                   return nullptr;
                               }
                               if (!ParseFloatArg(args[0], seconds, error)) return nullptr;
-                              if (seconds < 0 || !std::isfinite(seconds)) {
+                              if (seconds < 0) {
                                   error = "SECONDS must not be negative";
                                   return nullptr;
                               }
                               return std::make_unique<WaitCommand>(seconds);
                           });
-    RegisterScriptCommand("log", [](const std::vector<std::string>& args, std::string&) {
-        std::string text = Join(args);
-        return InstantCommand([text](engine::World&, std::string&) {
-            engine::Log::Info("script: " + text);
-            return true;
-        });
-    });
+    RegisterScriptCommand("log", "TEXT...", "writes TEXT to the log; does not wait",
+                          [](const std::vector<std::string>& args, std::string&) {
+                              std::string text = Join(args);
+                              return InstantCommand([text](engine::World&, std::string&) {
+                                  engine::Log::Info("script: " + text);
+                                  return true;
+                              });
+                          });
 }
 
 }  // namespace app

@@ -1,11 +1,67 @@
 #include "app/script/script.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
-namespace app {
+#include <fcntl.h>
+#include <unistd.h>
 
-std::vector<std::string> SplitWords(const std::string& line) {
+#include "app/quit_signal.h"
+#include "engine/log/log.h"
+
+namespace app {
+namespace {
+
+std::string ReadProblem(const std::string& path) {
+    if (QuitRequested()) return path + ": reading " + QuitReason();
+    return path + ": cannot be read (" + std::strerror(errno) + ")";
+}
+
+// The stream library retries reads that a signal interrupts, which would leave a quit signal
+// unanswered while a pipe stays silent; plain reads give up.
+bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
+    int fd = QuitRequested() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = ReadProblem(path);
+        return false;
+    }
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+        if (n > 0) {
+            text.append(buffer, static_cast<std::size_t>(n));
+        } else if (errno != EINTR || QuitRequested()) {
+            error = ReadProblem(path);
+            break;
+        }
+    }
+    ::close(fd);
+    return n == 0;
+}
+
+// nullptr with `problem` empty for a blank or comment line.
+std::unique_ptr<ScriptCommand> ParseLine(const std::string& line, std::string& problem) {
+    std::optional<std::vector<std::string>> words = SplitWords(line);
+    if (!words) {
+        problem = "a quote is not closed";
+        return nullptr;
+    }
+    if (words->empty() || words->front().starts_with("#")) return nullptr;
+    const std::string& name = words->front();
+    const CommandParser* parser = FindScriptCommand(name);
+    if (!parser) {
+        problem = "unknown command \"" + name + "\"";
+        return nullptr;
+    }
+    auto command = (*parser)({words->begin() + 1, words->end()}, problem);
+    if (!command) problem = name + ": " + problem;
+    return command;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> SplitWords(const std::string& line) {
     std::vector<std::string> words;
     std::string word;
     bool quoted = false, inWord = false;
@@ -22,19 +78,15 @@ std::vector<std::string> SplitWords(const std::string& line) {
             inWord = true;
         }
     }
+    if (quoted) return std::nullopt;
     if (inWord) words.push_back(word);
     return words;
 }
 
 std::optional<Script> Script::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(path, text.str(), error);
+    std::string text;
+    if (!ReadWholeFile(path, text, error)) return std::nullopt;
+    return Parse(path, text, error);
 }
 
 std::optional<Script> Script::Parse(const std::string& name, const std::string& text,
@@ -44,21 +96,14 @@ std::optional<Script> Script::Parse(const std::string& name, const std::string& 
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
-        std::vector<std::string> words = SplitWords(line);
-        if (words.empty() || words[0].starts_with("#")) continue;
-        const std::string where = name + ":" + std::to_string(number) + ": ";
-        const CommandParser* parser = FindScriptCommand(words[0]);
-        if (!parser) {
-            error = where + "unknown command \"" + words[0] + "\"";
-            return std::nullopt;
-        }
         std::string problem;
-        auto command = (*parser)({words.begin() + 1, words.end()}, problem);
-        if (!command) {
-            error = where + words[0] + ": " + problem;
+        std::unique_ptr<ScriptCommand> command = ParseLine(line, problem);
+        if (!problem.empty()) {
+            // The line may hold anything, even binary bytes: the message must stay one line.
+            error = engine::Printable(name + ":" + std::to_string(number) + ": " + problem);
             return std::nullopt;
         }
-        script.steps_.push_back({number, std::move(command)});
+        if (command) script.steps_.push_back({number, std::move(command)});
     }
     return script;
 }
@@ -69,7 +114,7 @@ bool Script::Tick(engine::World& world) {
         CommandStatus status = steps_[next_].command->Run(world, problem);
         if (status == CommandStatus::Running) return true;
         if (status == CommandStatus::Failed) {
-            error_ = Where() + ": " + problem;
+            error_ = engine::Printable(Where() + ": " + problem);
             return false;
         }
         ++next_;

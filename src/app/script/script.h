@@ -13,7 +13,8 @@ namespace app {
 
 class Script {
 public:
-    // Parses the file; on the first bad line returns nullopt with "FILE:LINE: message".
+    // Parses the file; on the first bad line returns nullopt with "FILE:LINE: message". A quit
+    // signal ends a read that waits (a pipe nobody writes to) with nullopt too.
     static std::optional<Script> Load(const std::string& path, std::string& error);
     // Parses text as if read from `name` (tests).
     static std::optional<Script> Parse(const std::string& name, const std::string& text,
@@ -38,7 +39,8 @@ private:
     std::string error_;
 };
 
-// Splits a line into words; "double quotes" keep spaces inside one word.
-std::vector<std::string> SplitWords(const std::string& line);
+// Splits a line into words; "double quotes" keep spaces inside one word. nullopt when a quote
+// is not closed.
+std::optional<std::vector<std::string>> SplitWords(const std::string& line);
 
 }  // namespace app

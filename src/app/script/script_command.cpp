@@ -1,5 +1,6 @@
 #include "app/script/script_command.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -8,8 +9,13 @@
 namespace app {
 namespace {
 
-std::map<std::string, CommandParser>& Commands() {
-    static std::map<std::string, CommandParser> commands;
+struct Registered {
+    std::string usage, summary;
+    CommandParser parser;
+};
+
+std::map<std::string, Registered>& Commands() {
+    static std::map<std::string, Registered> commands;
     return commands;
 }
 
@@ -39,13 +45,24 @@ bool TakeParsed(std::optional<T> value, const std::string& text, const char* kin
 
 }  // namespace
 
-void RegisterScriptCommand(std::string name, CommandParser parser) {
-    Commands()[std::move(name)] = std::move(parser);
+void RegisterScriptCommand(std::string name, std::string usage, std::string summary,
+                           CommandParser parser) {
+    Commands()[std::move(name)] = {std::move(usage), std::move(summary), std::move(parser)};
 }
 
 const CommandParser* FindScriptCommand(const std::string& name) {
     auto it = Commands().find(name);
-    return it == Commands().end() ? nullptr : &it->second;
+    return it == Commands().end() ? nullptr : &it->second.parser;
+}
+
+std::string ScriptCommandHelp() {
+    std::string help;
+    for (const auto& [name, command] : Commands()) {
+        std::string head = "  " + name + (command.usage.empty() ? "" : " " + command.usage);
+        head.resize(std::max<std::size_t>(head.size() + 1, 34), ' ');
+        help += head + command.summary + "\n";
+    }
+    return help;
 }
 
 std::unique_ptr<ScriptCommand> InstantCommand(
@@ -54,7 +71,9 @@ std::unique_ptr<ScriptCommand> InstantCommand(
 }
 
 bool ParseFloatArg(const std::string& text, float& out, std::string& error) {
-    return TakeParsed(engine::ParseFloat(text), text, "a number", out, error);
+    std::optional<float> value = engine::ParseFloat(text);
+    if (value && !std::isfinite(*value)) value.reset();
+    return TakeParsed(value, text, "a number", out, error);
 }
 
 bool ParseIntArg(const std::string& text, int& out, std::string& error) {

@@ -30,14 +30,20 @@ public:
 using CommandParser = std::function<std::unique_ptr<ScriptCommand>(
     const std::vector<std::string>& args, std::string& error)>;
 
-void RegisterScriptCommand(std::string name, CommandParser parser);
+// `usage`: the arguments ("X Y SECONDS", "" for none); `summary`: what the command does and
+// what it waits for, as --help lists it.
+void RegisterScriptCommand(std::string name, std::string usage, std::string summary,
+                           CommandParser parser);
 const CommandParser* FindScriptCommand(const std::string& name);
+// One line per registered command: name, arguments, summary.
+std::string ScriptCommandHelp();
 
 // A command that finishes in the frame it starts, running `action` once (it may fail).
 std::unique_ptr<ScriptCommand> InstantCommand(
     std::function<bool(engine::World&, std::string& error)> action);
 
-// Argument helpers for parsers: false (and `error` set) when the text is not a number.
+// Argument helpers for parsers: false (and `error` set) when the text is not a number; NaN and
+// the infinities are not numbers here.
 bool ParseFloatArg(const std::string& text, float& out, std::string& error);
 bool ParseIntArg(const std::string& text, int& out, std::string& error);
 // False (and `error` "needs <usage>") unless there are `min` to `max` words.

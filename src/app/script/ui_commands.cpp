@@ -146,12 +146,23 @@ std::unique_ptr<ScriptCommand> ParseDrag(const Args& args, std::string& error) {
 }  // namespace
 
 void RegisterUiCommands() {
-    RegisterScriptCommand("click", ParseClick);
-    RegisterScriptCommand("tap", ParseTap);
-    RegisterScriptCommand("back", ParseBack);
-    RegisterScriptCommand("wait-until", ParseWaitUntil);
-    RegisterScriptCommand("stick", ParseStick);
-    RegisterScriptCommand("drag", ParseDrag);
+    RegisterScriptCommand("click", "PATH",
+                          "clicks the active button at the object path PATH; does not wait",
+                          ParseClick);
+    RegisterScriptCommand("tap", "PATH",
+                          "taps the screen over the object at PATH and waits for the release",
+                          ParseTap);
+    RegisterScriptCommand("back", "", "presses back (Esc), closing the top panel; does not wait",
+                          ParseBack);
+    RegisterScriptCommand("wait-until", "PATH active|inactive [TIMEOUT]",
+                          "waits until the object at PATH is (in)active; fails after TIMEOUT",
+                          ParseWaitUntil);
+    RegisterScriptCommand("stick", "X Y SECONDS",
+                          "holds the stick at (X, Y) and waits until SECONDS have passed",
+                          ParseStick);
+    RegisterScriptCommand("drag", "X1 Y1 X2 Y2 SECONDS",
+                          "drags the pointer in screen pixels over SECONDS and waits for the end",
+                          ParseDrag);
 }
 
 }  // namespace app

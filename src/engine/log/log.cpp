@@ -68,4 +68,21 @@ void Log::SetObserver(std::function<void(const LogLine&)> observer) {
     State().observer = std::move(observer);
 }
 
+std::string Printable(std::string_view text, std::size_t maxChars) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size() && i < maxChars; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            out += escaped;
+        } else {
+            out += static_cast<char>(byte);
+        }
+    }
+    if (text.size() > maxChars)
+        out += "... (" + std::to_string(text.size() - maxChars) + " more bytes)";
+    return out;
+}
+
 }  // namespace engine

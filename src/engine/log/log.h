@@ -34,6 +34,11 @@ public:
     static void SetObserver(std::function<void(const LogLine&)> observer);
 };
 
+// `text` made fit for a log line: control bytes written as \x0a and the like, and anything
+// after the first `maxChars` bytes left out with a note of how much, so a damaged record or a
+// stray binary line can neither flood the log nor garble the terminal.
+std::string Printable(std::string_view text, std::size_t maxChars = 200);
+
 // Runs one engine callback; an exception is logged as an error and abandons only that callback.
 template <class F>
 void Guarded(std::string_view what, F&& f) {

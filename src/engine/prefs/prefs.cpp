@@ -1,12 +1,14 @@
 #include "engine/prefs/prefs.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -18,11 +20,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr double kWriteInterval = 1.0;
+constexpr double kLongestRetryDelay = 60.0;
+
 struct Store {
     fs::path folder;
     bool open = false;
     bool dirty = false;
+    bool failing = false;  // the last write failed (and that was logged)
     double lastWrite = -1e9;
+    double retryDelay = kWriteInterval;
+    double nextTry = -1e9;
     std::map<std::string, std::string, std::less<>> values;
 };
 
@@ -35,24 +43,45 @@ fs::path FilePath() {
     return TheStore().folder / "prefs.json";
 }
 
-// Reads the whole file as a JSON object of texts; false when it is anything else.
-bool ReadStore(const fs::path& file, std::map<std::string, std::string, std::less<>>& out,
-               std::string& problem) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problem = "cannot be read";
+std::string Reason() {
+    return std::strerror(errno);
+}
+
+// The file's bytes; false (with errno's reason) when it cannot be read at all, which is not
+// damage: the file may be perfectly good and only out of reach for now.
+bool ReadBytes(const fs::path& file, std::string& text, std::string& problem) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(fd);
+        fd = -1;
+        errno = EISDIR;
+    }
+    if (fd < 0) {
+        problem = Reason();
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    char buffer[65536];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+        if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (n < 0) problem = Reason();
+    ::close(fd);
+    return n == 0;
+}
+
+// Parses the text as a JSON object of texts; false when it is anything else.
+bool ParseStore(const std::string& text, std::map<std::string, std::string, std::less<>>& out,
+                std::string& problem) {
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         problem = "is not a JSON object";
         return false;
     }
     for (auto& [key, value] : doc.items()) {
         if (!value.is_string()) {
-            problem = "holds a value that is not text under \"" + key + "\"";
+            problem = "holds a value that is not text under \"" + Printable(key) + "\"";
             return false;
         }
         out[key] = value.get<std::string>();
@@ -60,12 +89,23 @@ bool ReadStore(const fs::path& file, std::map<std::string, std::string, std::les
     return true;
 }
 
-void MoveAside(const fs::path& file, const std::string& problem) {
+// A name no earlier damaged copy holds: two damaged loads within one second keep both.
+fs::path FreeAsideName(const fs::path& file) {
     auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                      std::chrono::system_clock::now().time_since_epoch())
                      .count();
     fs::path aside = file;
     aside += ".damaged-" + std::to_string(stamp);
+    std::error_code ec;
+    for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) {
+        aside = file;
+        aside += ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n);
+    }
+    return aside;
+}
+
+void MoveAside(const fs::path& file, const std::string& problem) {
+    const fs::path aside = FreeAsideName(file);
     std::error_code ec;
     fs::rename(file, aside, ec);
     Log::Warning("save file " + file.string() + " " + problem +
@@ -74,56 +114,83 @@ void MoveAside(const fs::path& file, const std::string& problem) {
                  "; starting with an empty store");
 }
 
-bool WriteAtomically(const fs::path& file, const std::string& text) {
-    fs::path tmp = file;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+bool WriteAll(int fd, const std::string& text) {
     const char* p = text.data();
     std::size_t left = text.size();
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            ::close(fd);
+            if (n == 0) errno = ENOSPC;
             return false;
         }
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    bool ok = ::fsync(fd) == 0;
+    return true;
+}
+
+// rename() replaces the old file in one step: a reader sees the old or the new store, and a
+// write that fails half-way (a full disk) leaves no piece of itself behind.
+bool WriteAtomically(const fs::path& file, const std::string& text) {
+    fs::path tmp = file;
+    tmp += ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    int saved = errno;
     ok = ::close(fd) == 0 && ok;
-    // rename() replaces the old file in one step: a reader sees the old or the new store.
-    return ok && std::rename(tmp.c_str(), file.c_str()) == 0;
+    if (ok && std::rename(tmp.c_str(), file.c_str()) == 0) return true;
+    if (ok) saved = errno;
+    ::unlink(tmp.c_str());
+    errno = saved;
+    return false;
+}
+
+// A folder the game cannot write to would lose the whole session; say so before play starts.
+std::string PrepareFolder(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) return "cannot create the save folder " + folder.string() + " (" + ec.message() + ")";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "cannot write to the save folder " + folder.string() + " (" + Reason() + ")";
+    return {};
 }
 
 }  // namespace
 
-void Prefs::Open(const fs::path& folder) {
+std::string Prefs::Open(const fs::path& folder) {
     Store& s = TheStore();
     s = Store{};
     s.folder = folder;
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) Log::Error("cannot create save folder " + folder.string() + ": " + ec.message());
-    s.open = true;
+    if (std::string problem = PrepareFolder(folder); !problem.empty()) return problem;
     const fs::path file = FilePath();
-    if (!fs::exists(file, ec)) return;
-    std::string problem;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file, ec))) {
+        s.open = true;
+        return {};
+    }
+    std::string text, problem;
+    if (!ReadBytes(file, text, problem)) {
+        return "cannot read the save file " + file.string() + " (" + problem +
+               "); it is left as it is";
+    }
+    s.open = true;
     std::map<std::string, std::string, std::less<>> values;
-    if (ReadStore(file, values, problem)) {
+    if (ParseStore(text, values, problem)) {
         s.values = std::move(values);
     } else {
         MoveAside(file, problem);
     }
+    return {};
 }
 
-fs::path Prefs::DefaultFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return fs::path(xdg) / "isleheist";
+fs::path Prefs::DefaultFolder(std::string_view app) {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / app;
     if (const char* home = std::getenv("HOME"); home && *home) {
-        return fs::path(home) / ".local" / "share" / "isleheist";
+        return fs::path(home) / ".local" / "share" / app;
     }
-    return fs::current_path() / "isleheist-save";
+    return fs::current_path() / (std::string(app) + "-save");
 }
 
 bool Prefs::IsOpen() {
@@ -164,18 +231,30 @@ bool Prefs::Save() {
     if (!s.open || !s.dirty) return true;
     nlohmann::json doc(s.values);
     if (!WriteAtomically(FilePath(), doc.dump(1))) {
-        Log::Error("could not write the save file " + FilePath().string());
+        // Once per run of failures: a full disk must not fill the log as well.
+        if (!s.failing) {
+            Log::Error("could not write the save file " + FilePath().string() + " (" + Reason() +
+                       "); the last saved file is kept and the game keeps trying");
+        }
+        s.failing = true;
         return false;
     }
+    if (s.failing) Log::Info("the save file " + FilePath().string() + " is written again");
+    s.failing = false;
     s.dirty = false;
     return true;
 }
 
 void Prefs::Tick(double nowSeconds) {
     Store& s = TheStore();
-    if (!s.dirty || nowSeconds - s.lastWrite < 1.0) return;
+    if (!s.dirty || nowSeconds - s.lastWrite < kWriteInterval || nowSeconds < s.nextTry) return;
     s.lastWrite = nowSeconds;
-    Save();
+    if (Save()) {
+        s.retryDelay = kWriteInterval;
+        return;
+    }
+    s.nextTry = nowSeconds + s.retryDelay;
+    s.retryDelay = std::min(s.retryDelay * 2, kLongestRetryDelay);
 }
 
 void Prefs::Close() {

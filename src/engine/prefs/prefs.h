@@ -1,7 +1,8 @@
 // The key-value store that holds the player's progress: text values by key, kept in memory and
 // written to <folder>/prefs.json atomically (temporary file, flush, rename) at most once a
-// second while it has changes, and at exit. A damaged file is moved aside and reported; the game
-// then starts with an empty store instead of failing.
+// second while it has changes, and at exit. A damaged file is moved aside under a name of its
+// own and reported; the game then starts with an empty store instead of failing. A write that
+// fails (a full disk) leaves the last good file as it was and is retried less and less often.
 #pragma once
 
 #include <filesystem>
@@ -13,10 +14,12 @@ namespace engine {
 
 class Prefs {
 public:
-    // Opens (and creates when missing) the folder and reads its prefs.json.
-    static void Open(const std::filesystem::path& folder);
-    // The folder used when none is given: $XDG_DATA_HOME/isleheist, else ~/.local/share/isleheist.
-    static std::filesystem::path DefaultFolder();
+    // Opens (and creates when missing) the folder and reads its prefs.json. Returns "" when the
+    // store can be used, else one line saying why not: the folder cannot be made or written, or
+    // the file exists but cannot be read (it is then left alone and the store stays closed).
+    static std::string Open(const std::filesystem::path& folder);
+    // The folder used when none is given: $XDG_DATA_HOME/<app>, else ~/.local/share/<app>.
+    static std::filesystem::path DefaultFolder(std::string_view app);
     static bool IsOpen();
 
     static bool HasKey(std::string_view key);
@@ -28,7 +31,8 @@ public:
 
     // Writes now if anything changed; returns false (and logs) when the write failed.
     static bool Save();
-    // Writes if something changed and a second has passed since the last write.
+    // Writes if something changed and a second has passed since the last write; after a failed
+    // write the next try waits longer each time (up to a minute).
     static void Tick(double nowSeconds);
     // Forgets everything in memory and closes the folder (tests).
     static void Close();

@@ -1,10 +1,15 @@
-// The key-value store: round trip through the file, batched writes, damaged-file recovery.
+// The key-value store: round trip through the file, batched writes, damaged-file recovery,
+// folders and files it cannot use, and writes that fail.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
+#include "support/log_watch.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -81,6 +86,82 @@ TEST_F(PrefsTest, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
         EXPECT_EQ(aside, 1) << damaged;
         Prefs::Close();
     }
+}
+
+int DamagedCopies(const fs::path& folder) {
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        copies += entry.path().filename().string().starts_with("prefs.json.damaged-");
+    return copies;
+}
+
+TEST_F(PrefsTest, DamagedFilesMovedAsideInTheSameSecondKeepEveryCopy) {
+    for (int i = 0; i < 3; ++i) {
+        WriteFile("not json " + std::to_string(i));
+        EXPECT_EQ(Prefs::Open(folder), "");
+    }
+    EXPECT_EQ(DamagedCopies(folder), 3);
+}
+
+TEST_F(PrefsTest, AFolderOrFileItCannotUseStopsTheOpenAndIsLeftAlone) {
+    WriteFile("{}");
+    EXPECT_NE(Prefs::Open(folder / "prefs.json" / "sub").find("cannot create the save folder"),
+              std::string::npos);
+    EXPECT_FALSE(Prefs::IsOpen());
+    // A file that exists but cannot be read may be a good save out of reach: not damage.
+    fs::remove(folder / "prefs.json");
+    fs::create_directories(folder / "prefs.json");
+    EXPECT_NE(Prefs::Open(folder).find("cannot read the save file"), std::string::npos);
+    EXPECT_FALSE(Prefs::IsOpen());
+    EXPECT_TRUE(fs::is_directory(folder / "prefs.json"));
+    EXPECT_EQ(DamagedCopies(folder), 0);
+}
+
+// Files larger than the limit cannot be written: a full disk as far as the store can tell.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(PrefsTest, AFailedWriteKeepsTheOldFileLeavesNoPieceAndIsRetriedLessOften) {
+    Prefs::Open(folder);
+    Prefs::SetString("a", "old");
+    ASSERT_TRUE(Prefs::Save());
+    const std::string old = ReadFile();
+    Prefs::SetString("a", std::string(100000, 'x'));
+    test_log::ExpectError("could not write the save file");
+    {
+        FileSizeLimit full(4096);
+        for (double t = 10; t < 20; t += 0.25)
+            Prefs::Tick(t);
+        EXPECT_FALSE(Prefs::Save());
+    }
+    EXPECT_EQ(ReadFile(), old);
+    EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp"));
+    int errors = 0;
+    for (const LogLine& line : Log::Lines())
+        errors += line.level == LogLevel::Error;
+    EXPECT_EQ(errors, 1) << "one line for the whole run of failures";
+    // Failures at 10, 11, 13 and 17 s: the next try waits until 25 s.
+    Prefs::Tick(24.5);
+    EXPECT_EQ(ReadFile(), old);
+    Prefs::Tick(25.0);
+    EXPECT_NE(ReadFile(), old);
+    EXPECT_TRUE(Log::Contains(LogLevel::Info, "is written again"));
 }
 
 }  // namespace

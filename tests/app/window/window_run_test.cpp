@@ -1,0 +1,53 @@
+// The game in a real window, driven by a script: it saves while it plays, so a kill at any
+// moment loses at most the last second. Needs a display (scripts/test runs it under Xvfb).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/game_dir_test.h"
+#include "app/game_run.h"
+#include "app/spawned_game.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class WindowRun : public GameDirTest {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        GameDirTest::SetUp();
+    }
+};
+
+TEST_F(WindowRun, AKilledWindowRestartsWithEverythingOlderThanOneSecond) {
+    std::ofstream(dir / "play.txt") << "wait 0.3\ncoins 50\nwait 0.5\ncoins 25\nlog earned\n"
+                                       "stick 0 1 0.5\nwait 100000\n";
+    SpawnedGame game(
+        "--save-dir " + (dir / "save").string() + " --script " + (dir / "play.txt").string(),
+        dir / "err.txt");
+    ASSERT_TRUE(game.WaitForErr("script: earned", 60)) << game.Err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+    game.Signal(SIGKILL);
+    EXPECT_EQ(game.WaitForExit(5), 128 + SIGKILL);
+
+    GameRun after = RunGame(dir / "save", "--headless --seconds 0.1 --dump-state");
+    EXPECT_EQ(after.state["coins"], 175) << after.err;
+    EXPECT_EQ(after.state["exp"], 2);
+}
+
+TEST_F(WindowRun, AScriptedWindowRunEndsWithItsScriptOrAtSeconds) {
+    const fs::path script = dir / "script.txt";
+    std::ofstream(script) << "wait 0.5\ncoins 10\n";
+    GameRun scripted = RunGame(dir / "save", "--dump-state --script " + script.string());
+    EXPECT_EQ(scripted.code, 0) << scripted.err;
+    EXPECT_EQ(scripted.state["coins"], 110);
+    EXPECT_NEAR(scripted.state["time"].get<double>(), 0.5, 0.2) << "real frame times";
+    GameRun timed = RunGame(dir / "save", "--seconds 0.5 --dump-state");
+    EXPECT_EQ(timed.code, 0) << timed.err;
+    EXPECT_NEAR(timed.state["time"].get<double>(), 0.5, 0.2);
+}
+
+}  // namespace
