@@ -35,7 +35,8 @@ TEST(AutoplayRoute, GoesByTheRoadsOfTheOwnedTiles) {
 }
 
 TEST(AutoplayRoute, WithoutTilesWalksStraight) {
-    EXPECT_EQ(app::autoplay::Route({1, 0, 1}, {5, 0, 5}, {}), Points{{5, 0, 5}});
+    const Points straight = app::autoplay::Route({1, 0, 1}, {5, 0, 5}, {});
+    EXPECT_EQ(straight, (Points{{5, 0, 5}}));
 }
 
 }  // namespace
