@@ -87,11 +87,18 @@ bool Autoplay::UsePanels(engine::World& world) {
         }
         return true;
     }
-    const GameManager* manager = GameManager::ExistingInstance();
     engine::Transform* hud = UIManager::Instance()->GetPanel(ScenceType::GAME, PanelType::MAIN);
-    if (hud && manager->doubleCoin == 1 && world.clock().time >= nextDouble_ &&
+    if (!hud) return false;
+    const double now = world.clock().time;
+    if (const engine::Transform* circle = hud->Find("ClickProp");
+        circle && circle->gameObject().ActiveInHierarchy()) {
+        if (now >= nextTap_ && finger_.Press(world, hud->gameObject(), "ClickProp"))
+            nextTap_ = now + kTapPeriod;
+        return true;
+    }
+    if (GameManager::ExistingInstance()->doubleCoin == 1 && now >= nextDouble_ &&
         finger_.Press(world, hud->gameObject(), "DoubleButton")) {
-        nextDouble_ = world.clock().time + kDoublePeriod;
+        nextDouble_ = now + kDoublePeriod;
     }
     return false;
 }

@@ -26,6 +26,8 @@ public:
     static constexpr double kHealthPeriod = 600;
     // How often the bot asks the HUD for doubled coins.
     static constexpr double kDoublePeriod = 120;
+    // A quick finger's taps on the click circle.
+    static constexpr double kTapPeriod = 0.15;
 
     // `playOn`: after the plan, go on playing instead of ending the run.
     explicit Autoplay(bool playOn) : playOn_(playOn) {}
@@ -34,8 +36,8 @@ public:
     void Frame(engine::World& world);
 
 private:
-    // Presses through an open panel (true: the game waits for it), and now and then the HUD's
-    // double-coin button.
+    // Presses through an open panel and taps the click circle while it shows (true: the game
+    // waits for them), and now and then the HUD's double-coin button.
     bool UsePanels(engine::World& world);
     void Report(engine::World& world, std::size_t tiles);
     void Finish(engine::World& world);
@@ -45,6 +47,7 @@ private:
     bool planDone_ = false;
     double nextHealth_ = kHealthPeriod;
     double nextDouble_ = kDoublePeriod;
+    double nextTap_ = 0;
     autoplay::Finger finger_;
 };
 
