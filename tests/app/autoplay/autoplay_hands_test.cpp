@@ -104,4 +104,18 @@ TEST_F(AutoplayHandsTest, TheBotsTapsFillTheClickCircleSoonerThanWaiting) {
     EXPECT_LT(*tapped, *waited * 0.75) << "waited " << *waited << " s, tapped " << *tapped << " s";
 }
 
+TEST_F(AutoplayHandsTest, TheBotTakesALevelUpsCoinsDoubledAndTheyAreBookedAsTheLevelUps) {
+    GameManager& manager = *GameManager::ExistingInstance();
+    EventCenter::Broadcast(EventType::EXPAdd, int{21});  // the first level's experience
+    ASSERT_NE(ModalPanel::Top(), nullptr);
+    app::Autoplay bot(true);
+    Run(3, &bot);
+    EXPECT_EQ(ModalPanel::Top(), nullptr);
+    EXPECT_FALSE(manager.isGamePause);
+    EXPECT_EQ(manager.vars->playerAttributes.lv, 2);
+    EXPECT_EQ(manager.doubleCoin, 2);
+    EXPECT_GT(manager.Ledger().Earned(CoinSource::LevelUps), 0);
+    EXPECT_EQ(manager.Ledger().EarnedTotal(), manager.Ledger().Earned(CoinSource::LevelUps));
+}
+
 }  // namespace
