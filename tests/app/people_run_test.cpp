@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/game_run.h"
+#include "app/game_scene_fixture.h"
 #include "app/registrations.h"
 #include "app/script/script_command.h"
 #include "app/state/state_dump.h"
@@ -34,36 +35,13 @@ namespace {
 
 constexpr float kFrame = 1 / 60.f;
 
-class PeopleRunTest : public ::testing::Test {
+class PeopleRunTest : public GameSceneFixture {
 protected:
-    static void SetUpTestSuite() { app::RegisterAll(); }
-    void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
-        EventCenter::Clear();
-        MangerVars::Unload();
-        content::RegisterContent();
-        fs::remove_all(dir);
-        engine::Prefs::Open(dir);
-        engine::Random::Seed(7);
-        world = std::make_unique<engine::World>();
-        world->LoadScene(content::kGameScene);
-    }
-    void TearDown() override {
-        world->Shutdown();
-        world.reset();
-        engine::Prefs::Close();
-        fs::remove_all(dir);
-        MangerVars::Unload();
-        EventCenter::Clear();
-    }
+    PeopleRunTest() : GameSceneFixture(7, "people_run") {}
     IsLandCtrl& StartTile() {
         return *engine::GameObject::Find("/Map/Islands_1")->GetComponent<IsLandCtrl>();
     }
     engine::GameObject& Player() { return *GameManager::ExistingInstance()->player; }
-
-    const fs::path dir = fs::temp_directory_path() / ("people_run_" + std::to_string(::getpid()));
-    std::unique_ptr<engine::World> world;
 };
 
 TEST_F(PeopleRunTest, NobodyWalksIntoTheSeaInTenMinutes) {

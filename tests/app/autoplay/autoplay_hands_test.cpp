@@ -1,59 +1,30 @@
 // The bot's hands in the real game scene: a press lands only on a button that is on top, and
 // the bot's taps fill the click circle faster than waiting does.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
 #include <optional>
 
 #include "app/autoplay/autoplay.h"
 #include "app/autoplay/finger.h"
-#include "app/registrations.h"
-#include "content/content.h"
-#include "content/scene_main.h"
+#include "app/game_scene_fixture.h"
 #include "core/event_center.h"
 #include "core/hud_events.h"
-#include "core/manger_vars.h"
-#include "engine/log/log.h"
-#include "engine/prefs/prefs.h"
-#include "engine/random/random.h"
-#include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_script.h"
 #include "game/game_manager.h"
 #include "ui/modal_panel.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr float kFrame = 1 / 60.f;
 
-class AutoplayHandsTest : public ::testing::Test {
+class AutoplayHandsTest : public GameSceneFixture {
 protected:
-    static void SetUpTestSuite() { app::RegisterAll(); }
+    AutoplayHandsTest() : GameSceneFixture(3, "autoplay_hands") {}
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
-        EventCenter::Clear();
-        MangerVars::Unload();
-        content::RegisterContent();
-        fs::remove_all(dir);
-        engine::Prefs::Open(dir);
-        engine::Random::Seed(3);
-        world = std::make_unique<engine::World>();
-        world->LoadScene(content::kGameScene);
+        GameSceneFixture::SetUp();
         Run(1, nullptr);
-    }
-    void TearDown() override {
-        world->Shutdown();
-        world.reset();
-        engine::Prefs::Close();
-        fs::remove_all(dir);
-        MangerVars::Unload();
-        EventCenter::Clear();
     }
     void Run(float seconds, app::Autoplay* bot) {
         for (float t = 0; t < seconds; t += kFrame) {
