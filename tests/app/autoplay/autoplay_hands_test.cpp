@@ -42,9 +42,6 @@ protected:
         if (!done) return std::nullopt;
         return *done - start;
     }
-    const fs::path dir =
-        fs::temp_directory_path() / ("autoplay_hands_" + std::to_string(::getpid()));
-    std::unique_ptr<engine::World> world;
 };
 
 TEST_F(AutoplayHandsTest, APressLandsOnlyOnAButtonOnTop) {
