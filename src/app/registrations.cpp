@@ -5,6 +5,7 @@
 #include "app/ad_host/ad_host_hooks.h"
 #include "app/buildings_hooks.h"
 #include "app/game_hooks.h"
+#include "app/panels_hooks.h"
 #include "app/people_hooks.h"
 #include "app/player_hooks.h"
 #include "app/script/builtin_commands.h"
@@ -27,6 +28,7 @@ void RegisterAll() {
     RegisterPeopleHooks();
     RegisterBuildingsHooks();
     RegisterAdHostHooks();
+    RegisterPanelsHooks();
     content::RegisterRenderBenchScene();
     // Rounded to microseconds: frame times are floats, their sum carries float noise.
     RegisterStateField(

@@ -1,10 +1,9 @@
 // The robbable house's messages and its payment.
 #include "buildings/rob_house.h"
 
-#include <algorithm>
-
 #include "core/audio_manager.h"
 #include "core/hud_events.h"
+#include "core/level_effects.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
@@ -56,8 +55,8 @@ std::string_view RobHouse::StateName() const {
 
 int RobHouse::LockSeconds() const {
     const GameManager* manager = GameManager::ExistingInstance();
-    const int level = manager && manager->vars ? manager->vars->playerBag.hunLV : 1;
-    return std::max(1, 50 - 2 * (std::max(level, 1) - 1));
+    return level_effects::RobLockSeconds(manager && manager->vars ? manager->vars->playerBag.hunLV
+                                                                  : 1);
 }
 
 void RobHouse::AfterLock() {

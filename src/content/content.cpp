@@ -3,6 +3,7 @@
 
 #include "content/buildings/buildings.h"
 #include "content/manger_vars_asset.h"
+#include "content/panels/panels.h"
 #include "content/player/player_content.h"
 #include "content/scene_main.h"
 #include "content/ui/menu_scene.h"
@@ -16,9 +17,11 @@ void RegisterContent() {
     RegisterTileTemplates();
     buildings::RegisterFurnitureTemplates();
     RegisterPlayerTemplates();
+    panels::RegisterMissionTemplates();
     RegisterMainScene();
     RegisterMenuScene();
     RegisterUiSprites();
+    panels::RegisterPanelSprites();
     ChooseUiFonts();
     MangerVars::SetSource(LoadMangerVarsAsset);
     // Read now, so that a missing or broken asset stops the game before anything runs.

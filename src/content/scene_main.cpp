@@ -1,8 +1,9 @@
 // The game scene: the map root "Map" (child 0 the sea, child 1 the starting tile "Islands_1" at
-// the origin), the game manager, the HUD and the player. The pool, audio and other managers
-// appear on first use.
+// the origin), the game manager, the HUD, the player and the staged panels. The pool, audio
+// and other managers appear on first use.
 #include "content/scene_main.h"
 
+#include "content/panels/panels.h"
 #include "content/player/player_content.h"
 #include "content/ui/hud.h"
 #include "content/world/map_root.h"
@@ -23,6 +24,10 @@ void BuildGameScene(engine::Scene& scene) {
     manager->mapInit = mapInit;
     HudParts hud = BuildHud(world);
     BuildPlayer(scene, hud.joystick);
+    for (engine::Transform* root : scene.Roots()) {
+        if (root->gameObject().Name() == "Player")
+            panels::BuildPanels(*hud.hud, root->gameObject());
+    }
 }
 
 }  // namespace

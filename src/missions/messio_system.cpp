@@ -46,10 +46,12 @@ void MessioSystem::Start() {
 
 // Opened from the HUD after the panel's first frame: the game waits while it is open.
 void MessioSystem::OnEnable() {
+    ModalPanel::OnEnable();
     if (started) SetPause(true);
 }
 
 void MessioSystem::OnDisable() {
+    ModalPanel::OnDisable();
     if (started) SetPause(false);
 }
 

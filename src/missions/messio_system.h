@@ -13,10 +13,11 @@
 #include "engine/ui/button.h"
 #include "missions/mession_config_item.h"
 #include "missions/mession_record.h"
+#include "ui/modal_panel.h"
 
 struct MessionItem;
 
-class MessioSystem : public engine::Component {
+class MessioSystem : public ModalPanel {
 public:
     static constexpr std::size_t kRows = 3;
     static constexpr const char* kSaveKey = "messions";
@@ -36,6 +37,8 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    // The back action closes the panel as its close button does.
+    void OnBack() override { Close(); }
 
     void ItemMessionFinish(std::int32_t index, std::int32_t finshCount);
     // Picks a mission the player can do now and adds a row for it; false (and a warning) when

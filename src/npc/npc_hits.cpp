@@ -1,8 +1,8 @@
 // A person under the player's blows: the flinch and the run, the coins each hit knocks out, the
 // fall after the last, and the hand-back to the pool two seconds later.
-#include <algorithm>
 
 #include "core/audio_manager.h"
+#include "core/level_effects.h"
 #include "core/scene_item_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/random/random.h"
@@ -24,8 +24,8 @@ constexpr int kFallMission = 5;
 // Two pickups per blow, one more for every three bat levels beyond the first.
 int CoinsPerBlow() {
     const GameManager* manager = GameManager::ExistingInstance();
-    const int level = manager && manager->vars ? manager->vars->playerBag.cudgelLV : 1;
-    return 2 + (std::max(level, 1) - 1) / 3;
+    return level_effects::CoinsPerHit(manager && manager->vars ? manager->vars->playerBag.cudgelLV
+                                                               : 1);
 }
 
 }  // namespace

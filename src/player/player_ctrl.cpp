@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/level_effects.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -18,6 +19,11 @@ constexpr float kHeightTolerance = 0.5f;
 bool Paused() {
     const GameManager* manager = GameManager::ExistingInstance();
     return manager && manager->isGamePause;
+}
+
+// Each speed level bought on the tool panel walks a little faster.
+float SpeedFactor() {
+    return level_effects::WalkSpeedFactor(MangerVars::GetMangerVars().playerAttributes.speedLV);
 }
 
 }  // namespace
@@ -56,7 +62,7 @@ void PlayerCtrl::OnJoyMove(engine::Vector3 v) {
     if (IsOnIsland() && m_ch) {
         const float dt = engine::Time::deltaTime();
         if (transform().Position().y > kHeightTolerance) m_ch->Move(engine::Vector3{0, -1, 0} * dt);
-        m_ch->Move(m_Move * speed * dt);
+        m_ch->Move(m_Move * (speed * SpeedFactor()) * dt);
     }
     if (m_Animator) {
         m_Animator->SetInteger("AnimateEvent", 1);

@@ -29,5 +29,6 @@ public:
     // The hook for an entrance effect; panels show without one.
     void PanelShowEffect(engine::Transform& trans, TweenEffectTypeButton panelShowEffectType);
     // The press effect on a button, then the button sound.
-    void TwingAndSound(engine::Transform& trans, TweenEffectTypeButton tweenEffectTypeButton);
+    static void TwingAndSound(engine::Transform& trans,
+                              TweenEffectTypeButton tweenEffectTypeButton);
 };

@@ -1,9 +1,9 @@
 // The click circle: it fills by itself and faster with taps, and when full it hides, ends the
 // pause and runs the action it was given. A request that arrives while a circle runs waits for
 // its own circle instead of racing the shown one.
-#include <algorithm>
 
 #include "core/audio_manager.h"
+#include "core/level_effects.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
@@ -27,8 +27,7 @@ engine::Image* CircleFill(engine::GameObject* circle) {
 
 // Power levels beyond the first make the circle fill faster, by itself and per tap.
 float MainUI::CircleRate() const {
-    const std::int32_t power = MangerVars::GetMangerVars().playerAttributes.powerLV;
-    return 1 + 0.1f * static_cast<float>(std::max(power, 1) - 1);
+    return level_effects::ClickFillFactor(MangerVars::GetMangerVars().playerAttributes.powerLV);
 }
 
 void MainUI::ClickCircle(HudAction action) {

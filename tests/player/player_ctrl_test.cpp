@@ -99,6 +99,21 @@ TEST_F(PlayerCtrlTest, WalksRelativeToTheCameraAtSpeedTimesDeflection) {
     EXPECT_EQ(manager->player, player);
 }
 
+TEST_F(PlayerCtrlTest, EachSpeedLevelWalksFurtherInASecond) {
+    struct Case {
+        int speedLV;
+        float perSecond;
+    };
+    // Level 1 is the base speed; an unset level (0) walks like level 1.
+    for (const Case c : {Case{0, 5}, Case{1, 5}, Case{2, 5.25f}, Case{10, 7.25f}}) {
+        Vars().playerAttributes.speedLV = c.speedLV;
+        player->transform().SetPosition({0, 0, 0});
+        Hold({0, 1}, 1);
+        EXPECT_NEAR(At().x, c.perSecond, 0.15f) << c.speedLV;
+        Hold({0, 0}, 0.1f);
+    }
+}
+
 TEST_F(PlayerCtrlTest, PausedItStandsIdleWithoutTurning) {
     const engine::Quaternion facing = player->transform().Rotation();
     manager->isGamePause = true;

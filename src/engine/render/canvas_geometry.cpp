@@ -10,6 +10,7 @@
 #include "engine/log/log.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -56,6 +57,8 @@ const SpriteRegion* FindSprite(const std::string& name, const SpriteAtlas& atlas
 
 void AddImage(UiGeometry& out, const UiNode& n, const Image& image, const SpriteAtlas& atlas) {
     Color c = Faded(image.color(), n.group.alpha);
+    // A button's own graphic shows whether it can be pressed.
+    if (const auto* button = n.object->GetComponent<Button>()) c = c * button->Tint();
     if (c.a <= 0) return;
     UiFrame f = FrameOf(n);
     Vector2 size = n.rect.size;

@@ -143,9 +143,12 @@ void GlRenderer::Draw(World& world, int width, int height, GLuint target) {
     gl::glClearColor(0, 0, 0, 1);
     gl::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gl::Lighting lighting = Light(rs, stats_, target);
+    gl::Lighting unshadowed = lighting;
+    unshadowed.shadowStrength = 0;
     rs.CamerasInOrder(cameras_);
+    // A camera without shadows (an overview high above) draws the scene lit but unshadowed.
     for (const Camera* camera : cameras_)
-        DrawCamera(*camera, lighting, width, height);
+        DrawCamera(*camera, camera->shadows ? lighting : unshadowed, width, height);
     gl::glViewport(0, 0, width, height);
     ui_.DrawScreenCanvases(world, width, height, stats_);
     scene_.EndFrame();

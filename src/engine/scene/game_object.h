@@ -29,6 +29,8 @@ public:
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool ActiveSelf() const { return activeSelf_; }
+    // True once Destroy was called for this frame's end: the object is on its way out.
+    bool DestroyQueued() const { return destroyQueued_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 

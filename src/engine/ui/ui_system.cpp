@@ -2,8 +2,10 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/ui/button.h"
+#include "engine/ui/drag_area.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/ui_layout.h"
@@ -32,6 +34,7 @@ bool IsRaycastTarget(const UiNode& node) {
 struct Handler {
     Button* button = nullptr;
     Joystick* joystick = nullptr;
+    DragArea* drag = nullptr;
 };
 
 Handler HandlerOf(GameObject* target) {
@@ -39,6 +42,7 @@ Handler HandlerOf(GameObject* target) {
         GameObject& o = t->gameObject();
         if (auto* j = o.GetComponent<Joystick>(); j && j->enabled()) return {nullptr, j};
         if (auto* b = o.GetComponent<Button>(); b && b->enabled()) return {b, nullptr};
+        if (auto* d = o.GetComponent<DragArea>(); d && d->enabled()) return {.drag = d};
     }
     return {};
 }
@@ -83,6 +87,7 @@ void UiSystem::OnInput(float) {
     Vector2 screen = input_.state().ScreenSize();
     for (const PointerEvent& e : input_.state().PointerEvents())
         Route(e, screen);
+    FlushDrags();
     Vector2 stick = input_.VirtualStick();
     // A listener may switch joysticks on or off; tick the ones present now.
     std::vector<Ref<Joystick>> joysticks(joysticks_.begin(), joysticks_.end());
@@ -97,11 +102,15 @@ void UiSystem::Route(const PointerEvent& e, Vector2 screen) {
             Handler h = HandlerOf(Raycast(e.position));
             if (h.joystick) h.joystick->PointerDown(e.pointerId, e.position, screen);
             if (h.button) presses_.push_back({e.pointerId, h.button});
+            if (h.drag) drags_.push_back({e.pointerId, h.drag, e.position, e.position});
             break;
         }
         case PointerPhase::Move:
             for (Joystick* j : joysticks_)
                 j->PointerMove(e.pointerId, e.position, screen);
+            for (Drag& d : drags_) {
+                if (d.pointerId == e.pointerId) d.now = e.position;
+            }
             break;
         case PointerPhase::Up:
         case PointerPhase::Cancel:
@@ -110,9 +119,41 @@ void UiSystem::Route(const PointerEvent& e, Vector2 screen) {
     }
 }
 
+void UiSystem::FlushDrags(std::optional<int> pointerId) {
+    // Listeners may start or end drags; work on the ones present now.
+    std::vector<Drag> current = drags_;
+    for (Drag& d : current) {
+        if (pointerId && d.pointerId != *pointerId) continue;
+        if (!d.area || d.now == d.sent) continue;
+        if (!d.began) d.area->onBeginDrag.Invoke("onBeginDrag", {d.pointerId, d.sent, {}});
+        d.area->onDrag.Invoke("onDrag", {d.pointerId, d.now, d.now - d.sent});
+        for (Drag& kept : drags_) {
+            if (kept.pointerId != d.pointerId) continue;
+            kept.began = true;
+            kept.sent = d.now;
+        }
+    }
+}
+
+void UiSystem::EndDrag(const PointerEvent& e) {
+    auto drag = std::find_if(drags_.begin(), drags_.end(),
+                             [&](const Drag& d) { return d.pointerId == e.pointerId; });
+    if (drag == drags_.end()) return;
+    drag->now = e.position;
+    FlushDrags(e.pointerId);
+    drag = std::find_if(drags_.begin(), drags_.end(),
+                        [&](const Drag& d) { return d.pointerId == e.pointerId; });
+    if (drag == drags_.end()) return;
+    const Drag ended = *drag;
+    drags_.erase(drag);
+    if (ended.began && ended.area)
+        ended.area->onEndDrag.Invoke("onEndDrag", {ended.pointerId, e.position, {}});
+}
+
 void UiSystem::Release(const PointerEvent& e) {
     for (Joystick* j : joysticks_)
         j->PointerUp(e.pointerId);
+    EndDrag(e);
     auto press = std::find_if(presses_.begin(), presses_.end(),
                               [&](const Press& p) { return p.pointerId == e.pointerId; });
     if (press == presses_.end()) return;

@@ -4,9 +4,11 @@
 // hierarchy order; within a canvas, later siblings and deeper children first). The nearest
 // enabled Button or Joystick at or above that target handles it; a target without one (a
 // panel's background) swallows it. A button is clicked when the same pointer is released over
-// it. World-space canvases are drawn only: they take no pointer events.
+// it. A press on a DragArea makes it follow that pointer until release, with at most one drag
+// event a frame. World-space canvases are drawn only: they take no pointer events.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/input/input_system.h"
@@ -17,6 +19,7 @@
 namespace engine {
 
 class Button;
+class DragArea;
 class Joystick;
 
 class UiSystem : public WorldService {
@@ -42,14 +45,27 @@ private:
         Ref<Button> button;
     };
 
+    struct Drag {
+        int pointerId;
+        Ref<DragArea> area;
+        Vector2 sent;  // where the last event told the area the pointer was
+        Vector2 now;
+        bool began = false;
+    };
+
     void Route(const PointerEvent& e, Vector2 screen);
     void Release(const PointerEvent& e);
+    // Tells each dragged area (or only the one of `pointerId`) where its pointer went during
+    // this frame.
+    void FlushDrags(std::optional<int> pointerId = std::nullopt);
+    void EndDrag(const PointerEvent& e);
 
     World& world_;
     InputSystem& input_;  // made first, so its input step runs before this service's
     std::vector<Canvas*> canvases_;
     std::vector<Joystick*> joysticks_;
     std::vector<Press> presses_;
+    std::vector<Drag> drags_;
 };
 
 }  // namespace engine

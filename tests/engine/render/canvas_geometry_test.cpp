@@ -8,6 +8,7 @@
 #include "engine/log/log.h"
 #include "engine/render/canvas_geometry.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -99,6 +100,20 @@ TEST_F(CanvasGeometryTest, FillsCutTheImageAndGroupsFadeIt) {
     image->SetFillAmount(0);
     Build();
     EXPECT_TRUE(out.vertices.empty());
+}
+
+TEST_F(CanvasGeometryTest, AButtonThatCannotBePressedIsDrawnTinted) {
+    Image* image = AddImage(canvas);
+    image->SetColor(Color(0.5f, 1, 1));
+    auto* button = image->gameObject().AddComponent<Button>();
+    Build();
+    EXPECT_FLOAT_EQ(out.vertices[0].r, 0.5f);
+    EXPECT_FLOAT_EQ(out.vertices[0].a, 1);
+    button->SetInteractable(false);
+    Build();
+    EXPECT_FLOAT_EQ(out.vertices[0].r, 0.5f * button->Tint().r);
+    EXPECT_FLOAT_EQ(out.vertices[0].a, button->Tint().a);
+    EXPECT_LT(button->Tint().a, 1);
 }
 
 TEST_F(CanvasGeometryTest, HiddenOrDisabledElementsDrawNothing) {

@@ -1,0 +1,126 @@
+#include "app/panels_hooks.h"
+
+#include "app/script/script_command.h"
+#include "app/state/state_dump.h"
+#include "engine/scene/game_object.h"
+#include "game/game_manager.h"
+#include "missions/messio_system.h"
+#include "missions/mession_config_item.h"
+#include "player/robber_outfit.h"
+#include "ui/dress_up_panel.h"
+#include "ui/tile_map_view.h"
+#include "ui/tool_panel.h"
+
+namespace app {
+namespace {
+
+using nlohmann::ordered_json;
+
+template <class T>
+T* Panel() {
+    engine::GameObject* canvas = engine::GameObject::Find("HUD");
+    return canvas ? canvas->GetComponentInChildren<T>(true) : nullptr;
+}
+
+// Opens a staged panel the way its board does: the game pauses, then the panel shows.
+bool OpenStaged(StagedPanel* panel, std::string& failure) {
+    GameManager* manager = GameManager::ExistingInstance();
+    if (!panel || !manager) {
+        failure = "no game scene with its panels is running";
+        return false;
+    }
+    manager->isGamePause = true;
+    panel->gameObject().SetActive(true);
+    return true;
+}
+
+bool OpenMissions(std::string& failure) {
+    MessioSystem* missions = MessioSystem::MessioSystemIns();
+    if (!missions) {
+        failure = "no mission panel has started";
+        return false;
+    }
+    missions->gameObject().SetActive(true);
+    return true;
+}
+
+std::unique_ptr<ScriptCommand> ParseOpenPanel(const std::vector<std::string>& args,
+                                              std::string& error) {
+    if (args.size() != 1 ||
+        (args[0] != "tool" && args[0] != "dress" && args[0] != "map" && args[0] != "missions")) {
+        error = "needs tool, dress, map or missions";
+        return nullptr;
+    }
+    const std::string which = args[0];
+    return InstantCommand([which](engine::World&, std::string& failure) {
+        if (which == "tool") return OpenStaged(Panel<ToolPanel>(), failure);
+        if (which == "dress") return OpenStaged(Panel<DressUpPanel>(), failure);
+        if (which == "missions") return OpenMissions(failure);
+        TileMapView* view = Panel<TileMapView>();
+        if (!view) {
+            failure = "no map overview in this scene";
+            return false;
+        }
+        view->OnTitleCameraOnBtnClick();
+        return true;
+    });
+}
+
+ordered_json Position(const engine::GameObject& object) {
+    const engine::Vector3 p = object.transform().Position();
+    return ordered_json::array({p.x, p.y, p.z});
+}
+
+ordered_json Overview(engine::World&) {
+    const TileMapView* view = Panel<TileMapView>();
+    if (!view || !view->tileMapConfig.tileCamera) return nullptr;
+    return {{"on", view->IsOn()}, {"camera", Position(*view->tileMapConfig.tileCamera)}};
+}
+
+ordered_json ToolPanelField(engine::World&) {
+    const ToolPanel* panel = Panel<ToolPanel>();
+    if (!panel || !GameManager::ExistingInstance()) return nullptr;
+    ordered_json rows = ordered_json::array();
+    for (const ToolPanel::RowView& row : ToolPanel::Rows())
+        rows.push_back({{"name", row.name},
+                        {"level", row.level},
+                        {"cost", row.cost},
+                        {"state", ToolPanel::StateName(row.state)}});
+    return {{"open", panel->IsOpen()}, {"rows", rows}};
+}
+
+ordered_json Outfit(engine::World&) {
+    const GameManager* manager = GameManager::ExistingInstance();
+    const engine::GameObject* player = manager ? manager->player.get() : nullptr;
+    const auto* outfit = player ? player->GetComponent<RobberOutfit>() : nullptr;
+    if (!outfit) return nullptr;
+    return outfit->Worn();
+}
+
+ordered_json Missions(engine::World&) {
+    const MessioSystem* missions = MessioSystem::MessioSystemIns();
+    if (!missions) return nullptr;
+    ordered_json rows = ordered_json::array();
+    for (const auto& row : missions->messionItemNow) {
+        if (row)
+            rows.push_back({{"id", row->messionID},
+                            {"progress", row->finishstart},
+                            {"goal", row->finishEnd},
+                            {"reward", row->Diamonds()}});
+    }
+    return rows;
+}
+
+}  // namespace
+
+void RegisterPanelsHooks() {
+    RegisterScriptCommand("open-panel", "tool|dress|map|missions",
+                          "opens that panel as its board or button does; does not wait",
+                          ParseOpenPanel);
+    RegisterStateField("overview", Overview);
+    RegisterStateField("toolPanel", ToolPanelField);
+    RegisterStateField("outfit", Outfit);
+    RegisterStateField("missions", Missions);
+}
+
+}  // namespace app

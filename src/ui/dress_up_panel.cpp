@@ -1,0 +1,51 @@
+// Stepping through the outfits and turning the staged robber.
+#include "ui/dress_up_panel.h"
+
+#include "core/manger_vars.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/drag_area.h"
+#include "engine/ui/text.h"
+#include "game/game_manager.h"
+#include "player/robber_outfit.h"
+#include "ui/base_panel.h"
+
+RobberOutfit* DressUpPanel::Outfit() {
+    const GameManager* manager = GameManager::ExistingInstance();
+    engine::GameObject* player = manager ? manager->player.get() : nullptr;
+    return player ? player->GetComponent<RobberOutfit>() : nullptr;
+}
+
+void DressUpPanel::Start() {
+    StagedPanel::Start();
+    if (prevBtn) prevBtn->onClick.AddListener(*this, [this] { ChangeOutfit(-1); });
+    if (nextBtn) nextBtn->onClick.AddListener(*this, [this] { ChangeOutfit(1); });
+    if (turnArea)
+        turnArea->onDrag.AddListener(*this, [](const engine::DragEventData& e) {
+            const GameManager* manager = GameManager::ExistingInstance();
+            if (engine::GameObject* player = manager ? manager->player.get() : nullptr)
+                player->transform().Rotate({0, -e.delta.x * kTurnPerPixel, 0});
+        });
+    ShowName();
+}
+
+void DressUpPanel::OnEnable() {
+    StagedPanel::OnEnable();
+    ShowName();
+}
+
+void DressUpPanel::ChangeOutfit(std::int32_t step) {
+    RobberOutfit* outfit = Outfit();
+    if (!outfit) return;
+    outfit->Wear(outfit->Worn() + step);
+    engine::Button* pressed = step < 0 ? prevBtn.get() : nextBtn.get();
+    if (pressed) BasePanel::TwingAndSound(pressed->transform(), TweenEffectTypeButton::BIG);
+    ShowName();
+}
+
+void DressUpPanel::ShowName() {
+    const RobberOutfit* outfit = Outfit();
+    const RobberOutfit::Look* look = outfit ? outfit->WornLook() : nullptr;
+    if (!outfitName || !look) return;
+    outfitName->SetText(MangerVars::GetMangerVars().isChinese ? look->chinese : look->english);
+}

@@ -1,0 +1,80 @@
+// The slide, the staging of player and camera, and the hand-back on close.
+#include "ui/staged_panel.h"
+
+#include <cmath>
+
+#include "engine/math/mathf.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "game/game_manager.h"
+#include "player/camera_floow.h"
+
+namespace {
+
+constexpr float kFlightSeconds = 0.75f;
+constexpr float kTurnSeconds = 0.55f;
+
+// Turns `player` about the vertical only, towards `target`; pitch and roll stay as they were.
+void FaceHorizontally(engine::Transform& player, engine::Vector3 target) {
+    const engine::Vector3 to = target - player.Position();
+    if (to.x == 0 && to.z == 0) return;
+    const engine::Vector3 euler = player.EulerAngles();
+    const float yaw = std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg;
+    player.SetEulerAngles({euler.x, yaw, euler.z});
+}
+
+}  // namespace
+
+void StagedPanel::Start() {
+    if (closeBtn) closeBtn->onClick.AddListener(*this, [this] { Close(); });
+}
+
+void StagedPanel::OnEnable() {
+    ModalPanel::OnEnable();
+    closing = false;
+    engine::Tweens::LocalMoveY(transform(), kShownY, 0.5f);
+    InitPlayerAndCamerePos();
+}
+
+bool StagedPanel::IsOpen() const {
+    return gameObject().ActiveInHierarchy() && !closing;
+}
+
+void StagedPanel::InitPlayerAndCamerePos() {
+    GameManager* manager = GameManager::ExistingInstance();
+    engine::GameObject* player = manager ? manager->player.get() : nullptr;
+    if (player && playerDingWei)
+        player->transform().SetPosition(playerDingWei->transform().Position());
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    if (auto* follow = camera->gameObject().GetComponent<CameraFloow>()) follow->SetEnabled(false);
+    engine::Transform& cam = camera->transform();
+    if (cameraDingWei) {
+        engine::Ref<engine::GameObject> view = cameraDingWei;
+        engine::Tweens::Move(cam, view->transform().Position(), kFlightSeconds)
+            .OnComplete([&cam, view] {
+                if (view)
+                    engine::Tweens::RotateQuaternion(cam, view->transform().Rotation(),
+                                                     kTurnSeconds);
+            });
+    }
+    // The robber faces where the camera is now, not where it flies to.
+    if (player) FaceHorizontally(player->transform(), cam.Position());
+}
+
+void StagedPanel::Close() {
+    if (closing) return;
+    closing = true;
+    OnClosing();
+    // The slide is the panel's own tween: it completes only while the panel lives.
+    engine::Tweens::LocalMoveY(transform(), kHiddenY, 0.25f).OnComplete([this] {
+        closing = false;
+        gameObject().SetActive(false);
+        if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = false;
+        engine::Camera* camera = engine::Camera::Main();
+        if (auto* follow = camera ? camera->gameObject().GetComponent<CameraFloow>() : nullptr)
+            follow->SetEnabled(true);
+    });
+}

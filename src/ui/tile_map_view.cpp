@@ -1,0 +1,108 @@
+// Switching the overview and panning it within the map bounds.
+#include "ui/tile_map_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/input_system.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/drag_area.h"
+#include "game/game_manager.h"
+#include "ui/base_panel.h"
+
+namespace {
+
+void SetPause(bool pause) {
+    if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = pause;
+}
+
+float DeadZone(float value) {
+    return std::abs(value) < TileMapView::kDeadZonePixels ? 0 : value;
+}
+
+}  // namespace
+
+void TileMapView::Start() {
+    if (tileMapConfig.tileCameraOnBtn)
+        tileMapConfig.tileCameraOnBtn->onClick.AddListener(*this,
+                                                           [this] { OnTitleCameraOnBtnClick(); });
+    if (tileMapConfig.tileCameraOffBtn)
+        tileMapConfig.tileCameraOffBtn->onClick.AddListener(*this,
+                                                            [this] { OnTitleCameraOffBtnClick(); });
+    WireDragArea();
+}
+
+void TileMapView::WireDragArea() {
+    engine::GameObject* show = tileMapConfig.tileMapShow.get();
+    auto* area = show ? show->GetComponent<engine::DragArea>() : nullptr;
+    if (!area) return;
+    // The engine reports pointers y down; the overview pans with y up, as on a phone's glass.
+    auto yUp = [this](engine::Vector2 p) {
+        return engine::Vector2{p.x,
+                               world().Service<engine::InputSystem>().state().ScreenSize().y - p.y};
+    };
+    area->onBeginDrag.AddListener(*this, [this, yUp](const engine::DragEventData& e) {
+        OnTitleMapBeginDrag(yUp(e.position));
+    });
+    area->onDrag.AddListener(
+        *this, [this, yUp](const engine::DragEventData& e) { OnTitleMapDrag(yUp(e.position)); });
+}
+
+bool TileMapView::IsOn() const {
+    return tileMapConfig.tileCamera && tileMapConfig.tileCamera->ActiveInHierarchy();
+}
+
+void TileMapView::OnTitleCameraOnBtnClick() {
+    if (tileMapConfig.tileMapShow) tileMapConfig.tileMapShow->SetActive(true);
+    if (engine::GameObject* camera = tileMapConfig.tileCamera.get()) {
+        camera->SetActive(true);
+        const GameManager* manager = GameManager::ExistingInstance();
+        if (const engine::GameObject* player = manager ? manager->player.get() : nullptr) {
+            const engine::Vector3 above = player->transform().Position();
+            camera->transform().SetPosition({above.x, camera->transform().Position().y, above.z});
+        }
+    }
+    SetPause(true);
+    if (tileMapConfig.tileCameraOnBtn)
+        BasePanel::TwingAndSound(tileMapConfig.tileCameraOnBtn->transform(),
+                                 TweenEffectTypeButton::BIG);
+}
+
+void TileMapView::OnTitleCameraOffBtnClick() {
+    if (tileMapConfig.tileMapShow) tileMapConfig.tileMapShow->SetActive(false);
+    if (tileMapConfig.tileCamera) tileMapConfig.tileCamera->SetActive(false);
+    SetPause(false);
+    if (tileMapConfig.tileCameraOffBtn)
+        BasePanel::TwingAndSound(tileMapConfig.tileCameraOffBtn->transform(),
+                                 TweenEffectTypeButton::BIG);
+}
+
+void TileMapView::OnTitleMapBeginDrag(engine::Vector2 pointer) {
+    mousePosEnter = mousePosEnd = pointer;
+}
+
+void TileMapView::OnTitleMapDrag(engine::Vector2 pointer) {
+    mousePosEnter = mousePosEnd;
+    mousePosEnd = pointer;
+    if ((mousePosEnter - mousePosEnd).Magnitude() > kJumpPixels) return;
+    const engine::Vector2 moved = mousePosEnter - mousePosEnd;
+    mouseDrag = {DeadZone(moved.x), DeadZone(moved.y)};
+    engine::GameObject* camera = tileMapConfig.tileCamera.get();
+    if (!camera) return;
+    engine::Transform& t = camera->transform();
+    t.SetPosition(t.Position() +
+                  engine::Vector3{mouseDrag.x * kUnitsPerPixel, 0, mouseDrag.y * kUnitsPerPixel});
+    Clamp(t);
+}
+
+void TileMapView::Clamp(engine::Transform& camera) const {
+    const MangerVars& vars = MangerVars::GetMangerVars();
+    const engine::Vector2 x = vars.gameMapEditor.mapWeidth;
+    const engine::Vector2 z = vars.gameMapEditor.mapHeight;
+    engine::Vector3 p = camera.Position();
+    p.x = std::min(std::max(p.x, x.x), x.y);
+    p.z = std::min(std::max(p.z, z.x), z.y);
+    camera.SetPosition(p);
+}

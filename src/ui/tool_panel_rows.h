@@ -1,0 +1,26 @@
+// The seven rows of the tool panel as data: where each row's owned flag and level live, its
+// names in both languages, its price factor and what its next level gives.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/manger_vars.h"
+
+namespace tool_rows {
+
+struct Row {
+    const char* key;         // the row's name in the state dump
+    bool PlayerBag::*owned;  // nullptr for the robber's attributes, which are never locked
+    std::int32_t& (*level)(MangerVars&);
+    const char* english;
+    const char* chinese;
+    std::int32_t k;
+    // What level `next` gives, in the language chosen.
+    std::string (*gives)(std::int32_t next, bool chinese);
+};
+
+const Row& At(std::size_t row);
+
+}  // namespace tool_rows

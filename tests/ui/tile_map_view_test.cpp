@@ -1,0 +1,99 @@
+// The map overview: switching it on over the player and off again, and the three ways a drag
+// sample moves the camera (a far sample only recorded, the dead zone, the map bounds), with a new
+// drag that starts near the end of the last never making the map jump.
+#include "ui/tile_map_view.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "player/player_fixture.h"
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+class TileMapViewTest : public PlayerFixture {
+protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        view = world.CreateObject("MainUI")->AddComponent<TileMapView>();
+        camera = world.CreateObject("TileCamera");
+        camera->transform().SetPosition({0, 60, 0});
+        camera->SetActive(false);
+        show = world.CreateObject("TileMapShow");
+        show->SetActive(false);
+        view->tileMapConfig = {camera, nullptr, nullptr, show};
+        Vars().gameMapEditor.mapWeidth = {-20, 40};
+        Vars().gameMapEditor.mapHeight = {0, 20};
+    }
+
+    Vector3 At() const { return camera->transform().Position(); }
+
+    TileMapView* view = nullptr;
+    engine::GameObject* camera = nullptr;
+    engine::GameObject* show = nullptr;
+};
+
+TEST_F(TileMapViewTest, SwitchingOnHangsTheCameraOverThePlayerAndPauses) {
+    player->transform().SetPosition({12, 0, 8});
+    view->OnTitleCameraOnBtnClick();
+    EXPECT_TRUE(camera->ActiveSelf());
+    EXPECT_TRUE(show->ActiveSelf());
+    EXPECT_EQ(At(), Vector3(12, 60, 8));
+    EXPECT_TRUE(manager->isGamePause);
+    view->OnTitleCameraOffBtnClick();
+    EXPECT_FALSE(camera->ActiveSelf());
+    EXPECT_FALSE(show->ActiveSelf());
+    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_EQ(At(), Vector3(12, 60, 8)) << "kept until the next switch-on";
+}
+
+TEST_F(TileMapViewTest, DragSamplesMoveTheCameraWithinTheMapBounds) {
+    struct Case {
+        const char* what;
+        Vector3 from;
+        std::vector<Vector2> samples;  // pointer positions, y up, after a sample at (300, 300)
+        Vector3 to;
+    };
+    const Case cases[] = {
+        {"a far sample is only recorded, the next one moves",
+         {0, 60, 10},
+         {{450, 300}, {460, 300}},
+         {-1, 60, 10}},
+        {"x in the dead zone, y previous minus current", {0, 60, 10}, {{302, 340}}, {0, 60, 6}},
+        {"exactly 3 pixels still moves", {0, 60, 10}, {{297, 300}}, {0.3f, 60, 10}},
+        {"the bounds stop the camera",
+         {35, 60, 15},
+         {{250, 250}, {200, 200}, {150, 150}},
+         {40, 60, 20}},
+        {"and on the other side", {-15, 60, 5}, {{350, 350}, {400, 400}, {450, 450}}, {-20, 60, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        camera->transform().SetPosition(c.from);
+        view->OnTitleMapBeginDrag({300, 300});
+        for (Vector2 sample : c.samples)
+            view->OnTitleMapDrag(sample);
+        EXPECT_NEAR(At().x, c.to.x, 1e-4f);
+        EXPECT_NEAR(At().z, c.to.z, 1e-4f);
+        EXPECT_EQ(At().y, 60);
+    }
+}
+
+TEST_F(TileMapViewTest, ANewDragNearTheLastOneEndedDoesNotJump) {
+    camera->transform().SetPosition({0, 60, 10});
+    view->OnTitleMapBeginDrag({300, 300});
+    view->OnTitleMapDrag({320, 300});
+    EXPECT_NEAR(At().x, -2, 1e-4f);
+    // The finger is lifted and put down 60 pixels away.
+    view->OnTitleMapBeginDrag({380, 300});
+    EXPECT_NEAR(At().x, -2, 1e-4f);
+    view->OnTitleMapDrag({390, 300});
+    EXPECT_NEAR(At().x, -3, 1e-4f);
+}
+
+}  // namespace
