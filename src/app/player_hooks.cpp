@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/state/state_dump.h"
+#include "app/collect_coins_command.h"
+#include "app/player_state.h"
 #include "app/walk_command.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
 #include "world/find_sign.h"
+#include "world/is_land_ctrl.h"
 #include "world/map_init.h"
 
 namespace app {
@@ -87,13 +89,44 @@ std::unique_ptr<ScriptCommand> ParseWalkToSign(const Args& args, std::string& er
         timeout);
 }
 
-nlohmann::ordered_json PlayerState(engine::World&) {
+// Restored tiles keep their template names, so a tile is found by its number.
+engine::GameObject* TileChild(int islandID, const std::string& path, std::string& error) {
     const GameManager* manager = GameManager::ExistingInstance();
-    if (!manager || !manager->player) return nullptr;
-    const engine::Vector3 p = manager->player->transform().Position();
-    nlohmann::ordered_json state{{"pos", {p.x, p.y, p.z}}};
-    if (manager->vars) state["jiaJuCount"] = manager->vars->playerBag.jiaJuCount;
-    return state;
+    const engine::Transform* root =
+        manager && manager->mapInit ? &manager->mapInit->transform() : nullptr;
+    for (int i = 0; root && i < root->ChildCount(); ++i) {
+        const engine::GameObject& tile = root->GetChild(i)->gameObject();
+        const IsLandCtrl* ctrl = tile.GetComponent<IsLandCtrl>();
+        if (!ctrl || ctrl->islandID != islandID) continue;
+        engine::Transform* child = tile.transform().Find(path);
+        if (!child) error = "tile " + std::to_string(islandID) + " has no '" + path + "'";
+        return child ? &child->gameObject() : nullptr;
+    }
+    error = "no tile numbered " + std::to_string(islandID);
+    return nullptr;
+}
+
+std::unique_ptr<ScriptCommand> ParseWalkToTile(const Args& args, std::string& error) {
+    int islandID = 0;
+    float timeout = 0;
+    if (!CheckArgCount(args, 2, 3, "ID CHILDPATH [TIMEOUT]", error) ||
+        !ParseIntArg(args[0], islandID, error) || !ParseTimeout(args, 2, timeout, error)) {
+        return nullptr;
+    }
+    const std::string path = args[1];
+    return std::make_unique<WalkCommand>(
+        [islandID, path](engine::World&, std::string& failure) {
+            return TileChild(islandID, path, failure);
+        },
+        timeout);
+}
+
+std::unique_ptr<ScriptCommand> ParseCollectCoins(const Args& args, std::string& error) {
+    float timeout = 0;
+    if (!CheckArgCount(args, 0, 1, "[TIMEOUT]", error) || !ParseTimeout(args, 0, timeout, error)) {
+        return nullptr;
+    }
+    return std::make_unique<CollectCoinsCommand>(timeout);
 }
 
 }  // namespace
@@ -108,7 +141,13 @@ void RegisterPlayerHooks() {
     RegisterScriptCommand("walkto-sign", "X Z SIDE [TIMEOUT]",
                           "walks onto the SIDE sign of the tile at (X, Z) and waits until there",
                           ParseWalkToSign);
-    RegisterStateField("player", PlayerState);
+    RegisterScriptCommand("walkto-tile", "ID CHILDPATH [TIMEOUT]",
+                          "walks to the child at CHILDPATH of the tile numbered ID",
+                          ParseWalkToTile);
+    RegisterScriptCommand("collect-coins", "[TIMEOUT]",
+                          "walks to the coins lying within a tile's width until none is left",
+                          ParseCollectCoins);
+    RegisterPlayerStateFields();
 }
 
 }  // namespace app

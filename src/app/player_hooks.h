@@ -1,5 +1,5 @@
 // Script commands that walk the player by the on-screen stick ("walkto", "walkto-object",
-// "walkto-sign") and the --dump-state field "player".
+// "walkto-sign", "walkto-tile", "collect-coins") and the player's --dump-state fields.
 #pragma once
 
 namespace app {

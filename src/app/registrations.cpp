@@ -5,6 +5,7 @@
 #include "app/ad_host/ad_host_hooks.h"
 #include "app/buildings_hooks.h"
 #include "app/game_hooks.h"
+#include "app/hud_event_log.h"
 #include "app/panels_hooks.h"
 #include "app/people_hooks.h"
 #include "app/player_hooks.h"
@@ -24,6 +25,7 @@ void RegisterAll() {
     RegisterGameCoreHooks();
     RegisterPlayerHooks();
     RegisterWorldHooks();
+    RegisterHudEventLog();
     RegisterUiHooks();
     RegisterPeopleHooks();
     RegisterBuildingsHooks();

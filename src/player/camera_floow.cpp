@@ -15,6 +15,11 @@ void CameraFloow::Start() {
 void CameraFloow::LateUpdate() {
     if (!fllowTarget) return;
     transform().SetEulerAngles({slerpRotate.x + rotateX, slerpRotate.y + rotateY, slerpRotate.z});
+    // The showcase that switched the camera off is over, however near its end the camera is.
+    if (enterShowTime) {
+        enterShowTime = false;
+        if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = false;
+    }
     const engine::Vector3 spot = Spot();
     const engine::Vector3 from = transform().Position();
     const float d = engine::Vector3::Distance(from, spot);
@@ -25,10 +30,6 @@ void CameraFloow::LateUpdate() {
     // A fixed step, clamped so that a step longer than the way left lands on the spot.
     transform().SetPosition(
         engine::Vector3::LerpUnclamped(from, spot, std::clamp(fllowTime / d, 0.0f, 1.0f)));
-    if (enterShowTime) {
-        enterShowTime = false;
-        if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = false;
-    }
 }
 
 void CameraFloow::OnDisable() {

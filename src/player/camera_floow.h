@@ -1,6 +1,6 @@
 // The main camera's follow: it keeps a fixed offset behind and above the player and catches up
 // by at most `fllowTime` units a frame. Showcases switch it off to fly the camera themselves;
-// when it glides back it lifts the pause they set.
+// the first frame it follows again lifts the pause they set.
 #pragma once
 
 #include "engine/math/vector.h"

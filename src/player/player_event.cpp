@@ -1,4 +1,5 @@
-// The trigger rows of the player and the paying-coin stream.
+// The trigger handler's three entry points, which run the rows in their fixed order, the sign
+// rows and the paying-coin stream.
 #include "player/player_event.h"
 
 #include "core/scene_item_manager.h"
@@ -6,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
+#include "player/player_ctrl.h"
 #include "world/is_land_ctrl.h"
 
 namespace {
@@ -25,20 +27,42 @@ bool Paused() {
 
 }  // namespace
 
+void PlayerEvent::DeclareMessages(engine::MessageTable& t) {
+    t.Add("AttackAnim", &PlayerEvent::AttackAnim);
+    t.Add("AttackEvent", &PlayerEvent::AttackEvent);
+    t.Add("PlayerDirLook", &PlayerEvent::PlayerDirLook);
+}
+
+// Every row is checked on its own, so a trigger that matches several is handled by each.
 void PlayerEvent::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& trigger = other.gameObject();
     if (trigger.CompareTag("SignArea")) EnterSign(trigger);
+    if (trigger.CompareTag("Pop")) EnterCar(trigger);
+    if (trigger.CompareTag("CarKu")) EnterGarage(trigger);
+    if (trigger.CompareTag("RobHouse")) EnterRobHouse(trigger);
+    if (trigger.CompareTag("PopHouse")) EnterPopHouse(trigger);
+    if (trigger.CompareTag("PopStore")) EnterStore(trigger);
+    if (trigger.CompareTag("PopYeZongHui")) EnterNightclub(trigger);
+    EnterBoards(trigger);
 }
 
 void PlayerEvent::OnTriggerStay(engine::Collider& other) {
     if (Paused()) return;
     engine::GameObject& trigger = other.gameObject();
     if (trigger.CompareTag("SignArea")) StaySign(trigger);
+    if (trigger.CompareTag("Npc")) StayNpc(trigger);
+    if (trigger.CompareTag("PopYeZongHui") && trigger.Name() == "GetMoneyBox") {
+        if (engine::Transform* parent = trigger.transform().Parent()) {
+            parent->gameObject().SendMessage("GetMoneyStay");
+        }
+    }
 }
 
 void PlayerEvent::OnTriggerExit(engine::Collider& other) {
     engine::GameObject& trigger = other.gameObject();
     if (trigger.CompareTag("SignArea")) ExitSign(trigger);
+    ExitRows(trigger);
+    if (trigger.CompareTag("Npc")) LeaveNpc(trigger);
 }
 
 void PlayerEvent::EnterSign(engine::GameObject& sign) {
@@ -79,4 +103,13 @@ void PlayerEvent::ThrowCoinAt(const engine::GameObject& sign) {
     engine::Tweens::Move(coin->transform(), to, kCoinFlight).OnComplete([flying] {
         if (flying) SceneItemManager::Instance()->AddPool(flying.get());
     });
+}
+
+engine::GameObject* PlayerEvent::ArrowCanvas() const {
+    engine::Transform* canvas = transform().Find("Canvas");
+    return canvas ? &canvas->gameObject() : nullptr;
+}
+
+PlayerCtrl* PlayerEvent::Ctrl() const {
+    return GetComponent<PlayerCtrl>();
 }

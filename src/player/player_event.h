@@ -1,7 +1,8 @@
 // The player's trigger handler, the hub of play: every trigger the player touches is recognised
-// by its tag and name and handled row by row (enter, stay once per physics step, leave). This
-// file also holds the paying-coin stream that flies to a sign while the player pays for it;
-// jia_ju_sell.cpp the selling of furniture at the store.
+// by its tag and name and handled row by row (enter, stay once per physics step, leave). It also
+// runs the player's timed routines: the paying-coin stream at a sign, the attack swing and its
+// hit, and the guide arrow that leads to a target and hands over to the guide marker;
+// jia_ju_sell.cpp sells furniture at the store.
 #pragma once
 
 #include <vector>
@@ -9,6 +10,8 @@
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+
+class PlayerCtrl;
 
 class PlayerEvent : public engine::Component {
 public:
@@ -21,6 +24,8 @@ public:
     bool moneyCost = false;
     bool jiaJuSelf = false;
 
+    static void DeclareMessages(engine::MessageTable& t);
+
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
@@ -30,12 +35,43 @@ public:
     // Sells one carried piece of furniture every 0.3 s while the player stands in the store's
     // selling area; each flies into `collison` and pays on arrival. One sale runs at a time.
     engine::Routine JiaJuCostAction(engine::Ref<engine::GameObject> collison);
+    // One swing: at most one starts every 0.3 s, however often it is asked for.
+    engine::Routine AttackfITime();
+    void AttackAnim();
+    // The moment the swing lands: everyone in reach takes the hit.
+    void AttackEvent();
+    void PlayerDirLook();
+    // Turns the arrow towards its target until the player is within 5 units of it.
+    engine::Routine PlayerDirLookIE();
+
+    // The arrow's holder, the child "Canvas"; nullptr when the player has none.
+    engine::GameObject* ArrowCanvas() const;
 
 private:
     void EnterSign(engine::GameObject& sign);
     void StaySign(engine::GameObject& sign);
     void ExitSign(engine::GameObject& sign);
     void ThrowCoinAt(const engine::GameObject& sign);
+
+    void EnterCar(engine::GameObject& trigger);
+    void EnterGarage(engine::GameObject& trigger);
+    void EnterRobHouse(engine::GameObject& trigger);
+    void EnterPopHouse(engine::GameObject& trigger);
+    void EnterStore(engine::GameObject& trigger);
+    void StartSelling(const engine::GameObject& area);
+    void EnterNightclub(engine::GameObject& trigger);
+    void EnterBoards(engine::GameObject& trigger);
+    void ExitRows(engine::GameObject& trigger);
+
+    void StayNpc(engine::GameObject& person);
+    void LeaveNpc(const engine::GameObject& person);
+
+    // The interaction begins: the game pauses with the trigger as the interaction point.
+    void BeginInteraction(engine::GameObject& trigger, int animateEvent);
+    // Stands on the trigger and turns to face the car behind it, heading only.
+    void SnapAndFace(const engine::GameObject& trigger);
+    void SetAnimateEvent(int value);
+    PlayerCtrl* Ctrl() const;
     // False when no furniture template can be shown.
     bool SellPiece(engine::Vector3 dropPoint);
 

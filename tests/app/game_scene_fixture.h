@@ -1,16 +1,14 @@
-// The real game scene in this process, in a save folder of its own, for tests that step it frame
-// by frame: the app's registrations, the content, a fresh configuration and event table.
+// The real game scene in this test process, with a save folder of its own and a fixed random
+// seed, for tests that drive the game frame by frame.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/registrations.h"
 #include "content/content.h"
 #include "content/scene_main.h"
 #include "core/event_center.h"
@@ -21,13 +19,8 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 
-class GameSceneFixture : public ::testing::Test {
+class GameSceneTest : public ::testing::Test {
 protected:
-    GameSceneFixture(std::uint64_t seed, const std::string& name)
-        : dir(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))),
-          seed_(seed) {}
-
-    static void SetUpTestSuite() { app::RegisterAll(); }
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
@@ -36,7 +29,7 @@ protected:
         content::RegisterContent();
         std::filesystem::remove_all(dir);
         engine::Prefs::Open(dir);
-        engine::Random::Seed(seed_);
+        engine::Random::Seed(7);
         world = std::make_unique<engine::World>();
         world->LoadScene(content::kGameScene);
     }
@@ -49,9 +42,7 @@ protected:
         EventCenter::Clear();
     }
 
-    const std::filesystem::path dir;
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("game_scene_" + std::to_string(::getpid()));
     std::unique_ptr<engine::World> world;
-
-private:
-    std::uint64_t seed_;
 };

@@ -22,9 +22,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Enough coin gains of 30 to reach the 21st experience point of level 1.
+    // Enough coin gains of 30 to reach the 21st experience point of level 1, once the bat's
+    // showing at the start no longer holds the pause.
     static std::string LevelUpLines() {
-        std::string lines = "wait 0.6\n";
+        std::string lines = "wait 5.8\n";
         for (int i = 0; i < 21; ++i)
             lines += "coins 30\nwait 0.02\n";
         return lines + "wait-until HUD/PlayerLvUpPanel active 2\n";

@@ -35,9 +35,9 @@ namespace {
 
 constexpr float kFrame = 1 / 60.f;
 
-class PeopleRunTest : public GameSceneFixture {
+class PeopleRunTest : public GameSceneTest {
 protected:
-    PeopleRunTest() : GameSceneFixture(7, "people_run") {}
+    static void SetUpTestSuite() { app::RegisterAll(); }
     IsLandCtrl& StartTile() {
         return *engine::GameObject::Find("/Map/Islands_1")->GetComponent<IsLandCtrl>();
     }

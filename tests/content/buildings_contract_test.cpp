@@ -25,6 +25,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "props/tip_props.h"
 #include "world/is_land_ctrl.h"
 
 namespace {
@@ -241,6 +242,18 @@ TEST_F(BuildingsContractTest, TheConfiguredFurnitureTemplatesAreFiveLootPieces) 
         ASSERT_TRUE(engine::World::HasTemplate(name)) << name;
         EXPECT_NE(world.Instantiate(name)->GetComponent<JiaJu>(), nullptr) << name;
     }
+}
+
+TEST_F(BuildingsContractTest, TheNightclubsPickupStandsBesideItReadyToShowItself) {
+    const std::vector<YeZongHuiProp*> pickups = All<YeZongHuiProp>(Tile(5));
+    ASSERT_EQ(pickups.size(), 1u);
+    const GameObject& pickup = pickups[0]->gameObject();
+    EXPECT_TRUE(pickup.ActiveSelf()) << "it shows itself when the club is built";
+    EXPECT_NE(pickup.GetComponentInParent<YeZongHui>(), nullptr);
+    EXPECT_NE(pickup.transform().Find("Sphere"), nullptr);
+    const auto* trigger = pickup.GetComponent<engine::Collider>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_TRUE(trigger->isTrigger());
 }
 
 }  // namespace

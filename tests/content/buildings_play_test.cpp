@@ -116,7 +116,7 @@ TEST_F(BuildingsPlayTest, RobbingAHousePaysFifteenPickupsAndLocksItForFiftySecon
     PutPlayer(At(building, "HosePosEnter"));
     building.SendMessage("PlayerEnterDoor");
     PutPlayer(At(building, "RobArea"));
-    building.SendMessage("PlayerArrive");
+    Run(0.04f);  // the player's trigger handler sends "PlayerArrive" from the area
     FillCircle();
     Run(12);
     const int gained = manager->GetCoin() - before;

@@ -102,6 +102,33 @@ TEST_F(PlayerContractTest, TheRobberCarriesWhatItsMovementAndTriggerHandlerFind)
     ExpectMarker(events->yinDao.get(), player);
 }
 
+// Counts the hits a stand-in person receives.
+class HitCounter : public engine::Component {
+public:
+    int hits = 0;
+    static void DeclareMessages(engine::MessageTable& t) {
+        t.Add("BeAttack", &HitCounter::BeAttack);
+    }
+    void BeAttack(std::int32_t damage) { hits += damage; }
+};
+
+TEST_F(PlayerContractTest, ASwingOfTheBatLandsOneHitOnThePersonInReach) {
+    PlayerEvent* events = player->GetComponent<PlayerEvent>();
+    engine::Animator& animator = *player->GetComponent<PlayerCtrl>()->m_Animator;
+    GameObject* person = world.CreateObject("Person");
+    auto* counter = person->AddComponent<HitCounter>();
+    events->enemptys.emplace_back(person);
+    events->StartCoroutine(events->AttackfITime());
+    for (int frame = 0; frame < 40; ++frame) {
+        world.Step(1.0f / 60);
+        if (frame == 3) {
+            EXPECT_TRUE(animator.IsInState(1, "Attack"));
+        }
+    }
+    EXPECT_EQ(counter->hits, 10);
+    EXPECT_FALSE(animator.IsInState(1, "Attack")) << "the swing is over";
+}
+
 TEST_F(PlayerContractTest, TheMainCameraFollowsTheRobberAndTheManagersMarkerLeadsToTheFirstSign) {
     engine::Camera* camera = engine::Camera::Main();
     ASSERT_NE(camera, nullptr);

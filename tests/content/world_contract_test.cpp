@@ -22,6 +22,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
+#include "props/base_prop.h"
 #include "world/is_land_ctrl.h"
 #include "world/map_init.h"
 #include "world/sign_iland.h"
@@ -165,6 +166,7 @@ TEST_F(WorldContractTest, TilesHoldTheContentGroupTheirTriggerSpawnPointsAndHidd
             ASSERT_NE(collider, nullptr) << name;
             EXPECT_TRUE(collider->isTrigger()) << name;
             EXPECT_NE(pickup->Find("Sphere"), nullptr) << name;
+            EXPECT_NE(pickup->gameObject().GetComponent<BaseProp>(), nullptr) << name;
         }
     }
 }

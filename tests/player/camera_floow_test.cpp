@@ -1,5 +1,5 @@
 // The follow camera: it catches up by a fixed step, never overshoots, and lifts the pause of a
-// showcase on the first frame it glides back.
+// showcase on the first frame it follows again, wherever the showcase left it.
 #include "player/camera_floow.h"
 
 #include <gtest/gtest.h>
@@ -72,15 +72,12 @@ TEST_F(CameraFloowTest, GlidingBackFromAShowcaseLiftsThePause) {
     EXPECT_FALSE(manager->isGamePause);
 }
 
-TEST_F(CameraFloowTest, ReturningWithinOneUnitKeepsThePauseUntilItMustGlide) {
+TEST_F(CameraFloowTest, AShowcaseEndingOnTheCamerasOwnSpotStillLiftsThePause) {
     for (int frame = 0; frame < 10; ++frame)  // settled on its spot
         world.Step(0.02f);
     follow->SetEnabled(false);
     manager->isGamePause = true;
     follow->SetEnabled(true);
-    world.Step(0.02f);
-    EXPECT_TRUE(manager->isGamePause);  // put on the spot, no glide
-    target->transform().SetPosition({5, 0, 0});
     world.Step(0.02f);
     EXPECT_FALSE(manager->isGamePause);
 }

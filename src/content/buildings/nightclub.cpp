@@ -6,12 +6,15 @@
 #include "buildings/ye_zong_hui.h"
 #include "content/buildings/building_parts.h"
 #include "content/buildings/buildings.h"
+#include "content/player/player_meshes.h"
 #include "content/world/tile_parts.h"
+#include "content/world/tile_pieces.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "props/tip_props.h"
 
 namespace content::buildings {
 namespace {
@@ -31,6 +34,16 @@ void AddStoreDisplay(engine::GameObject& club, float height) {
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
     text->SetColor(engine::Color::Bytes(255, 230, 90));
     text->SetText("0/100");
+}
+
+// A big gold coin beside the door, which shows itself when the club is built.
+void AddClubPickup(engine::GameObject& club, float front) {
+    engine::GameObject& pickup = world::AddPickup(club, "YeZongHuiProp", {-3.6f, 0, front - 1.5f},
+                                                  player_meshes::Get().coin);
+    engine::Transform& coin = *pickup.transform().Find("Model");
+    coin.SetLocalEulerAngles({90, 0, 0});
+    coin.SetLocalScale({2.5f, 2.5f, 2.5f});
+    pickup.AddComponent<YeZongHuiProp>();
 }
 
 }  // namespace
@@ -55,6 +68,7 @@ void AddNightclub(engine::GameObject& parent, Vector3 at, float yaw) {
     // The panel's viewpoint: in front of the club and high, where the follow camera's steep
     // look-down frames the whole building.
     nightclub->playerPosTrans = &AddPart(club, "ViewPoint", {0, 9, front - 7});
+    AddClubPickup(club, front);
 }
 
 }  // namespace content::buildings

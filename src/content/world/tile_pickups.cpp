@@ -9,6 +9,8 @@
 #include "content/world/world_meshes.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "props/tip_props.h"
+#include "props/tool_prop.h"
 
 namespace content::world {
 namespace {
@@ -16,7 +18,8 @@ namespace {
 using engine::Vector3;
 
 constexpr Vector3 kPickupSpot{0, 0, 3};
-constexpr Vector3 kCameraPoint{0, 3, -4};
+// Closer than the follow camera and at its angle, so the flight zooms in on the pickup.
+constexpr Vector3 kCameraPoint{0, 7, -5.5f};
 
 const engine::MeshHandle& PickupMesh(std::string_view name) {
     const WorldMeshes& m = Meshes();
@@ -28,6 +31,15 @@ const engine::MeshHandle& PickupMesh(std::string_view name) {
     return m.shopLogo;
 }
 
+void AddPickupComponent(engine::GameObject& pickup, std::string_view name) {
+    if (name == "Crowbar") pickup.AddComponent<Crowbar>();
+    if (name == "BoxingGlove") pickup.AddComponent<BoxingGlove>();
+    if (name == "CarKey") pickup.AddComponent<CarKey>();
+    if (name == "Hun") pickup.AddComponent<HuntProp>();
+    if (name == "EquireMentShow") pickup.AddComponent<Equirement>();
+    if (name == "ShoppingLogo") pickup.AddComponent<ShoppingLogo>();
+}
+
 void AddBoard(engine::GameObject& root, const char* name, Vector3 position) {
     engine::GameObject& board = AddProp(root, {name, &Meshes().board}, position, 90);
     // Wider than the board, so it reaches over the road beside it.
@@ -36,13 +48,21 @@ void AddBoard(engine::GameObject& root, const char* name, Vector3 position) {
 
 }  // namespace
 
+engine::GameObject& AddPickup(engine::GameObject& parent, std::string name, Vector3 at,
+                              const engine::MeshHandle& mesh) {
+    engine::GameObject& pickup = AddChild(parent, std::move(name), at);
+    engine::GameObject& model = AddProp(pickup, {"Model", &mesh}, {0, 1.2f, 0});
+    model.transform().SetLocalEulerAngles({0, 0, 20});
+    pickup.AddComponent<engine::SphereCollider>(Vector3{0, 1, 0}, 1.0f)->SetTrigger(true);
+    AddChild(pickup, "Sphere", kCameraPoint);
+    return pickup;
+}
+
 void AddPickups(engine::GameObject& root) {
     for (std::string_view name : kPickupNames) {
-        engine::GameObject& pickup = AddChild(root, std::string(name), kPickupSpot);
-        engine::GameObject& model = AddProp(pickup, {"Model", &PickupMesh(name)}, {0, 1.2f, 0});
-        model.transform().SetLocalEulerAngles({0, 0, 20});
-        pickup.AddComponent<engine::SphereCollider>(Vector3{0, 1, 0}, 1.0f)->SetTrigger(true);
-        AddChild(pickup, "Sphere", kCameraPoint);
+        engine::GameObject& pickup =
+            AddPickup(root, std::string(name), kPickupSpot, PickupMesh(name));
+        AddPickupComponent(pickup, name);
         pickup.SetActive(false);
     }
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "engine/render/mesh.h"
 #include "engine/scene/game_object.h"
 
 class IsLandCtrl;
@@ -11,6 +13,10 @@ namespace content::world {
 
 // The four hidden signs at the road ends, bound to the controller's sign fields.
 void AddSigns(engine::GameObject& root, IsLandCtrl& ctrl);
+// A pickup's object at `at` under `parent`: its spinning model, the trigger the player walks
+// into and the camera point "Sphere"; the caller adds the pickup's class.
+engine::GameObject& AddPickup(engine::GameObject& parent, std::string name, engine::Vector3 at,
+                              const engine::MeshHandle& mesh);
 // The hidden tool pickups, on the Up road near the centre.
 void AddPickups(engine::GameObject& root);
 // The starting tile's tool board, dress board and tool desk.

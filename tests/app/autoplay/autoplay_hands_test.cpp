@@ -7,6 +7,7 @@
 #include "app/autoplay/autoplay.h"
 #include "app/autoplay/finger.h"
 #include "app/game_scene_fixture.h"
+#include "app/registrations.h"
 #include "core/event_center.h"
 #include "core/hud_events.h"
 #include "engine/scene/game_object.h"
@@ -19,11 +20,11 @@ namespace {
 
 constexpr float kFrame = 1 / 60.f;
 
-class AutoplayHandsTest : public GameSceneFixture {
+class AutoplayHandsTest : public GameSceneTest {
 protected:
-    AutoplayHandsTest() : GameSceneFixture(3, "autoplay_hands") {}
+    static void SetUpTestSuite() { app::RegisterAll(); }
     void SetUp() override {
-        GameSceneFixture::SetUp();
+        GameSceneTest::SetUp();
         Run(1, nullptr);
     }
     void Run(float seconds, app::Autoplay* bot) {

@@ -50,13 +50,15 @@ struct PictureCase {
     const char* args;
     const char* script;  // empty: none
     Probe probe;
+    float seconds = 2.5f;
 };
 
 constexpr Rgb kCard{255, 248, 235}, kGreen{90, 200, 80}, kGold{250, 196, 40};
 constexpr Rgb kPill{50, 60, 80}, kYellow{255, 214, 60};
 
+// Past the bat's showing at the start, whose pause would hold the level-up panel back.
 const std::string kLevelUp = [] {
-    std::string s = "wait 0.6\n";
+    std::string s = "wait 5.8\n";
     for (int i = 0; i < 21; ++i)
         s += "coins 30\nwait 0.02\n";
     return s + "wait-until HUD/PlayerLvUpPanel active 2\nwait 0.5\n";
@@ -94,7 +96,8 @@ TEST_P(DisplayInterfacePicture, ShowsItsMainPart) {
     const PictureCase& c = GetParam();
     const fs::path png = dir / (std::string(c.name) + ".png");
     std::string cmd = std::string(ISLEHEIST_BINARY) + " --save-dir " + save.string() +
-                      " --screenshot " + png.string() + " --seconds 2.5 " + c.args;
+                      " --screenshot " + png.string() + " --seconds " + std::to_string(c.seconds) +
+                      " " + c.args;
     if (*c.script) {
         const fs::path script = dir / (std::string(c.name) + ".txt");
         std::ofstream(script) << c.script;
@@ -119,11 +122,12 @@ const PictureCase kCases[] = {
     {"hud", "", "", {0.05f, 0.03f, 0.3f, 0.06f, kPill, 0.5f}},
     {"hud-landscape", "--size 1280x720", "", {0.03f, 0.03f, 0.09f, 0.06f, kPill, 0.5f}},
     {"hud-zh", "--lang zh", "", {0.04f, 0.025f, 0.08f, 0.045f, kGold, 0.5f}},
-    {"level-up", "", kLevelUp.c_str(), {0.2f, 0.55f, 0.8f, 0.58f, kCard, 0.7f}},
+    {"level-up", "", kLevelUp.c_str(), {0.2f, 0.55f, 0.8f, 0.58f, kCard, 0.7f}, 8},
     {"level-up-zh-landscape",
      "--lang zh --size 1280x720",
      kLevelUp.c_str(),
-     {0.4f, 0.68f, 0.6f, 0.7f, kCard, 0.7f}},
+     {0.4f, 0.68f, 0.6f, 0.7f, kCard, 0.7f},
+     8},
     {"settings-zh",
      "--lang zh",
      "wait 0.3\ntap HUD/SetButton\nwait 0.5\n",

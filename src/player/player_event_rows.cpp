@@ -1,0 +1,243 @@
+// The enter and leave rows of buildings, cars, the nightclub and the boards: each checks the
+// tools, their levels on the tile and the player's level, then messages the building, starts
+// the interaction or shows the HUD's tip for what is missing.
+#include <string>
+
+#include "core/hud_events.h"
+#include "core/manger_vars.h"
+#include "engine/anim/animator.h"
+#include "engine/log/log.h"
+#include "engine/scene/game_object.h"
+#include "game/game_manager.h"
+#include "player/player_ctrl.h"
+#include "player/player_event.h"
+#include "player/player_messages.h"
+#include "player/tool_gates.h"
+#include "ui/main_ui.h"
+#include "ui/ui_manager.h"
+#include "world/is_land_ctrl.h"
+
+namespace {
+
+using player_messages::TriggerArg;
+
+constexpr int kToolPanelRank = 3;
+constexpr int kDressUpRank = 5;
+
+MangerVars& Vars() {
+    return MangerVars::GetMangerVars();
+}
+
+engine::GameObject* Ancestor(const engine::GameObject& trigger, int levels) {
+    const engine::Transform* at = &trigger.transform();
+    for (int i = 0; i < levels && at; ++i)
+        at = at->Parent();
+    return at ? &at->gameObject() : nullptr;
+}
+
+engine::GameObject* ParentOf(const engine::GameObject& trigger) {
+    return Ancestor(trigger, 1);
+}
+
+void Send(engine::GameObject* receiver, std::string_view message,
+          const engine::MessageArg& arg = {}) {
+    if (receiver) receiver->SendMessage(message, arg);
+}
+
+// The building of a house with furniture or of the store: the parent's child "House".
+engine::GameObject* HouseOf(const engine::GameObject& trigger) {
+    engine::GameObject* root = ParentOf(trigger);
+    engine::Transform* house = root ? root->transform().Find("House") : nullptr;
+    if (!house) engine::Log::Error("trigger '" + trigger.Name() + "' has no building \"House\"");
+    return house ? &house->gameObject() : nullptr;
+}
+
+void Tip(const std::string& icon, std::string text) {
+    hud::DownIconTips(true, Icon{icon}, std::move(text));
+}
+
+// What a tool row checks: whether the tool is owned and its level, and the icon of its tips.
+struct ToolCheck {
+    GatedTool tool;
+    bool PlayerBag::*owned;
+    std::int32_t PlayerBag::*level;
+    std::string PublicResSprite::*icon;
+};
+constexpr ToolCheck kCrowbar{GatedTool::Crowbar, &PlayerBag::crowbar, &PlayerBag::crowbarLV,
+                             &PublicResSprite::crowbar};
+constexpr ToolCheck kCarKey{GatedTool::CarKey, &PlayerBag::carKey, &PlayerBag::carKeyLV,
+                            &PublicResSprite::carKey};
+constexpr ToolCheck kBoxingGlove{GatedTool::BoxingGlove, &PlayerBag::boxingGlove,
+                                 &PlayerBag::boxingGloveLV, &PublicResSprite::boxingGlove};
+
+// Whether the tool opens the target on the tile `levels` above the trigger; when it does not,
+// the tip says what is missing: the tool itself, or the level the tile asks for.
+bool ToolOpens(const engine::GameObject& trigger, int levels, const ToolCheck& check) {
+    const PlayerBag& bag = Vars().playerBag;
+    const std::string& icon = Vars().publicResSprite.*check.icon;
+    if (!(bag.*check.owned)) {
+        Tip(icon, "");
+        return false;
+    }
+    const engine::GameObject* tile = Ancestor(trigger, levels);
+    const IsLandCtrl* ctrl = tile ? tile->GetComponent<IsLandCtrl>() : nullptr;
+    if (!ctrl) {
+        engine::Log::Error("trigger '" + trigger.Name() + "' stands on no island tile");
+        return false;
+    }
+    const std::optional<std::string> tip =
+        ToolGateTip(check.tool, bag.*check.level, ctrl->islandID);
+    if (tip) Tip(icon, *tip);
+    return !tip;
+}
+
+void Pause() {
+    GameManager::Instance()->isGamePause = true;
+}
+
+void HideTips() {
+    hud::HideDownIcon();
+    hud::DownIconTips(false, Icon{}, "");
+}
+
+// Opens one of the HUD's panels. Without the HUD or that panel nothing pauses, so the game
+// cannot hang waiting for a panel to close.
+void OpenPanel(engine::Ref<engine::GameObject> MainUI::*panel, void (MainUI::*show)(),
+               const char* what) {
+    engine::Transform* hud = UIManager::Instance()->GetPanel(ScenceType::GAME, PanelType::MAIN);
+    MainUI* mainUI = hud ? hud->gameObject().GetComponent<MainUI>() : nullptr;
+    if (!mainUI || !(mainUI->*panel)) {
+        engine::Log::Error(std::string(mainUI ? "the HUD has no " : "no HUD to open the ") + what);
+        return;
+    }
+    Pause();
+    (mainUI->*show)();
+}
+
+}  // namespace
+
+void PlayerEvent::EnterCar(engine::GameObject& trigger) {
+    if (trigger.Name() == "CarBehindBox" && ToolOpens(trigger, 3, kCrowbar)) {
+        Send(ParentOf(trigger), "PlayerArrive", TriggerArg(&trigger));
+        SnapAndFace(trigger);
+        BeginInteraction(trigger, 2);
+    }
+    if (trigger.Name() == "CarDrive" && ToolOpens(trigger, 3, kCarKey)) {
+        Send(ParentOf(trigger), "PlayerDrive", TriggerArg(&trigger));
+        SnapAndFace(trigger);
+        BeginInteraction(trigger, 3);
+    }
+}
+
+void PlayerEvent::EnterGarage(engine::GameObject& trigger) {
+    const std::string& name = trigger.Name();
+    const GameManager* manager = GameManager::ExistingInstance();
+    if (name == "CarEnterBox" && manager && manager->drive) Send(ParentOf(trigger), "PlayerArrive");
+    if (name == "CarExcitrBox") Send(ParentOf(trigger), "PlayerExcitDoor");
+    if (name == "CarEnter") Send(ParentOf(trigger), "PlayerEnterDoor");
+}
+
+void PlayerEvent::EnterRobHouse(engine::GameObject& trigger) {
+    const std::string& name = trigger.Name();
+    if (name == "HosePosEnter") {
+        if (Vars().playerBag.hun) {
+            Send(ParentOf(trigger), "PlayerEnterDoor");
+            SetAnimateEvent(6);
+        } else {
+            Tip(Vars().publicResSprite.hut, "");
+        }
+    }
+    if (name == "ExcitDoor") Send(ParentOf(trigger), "PlayerExcitDoor");
+    if (name == "RobArea") {
+        Send(ParentOf(trigger), "PlayerArrive");
+        Pause();
+    }
+}
+
+void PlayerEvent::EnterPopHouse(engine::GameObject& trigger) {
+    if (trigger.Name() == "HosePos" && ToolOpens(trigger, 2, kBoxingGlove)) {
+        Send(HouseOf(trigger), "PlayerArrive", TriggerArg(&trigger));
+        BeginInteraction(trigger, 3);
+    }
+    if (trigger.Name() == "ExcitDoor") Send(HouseOf(trigger), "PlayerExcitDoor");
+}
+
+void PlayerEvent::EnterStore(engine::GameObject& trigger) {
+    const std::string& name = trigger.Name();
+    if (name == "HosePos") Send(HouseOf(trigger), "PlayerArrive", TriggerArg(&trigger));
+    if (name == "SellArea") {
+        jiaJuSelf = true;
+        if (Vars().playerBag.jiaJuCount != 0) StartSelling(trigger);
+    }
+    if (name == "ExcitDoor") Send(HouseOf(trigger), "PlayerExcitDoor");
+}
+
+// The carried pieces fly into the store's "House/Wall/Capsule".
+void PlayerEvent::StartSelling(const engine::GameObject& area) {
+    const engine::GameObject* store = ParentOf(area);
+    engine::Transform* drop = store ? store->transform().Find("House/Wall/Capsule") : nullptr;
+    if (!drop) {
+        engine::Log::Error("selling area '" + area.Name() + "' has no \"House/Wall/Capsule\"");
+        return;
+    }
+    StartCoroutine(JiaJuCostAction(&drop->gameObject()));
+}
+
+void PlayerEvent::EnterNightclub(engine::GameObject& trigger) {
+    const std::string& name = trigger.Name();
+    if (name == "IsStartRe") Send(ParentOf(trigger), "YeZongHuiStart", TriggerArg(&trigger));
+    if (name == "Cylinder") Send(ParentOf(trigger), "YeZongHuiUpload", TriggerArg(&trigger));
+}
+
+void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
+    const std::int32_t lv = Vars().playerAttributes.lv;
+    if (trigger.Name() == "ReinforcedBoard") {
+        if (lv < kToolPanelRank) {
+            Tip("", "Rank 3");
+        } else {
+            OpenPanel(&MainUI::ToolCablinePanel, &MainUI::ToolCablinePanelShow, "tool panel");
+        }
+    }
+    if (trigger.Name() == "DressBoard") {
+        if (lv < kDressUpRank) {
+            Tip("", "Rank 5");
+        } else {
+            OpenPanel(&MainUI::dreesUpPanel, &MainUI::DressUpShow, "dress-up panel");
+        }
+    }
+}
+
+void PlayerEvent::ExitRows(engine::GameObject& trigger) {
+    const std::string& name = trigger.Name();
+    const bool houseDoor =
+        name == "HosePos" && (trigger.CompareTag("PopHouse") || trigger.CompareTag("PopStore"));
+    if (trigger.CompareTag("Pop") || houseDoor) HideTips();
+    if (trigger.CompareTag("PopStore") && name == "SellArea") jiaJuSelf = false;
+    const std::int32_t lv = Vars().playerAttributes.lv;
+    const bool boardTip = (name == "ReinforcedBoard" && lv <= kToolPanelRank) ||
+                          (name == "DressBoard" && lv <= kDressUpRank);
+    if (boardTip) hud::DownIconTips(false, Icon{}, "");
+}
+
+void PlayerEvent::BeginInteraction(engine::GameObject& trigger, int animateEvent) {
+    GameManager* manager = GameManager::Instance();
+    manager->isGamePause = true;
+    manager->popTrans = &trigger;
+    SetAnimateEvent(animateEvent);
+}
+
+void PlayerEvent::SnapAndFace(const engine::GameObject& trigger) {
+    engine::Transform& self = transform();
+    const engine::Vector3 at = trigger.transform().Position();
+    self.SetPosition({at.x, self.Position().y, at.z});
+    const engine::Vector3 before = self.EulerAngles();
+    if (const engine::GameObject* car = ParentOf(trigger)) {
+        self.LookAt(car->transform().Position());
+    }
+    self.SetEulerAngles({before.x, self.EulerAngles().y, before.z});
+}
+
+void PlayerEvent::SetAnimateEvent(int value) {
+    PlayerCtrl* ctrl = Ctrl();
+    if (ctrl && ctrl->m_Animator) ctrl->m_Animator->SetInteger("AnimateEvent", value);
+}

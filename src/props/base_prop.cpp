@@ -1,0 +1,95 @@
+// The spin, the reveal flight and its hand-back.
+#include "props/base_prop.h"
+
+#include "core/hud_events.h"
+#include "core/manger_vars.h"
+#include "engine/log/log.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/tween/tweens.h"
+#include "game/game_manager.h"
+#include "player/camera_floow.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+constexpr float kSpinTime = 2;
+
+CameraFloow* FollowOf(const engine::Camera* camera) {
+    return camera ? camera->gameObject().GetComponent<CameraFloow>() : nullptr;
+}
+
+}  // namespace
+
+const char* PropText::Now() const {
+    return MangerVars::GetMangerVars().isChinese ? chinese : english;
+}
+
+void ResumeFollowCamera() {
+    if (CameraFloow* follow = FollowOf(engine::Camera::Main())) follow->SetEnabled(true);
+    if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = false;
+}
+
+void BaseProp::DeclareMessages(engine::MessageTable& t) {
+    t.Add("Inter", &BaseProp::Inter);
+}
+
+void BaseProp::Start() {
+    revealed_ = true;
+    if (engine::Transform* panel =
+            UIManager::Instance()->GetPanel(ScenceType::GAME, PanelType::MAIN)) {
+        mainUI = &panel->gameObject();
+    }
+    engine::Tweens::RotateBy(transform(), {0, 180, 0}, kSpinTime)
+        .SetLoops(-1, engine::LoopType::Incremental)
+        .SetEase(engine::Ease::Linear);
+}
+
+void BaseProp::OnTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().CompareTag("Player")) Pickup();
+}
+
+void BaseProp::Inter() {
+    ResumeFollowCamera();
+}
+
+void BaseProp::FlyCamera(float seconds, std::function<void()> landed) {
+    const engine::Transform* sphere = transform().Find("Sphere");
+    if (!sphere) engine::Log::Error("pickup '" + gameObject().Name() + "' has no child \"Sphere\"");
+    FlyCameraTo(sphere ? std::optional(sphere->Position()) : std::nullopt, seconds,
+                std::move(landed));
+}
+
+void BaseProp::HoldCamera(float seconds, std::function<void()> landed) {
+    const engine::Camera* camera = engine::Camera::Main();
+    FlyCameraTo(camera ? std::optional(camera->transform().Position()) : std::nullopt, seconds,
+                std::move(landed));
+}
+
+void BaseProp::FlyCameraTo(std::optional<engine::Vector3> to, float seconds,
+                           std::function<void()> landed) {
+    GameManager::Instance()->isGamePause = true;
+    engine::Camera* camera = engine::Camera::Main();
+    // A scene without a camera shows nothing to fly; the showing still ends its pause.
+    if (!camera) engine::Log::Warning("pickup '" + gameObject().Name() + "' finds no main camera");
+    if (!camera || !to) {
+        landed();
+        return;
+    }
+    if (CameraFloow* follow = FollowOf(camera)) follow->SetEnabled(false);
+    engine::Ref<BaseProp> self = this;
+    engine::Tweens::Move(camera->transform(), *to, seconds)
+        .OnComplete([self, landed = std::move(landed)] {
+            if (self) {
+                landed();
+            } else {
+                ResumeFollowCamera();
+            }
+        });
+}
+
+void BaseProp::TipThenInter(const PropText& tip) {
+    hud::DownTips(tip.Now());
+    Invoke("Inter", kTipHold);
+}

@@ -1,0 +1,45 @@
+// The shop logo's and the nightclub pickup's showings.
+#include "props/tip_props.h"
+
+#include "core/hud_events.h"
+#include "core/manger_vars.h"
+#include "engine/scene/game_object.h"
+
+namespace {
+
+constexpr float kFlight = 2;
+constexpr PropText kShopTip{"YOU CAN SELL YOUR FURNITURES HERE!", "你可以赠送他人物资来获得报酬"};
+constexpr PropText kClubTip{"OH See What I Find Here!", "看看我发现了什么"};
+constexpr PropText kClubLine{"NOW YOU CAN RECEIVE THE GOLE", "这里的居民会一直为你提供补给"};
+
+}  // namespace
+
+void ShoppingLogo::Start() {
+    BaseProp::Start();
+    // "Inter" is a delayed call, so it still hands the camera back after the logo is hidden.
+    FlyCamera(kFlight, [this] {
+        TipThenInter(kShopTip);
+        gameObject().SetActive(false);
+    });
+}
+
+void YeZongHuiProp::Start() {
+    BaseProp::Start();
+    FlyCamera(kFlight, [this] {
+        hud::DownTips(kClubTip.Now());
+        HoldOnPickup();
+    });
+}
+
+// A second flight, to where the first ended, keeps the camera on the club while the tip is
+// read; the spinning pickup has turned its camera point away by then.
+void YeZongHuiProp::HoldOnPickup() {
+    HoldCamera(kFlight, [] { ResumeFollowCamera(); });
+}
+
+void YeZongHuiProp::Pickup() {
+    const Icon icon{MangerVars::GetMangerVars().publicResSprite.nullSprite};
+    hud::PropTips(kUnlockTitle.Now(), icon, kClubLine.Now());
+    gameObject().SetActive(false);
+    MarkTaken();
+}

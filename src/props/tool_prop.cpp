@@ -1,0 +1,120 @@
+// The five tools' table and what taking one does.
+#include "props/tool_prop.h"
+
+#include "core/hud_events.h"
+#include "engine/log/log.h"
+#include "engine/scene/game_object.h"
+#include "game/game_manager.h"
+#include "player/player_event.h"
+
+namespace {
+
+constexpr PropText kUseful{"What I Can Do With It!", "这个太有用了"};
+
+const ToolPropInfo kCrowbar{2,
+                            kUseful,
+                            &PublicResSprite::crowbar,
+                            {"NOW YOU CAN ROB Car's Trunk", "现在你能搜索废车了"},
+                            &PlayerBag::crowbar,
+                            "SM_Wep_Crowbar_Desk",
+                            "Islands_2/Car/CarBehindBox",
+                            false};
+const ToolPropInfo kBoxingGlove{2,
+                                {"OH See What I Find Here!", "看看我发现了什么"},
+                                &PublicResSprite::boxingGlove,
+                                {"NOW YOU CAN ROB HOUSE", "现在你能进入废墟探索了"},
+                                &PlayerBag::boxingGlove,
+                                "SM_Item_Wirecutter_Desk",
+                                "IsLands_01/HosePos",
+                                false};
+const ToolPropInfo kBat{3,
+                        kUseful,
+                        &PublicResSprite::cudgel,
+                        {"NOW Hit Zombie And Earn Money", "打趴敌人来获得资源吧"},
+                        &PlayerBag::cudgel,
+                        "SM_Wep_Bat_Wood_Desk",
+                        nullptr,
+                        true};
+const ToolPropInfo kCarKey{3,
+                           kUseful,
+                           &PublicResSprite::carKey,
+                           {"Rob Car", "帮助丢车人"},
+                           &PlayerBag::carKey,
+                           "SM_Prop_Drill_01",
+                           nullptr,
+                           false};
+const ToolPropInfo kPistol{3,
+                           kUseful,
+                           &PublicResSprite::hut,
+                           {"Rob Human", "捐款"},
+                           &PlayerBag::hun,
+                           "SM_Wep_Pistol_01",
+                           nullptr,
+                           false};
+
+PlayerEvent* PlayerEvents() {
+    const GameManager* manager = GameManager::ExistingInstance();
+    engine::GameObject* player = manager ? manager->player.get() : nullptr;
+    return player ? player->GetComponent<PlayerEvent>() : nullptr;
+}
+
+}  // namespace
+
+Crowbar::Crowbar() : ToolProp(kCrowbar) {
+    propType = ThingSpace::PropType::撬棍;
+}
+BoxingGlove::BoxingGlove() : ToolProp(kBoxingGlove) {
+    propType = ThingSpace::PropType::拳套;
+}
+Equirement::Equirement() : ToolProp(kBat) {
+    propType = ThingSpace::PropType::棒子;
+}
+CarKey::CarKey() : ToolProp(kCarKey) {}
+HuntProp::HuntProp() : ToolProp(kPistol) {}
+
+void ToolProp::Start() {
+    BaseProp::Start();
+    FlyCamera(info_.flight, [this] { TipThenInter(info_.revealTip); });
+}
+
+void ToolProp::Pickup() {
+    MangerVars& vars = MangerVars::GetMangerVars();
+    hud::PropTips(kUnlockTitle.Now(), Icon{vars.publicResSprite.*info_.icon},
+                  info_.unlockLine.Now());
+    if (info_.guidePath) GuideToTarget();
+    gameObject().SetActive(false);
+    MarkTaken();
+    vars.playerBag.*info_.flag = true;
+    PlayerEvent* events = PlayerEvents();
+    if (info_.showsInHand && events && events->handsEquirement) {
+        events->handsEquirement->SetActive(true);
+    }
+    ShowDeskModel();
+    if (GameManager* manager = GameManager::ExistingInstance()) manager->SetArchive();
+}
+
+void ToolProp::GuideToTarget() const {
+    const engine::Transform* tile = transform().Parent();
+    engine::Transform* target = tile ? tile->Find(info_.guidePath) : nullptr;
+    PlayerEvent* events = PlayerEvents();
+    engine::GameObject* canvas = events ? events->ArrowCanvas() : nullptr;
+    if (!target || !canvas) {
+        engine::Log::Error(std::string("no ") + (target ? "arrow on the player" : "guide target") +
+                           " for '" + info_.guidePath + "'");
+        return;
+    }
+    events->playerDirLookTarget = &target->gameObject();
+    canvas->SetActive(true);
+    events->PlayerDirLook();
+}
+
+void ToolProp::ShowDeskModel() const {
+    engine::GameObject* desk = engine::GameObject::Find("EquirementDesk");
+    engine::Transform* model = desk ? desk->transform().Find(info_.deskModel) : nullptr;
+    if (!model) {
+        engine::Log::Error(std::string("no desk model '") + info_.deskModel +
+                           "' on \"EquirementDesk\"");
+        return;
+    }
+    model->gameObject().SetActive(true);
+}

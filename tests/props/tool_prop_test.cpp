@@ -1,0 +1,222 @@
+// The tool pickups: the reveal's camera flight and pause, what taking each tool does, the texts
+// in both languages, and the lookups that may be missing from a scene.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/hud_events.h"
+#include "engine/physics/collider.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
+#include "player/camera_floow.h"
+#include "player/player_event.h"
+#include "player/player_fixture.h"
+#include "props/tip_props.h"
+#include "props/tool_prop.h"
+#include "support/log_watch.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using Make = std::function<BaseProp*(GameObject&)>;
+
+template <class T>
+Make Maker() {
+    return [](GameObject& object) { return object.AddComponent<T>(); };
+}
+
+constexpr Vector3 kSphere{20, 3, -1};
+
+class ToolPropTest : public PlayerFixture {
+protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        playerCollider = player->AddComponent<engine::BoxCollider>();
+        events = player->AddComponent<PlayerEvent>();
+        canvas = world.CreateObject("Canvas", &player->transform());
+        canvas->SetActive(false);
+        events->handsEquirement = world.CreateObject("handsEquirement", &player->transform());
+        events->handsEquirement->SetActive(false);
+        camera = world.CreateObject("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->AddComponent<engine::Camera>();
+        follow = camera->AddComponent<CameraFloow>();
+        follow->fllowTarget = player;
+        tile = world.CreateObject("Islands_3");
+        tile->transform().SetPosition({20, 0, 0});
+        GameObject* car = world.CreateObject(
+            "Car", &world.CreateObject("Islands_2", &tile->transform())->transform());
+        trunk = world.CreateObject("CarBehindBox", &car->transform());
+        desk = world.CreateObject("EquirementDesk");
+        for (const char* model : {"SM_Wep_Crowbar_Desk", "SM_Wep_Bat_Wood_Desk"})
+            world.CreateObject(model, &desk->transform())->SetActive(false);
+        EventCenter::AddListener(EventType::DownTips, DownTipsCallBack([this](std::string tip) {
+                                     tips.push_back(tip);
+                                 }));
+        EventCenter::AddListener(
+            EventType::PropTips,
+            PropTipsCallBack([this](std::string title, Icon icon, std::string line) {
+                tips.push_back(title + "|" + icon.sprite + "|" + line);
+            }));
+        Vars().publicResSprite = {"icon_crowbar", "icon_glove", "icon_bat",
+                                  "icon_key",     "icon_hut",   "icon_none"};
+    }
+
+    // A hidden pickup on the tile with its camera point, shown the way its tile shows it.
+    BaseProp* Show(const Make& make) {
+        GameObject* object = world.CreateObject("Pickup", &tile->transform());
+        world.CreateObject("Sphere", &object->transform())->transform().SetPosition(kSphere);
+        object->AddComponent<engine::SphereCollider>()->SetTrigger(true);
+        object->SetActive(false);
+        BaseProp* prop = make(*object);
+        object->SetActive(true);
+        world.Step(1.0f / 60);  // its start-up runs at its first frame
+        return prop;
+    }
+
+    // Seconds of 1/60 s frames until the pause is lifted, at most `limit`.
+    float PausedFor(float limit) {
+        float t = 0;
+        for (; manager->isGamePause && t < limit; t += 1.0f / 60)
+            world.Step(1.0f / 60);
+        return t;
+    }
+
+    // The revealed pickup, touched once the game goes on.
+    BaseProp* Take(const Make& make) {
+        BaseProp* prop = Show(make);
+        PausedFor(6);
+        tips.clear();
+        prop->OnTriggerEnter(*playerCollider);
+        return prop;
+    }
+
+    engine::BoxCollider* playerCollider = nullptr;
+    PlayerEvent* events = nullptr;
+    GameObject* canvas = nullptr;
+    GameObject* camera = nullptr;
+    CameraFloow* follow = nullptr;
+    GameObject* tile = nullptr;
+    GameObject* trunk = nullptr;
+    GameObject* desk = nullptr;
+    std::vector<std::string> tips;
+};
+
+TEST_F(ToolPropTest, TheRevealFliesTheCameraToItsPointAndPausesForTheFlightAndTheTip) {
+    struct Case {
+        const char* name;
+        Make make;
+        float flight;
+        float paused;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {"Crowbar", Maker<Crowbar>(), 2, 4, "What I Can Do With It!"},
+        {"BoxingGlove", Maker<BoxingGlove>(), 2, 4, "OH See What I Find Here!"},
+        {"Equirement", Maker<Equirement>(), 3, 5, "What I Can Do With It!"},
+        {"CarKey", Maker<CarKey>(), 3, 5, "What I Can Do With It!"},
+        {"HuntProp", Maker<HuntProp>(), 3, 5, "What I Can Do With It!"},
+        {"ShoppingLogo", Maker<ShoppingLogo>(), 2, 4, "YOU CAN SELL YOUR FURNITURES HERE!"},
+        {"YeZongHuiProp", Maker<YeZongHuiProp>(), 2, 4, "OH See What I Find Here!"},
+    };
+    for (const Case& c : cases) {
+        tips.clear();
+        Show(c.make);
+        EXPECT_TRUE(manager->isGamePause) << c.name;
+        EXPECT_FALSE(follow->enabled()) << c.name;
+        const float flown = PausedFor(c.flight + 0.05f);
+        EXPECT_EQ(camera->transform().Position(), kSphere) << c.name;
+        EXPECT_EQ(tips, std::vector<std::string>{c.tip}) << c.name;
+        EXPECT_NEAR(flown + PausedFor(6), c.paused, 0.05f) << c.name;
+        EXPECT_TRUE(follow->enabled()) << c.name;
+        // Held there until the follow camera's first step back.
+        EXPECT_LE(Vector3::Distance(camera->transform().Position(), kSphere), follow->fllowTime)
+            << c.name;
+    }
+}
+
+TEST_F(ToolPropTest, TheShopLogoHidesOnArrivalAndStillHandsTheCameraBack) {
+    BaseProp* logo = Show(Maker<ShoppingLogo>());
+    const float flown = PausedFor(2.05f);
+    EXPECT_FALSE(logo->gameObject().ActiveSelf());
+    EXPECT_TRUE(manager->isGamePause);
+    EXPECT_NEAR(flown + PausedFor(6), 4, 0.05f);
+}
+
+TEST_F(ToolPropTest, TakingTheCrowbarAnnouncesItSavesItShowsItsModelAndPointsAtTheTrunk) {
+    BaseProp* crowbar = Take(Maker<Crowbar>());
+    EXPECT_EQ(tips, std::vector<std::string>{
+                        "NEW TOOL UNLOCKED! |icon_crowbar|NOW YOU CAN ROB Car's Trunk"});
+    EXPECT_FALSE(crowbar->gameObject().ActiveSelf());
+    EXPECT_TRUE(crowbar->Taken());
+    EXPECT_TRUE(Vars().playerBag.crowbar);
+    // The crowbar's flag is the seventh field of the progress record.
+    EXPECT_NE(engine::Prefs::GetString("archiveSign").find("_False_False_True_"), std::string::npos)
+        << engine::Prefs::GetString("archiveSign");
+    EXPECT_TRUE(desk->transform().Find("SM_Wep_Crowbar_Desk")->gameObject().ActiveSelf());
+    EXPECT_EQ(events->playerDirLookTarget.get(), trunk);
+    EXPECT_TRUE(canvas->ActiveSelf());
+    EXPECT_FALSE(events->handsEquirement->ActiveSelf());
+}
+
+TEST_F(ToolPropTest, OnlyThePlayerTakesAPickupAndTheBatGoesIntoTheHand) {
+    BaseProp* bat = Show(Maker<Equirement>());
+    PausedFor(6);
+    GameObject* person = world.CreateObject("Person");
+    person->SetTag("Npc");
+    bat->OnTriggerEnter(*person->AddComponent<engine::BoxCollider>());
+    EXPECT_TRUE(bat->gameObject().ActiveSelf());
+    EXPECT_FALSE(Vars().playerBag.cudgel);
+
+    bat->OnTriggerEnter(*playerCollider);
+    EXPECT_TRUE(Vars().playerBag.cudgel);
+    EXPECT_TRUE(events->handsEquirement->ActiveSelf());
+    EXPECT_FALSE(canvas->ActiveSelf()) << "the bat has no guide target";
+}
+
+TEST_F(ToolPropTest, TextsFollowTheLanguageWhenTheyAreWritten) {
+    Vars().isChinese = true;
+    test_log::ExpectError("no guide target for 'IsLands_01/HosePos'");  // no house on this tile
+    test_log::ExpectError("no desk model 'SM_Item_Wirecutter_Desk'");
+    Show(Maker<Crowbar>());
+    PausedFor(6);
+    EXPECT_EQ(tips, std::vector<std::string>{"这个太有用了"});
+    Take(Maker<BoxingGlove>());
+    EXPECT_EQ(tips, std::vector<std::string>{"获得了新的工具！|icon_glove|现在你能进入废墟探索了"});
+}
+
+TEST_F(ToolPropTest, AMissingDeskModelOrGuideTargetIsLoggedAndTheToolIsStillTaken) {
+    world.Destroy(desk);
+    world.Step(1.0f / 60);
+    test_log::ExpectError("no guide target for 'IsLands_01/HosePos'");
+    test_log::ExpectError("no desk model 'SM_Item_Wirecutter_Desk' on \"EquirementDesk\"");
+    Take(Maker<BoxingGlove>());  // its house is not on this tile
+    EXPECT_TRUE(Vars().playerBag.boxingGlove);
+    EXPECT_FALSE(canvas->ActiveSelf());
+}
+
+TEST_F(ToolPropTest, WithoutAMainCameraOrWithThePickupGoneTheRevealStillEndsThePause) {
+    BaseProp* key = Show(Maker<CarKey>());
+    world.Step(1.0f / 60);
+    world.Destroy(&key->gameObject());
+    EXPECT_LT(PausedFor(8), 3.1f);
+    EXPECT_TRUE(follow->enabled());
+
+    world.Destroy(camera);
+    world.Step(1.0f / 60);
+    Show(Maker<HuntProp>());
+    EXPECT_NEAR(PausedFor(8), 2, 0.05f);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "finds no main camera"));
+}
+
+TEST_F(ToolPropTest, TheNightclubsPickupOnlyAnnouncesTheClubsEarnings) {
+    BaseProp* club = Take(Maker<YeZongHuiProp>());
+    EXPECT_EQ(tips, std::vector<std::string>{
+                        "NEW TOOL UNLOCKED! |icon_none|NOW YOU CAN RECEIVE THE GOLE"});
+    EXPECT_FALSE(club->gameObject().ActiveSelf());
+    const PlayerBag& bag = Vars().playerBag;
+    EXPECT_FALSE(bag.crowbar || bag.boxingGlove || bag.cudgel || bag.carKey || bag.hun);
+}
+
+}  // namespace
