@@ -25,7 +25,12 @@ protected:
     static void SetUpTestSuite() { app::RegisterAll(); }
     void SetUp() override {
         GameSceneTest::SetUp();
+        // The start shows the first tile's pickup with a camera flight, which holds the pause.
         Run(1, nullptr);
+        for (int frame = 0; frame < 20 * 60 && GameManager::ExistingInstance()->isGamePause;
+             ++frame)
+            Run(kFrame, nullptr);
+        ASSERT_FALSE(GameManager::ExistingInstance()->isGamePause);
     }
     void Run(float seconds, app::Autoplay* bot) {
         for (float t = 0; t < seconds; t += kFrame) {

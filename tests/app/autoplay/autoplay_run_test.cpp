@@ -66,7 +66,7 @@ TEST_F(AutoplayRunTest, TheBotEndsTheRunWhenThePlanIsDone) {
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.state["tiles"].size(), 27u);
     EXPECT_NE(run.err.find("autoplay: the plan is done"), std::string::npos) << run.err;
-    EXPECT_EQ(200000 - run.state["spent"].get<std::int64_t>(),
+    EXPECT_EQ(200000 + EarnedTotal(run.state) - run.state["spent"].get<std::int64_t>(),
               run.state["coins"].get<std::int64_t>());
 }
 
