@@ -76,6 +76,7 @@ void Autoplay::Frame(engine::World& world) {
         if (!playOn_) return;
     }
     std::optional<Vector3> goal = AffordableSign(counters->coins);
+    if (!goal) goal = Nearest(autoplay::ToolPickups(), *at);
     if (!goal) goal = Nearest(autoplay::People(), *at);
     if (goal) WalkBy(world, Route(*at, *goal, autoplay::Tiles()));
 }

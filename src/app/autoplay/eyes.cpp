@@ -31,6 +31,15 @@ std::vector<SignSeen> ShownSigns() {
     return signs;
 }
 
+std::vector<engine::Vector3> ToolPickups() {
+    std::vector<engine::Vector3> tools;
+    for (const char* name : {"EquireMentShow", "Crowbar", "BoxingGlove", "CarKey", "Hun"}) {
+        if (const engine::GameObject* pickup = engine::GameObject::Find(name))
+            tools.push_back(pickup->transform().Position());
+    }
+    return tools;
+}
+
 std::vector<engine::Vector3> People() {
     std::vector<engine::Vector3> people;
     for (engine::GameObject* person : engine::GameObject::FindGameObjectsWithTag("Npc"))

@@ -1,5 +1,6 @@
 // What the autoplay bot sees, as a player does: the signs standing on the islands and the price
-// each one shows, the people walking about, and the HUD's counters (coins, level, tiles owned).
+// each one shows, the tools lying about, the people walking about, and the HUD's counters (coins,
+// level, tiles owned).
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,8 @@ struct Counters {
 
 // The shown signs whose price reads as a number.
 std::vector<SignSeen> ShownSigns();
+// The tool pickups lying in sight.
+std::vector<engine::Vector3> ToolPickups();
 // Where the people stand.
 std::vector<engine::Vector3> People();
 // The centres of the tiles owned.

@@ -42,21 +42,20 @@ protected:
     fs::path dir;
 };
 
-TEST_F(AutoplayRunTest, TheBotBuysWhatItsCoinsPayForAndTheBooksAddUp) {
-    // The first four signs cost 1000 coins and the fifth 500, so 1200 coins buy five tiles.
-    SaveWithCoins(1200);
+TEST_F(AutoplayRunTest, FromAFreshSaveTheBotEarnsAndBuysFiveTilesAndTheBooksAddUp) {
+    // Five tiles take the bot about a minute of game time.
     const GameRun run =
-        RunGame(dir / "save", "--headless --autoplay --seconds 60 --seed 5 --dump-state");
+        RunGame(dir / "save", "--headless --autoplay --seconds 150 --seed 5 --dump-state");
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.state["tiles"].size(), 5u) << run.err;
+    ASSERT_GE(run.state["tiles"].size(), 5u) << run.err;
     for (int tile = 2; tile <= 5; ++tile)
         EXPECT_NE(run.err.find("autoplay: tile " + std::to_string(tile) + " bought"),
                   std::string::npos)
             << run.err;
-    EXPECT_EQ(1200 + EarnedTotal(run.state) - run.state["spent"].get<std::int64_t>(),
+    EXPECT_GT(run.state["earned"]["people"].get<int>(), 0);
+    // A new game starts with 100 coins.
+    EXPECT_EQ(100 + EarnedTotal(run.state) - run.state["spent"].get<std::int64_t>(),
               run.state["coins"].get<std::int64_t>());
-    // The four signs, and what the bot's route leaves in the next one on the way.
-    EXPECT_GE(run.state["spent"].get<int>(), 1000);
 }
 
 TEST_F(AutoplayRunTest, TheBotEndsTheRunWhenThePlanIsDone) {
