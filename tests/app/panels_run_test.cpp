@@ -98,7 +98,8 @@ TEST_F(PanelsRunTest, AHigherSpeedLevelWalksFurtherInASecond) {
     const int levels[2] = {1, 10};
     for (int i = 0; i < 2; ++i) {
         Store(100, 1, levels[i]);
-        const GameRun run = Run("wait 0.2\nstick 0 -1 1\n");
+        // The bat's showing at the start holds the pause for its first five seconds.
+        const GameRun run = Run("wait 5.8\nstick 0 -1 1\n");
         ASSERT_EQ(run.code, 0) << run.err;
         walked[i] = -run.state["player"]["pos"][2].get<double>();
     }
@@ -137,7 +138,7 @@ TEST_F(PanelsRunTest, TheBackActionClosesTheOpenPanelAndEndsThePause) {
         SCOPED_TRACE(panel);
         Store(100, 1, 1);
         const GameRun run =
-            Run(std::string("open-panel ") + panel + "\nwait 0.6\nback\nwait 0.5\n");
+            Run(std::string("wait 5.8\nopen-panel ") + panel + "\nwait 0.6\nback\nwait 0.5\n");
         ASSERT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(run.state["paused"], false);
         EXPECT_EQ(run.state["ui"]["open"], nlohmann::json::array());

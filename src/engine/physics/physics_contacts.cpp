@@ -1,6 +1,7 @@
 // Trigger contacts: found from the moving bodies outwards through the grid, then dispatched to
 // every component of both objects, each call guarded so one failing callback spares the others.
 #include <algorithm>
+#include <string_view>
 
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
@@ -20,16 +21,19 @@ void PhysicsWorld::FindContacts() {
     touching_.clear();
     for (std::uint32_t id : bodyProxies_) {
         const Proxy& b = proxies_[id];
-        grid_.Query(b.bounds, [&](std::uint32_t otherId) {
+        auto visit = [&](std::uint32_t otherId) {
             const Proxy& o = proxies_[otherId];
-            if (o.object == b.object || (!b.trigger && !o.trigger)) return;
+            if (o.object == b.object) return;
             if (o.body && o.serial < b.serial) return;  // the other body's pass finds this pair
             if (!b.bounds.Overlaps(o.bounds) || !geom::Overlap(b.shape, o.shape)) return;
             const bool bFirst = b.serial < o.serial;
             const Proxy& first = bFirst ? b : o;
             const Proxy& second = bFirst ? o : b;
             touching_.push_back({first.serial, second.serial, first.collider, second.collider});
-        });
+        };
+        // Two solids never make a trigger contact.
+        triggers_.Query(b.bounds, visit);
+        if (b.trigger) solids_.Query(b.bounds, visit);
     }
     std::sort(touching_.begin(), touching_.end());
 }
@@ -52,8 +56,9 @@ bool PhysicsWorld::StillIn(const Ref<Collider>& c, std::uint64_t serial) const {
 }
 
 void PhysicsWorld::Dispatch(const TriggerEvent& event) {
-    static constexpr const char* kNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
-    const char* name = kNames[int(event.phase)];
+    static constexpr std::string_view kNames[] = {"OnTriggerEnter", "OnTriggerStay",
+                                                  "OnTriggerExit"};
+    const std::string_view name = kNames[int(event.phase)];
     auto live = [&] {
         return StillIn(event.first, event.firstSerial) && StillIn(event.second, event.secondSerial);
     };
@@ -61,9 +66,11 @@ void PhysicsWorld::Dispatch(const TriggerEvent& event) {
         if (!live()) return;  // an earlier callback took one of them out of the world
         Collider& self = side == 0 ? *event.first : *event.second;
         Collider& other = side == 0 ? *event.second : *event.first;
-        // Refs, as callbacks may add or remove components of either object.
+        // Refs, as callbacks may add or remove components of either object. The list borrows a
+        // kept buffer; a dispatch nested in a callback finds it taken and makes its own.
         std::vector<Ref<Component>> receivers;
-        receivers.reserve(self.gameObject().Components().size());
+        receivers.swap(receivers_);
+        receivers.clear();
         for (const auto& c : self.gameObject().Components())
             receivers.emplace_back(c.get());
         for (const Ref<Component>& ref : receivers) {
@@ -84,6 +91,8 @@ void PhysicsWorld::Dispatch(const TriggerEvent& event) {
                 }
             });
         }
+        receivers.clear();  // lets go of the refs now, not at the next dispatch
+        receivers_.swap(receivers);
     }
 }
 

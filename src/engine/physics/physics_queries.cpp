@@ -36,15 +36,15 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     if (!Finite(origin) || !Finite(dir) || dir.SqrMagnitude() == 0 || !(maxDistance >= 0)) {
         return false;
     }
-    SyncIfMoved();
+    SyncTransforms();
     const Proxy* found = nullptr;
     geom::RayShapeHit best;
     best.distance = maxDistance;
     const Vector3 inverse{1 / dir.x, 1 / dir.y, 1 / dir.z};  // infinite along a zero component
-    grid_.Ray(origin, dir, maxDistance, [&](std::uint32_t id) {
+    solids_.Ray(origin, dir, maxDistance, [&](std::uint32_t id) {
         const Proxy& p = proxies_[id];
         geom::RayShapeHit h;
-        if (!p.trigger && RayMeetsBounds(origin, inverse, best.distance, p.bounds) &&
+        if (RayMeetsBounds(origin, inverse, best.distance, p.bounds) &&
             geom::RayCastShape(origin, dir, best.distance, p.shape, h)) {
             // Equal distances go to the older collider, so ties never depend on grid order.
             if (!found || h.distance < best.distance || p.serial < found->serial) {
@@ -64,15 +64,16 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
                                                    TriggerQuery triggers) {
     std::vector<Collider*> found;
     if (!Finite(center) || !(radius >= 0) || !std::isfinite(radius)) return found;
-    SyncIfMoved();
+    SyncTransforms();
     const geom::Shape sphere = geom::Shape::Of(geom::Capsule{center, center, radius});
     const geom::Aabb area = sphere.Bounds();
     std::vector<const Proxy*> touching;
-    grid_.Query(area, [&](std::uint32_t id) {
+    auto visit = [&](std::uint32_t id) {
         const Proxy& p = proxies_[id];
-        if (p.trigger && triggers == TriggerQuery::Ignore) return;
         if (p.bounds.Overlaps(area) && geom::Overlap(sphere, p.shape)) touching.push_back(&p);
-    });
+    };
+    solids_.Query(area, visit);
+    if (triggers == TriggerQuery::Include) triggers_.Query(area, visit);
     std::sort(touching.begin(), touching.end(),
               [](const Proxy* a, const Proxy* b) { return a->serial < b->serial; });
     for (const Proxy* p : touching)
@@ -82,24 +83,32 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
 
 geom::SweepHit PhysicsWorld::SweepCapsule(const geom::Capsule& capsule, Vector3 motion, float skin,
                                           const GameObject* ignore) {
-    SyncIfMoved();
+    SyncTransforms();
     const geom::Aabb area =
         geom::Aabb::Union(capsule.Bounds(), capsule.Translated(motion).Bounds()).Expanded(skin);
     geom::SweepHit first;
+    std::uint64_t firstSerial = 0;
     ForSolidsNear(area, ignore, true, [&](const Proxy& p) {
         const geom::SweepHit h = geom::SweepCapsule(capsule, motion, skin, p.shape);
-        if (h.hit && (!first.hit || h.fraction < first.fraction)) first = h;
+        if (h.hit && (!first.hit || Beats(h.fraction, p.serial, first.fraction, firstSerial))) {
+            first = h;
+            firstSerial = p.serial;
+        }
     });
     return first;
 }
 
 bool PhysicsWorld::DeepestPenetration(const geom::Capsule& capsule, const GameObject* ignore,
                                       geom::Separation& deepest) {
-    SyncIfMoved();
+    SyncTransforms();
     deepest = {};
+    std::uint64_t deepestSerial = ~0ull;
     ForSolidsNear(capsule.Bounds(), ignore, true, [&](const Proxy& p) {
         const geom::Separation s = geom::Separate(geom::Shape::Of(capsule), p.shape);
-        if (s.distance < deepest.distance) deepest = s;
+        if (Beats(s.distance, p.serial, deepest.distance, deepestSerial)) {
+            deepest = s;
+            deepestSerial = p.serial;
+        }
     });
     return deepest.distance < 0;
 }

@@ -36,7 +36,7 @@ struct RaycastHit {
 
 enum class TriggerQuery { Ignore, Include };
 
-class PhysicsWorld final : public WorldService {
+class PhysicsWorld final : public WorldService, private TransformWatcher {
 public:
     explicit PhysicsWorld(World& world);
     ~PhysicsWorld() override;
@@ -58,7 +58,8 @@ public:
     // The solid collider, not on `ignore`, that the capsule sinks deepest into, if any.
     bool DeepestPenetration(const geom::Capsule& capsule, const GameObject* ignore,
                             geom::Separation& deepest);
-    // Brings cached shapes up to date with moved transforms; queries do this themselves.
+    // Brings cached shapes up to date with the transforms that moved since the last sync; queries
+    // do this themselves.
     void SyncTransforms();
 
     // Called by the components as they enable, disable and change.
@@ -75,16 +76,19 @@ private:
         geom::Shape shape;
         geom::Aabb bounds;
         std::uint64_t serial = 0;
-        std::uint32_t watch = 0;  // index into watches_
+        std::uint32_t watch = 0;        // index into watches_
+        std::uint32_t nextOnWatch = 0;  // the next proxy on the same transform, or kNone
         bool trigger = false;
         bool body = false;  // its object has a Rigidbody or a CharacterController
     };
-    // The sync pass reads only these, packed, so an unmoved world costs little to check.
+    // One per transform that carries colliders; its transform reports each move, so a sync
+    // visits only the proxies of what moved.
     struct Watch {
-        const Transform* transform;
-        std::uint32_t version;
-        std::uint32_t proxy;
+        Transform* transform = nullptr;  // null in a free slot
+        std::uint32_t firstProxy = 0;
+        bool queued = false;  // listed in moved_
     };
+    static constexpr std::uint32_t kNone = ~0u;
     enum class Phase { Enter, Stay, Exit };
     struct TriggerEvent {
         Phase phase;
@@ -92,11 +96,19 @@ private:
         std::uint64_t firstSerial, secondSerial;
     };
 
-    void SyncIfMoved();
+    // Whether a value beats the best so far; equal values go to the older collider, so results
+    // never depend on the order the grid holds them in.
+    static bool Beats(float value, std::uint64_t serial, float best, std::uint64_t bestSerial) {
+        return value < best || (value == best && serial < bestSerial);
+    }
+    void TransformMoved(std::uint32_t watch) override;
+    void WatchTransform(std::uint32_t id);
+    void UnwatchTransform(std::uint32_t id);
     void UpdateShape(std::uint32_t id);
+    geom::UniformGrid& GridOf(const Proxy& p) { return p.trigger ? triggers_ : solids_; }
     void MarkBodies(GameObject& object);
     bool IsBody(const GameObject& object) const;
-    // Calls visit(proxy) for each non-trigger collider near `area` that is not on `ignore`;
+    // Calls visit(proxy) for each solid collider near `area` that is not on `ignore`;
     // with `bodies` false only for the static ones.
     template <class F>
     void ForSolidsNear(const geom::Aabb& area, const GameObject* ignore, bool bodies, F&& visit);
@@ -105,6 +117,12 @@ private:
     void StepBodies(float dt);
     void MoveBody(Rigidbody& body, Vector3& velocity, float dt);
     void PushOut(const GameObject& object, Vector3& offset, Vector3& velocity);
+    bool Disturbed(const Rigidbody& body) const;
+    void NoteStillness(Rigidbody& body, std::uint32_t versionBefore);
+    // Wakes the sleeping bodies that a change of the static world within `area` may move.
+    void WakeBodiesNear(const geom::Aabb& area);
+    void WakeObject(GameObject& object);
+    static bool Supports(const Proxy& p) { return !p.trigger && !p.body; }
 
     // Trigger contacts (physics_contacts.cpp).
     void FindContacts();
@@ -112,29 +130,33 @@ private:
     void Dispatch(const TriggerEvent& event);
     bool StillIn(const Ref<Collider>& c, std::uint64_t serial) const;
 
-    geom::UniformGrid grid_;
+    // Solids and triggers apart: rays, sweeps and pushes walk past no trigger, and a solid body
+    // looks for contacts among the triggers only.
+    geom::UniformGrid solids_, triggers_;
     std::vector<Proxy> proxies_;
     std::vector<std::uint32_t> freeProxies_;
     std::vector<Watch> watches_;
+    std::vector<std::uint32_t> freeWatches_;
+    std::vector<std::uint32_t> moved_;  // watches whose transform moved since the last sync
     std::vector<Rigidbody*> bodies_;
     std::vector<std::uint32_t> bodyProxies_;
     std::vector<std::uint32_t> parts_;  // the solid colliders of the body being moved
     bool bodyProxiesDirty_ = false;
     std::uint64_t nextSerial_ = 1;
-    std::uint64_t syncedAt_ = ~0ull;
 
     ContactTracker contacts_;
     std::vector<ContactPair> touching_;
     ContactChanges changes_;
     std::vector<TriggerEvent> events_;
+    std::vector<Ref<Component>> receivers_;  // Dispatch's list, kept for its capacity
 };
 
 template <class F>
 void PhysicsWorld::ForSolidsNear(const geom::Aabb& area, const GameObject* ignore, bool bodies,
                                  F&& visit) {
-    grid_.Query(area, [&](std::uint32_t id) {
+    solids_.Query(area, [&](std::uint32_t id) {
         const Proxy& p = proxies_[id];
-        if (p.trigger || (p.body && !bodies) || p.object == ignore) return;
+        if ((p.body && !bodies) || p.object == ignore) return;
         if (p.bounds.Overlaps(area)) visit(p);
     });
 }

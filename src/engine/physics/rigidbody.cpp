@@ -9,6 +9,7 @@
 namespace engine {
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+    WakeUp();
     const float m = std::max(mass, 1e-7f);  // a zero or negative mass must not divide by zero
     switch (mode) {
         case ForceMode::Force:
@@ -26,7 +27,13 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     }
 }
 
+void Rigidbody::WakeUp() {
+    asleep_ = false;
+    stillSteps_ = 0;
+}
+
 void Rigidbody::OnEnable() {
+    WakeUp();
     world().Service<PhysicsWorld>().Add(*this);
 }
 

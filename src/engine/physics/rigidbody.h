@@ -1,9 +1,15 @@
 // A simple rigid body: the physics step moves its object by its velocity, pulls it down by
 // gravity and stops it against static (non-trigger, bodiless) colliders, so it comes to rest on
 // them. It does not turn. A kinematic body is moved by game code and only takes part in triggers.
+// A body that has lain still for a few steps sleeps and costs nothing until something could move
+// it: a force, a new velocity, its object moved, its gravity switched, or a static collider near
+// it changed.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/vector.h"
+#include "engine/physics/shapes.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -27,6 +33,8 @@ public:
 
     // Applied on the next physics step, whatever mode.
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
+    bool IsSleeping() const { return asleep_; }
+    void WakeUp();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -36,6 +44,13 @@ private:
     Vector3 pendingPerSecond_;  // scaled by the step's length when applied
     Vector3 pendingChange_;
     PhysicsWorld* physics_ = nullptr;  // set while registered
+    // Sleep: the steps lain still so far, and what the body saw as it fell asleep.
+    int stillSteps_ = 0;
+    bool asleep_ = false;
+    bool sleptWithGravity_ = false;
+    std::uint32_t sleptAtVersion_ = 0;
+    Vector3 sleptUnderGravity_;
+    geom::Aabb sleepBounds_;  // its solid parts, a little grown
 };
 
 }  // namespace engine

@@ -62,7 +62,10 @@ float ProjectedRadius(const Box& b, Vector3 axis) {
            b.half.z * std::fabs(Vector3::Dot(b.axis[2], axis));
 }
 
-Separation BoxBox(const Box& a, const Box& b) {
+// The least push along the separating-axis candidates. With `stopAbove`, the search ends (with
+// no point) once some axis shows a gap beyond it: the gap found only grows from there.
+Separation BoxBox(const Box& a, const Box& b,
+                  float stopAbove = std::numeric_limits<float>::infinity()) {
     const Vector3 d = a.center - b.center;
     Separation s;
     s.distance = -std::numeric_limits<float>::infinity();
@@ -73,21 +76,34 @@ Separation BoxBox(const Box& a, const Box& b) {
             s.distance = gap;
             s.normal = along >= 0 ? axis : -axis;
         }
+        return s.distance > stopAbove;
     };
     for (int i = 0; i < 3; ++i) {
-        tryAxis(a.axis[i], 0);
-        tryAxis(b.axis[i], 0);
+        if (tryAxis(a.axis[i], 0) || tryAxis(b.axis[i], 0)) return s;
     }
     // Edge axes win only when clearly better, so boxes resting face to face push along a face.
+    // Parallel edges give no axis (boxes turned alike skip all nine).
     for (const Vector3& ea : a.axis) {
         for (const Vector3& eb : b.axis) {
             const Vector3 axis = Vector3::Cross(ea, eb);
-            const float len = axis.Magnitude();
-            if (len > 1e-4f) tryAxis(axis / len, 1e-4f);
+            const float sq = axis.SqrMagnitude();
+            if (sq > 1e-8f && tryAxis(axis / std::sqrt(sq), 1e-4f)) return s;
         }
     }
     s.point = ClosestOnBox(b, a.center);
     return s;
+}
+
+// Whether `inner` lies wholly inside `outer`: a coin in a zone needs no separating-axis search.
+bool Contains(const Box& outer, const Box& inner) {
+    const Vector3 d = inner.center - outer.center;
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 axis = outer.axis[i];
+        if (std::fabs(Vector3::Dot(d, axis)) + ProjectedRadius(inner, axis) > At(outer.half, i)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 Separation Reversed(const Separation& s) {
@@ -115,7 +131,10 @@ Separation Separate(const Shape& first, const Shape& second) {
 
 bool Overlap(const Shape& a, const Shape& b) {
     const bool boxA = a.kind == ShapeKind::Box, boxB = b.kind == ShapeKind::Box;
-    if (boxA && boxB) return BoxBox(a.box, b.box).distance <= 0;
+    if (boxA && boxB) {
+        return Contains(a.box, b.box) || Contains(b.box, a.box) ||
+               BoxBox(a.box, b.box, 0).distance <= 0;
+    }
     if (boxA) return CapsuleBoxOverlap(b.capsule, a.box);
     if (boxB) return CapsuleBoxOverlap(a.capsule, b.box);
     const float r = a.capsule.radius + b.capsule.radius;

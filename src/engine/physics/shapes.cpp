@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::geom {
 
@@ -13,6 +14,11 @@ Aabb Aabb::Expanded(float margin) const {
 
 Aabb Aabb::Union(const Aabb& a, const Aabb& b) {
     return {Vector3::Min(a.min, b.min), Vector3::Max(a.max, b.max)};
+}
+
+Aabb Aabb::Empty() {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    return {{kInf, kInf, kInf}, {-kInf, -kInf, -kInf}};
 }
 
 Capsule Capsule::Upright(Vector3 center, Vector3 up, float radius, float height) {

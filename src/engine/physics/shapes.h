@@ -18,6 +18,8 @@ struct Aabb {
     }
     Aabb Expanded(float margin) const;
     static Aabb Union(const Aabb& a, const Aabb& b);
+    // Holds nothing and overlaps nothing: the start of a union.
+    static Aabb Empty();
 };
 
 // Every point within `radius` of the segment a-b.

@@ -134,48 +134,39 @@ const char* const kUiVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aMode;
 uniform mat4 uTransform;
 out vec2 vUv;
 out vec4 vColor;
-out float vMode;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    vMode = aMode;
     gl_Position = uTransform * vec4(aPosition, 1.0);
 }
 )";
 
-// Mode 0: flat colour; 1: sprite atlas; 2: text (a distance field in the glyph atlas).
+// One variant per fill, drawn run by run: a software renderer shades every pixel with all of a
+// shader's lookups, and most of the HUD is flat colour that needs none. Flat colour without
+// defines; SPRITE: the sprite atlas; GLYPH: text, a distance field in the glyph atlas.
 const char* const kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in float vMode;
+#ifdef SPRITE
 uniform sampler2D uSprites;
+#endif
+#ifdef GLYPH
 uniform sampler2D uGlyphs;
+#endif
 out vec4 fragColor;
 void main() {
-    vec4 sprite = texture(uSprites, vUv);
+    fragColor = vColor;
+#ifdef SPRITE
+    fragColor *= texture(uSprites, vUv);
+#endif
+#ifdef GLYPH
     float distance = texture(uGlyphs, vUv).r;
     float width = max(fwidth(distance) * 0.7, 1e-3);
-    float glyph = smoothstep(0.5 - width, 0.5 + width, distance);
-    vec4 texel = vMode < 0.5 ? vec4(1.0) : (vMode < 1.5 ? sprite : vec4(1.0, 1.0, 1.0, glyph));
-    fragColor = vColor * texel;
-    if (fragColor.a <= 0.002) discard;
-}
-)";
-
-// For a stream of texts only (world-space labels, mostly): one texture lookup per pixel, not two.
-const char* const kTextFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uGlyphs;
-out vec4 fragColor;
-void main() {
-    float distance = texture(uGlyphs, vUv).r;
-    float width = max(fwidth(distance) * 0.7, 1e-3);
-    fragColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - width, 0.5 + width, distance));
+    fragColor.a *= smoothstep(0.5 - width, 0.5 + width, distance);
+#endif
     if (fragColor.a <= 0.002) discard;
 }
 )";

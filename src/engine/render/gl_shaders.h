@@ -11,9 +11,9 @@ extern const char* const kMeshFragment;
 // Depth only, from the sun.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
-// Flat colour, sprite and text quads, in screen pixels or on world-space billboards.
+// Flat colour, sprite and text quads, in screen pixels or on world-space billboards; the
+// fragment shader has a variant per fill.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
-extern const char* const kTextFragment;
 
 }  // namespace engine::gl::shaders

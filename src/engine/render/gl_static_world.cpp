@@ -55,6 +55,7 @@ struct StaticWorld::Chunk {
     int members = 0, seen = 0;
     bool dirty = false;
     bool simplifies = false;  // some member has a simpler look
+    bool large = false;       // of the coarse grid (the sea)
 };
 
 namespace {
@@ -166,6 +167,7 @@ int StaticWorld::ChunkFor(const Drawable& d) {
     auto found = chunkAt_.find(key);
     if (found != chunkAt_.end()) return found->second;
     chunks_.push_back(std::make_unique<Chunk>());
+    chunks_.back()->large = large;
     int index = static_cast<int>(chunks_.size() - 1);
     chunkAt_.emplace(key, index);
     return index;
@@ -257,19 +259,32 @@ void StaticWorld::DrawView(const glm::mat4& viewProj, float viewportHeight, Vect
         if (chunk.members == 0 || !view.Intersects(chunk.center, chunk.radius)) continue;
         bool inReach = shadowViewProj && reach.Intersects(chunk.center, chunk.radius);
         float distance = Vector3::Distance(chunk.center, eye) - chunk.radius;
-        visible_.push_back({&LookFor(chunk, static_cast<int>(i), scale), distance, inReach});
+        visible_.push_back(
+            {&LookFor(chunk, static_cast<int>(i), scale), distance, inReach, chunk.large});
     }
-    // Near to far, so that hidden pixels fail the depth test before they are shaded.
-    std::sort(visible_.begin(), visible_.end(),
-              [](const Visible& a, const Visible& b) { return a.distance < b.distance; });
+    // Near to far, so that hidden pixels fail the depth test before they are shaded; the coarse
+    // chunks (the sea, the largest surface and mostly covered) after all the others, as their
+    // bounds reach the camera and would put them first.
+    std::sort(visible_.begin(), visible_.end(), [](const Visible& a, const Visible& b) {
+        return std::tie(a.large, a.distance) < std::tie(b.large, b.distance);
+    });
+    auto firstLarge =
+        std::find_if(visible_.begin(), visible_.end(), [](const Visible& v) { return v.large; });
+    DrawVisible(visible_.begin(), firstLarge, shadowed, unshadowed, stats);
+    DrawVisible(firstLarge, visible_.end(), shadowed, unshadowed, stats);
+    glBindVertexArray(0);
+}
+
+void StaticWorld::DrawVisible(VisibleIt begin, VisibleIt end, const Program& shadowed,
+                              const Program& unshadowed, FrameStats& stats) {
+    if (begin == end) return;
     shadowed.Use();
-    for (const Visible& v : visible_) {
-        if (v.shadowed) DrawRange(*v.look, v.look->receivers, stats);
+    for (auto v = begin; v != end; ++v) {
+        if (v->shadowed) DrawRange(*v->look, v->look->receivers, stats);
     }
     unshadowed.Use();
-    for (const Visible& v : visible_)
-        DrawRange(*v.look, v.shadowed ? v.look->others : v.look->all, stats);
-    glBindVertexArray(0);
+    for (auto v = begin; v != end; ++v)
+        DrawRange(*v->look, v->shadowed ? v->look->others : v->look->all, stats);
 }
 
 void StaticWorld::DrawCasters(const glm::mat4& lightViewProj, float mapSize, FrameStats& stats) {

@@ -73,13 +73,18 @@ private:
         Look* look;
         float distance;
         bool shadowed;
+        bool large;
     };
+    using VisibleIt = std::vector<Visible>::const_iterator;
     int ChunkFor(const Drawable& d);
     void Sort(MeshRenderer& r, std::vector<Drawable>& moving);
     void Enlist(Chunk& chunk, int index);
     // The chunk's look for the step the view draws it at, baked now if it is not kept.
     Look& LookFor(Chunk& chunk, int index, const ViewScale& scale);
     void Bake(Look& look, int index, int step);
+    // Receivers in reach first, with the shadowed program, then the rest.
+    void DrawVisible(VisibleIt begin, VisibleIt end, const Program& shadowed,
+                     const Program& unshadowed, FrameStats& stats);
     void DrawRange(const Look& look, Range range, FrameStats& stats);
 
     std::vector<std::unique_ptr<Chunk>> chunks_;

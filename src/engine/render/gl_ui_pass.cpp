@@ -27,11 +27,9 @@ GLuint MakeTexture(GLint internalFormat, GLenum format, int size, const void* pi
     return tex;
 }
 
-bool OnlyGlyphs(const UiGeometry& g) {
-    return std::all_of(g.vertices.begin(), g.vertices.end(), [](const UiVertex& v) {
-        return v.mode == static_cast<float>(UiFill::Glyph);
-    });
-}
+// The defines of each fill's shader variant, by UiFill.
+constexpr std::array<const char*, 3> kFillDefines = {"", "#define SPRITE\n", "#define GLYPH\n"};
+constexpr std::array<const char*, 3> kFillNames = {"ui", "ui sprite", "text"};
 
 }  // namespace
 
@@ -47,10 +45,17 @@ UiPass::~UiPass() {
 }
 
 bool UiPass::Init(bool es) {
-    if (!program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, es) ||
-        !text_.Build("text", shaders::kUiVertex, shaders::kTextFragment, es)) {
-        return false;
+    for (std::size_t fill = 0; fill < programs_.size(); ++fill) {
+        if (!programs_[fill].Build(kFillNames[fill], shaders::kUiVertex, shaders::kUiFragment, es,
+                                   kFillDefines[fill])) {
+            return false;
+        }
     }
+    // The atlases stay on these texture units.
+    programs_[static_cast<std::size_t>(UiFill::Sprite)].Use();
+    glUniform1i(programs_[static_cast<std::size_t>(UiFill::Sprite)].Uniform("uSprites"), 0);
+    programs_[static_cast<std::size_t>(UiFill::Glyph)].Use();
+    glUniform1i(programs_[static_cast<std::size_t>(UiFill::Glyph)].Uniform("uGlyphs"), 1);
     spriteTexture_ =
         MakeTexture(GL_RGBA8, GL_RGBA, SpriteAtlas::kAtlasSize, sprites_.Pixels().data());
     glyphTexture_ = MakeTexture(GL_R8, GL_RED, FontAtlas::kAtlasSize, font_.Pixels().data());
@@ -73,13 +78,18 @@ void UiPass::MakeStream(Stream& stream) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(UiVertex, u)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(UiVertex, r)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(UiVertex, mode)));
     glBindVertexArray(0);
 }
 
 void UiPass::Upload(const UiGeometry& geometry, Stream& stream) {
-    stream.onlyGlyphs = OnlyGlyphs(geometry);
+    stream.runs.clear();
+    const std::vector<UiVertex>& v = geometry.vertices;
+    for (std::size_t i = 0; i + 3 <= v.size(); i += 3) {
+        auto fill = std::min(static_cast<std::size_t>(v[i].mode), kFillDefines.size() - 1);
+        if (stream.runs.empty() || stream.runs.back().fill != fill)
+            stream.runs.push_back({static_cast<GLint>(i), 0, fill});
+        stream.runs.back().count += 3;
+    }
     const auto bytes = static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(UiVertex));
     glBindBuffer(GL_ARRAY_BUFFER, stream.vbo);
     if (bytes > stream.capacity) {
@@ -99,28 +109,29 @@ void UiPass::UploadGlyphs() {
         font_.Pixels().data() + static_cast<std::size_t>(first) * FontAtlas::kAtlasSize);
 }
 
-void UiPass::Draw(const Stream& stream, std::size_t vertexCount, const glm::mat4& transform,
-                  FrameStats& stats) {
-    if (vertexCount == 0) return;
+void UiPass::Draw(const Stream& stream, const glm::mat4& transform, FrameStats& stats) {
+    if (stream.runs.empty()) return;
     UploadGlyphs();  // texts may have asked for new characters while their geometry was built
-    const Program& program = stream.onlyGlyphs ? text_ : program_;
-    program.Use();
-    glUniformMatrix4fv(program.Uniform("uTransform"), 1, GL_FALSE, glm::value_ptr(transform));
+    for (const Program& program : programs_) {
+        program.Use();
+        glUniformMatrix4fv(program.Uniform("uTransform"), 1, GL_FALSE, glm::value_ptr(transform));
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, spriteTexture_);
-    glUniform1i(program.Uniform("uSprites"), 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, glyphTexture_);
-    glUniform1i(program.Uniform("uGlyphs"), 1);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(stream.vao);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertexCount));
+    for (const Run& run : stream.runs) {
+        programs_[run.fill].Use();
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        ++stats.drawCalls;
+        stats.triangles += run.count / 3;
+    }
     glBindVertexArray(0);
-    ++stats.drawCalls;
-    stats.triangles += static_cast<int>(vertexCount / 3);
 }
 
 void UiPass::DrawScreenCanvases(World& world, int width, int height, FrameStats& stats) {
@@ -131,7 +142,7 @@ void UiPass::DrawScreenCanvases(World& world, int width, int height, FrameStats&
     Upload(screenGeometry_, screen_);
     glDisable(GL_DEPTH_TEST);
     // Pixels from the top-left corner, y down.
-    Draw(screen_, screenGeometry_.vertices.size(),
+    Draw(screen_,
          glm::orthoLH_NO(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f,
                          1.0f),
          stats);
@@ -147,7 +158,7 @@ void UiPass::DrawWorldCanvases(World& world, const glm::mat4& viewProj, Quaterni
     // In front of what they label, behind what stands before them, without hiding each other.
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    Draw(world_, worldCanvases_.Geometry().vertices.size(), viewProj, stats);
+    Draw(world_, viewProj, stats);
     glDepthMask(GL_TRUE);
 }
 

@@ -1,6 +1,10 @@
 // Canvas drawing in OpenGL: the sprite and glyph atlases as textures and one stream of UI
-// vertices per pass, so a whole layer of UI is one draw call. Internal to the render module.
+// vertices per pass, drawn in runs of one fill each (flat colour, sprite, text), each with the
+// shader that fill needs. Internal to the render module.
 #pragma once
+
+#include <array>
+#include <vector>
 
 #include <glm/mat4x4.hpp>
 
@@ -24,25 +28,30 @@ public:
                            FrameStats& stats);
 
 private:
+    // Consecutive triangles of one fill, in the order they were built.
+    struct Run {
+        GLint first = 0;
+        GLsizei count = 0;     // vertices
+        std::size_t fill = 0;  // a UiFill
+    };
     // A vertex buffer that only grows, so that uploading again allocates nothing once it is big
     // enough.
     struct Stream {
         GLuint vao = 0, vbo = 0;
         GLsizeiptr capacity = 0;
-        bool onlyGlyphs = false;  // drawn with the one-texture text shader
+        std::vector<Run> runs;
     };
     static void MakeStream(Stream& stream);
     static void Upload(const UiGeometry& geometry, Stream& stream);
-    void Draw(const Stream& stream, std::size_t vertexCount, const glm::mat4& transform,
-              FrameStats& stats);
+    void Draw(const Stream& stream, const glm::mat4& transform, FrameStats& stats);
     void UploadGlyphs();
 
     FontAtlas font_;
     SpriteAtlas sprites_;
     UiResources resources_;
     UiGeometry screenGeometry_;
-    WorldCanvasCache worldCanvases_;  // kept between frames, as is its stream
-    Program program_, text_;
+    WorldCanvasCache worldCanvases_;   // kept between frames, as is its stream
+    std::array<Program, 3> programs_;  // by UiFill
     Stream screen_, world_;
     GLuint spriteTexture_ = 0, glyphTexture_ = 0;
 };

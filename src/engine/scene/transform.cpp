@@ -27,7 +27,7 @@ void Transform::UpdateWorld() const {
 void Transform::MarkDirty() {
     dirty_ = true;
     ++version_;
-    ++changeCount_;
+    if (watcher_) watcher_->TransformMoved(watchToken_);
     for (Transform* child : children_)
         child->MarkDirty();
 }

@@ -13,6 +13,16 @@ namespace engine {
 
 class GameObject;
 
+// Told when a watched transform's world pose changes, so a cache of many transforms (the physics
+// world's shapes) can bring up to date only what moved.
+class TransformWatcher {
+public:
+    virtual void TransformMoved(std::uint32_t token) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 enum class Space { World, Self };
 
 class Transform {
@@ -73,8 +83,11 @@ public:
 
     // Changes whenever the world pose of this transform changes (caches compare it).
     std::uint32_t Version() const { return version_; }
-    // Counts world-pose changes of all transforms, so a cache of many can tell nothing moved.
-    static std::uint64_t ChangeCount() { return changeCount_; }
+    // At most one watcher, called with `token` on every world-pose change; nullptr stops it.
+    void SetWatcher(TransformWatcher* watcher, std::uint32_t token = 0) {
+        watcher_ = watcher;
+        watchToken_ = token;
+    }
 
 private:
     friend class World;
@@ -95,7 +108,8 @@ private:
     mutable Quaternion worldRotation_{};
     mutable Vector3 worldScale_{1, 1, 1};
     std::uint32_t version_ = 0;
-    static inline std::uint64_t changeCount_ = 0;
+    std::uint32_t watchToken_ = 0;
+    TransformWatcher* watcher_ = nullptr;
 };
 
 }  // namespace engine

@@ -107,11 +107,15 @@ TEST_F(PanelsPicture, TheToolPanelShowsItsCardRowsAndPrices) {
         << "the staged robber's dark body above the card";
 }
 
+// A level-5 player who has taken the bat, so no reveal flight holds the panel back.
+constexpr const char* kDressLevel =
+    R"({"archiveSign": "100_100_0_5_True_False_False_1_1_1_1_1_False_False_1_1_0"})";
+
 TEST_F(PanelsPicture, TheDressUpPanelPutsTheNextOutfitOnAtOnce) {
     const std::string open = "open-panel dress\nwait 1.5\n";
-    const Picture first = Shoot("dress_up_classic", open, "");
+    const Picture first = Shoot("dress_up_classic", open, kDressLevel);
     const Picture second =
-        Shoot("dress_up_red_hoodie", open + "click HUD/DressUpPanel/Card/NextBtn\n", "");
+        Shoot("dress_up_red_hoodie", open + "click HUD/DressUpPanel/Card/NextBtn\n", kDressLevel);
     if (!first.pixels || !second.pixels) return;
     EXPECT_TRUE(Near(first.At(262, 1230), {76, 190, 80}, 20)) << "the done button";
     // The robber's body in the middle of the upper half: dark stripes, then the red hoodie.

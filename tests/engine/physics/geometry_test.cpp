@@ -135,7 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"TurnedBoxOffCorner", BoxAt({1, 0, 1}, {0.5f, 0.5f, 0.5f}, 45),
                     BoxAt({}, {0.5f, 0.5f, 0.5f}), false},
         OverlapCase{"TurnedBoxOnCorner", BoxAt({0.8f, 0, 0.8f}, {0.5f, 0.5f, 0.5f}, 45),
-                    BoxAt({}, {0.5f, 0.5f, 0.5f}), true}),
+                    BoxAt({}, {0.5f, 0.5f, 0.5f}), true},
+        // A coin in a tile-wide zone, and one just under the zone's floor.
+        OverlapCase{"TurnedBoxWhollyInside", BoxAt({3, 1, -4}, {0.3f, 0.3f, 0.05f}, 30),
+                    BoxAt({}, {10, 2, 10}), true},
+        OverlapCase{"BoxJustUnderABigBox", BoxAt({3, -2.4f, -4}, {0.3f, 0.3f, 0.05f}, 30),
+                    BoxAt({}, {10, 2, 10}), false}),
     [](const auto& p) { return p.param.name; });
 
 struct SeparationCase {

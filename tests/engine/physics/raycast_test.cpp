@@ -92,6 +92,31 @@ TEST_F(RaycastTest, FollowsMovesTurnsAndScalesAtOnce) {
     EXPECT_EQ(hit.normal, (Vector3{-std::sqrt(0.5f), 0, -std::sqrt(0.5f)}));
 }
 
+TEST_F(RaycastTest, FollowsCollidersThroughParentsSharedObjectsAndRejoins) {
+    GameObject* cart = Crate("cart", {5, 0, 10});
+    auto* front = cart->GetComponent<BoxCollider>();
+    auto* back = cart->AddComponent<BoxCollider>(Vector3{0, 0, 5}, Vector3{1, 1, 1});
+    Crate("load", {5, 0, 20})->transform().SetParent(&cart->transform());
+    auto hitDistance = [] {
+        RaycastHit hit;
+        return Physics::Raycast({}, {0, 0, 1}, Physics::kInfinity, hit) ? hit.distance : -1.0f;
+    };
+    cart->transform().SetPosition({0, 0, 10});
+    EXPECT_FLOAT_EQ(hitDistance(), 9.5f);
+    front->SetEnabled(false);
+    EXPECT_FLOAT_EQ(hitDistance(), 14.5f) << "the cart's other collider moved with it";
+    back->SetEnabled(false);
+    EXPECT_FLOAT_EQ(hitDistance(), 19.5f) << "the load moved with its parent";
+    front->SetEnabled(true);
+    cart->transform().SetPosition({0, 0, 4});
+    EXPECT_FLOAT_EQ(hitDistance(), 3.5f) << "a collider that rejoined is followed again";
+    front->SetTrigger(true);
+    EXPECT_FLOAT_EQ(hitDistance(), 13.5f);
+    front->SetTrigger(false);
+    cart->transform().SetPosition({0, 0, 8});
+    EXPECT_FLOAT_EQ(hitDistance(), 7.5f) << "solid again, and still followed";
+}
+
 TEST_F(RaycastTest, FollowsShapeChanges) {
     GameObject* crate = Crate("crate", {0, 3, 10});
     EXPECT_EQ(Ahead(), "");

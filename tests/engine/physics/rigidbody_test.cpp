@@ -1,10 +1,12 @@
 // Rigid bodies over fixed steps: gravity, the four force modes, kinematic bodies, coming to rest on
-// a box whatever the body's shape, and fast bodies that must not fall through a thin floor.
+// a box whatever the body's shape, fast bodies that must not fall through a thin floor, and the
+// sleep of bodies at rest with what wakes them.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
 
@@ -21,10 +23,11 @@ protected:
         go->transform().SetPosition(at);
         return go->AddComponent<Rigidbody>();
     }
-    void Floor(float top, float thickness = 1) {
+    GameObject* Floor(float top, float thickness = 1) {
         GameObject* go = world.CreateObject("floor");
         go->transform().SetPosition({0, top - thickness / 2, 0});
         go->AddComponent<BoxCollider>(Vector3{}, Vector3{20, thickness, 20});
+        return go;
     }
     void Steps(int n) {
         for (int i = 0; i < n; ++i)
@@ -150,5 +153,112 @@ TEST_F(RigidbodyTest, SlidesAlongAWallItIsThrownAt) {
     EXPECT_NEAR(p.z, 1.0f, 1e-3f);
     EXPECT_NEAR(body->velocity.x, 0, 1e-4f);
 }
+
+// A coin lying on a floor as the game drops them, with a crate standing further along the floor.
+class SleepTest : public RigidbodyTest {
+protected:
+    void SetUp() override {
+        floor = Floor(0);
+        crate = world.CreateObject("crate");
+        crate->transform().SetPosition({8, 0.5f, 0});
+        crate->AddComponent<BoxCollider>();
+        coin = Body({0, 0.3f, 0});
+        coin->gameObject().AddComponent<BoxCollider>(Vector3{0, 0.3f, 0},
+                                                     Vector3{0.6f, 0.6f, 0.1f});
+        Steps(40);
+    }
+    GameObject* floor = nullptr;
+    GameObject* crate = nullptr;
+    Rigidbody* coin = nullptr;
+};
+
+TEST_F(SleepTest, ABodyAtRestSleepsWhereItLanded) {
+    ASSERT_TRUE(coin->IsSleeping());
+    EXPECT_NEAR(coin->transform().Position().y, 0, 1e-3f);
+    EXPECT_EQ(coin->velocity, Vector3::Zero());
+    const auto version = coin->transform().Version();
+    Steps(20);
+    EXPECT_TRUE(coin->IsSleeping());
+    EXPECT_EQ(coin->transform().Version(), version);
+}
+
+struct WakeCase {
+    std::string name;
+    void (*disturb)(World&, Rigidbody& coin, GameObject& floor, GameObject& crate);
+    bool moves;
+};
+
+class SleepWakeTest : public SleepTest, public ::testing::WithParamInterface<WakeCase> {};
+
+TEST_P(SleepWakeTest, WakesOnlyWhenSomethingCouldMoveIt) {
+    ASSERT_TRUE(coin->IsSleeping());
+    GetParam().disturb(world, *coin, *floor, *crate);
+    const Vector3 before = coin->transform().Position();
+    Steps(10);
+    const float moved = (coin->transform().Position() - before).Magnitude();
+    if (GetParam().moves) {
+        EXPECT_GT(moved, 0.01f);
+    } else {
+        EXPECT_EQ(moved, 0);
+        EXPECT_TRUE(coin->IsSleeping());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disturbances, SleepWakeTest,
+    ::testing::Values(
+        WakeCase{"Force",
+                 [](World&, Rigidbody& c, GameObject&, GameObject&) {
+                     c.AddForce({0, 8, 0}, ForceMode::VelocityChange);
+                 },
+                 true},
+        WakeCase{"NewVelocity",
+                 [](World&, Rigidbody& c, GameObject&, GameObject&) {
+                     c.velocity = {2, 0, 0};
+                 },
+                 true},
+        WakeCase{"Lifted",
+                 [](World&, Rigidbody& c, GameObject&, GameObject&) {
+                     c.transform().SetPosition({0, 1, 0});
+                 },
+                 true},
+        WakeCase{"OwnColliderGrows",
+                 [](World&, Rigidbody& c, GameObject&, GameObject&) {
+                     c.GetComponent<BoxCollider>()->SetSize({0.6f, 1.2f, 0.1f});
+                 },
+                 true},
+        WakeCase{"FloorDisabled",
+                 [](World&, Rigidbody&, GameObject& f, GameObject&) {
+                     f.GetComponent<BoxCollider>()->SetEnabled(false);
+                 },
+                 true},
+        WakeCase{"FloorLowered",
+                 [](World&, Rigidbody&, GameObject& f, GameObject&) {
+                     f.transform().SetPosition({0, -1.5f, 0});
+                 },
+                 true},
+        WakeCase{"FloorTurnedTrigger",
+                 [](World&, Rigidbody&, GameObject& f, GameObject&) {
+                     f.GetComponent<BoxCollider>()->SetTrigger(true);
+                 },
+                 true},
+        WakeCase{"FloorGainsABody",
+                 [](World&, Rigidbody&, GameObject& f, GameObject&) {
+                     f.AddComponent<Rigidbody>()->isKinematic = true;
+                 },
+                 true},
+        WakeCase{"GravityReversed",
+                 [](World& w, Rigidbody&, GameObject&, GameObject&) {
+                     w.Service<PhysicsWorld>().gravity = {0, 9.81f, 0};
+                 },
+                 true},
+        WakeCase{"FarCrateMoved",
+                 [](World&, Rigidbody&, GameObject&, GameObject& crate) {
+                     crate.transform().SetPosition({9, 0.5f, 0});
+                 },
+                 false},
+        WakeCase{"SameVelocitySetAgain",
+                 [](World&, Rigidbody& c, GameObject&, GameObject&) { c.velocity = {}; }, false}),
+    [](const auto& p) { return p.param.name; });
 
 }  // namespace
