@@ -1,5 +1,6 @@
 #include "app/autoplay/autoplay.h"
 
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -47,6 +48,20 @@ std::optional<Vector3> Nearest(const std::vector<Vector3>& points, Vector3 from)
     return best;
 }
 
+// The points well inside an owned tile: people who wander to an edge stand where fences and
+// the sea's border keep the player from reaching them.
+std::vector<Vector3> Reachable(const std::vector<Vector3>& points,
+                               const std::vector<Vector3>& tiles) {
+    constexpr float kInside = 7;
+    std::vector<Vector3> inside;
+    for (const Vector3& p : points) {
+        const std::optional<Vector3> centre = Nearest(tiles, p);
+        if (centre && std::abs(p.x - centre->x) < kInside && std::abs(p.z - centre->z) < kInside)
+            inside.push_back(p);
+    }
+    return inside;
+}
+
 // One frame along the route: the first point not yet reached.
 void WalkBy(engine::World& world, const std::vector<Vector3>& route) {
     for (const Vector3& point : route) {
@@ -77,8 +92,24 @@ void Autoplay::Frame(engine::World& world) {
     }
     std::optional<Vector3> goal = AffordableSign(counters->coins);
     if (!goal) goal = Nearest(autoplay::ToolPickups(), *at);
-    if (!goal) goal = Nearest(autoplay::People(), *at);
-    if (goal) WalkBy(world, Route(*at, *goal, autoplay::Tiles()));
+    const std::vector<Vector3> people = autoplay::People();
+    if (!goal) goal = Nearest(Reachable(people, autoplay::Tiles()), *at);
+    if (!goal) goal = Nearest(people, *at);
+    if (goal) WalkBy(world, Route(*at, Unblocked(world, *at, *goal), autoplay::Tiles()));
+}
+
+Vector3 Autoplay::Unblocked(engine::World& world, Vector3 at, Vector3 goal) {
+    const double now = world.clock().time;
+    const Vector3 centre = Nearest(autoplay::Tiles(), at).value_or(goal);
+    if (now < detourUntil_) return centre;
+    if (now < nextCheck_) return goal;
+    const bool stuck = FlatDistance(at, checkedAt_) < kStuckDistance && FlatDistance(at, goal) > 1;
+    checkedAt_ = at;
+    nextCheck_ = now + kStuckCheck;
+    if (!stuck) return goal;
+    detourUntil_ = now + kDetourSeconds;
+    nextCheck_ = detourUntil_ + kStuckCheck;
+    return centre;
 }
 
 bool Autoplay::UsePanels(engine::World& world) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/autoplay/finger.h"
+#include "engine/math/vector.h"
 
 namespace engine {
 class World;
@@ -28,6 +29,11 @@ public:
     static constexpr double kDoublePeriod = 120;
     // A quick finger's taps on the click circle.
     static constexpr double kTapPeriod = 0.15;
+    // A walk that gets less far than kStuckDistance in kStuckCheck seconds is blocked (by a wall,
+    // the sea's edge); the bot then goes back to its tile's centre for kDetourSeconds.
+    static constexpr double kStuckCheck = 1;
+    static constexpr float kStuckDistance = 0.3f;
+    static constexpr double kDetourSeconds = 3;
 
     // `playOn`: after the plan, go on playing instead of ending the run.
     explicit Autoplay(bool playOn) : playOn_(playOn) {}
@@ -39,6 +45,8 @@ private:
     // Presses through an open panel and taps the click circle while it shows (true: the game
     // waits for them), and now and then the HUD's double-coin button.
     bool UsePanels(engine::World& world);
+    // Where to walk: the centre of the tile while a detour runs, else `goal`.
+    engine::Vector3 Unblocked(engine::World& world, engine::Vector3 at, engine::Vector3 goal);
     void Report(engine::World& world, std::size_t tiles);
     void Finish(engine::World& world);
 
@@ -48,6 +56,9 @@ private:
     double nextHealth_ = kHealthPeriod;
     double nextDouble_ = kDoublePeriod;
     double nextTap_ = 0;
+    engine::Vector3 checkedAt_;
+    double nextCheck_ = kStuckCheck;
+    double detourUntil_ = 0;
     autoplay::Finger finger_;
 };
 
