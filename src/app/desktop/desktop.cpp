@@ -58,6 +58,7 @@ int Interactive(engine::World& world, Window& window, engine::Renderer& renderer
                 Script* script, Autoplay* bot) {
     AudioDevice audio(world.Service<engine::AudioSystem>().mixer());
     FrameDriver driver(world, o, script, true);
+    if (!audio.Open()) driver.PlaySilently();
     driver.Play(bot);
     FrameLoop loop(world, window, renderer, &driver);
     while (loop.Frame()) {
