@@ -1,7 +1,7 @@
-// A screen that has no panel of its own but must close on the back action (Esc) like one: the
-// tool tips card and the map overview. It joins the stack of open panels while shown, and the
-// back action presses its close button, so it closes exactly as a tap there would, and not
-// while that button cannot be pressed (the tips' OK before it has grown in).
+// A screen that has no panel component of its own but must close on the back action (Esc) like
+// one, such as the map overview. It joins the stack of open panels while shown, and the back
+// action presses its close button, so it closes exactly as a tap there would, and not while
+// that button cannot be pressed.
 #pragma once
 
 #include "engine/scene/object.h"

@@ -55,7 +55,7 @@ void MainUI::Awake() {
 void MainUI::Start() {
     WireButtons();
     SetListeners(true);
-    world().Service<engine::BackAction>().SetHandler([] { ModalPanel::CloseTop(); });
+    world().Service<engine::BackAction>().SetHandler([this] { OnBack(); });
     Invoke("ExpShow", 0.5f);
 }
 
@@ -63,6 +63,17 @@ void MainUI::OnDestroy() {
     if (!listening_) return;
     SetListeners(false);
     world().Service<engine::BackAction>().SetHandler(nullptr);
+}
+
+void MainUI::OnBack() {
+    // The tips card pauses nothing and opens no panel, so it is not in the panels' stack; it
+    // closes first, as its OK does, and not before that button has grown in.
+    engine::Transform* ok = propTipsTrans ? propTipsTrans->transform().Find("OkBtn") : nullptr;
+    if (ok && propTipsTrans->ActiveInHierarchy()) {
+        if (auto* button = ok->gameObject().GetComponent<engine::Button>()) button->Click();
+        return;
+    }
+    ModalPanel::CloseTop();
 }
 
 void MainUI::SetListeners(bool add) {

@@ -69,6 +69,8 @@ public:
     void OnDoubleMoneyBtnClick();
     void OnPropTipsOkBtnClick();
     void OnClickCircleClick();
+    // The back action (Esc): the tips card's OK while it is shown, else the top panel's close.
+    void OnBack();
 
     // --- called by other components ---
     void ToolCablinePanelShow();

@@ -13,7 +13,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "player/player_fixture.h"
-#include "ui/close_on_back.h"
 #include "ui/double_money_panel.h"
 #include "ui/main_ui.h"
 #include "ui/player_lv_up_panel.h"
@@ -79,7 +78,6 @@ protected:
         TextChild(&ok->gameObject(), "Text");
         ok->transform().SetLocalScale({0, 1, 0});
         ok->gameObject().SetActive(false);
-        tips->AddComponent<CloseOnBack>()->closeBtn = ok;
         tips->SetActive(false);
         hud->propTipsTrans = tips;
         engine::Button* circle = ButtonChild(hudObject, "ClickProp");

@@ -7,7 +7,6 @@
 #include "content/ui/ui_widgets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "ui/close_on_back.h"
 #include "ui/double_money_panel.h"
 #include "ui/main_ui.h"
 #include "ui/player_lv_up_panel.h"
@@ -97,7 +96,6 @@ void PropTips(MainUI& hud) {
         RaisedButton(panel, "OkBtn", At(kMiddle, {0, -210}, {240, 96}), colors::kGreen, "Got It");
     ok.transform().SetLocalScale({0, 1, 0});
     ok.gameObject().SetActive(false);
-    panel.AddComponent<CloseOnBack>()->closeBtn = &ok;
     panel.SetActive(false);
     hud.propTipsTrans = &panel;
 }
