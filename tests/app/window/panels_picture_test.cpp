@@ -1,7 +1,9 @@
-// Pictures of the panels as the game draws them in a window: the tool panel, the dress-up
-// panel in two outfits, the map overview and the mission panel in both languages. The PNGs stay
-// in the build folder's screenshots/ for a look; the checks read colours where the panels put
-// them. They need a display: scripts/test runs them under xvfb-run.
+// Pictures of the panels and the buildings as the game draws them in a window: the tool panel,
+// the dress-up panel in two outfits, the map overview open and closed, the nightclub's panel,
+// the mission panel in both languages, and the robbable house, the house with furniture, the
+// car and the garage seen from the road. The PNGs stay in the build folder's screenshots/ for a
+// look; the checks read colours where the pictures put them. They need a display: scripts/test
+// runs them under xvfb-run.
 #include <gtest/gtest.h>
 
 #include <stb/stb_image.h>  // its implementation is built with the interface pictures
@@ -46,6 +48,16 @@ long Difference(const Picture& a, const Picture& b, int x0, int y0, int x1, int 
         }
     }
     return sum;
+}
+
+// The share of the pixels in a box within `tolerance` of `color` per channel.
+double Share(const Picture& p, int x0, int y0, int x1, int y1, Rgb color, int tolerance = 30) {
+    int hits = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x)
+            hits += Near(p.At(x, y), color, tolerance);
+    }
+    return static_cast<double>(hits) / ((x1 - x0) * (y1 - y0));
 }
 
 const Rgb kCard{255, 247, 232};
@@ -175,6 +187,60 @@ TEST_F(PanelsPicture, TheNightclubPanelShowsTheClubAboveItsRows) {
     const Rgb club = p.At(360, 360);  // the club's dark front, in view above the card
     EXPECT_LT(club.r + club.g + club.b, 200);
     EXPECT_GT(club.b, club.g);
+}
+
+// Five tiles of the buildings around the start, none with a nightclub (whose pickup's reveal
+// flight would take the camera along).
+constexpr const char* kBuildingTiles =
+    R"({"archiveSign": "100000_100_0_10_True_True_True_1_1_1_1_1_True_True_1_1_0", "mapInfo": ")"
+    R"(2|0_0_0|False|False|False|False/0|0_0_-20|False|False|False|False/)"
+    R"(3|20_0_-20|False|False|False|False/1|40_0_-20|False|False|False|False/)"
+    R"(4|-20_0_-20|False|False|False|False/8|-20_0_0|False|False|False|False/"})";
+
+TEST_F(PanelsPicture, EachBuildingReadsAsWhatItIs) {
+    struct Case {
+        const char* name;
+        const char* route;   // walks along the roads to a spot in front of the building
+        int x0, y0, x1, y1;  // where its telling part shows
+        Rgb color;
+    };
+    const Case cases[] = {
+        {"building_rob_house",
+         "walkto 0 -20\nwalkto 6 -21\n",
+         320,
+         320,
+         430,
+         400,
+         {193, 73, 67}},  // the red roof
+        {"building_furniture_house",
+         "walkto 0 -20\nwalkto 20 -20\nwalkto 26 -21\n",
+         320,
+         340,
+         430,
+         410,
+         {61, 100, 168}},  // the blue roof
+        {"building_car",
+         "walkto 0 -20\nwalkto -6 -20\n",
+         310,
+         960,
+         370,
+         1080,
+         {197, 51, 54}},  // the red car below the road
+        {"building_garage",
+         "walkto -20 0\nwalkto -14 -1\n",
+         310,
+         290,
+         420,
+         360,
+         {236, 172, 43}},  // the orange roof
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Picture p = Shoot(c.name, std::string("wait 0.5\n") + c.route + "wait 1\n",
+                                kBuildingTiles, "en", 1, 12);
+        if (!p.pixels) continue;
+        EXPECT_GT(Share(p, c.x0, c.y0, c.x1, c.y1, c.color), 0.5);
+    }
 }
 
 TEST_F(PanelsPicture, TheMissionPanelInBothLanguages) {
