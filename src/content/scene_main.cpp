@@ -24,10 +24,13 @@ void BuildGameScene(engine::Scene& scene) {
     manager->mapInit = mapInit;
     HudParts hud = BuildHud(world);
     BuildPlayer(scene, hud.joystick);
+    // Found first: the panels add roots of their own (the overview camera), which would move
+    // the list of roots under a loop over it.
+    engine::GameObject* player = nullptr;
     for (engine::Transform* root : scene.Roots()) {
-        if (root->gameObject().Name() == "Player")
-            panels::BuildPanels(*hud.hud, root->gameObject());
+        if (root->gameObject().Name() == "Player") player = &root->gameObject();
     }
+    if (player) panels::BuildPanels(*hud.hud, *player);
 }
 
 }  // namespace
