@@ -2,8 +2,10 @@
 
 #include <chrono>
 
+#include "app/autoplay/autoplay.h"
 #include "app/quit_signal.h"
 #include "app/script/script.h"
+#include "engine/audio/audio_system.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/world.h"
@@ -38,13 +40,23 @@ double FrameDriver::StoreClock() const {
 
 bool FrameDriver::Frame(float dt) {
     if (Over(dt)) return false;
+    if (bot_) bot_->Frame(world_);
     world_.Step(dt);
+    if (silent_) AdvanceSilentSound(dt);
     engine::Prefs::Tick(StoreClock());
     if (script_ && !script_->Tick(world_)) {
         engine::Log::Error(script_->Error());
         scriptFailed_ = true;
     }
     return true;
+}
+
+void FrameDriver::AdvanceSilentSound(float dt) {
+    engine::AudioMixer& mixer = world_.Service<engine::AudioSystem>().mixer();
+    soundFramesOwed_ += static_cast<double>(dt) * mixer.SampleRate();
+    const int frames = static_cast<int>(soundFramesOwed_);
+    soundFramesOwed_ -= frames;
+    mixer.Advance(frames);
 }
 
 int FrameDriver::Finish() const {

@@ -14,6 +14,7 @@ class World;
 
 namespace app {
 
+class Autoplay;
 class Script;
 
 class FrameDriver {
@@ -22,6 +23,11 @@ public:
     // time (the headless runner, whose runs must repeat exactly).
     FrameDriver(engine::World& world, const Options& options, Script* script, bool wallClock);
 
+    // The bot that plays each frame before the world steps; nullptr: nobody.
+    void Play(Autoplay* bot) { bot_ = bot; }
+    // No sound device pulls the mixer (headless, or a machine without sound): the driver moves
+    // its voices on with the game's time, so finished sounds free their voices.
+    void PlaySilently() { silent_ = true; }
     // Runs one frame of `dt` seconds; false, without stepping, once the run is over.
     bool Frame(float dt);
     // Ends the run because its host stopped (the window was closed).
@@ -32,12 +38,16 @@ public:
 
 private:
     bool Over(float dt);
+    void AdvanceSilentSound(float dt);
     double StoreClock() const;
 
     engine::World& world_;
     const Options& options_;
     Script* script_;
+    Autoplay* bot_ = nullptr;
     bool wallClock_;
+    bool silent_ = false;
+    double soundFramesOwed_ = 0;
     bool scriptFailed_ = false;
     std::string stopReason_;  // why the run ended before the script did
 };

@@ -62,6 +62,15 @@ void RegisterStateFields() {
                             {"powerLV", attributes.powerLV}};
     });
     ManagerField("jiaJuCount", [](GameManager& m) { return m.vars->playerBag.jiaJuCount; });
+    ManagerField("earned", [](GameManager& m) {
+        ordered_json earned = ordered_json::object();
+        for (std::size_t i = 0; i < static_cast<std::size_t>(CoinSource::Count); ++i) {
+            const auto source = static_cast<CoinSource>(i);
+            earned[std::string(CoinSourceName(source))] = m.Ledger().Earned(source);
+        }
+        return earned;
+    });
+    ManagerField("spent", [](GameManager& m) { return m.Ledger().Spent(); });
     ManagerField("mapInfo", [](GameManager& m) { return m.vars->gameMapEditor.mapInfo; });
 }
 

@@ -7,12 +7,14 @@
 #include <filesystem>
 
 #include "app/ad_host/ad_host_hooks.h"
+#include "app/autoplay/autoplay.h"
 #include "app/desktop/desktop.h"
 #include "app/game_hooks.h"
 #include "app/headless.h"
 #include "app/options.h"
 #include "app/quit_signal.h"
 #include "app/registrations.h"
+#include "app/replay/tape_session.h"
 #include "app/script/script.h"
 #include "app/state/state_dump.h"
 #include "content/content.h"
@@ -31,7 +33,7 @@ namespace {
 const char* StartScene(const Options& o) {
     if (o.start == "menu") return content::kMenuScene;
     if (o.start == "game") return content::kGameScene;
-    const bool interactive = !o.headless && o.script.empty() && o.screenshot.empty();
+    const bool interactive = !o.headless && !o.autoplay && o.script.empty() && o.screenshot.empty();
     return interactive && !o.benchRender ? content::kMenuScene : content::kGameScene;
 }
 // The save folder's name under the user's data folder.
@@ -61,25 +63,34 @@ std::filesystem::path SaveFolder(const Options& options) {
 }
 
 // Problems that would otherwise surface only after a whole game: reported before anything runs.
-int CheckBeforePlay(const Options& options) {
+int CheckBeforePlay(const Options& options, TapeSession& tape) {
     if (!options.headless && !HasDisplay()) {
         std::fprintf(stderr,
                      "isleheist: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run "
                      "with --headless to play without a window\n");
         return 1;
     }
-    if (std::string problem = engine::Prefs::Open(SaveFolder(options)); !problem.empty()) {
+    if (std::string problem = tape.OpenStore(SaveFolder(options)); !problem.empty()) {
         std::fprintf(stderr, "isleheist: %s\n", engine::Printable(problem).c_str());
         return 1;
     }
     return 0;
 }
 
-int Play(const Options& options, Script* script) {
+int Play(const Options& options, Script* script, TapeSession& tape, std::uint64_t seed) {
     engine::World world;
-    world.LoadScene(StartScene(options));
-    const int code =
-        options.headless ? RunHeadless(world, options, script) : RunDesktop(world, options, script);
+    std::string error;
+    if (!tape.Attach(world, options, {seed, StartScene(options)}, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    world.LoadScene(tape.Scene(StartScene(options)));
+    std::optional<Autoplay> bot;
+    if (options.autoplay) bot.emplace(options.playOn);
+    Autoplay* player = bot ? &*bot : nullptr;
+    int code = options.headless ? RunHeadless(world, options, {script, tape.Player(), player})
+                                : RunDesktop(world, options, script, player);
+    if (!tape.Detach(world)) code = code ? code : 1;
     double time = world.clock().time;
     nlohmann::ordered_json state;
     if (options.dumpState) state = DumpState(world);
@@ -99,14 +110,19 @@ int RunGame(const Options& options) {
             return QuitRequested() ? 3 : 2;
         }
     }
-    if (int code = CheckBeforePlay(options)) return code;
-    std::uint64_t seed = options.seed.value_or(ClockSeed());
+    TapeSession tape;
+    if (std::string error; !tape.Load(options, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    if (int code = CheckBeforePlay(options, tape)) return code;
+    std::uint64_t seed = tape.Seed(options.seed.value_or(ClockSeed()));
     engine::Random::Seed(seed);
     engine::Log::Info("seed " + std::to_string(seed));
     content::RegisterContent();
-    ApplyLanguageOption(options.lang);
-    InstallAdHostStandIn(options.headless);
-    int code = Play(options, script ? &*script : nullptr);
+    ApplyLanguageOption(tape.Lang(options.lang));
+    InstallAdHostStandIn(tape.HeadlessHost(options.headless));
+    int code = Play(options, script ? &*script : nullptr, tape, seed);
     if (!engine::Prefs::Save()) code = code ? code : 1;
     return code;
 }

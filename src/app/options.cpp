@@ -78,6 +78,13 @@ std::optional<int> CheckCombinations(const Options& o) {
         return Refuse("--bench-render draws in a window; it cannot be used with --headless");
     if (!o.script.empty() && o.benchRender)
         return Refuse("--script drives play; it cannot be used with --bench-render");
+    // A script also changes the game by its own commands, which no tape could carry.
+    if (!o.record.empty() && !o.script.empty())
+        return Refuse("--record takes a played run; a --script run repeats by itself");
+    if (o.autoplay && !o.script.empty())
+        return Refuse("--autoplay plays by itself; it takes no --script");
+    if (!o.replay.empty() && !o.script.empty())
+        return Refuse("--replay plays the tape's input; it takes no --script");
     return std::nullopt;
 }
 
@@ -91,8 +98,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--fps", o.fps, "Frames per second of a headless run")
         ->check(CLI::Range(1, 1000))
         ->default_val(60);
-    cli.add_option("--seed", raw.seed, "Seed of the random source (default: the clock)");
-    cli.add_option("--seconds", raw.seconds, "Game time to run, then exit");
+    auto* seedOpt =
+        cli.add_option("--seed", raw.seed, "Seed of the random source (default: the clock)");
+    auto* secondsOpt = cli.add_option("--seconds", raw.seconds, "Game time to run, then exit");
     cli.add_option("--save-dir", o.saveDir, "Folder of the save file (created when missing)");
     cli.add_option("--script", o.script, "Input script, one command a line (see below)")
         ->check(CLI::ExistingFile);
@@ -105,6 +113,19 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--bench-scene", o.benchScene, "Scene of --bench-render")
         ->check(CLI::IsMember({"play", "stress", "stress-drift"}));
     cli.add_flag("--gles", o.gles, "Draw with OpenGL ES 3.0 instead of the desktop core profile");
+    auto* autoplay =
+        cli.add_flag("--autoplay", o.autoplay, "Let a bot play with the stick, as a player would");
+    cli.add_flag("--play-on", o.playOn, "With --autoplay: go on playing once the plan is done")
+        ->needs(autoplay);
+    auto* record = cli.add_option("--record", o.record, "Write the seed and every frame's input");
+    cli.add_option("--replay", o.replay,
+                   "Play a --record tape back headless, from the save it began with (the save "
+                   "folder is left alone)")
+        ->check(CLI::ExistingFile)
+        ->excludes(record)
+        ->excludes(autoplay)
+        ->excludes(seedOpt)
+        ->excludes(secondsOpt);
     cli.add_option("--start", o.start, "Scene to start in: menu or game")
         ->check(CLI::IsMember({"menu", "game"}));
     cli.footer("Script commands:\n" + ScriptCommandHelp());
@@ -114,6 +135,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         return cli.exit(e) == 0 ? 0 : 2;
     }
     if (auto code = CheckValues(raw, o)) return code;
+    if (!o.replay.empty()) o.headless = true;
     return CheckCombinations(o);
 }
 

@@ -19,6 +19,10 @@ struct Options {
     std::string screenshot;
     int width = 720, height = 1280;
     bool benchRender = false;
+    std::string record;  // tape file to write the run's input to
+    std::string replay;  // tape file to play back headless
+    bool autoplay = false;
+    bool playOn = false;  // the bot goes on after the plan
     // What --bench-render measures: "play", "stress" or "stress-drift".
     std::string benchScene = "play";
     bool gles = false;  // an OpenGL ES 3.0 context, as a phone has

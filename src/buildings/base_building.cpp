@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "core/scene_item_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/log/log.h"
 #include "engine/physics/rigidbody.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
+#include "player/money.h"
 #include "player/player_ctrl.h"
 #include "ui/ui_manager.h"
 
@@ -36,9 +36,8 @@ private:
     int& count_;
 };
 
-engine::GameObject* TakeCoin(engine::Vector3 at) {
-    engine::GameObject* coin =
-        SceneItemManager::Instance()->GetPoolSceneItem(SceneItemManager::GOType::MoneyBorn);
+engine::GameObject* TakeCoin(engine::Vector3 at, CoinSource source) {
+    engine::GameObject* coin = &Money::FromPool(source);
     coin->SetActive(true);
     coin->transform().SetPosition(at);
     return coin;
@@ -56,8 +55,8 @@ std::string_view BaseBuilding::StateName() const {
     return activeLocks > 0 ? "locked" : "idle";
 }
 
-void BaseBuilding::CoinBurst(engine::Vector3 at) {
-    engine::GameObject* coin = TakeCoin(at);
+void BaseBuilding::CoinBurst(engine::Vector3 at, CoinSource source) {
+    engine::GameObject* coin = TakeCoin(at, source);
     const auto a = static_cast<float>(engine::Random::Range(-5, 5));
     const auto b = static_cast<float>(engine::Random::Range(1, 5));
     const auto c = static_cast<float>(engine::Random::Range(-5, 5));
@@ -65,18 +64,19 @@ void BaseBuilding::CoinBurst(engine::Vector3 at) {
         body->AddForce({10 * a, 100 * b, 10 * c});
 }
 
-void BaseBuilding::CoinScatter(engine::Vector3 at) {
-    TakeCoin(at);
+void BaseBuilding::CoinScatter(engine::Vector3 at, CoinSource source) {
+    TakeCoin(at, source);
 }
 
-engine::Routine BaseBuilding::BurstBatches(engine::Ref<engine::GameObject> spot, bool holdPlayer) {
+engine::Routine BaseBuilding::BurstBatches(engine::Ref<engine::GameObject> spot, bool holdPlayer,
+                                           CoinSource source) {
     for (int batch = 0; batch < kBatches && spot; ++batch) {
         const engine::Vector3 at = spot->transform().Position();
         const GameManager* manager = GameManager::ExistingInstance();
         for (int i = 0; i < kCoinsPerBatch; ++i) {
             if (holdPlayer && manager && manager->player)
                 manager->player->transform().SetPosition(at);
-            CoinBurst(at);
+            CoinBurst(at, source);
         }
         co_await engine::Wait(kBatchPeriod);
     }

@@ -36,5 +36,5 @@ void CarKu::PlayerExcitDoor() {
 }
 
 engine::Routine CarKu::MoneyCostAction() {
-    return BurstBatches(Point(1), false);
+    return BurstBatches(Point(1), false, CoinSource::Garage);
 }

@@ -50,8 +50,9 @@ engine::Routine House::MoneyCostAction() {
         const engine::Transform& at = point->transform();
         for (int i = 0; i < kCoins; ++i) {
             CoinScatter(at.Position() + engine::Vector3::Up() +
-                        at.Forward() * engine::Random::Range(-1.0f, 1.0f) +
-                        at.Right() * engine::Random::Range(-1.0f, 1.0f));
+                            at.Forward() * engine::Random::Range(-1.0f, 1.0f) +
+                            at.Right() * engine::Random::Range(-1.0f, 1.0f),
+                        CoinSource::FurnitureHouses);
         }
     }
     co_await engine::Wait(kPaymentEnd);

@@ -45,7 +45,7 @@ void RobHouse::Rob() {
 }
 
 engine::Routine RobHouse::MoneyCostAction() {
-    return BurstBatches(Child("RobArea"), true);
+    return BurstBatches(Child("RobArea"), true, CoinSource::Houses);
 }
 
 std::string_view RobHouse::StateName() const {

@@ -109,7 +109,8 @@ void YeZongHui::SendCoin() {
 }
 
 void YeZongHui::SettleCoin() {
-    if (GameManager* manager = GameManager::ExistingInstance()) manager->CoinChange(pendingAmount);
+    if (GameManager* manager = GameManager::ExistingInstance())
+        manager->EarnCoins(pendingAmount, CoinSource::Nightclubs);
     moneyAdd -= pendingAmount;
 }
 

@@ -96,8 +96,9 @@ engine::Routine ZaiJu::MoneyCostAction() {
     const engine::Transform& at = transform();
     for (int i = 0; i < kTrunkCoins; ++i) {
         CoinScatter(at.Position() + engine::Vector3::Up() * engine::Random::Range(0.5f, 2.0f) +
-                    at.Forward() * engine::Random::Range(-2.0f, 2.0f) +
-                    at.Right() * engine::Random::Range(-2.0f, 2.0f));
+                        at.Forward() * engine::Random::Range(-2.0f, 2.0f) +
+                        at.Right() * engine::Random::Range(-2.0f, 2.0f),
+                    CoinSource::Trunks);
     }
     co_await engine::Wait(kMissionDelay);
     MessioSystem::Report(kTrunkMission, 1);

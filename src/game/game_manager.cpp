@@ -45,8 +45,23 @@ void GameManager::CoinChange(int _coinchange) {
 }
 
 bool GameManager::CoinChangeR(int _coinchange) {
-    bool applied = ApplyChange(coinTotal, _coinchange, EventType::MoneyAdd);
-    if (applied) ExpChange(_coinchange / 10);
+    return ChangeCoins(_coinchange, CoinSource::Other);
+}
+
+void GameManager::EarnCoins(int amount, CoinSource source) {
+    ChangeCoins(amount, source);
+}
+
+bool GameManager::ChangeCoins(int change, CoinSource source) {
+    const std::int32_t before = coinTotal;
+    bool applied = ApplyChange(coinTotal, change, EventType::MoneyAdd);
+    if (applied) {
+        // Booked as applied: a gain that meets the largest balance counts only what it added.
+        const std::int64_t moved = std::int64_t{coinTotal} - before;
+        if (change > 0) ledger.Earn(source, moved);
+        if (change < 0) ledger.Spend(-moved);
+        ExpChange(change / 10);
+    }
     SetArchive();
     return applied;
 }

@@ -13,6 +13,7 @@
 #include "core/call_back.h"
 #include "core/manger_vars.h"
 #include "engine/time/routine.h"
+#include "game/coin_ledger.h"
 
 class MapInit;
 
@@ -42,6 +43,9 @@ public:
     void CoinChange(int _coinchange);
     // As CoinChange; false when the spend was refused.
     bool CoinChangeR(int _coinchange);
+    // A gain paid by `source`, booked under it.
+    void EarnCoins(int amount, CoinSource source);
+    const CoinLedger& Ledger() const { return ledger; }
     // As CoinChangeR for diamonds (DiamondAdd for gains, no experience).
     bool DiamondsChangeR(int _diamonds);
     // One experience point for any positive `expAdd`, broadcast as EXPAdd with the new total.
@@ -84,10 +88,12 @@ private:
     // Applies what parses; returns what was wrong with the text ("" when nothing).
     std::string ReadProgressRecord(const std::string& text);
     bool ApplyChange(std::int32_t& total, int change, EventType gainEvent);
+    bool ChangeCoins(int change, CoinSource source);
     void LogMapPositions() const;
 
     std::int32_t coinTotal = 100;
     std::int32_t diamondsTotal = 100;
+    CoinLedger ledger;
     int openDoubleWindows = 0;
     double doubleEndsAt = 0;
     bool hudongShiPinSTart = false;

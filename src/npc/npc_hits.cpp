@@ -10,6 +10,7 @@
 #include "game/game_manager.h"
 #include "missions/messio_system.h"
 #include "npc/npc_move.h"
+#include "player/money.h"
 #include "player/player_event.h"
 
 namespace {
@@ -80,8 +81,7 @@ void NPCMove::OnDisable() {
 void NPCMove::ScatterCoins() {
     const engine::Transform& body = transform();
     for (int i = CoinsPerBlow(); i > 0; --i) {
-        engine::GameObject* coin =
-            SceneItemManager::Instance()->GetPoolSceneItem(SceneItemManager::GOType::MoneyBorn);
+        engine::GameObject* coin = &Money::FromPool(CoinSource::People);
         coin->SetActive(true);
         const float up = engine::Random::Range(1.0f, 3.0f);
         const float ahead = engine::Random::Range(-2.0f, 2.0f);

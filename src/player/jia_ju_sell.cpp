@@ -71,7 +71,7 @@ bool PlayerEvent::SellPiece(engine::Vector3 dropPoint) {
     // The tween's own target: it completes only while the copy lives.
     engine::Tweens::Move(copy->transform(), dropPoint, kFlight).OnComplete([copy] {
         if (GameManager* manager = GameManager::ExistingInstance())
-            manager->CoinChange(engine::Random::RangeInclusive(10, 39));
+            manager->EarnCoins(engine::Random::RangeInclusive(10, 39), CoinSource::Sales);
         copy->world().Destroy(copy);
         MessioSystem::Report(kSellMission, 1);
     });

@@ -23,6 +23,13 @@ void SetBoxCollider(engine::GameObject& coin, bool on) {
 
 }  // namespace
 
+engine::GameObject& Money::FromPool(CoinSource source) {
+    engine::GameObject* coin =
+        SceneItemManager::Instance()->GetPoolSceneItem(SceneItemManager::GOType::MoneyBorn);
+    if (auto* money = coin->GetComponent<Money>()) money->source = source;
+    return *coin;
+}
+
 void Money::OnEnable() {
     StartCoroutine(CoinMove());
     ShowLook();
@@ -63,7 +70,7 @@ void Money::FlyToPlayer(const engine::Transform& player) {
 void Money::Collect() {
     if (GameManager* manager = GameManager::ExistingInstance()) {
         const int amount = engine::Random::RangeInclusive(11, 29);
-        manager->CoinChange(manager->doubleCoin != 1 ? amount * 2 : amount);
+        manager->EarnCoins(manager->doubleCoin != 1 ? amount * 2 : amount, source);
     }
     Destroy();
 }
@@ -71,4 +78,5 @@ void Money::Collect() {
 void Money::Destroy() {
     SceneItemManager::Instance()->AddPool(&gameObject());
     SetBoxCollider(gameObject(), true);
+    source = CoinSource::Other;
 }

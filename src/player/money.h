@@ -4,9 +4,16 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/coin_ledger.h"
 
 class Money : public engine::Component {
 public:
+    // Who threw the coin; set by the thrower as it takes the coin from the pool.
+    CoinSource source = CoinSource::Other;
+
+    // An idle coin from the pool (still inactive), marked as thrown by `source`.
+    static engine::GameObject& FromPool(CoinSource source);
+
     void OnEnable() override;
     engine::Routine CoinMove();
     // Back to the pool, collider on again.

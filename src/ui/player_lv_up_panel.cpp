@@ -4,7 +4,6 @@
 #include "ui/player_lv_up_panel.h"
 
 #include "core/audio_manager.h"
-#include "core/scene_item_manager.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
+#include "player/money.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_texts.h"
 
@@ -69,8 +69,7 @@ void PlayerLvUpPanel::MoneyCostAction() {
     const PlayerAttributes& attributes = MangerVars::GetMangerVars().playerAttributes;
     for (int i = 0; i < attributes.lv + 4; ++i) {
         engine::Log::Info("============");
-        engine::GameObject* coin =
-            SceneItemManager::Instance()->GetPoolSceneItem(PoolSceneItemType::GOType::MoneyBorn);
+        engine::GameObject* coin = &Money::FromPool(CoinSource::LevelUps);
         coin->SetActive(true);
         const engine::Transform& p = player->transform();
         const float up = engine::Random::Range(0.5f, 2.0f);

@@ -56,6 +56,11 @@ TEST_F(RobHouseTest, RobbingPaysThreeBurstsOfFiveCoinsWhileThePlayerIsHeldOnTheS
     Run(0.3f);
     EXPECT_EQ(CoinsOut(), 15);
     EXPECT_TRUE(player->transform().Position() == house->transform().Find("RobArea")->Position());
+    // Coins thrown by the house are booked as the houses' when they reach the player.
+    const int before = manager->GetCoin();
+    Run(2);
+    EXPECT_GT(manager->GetCoin(), before);
+    EXPECT_EQ(manager->Ledger().Earned(CoinSource::Houses), manager->GetCoin() - before);
 }
 
 TEST_F(RobHouseTest, LeavingLocksFromFortyNineDownToZeroAndTheTriggersReturnASecondLater) {

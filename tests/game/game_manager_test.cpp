@@ -84,6 +84,27 @@ TEST_F(GameManagerTest, CoinChangesFollowTheRefusalAndExperienceRules) {
     }
 }
 
+TEST_F(GameManagerTest, TheLedgerBooksWhatWasAppliedUnderWhoPaidIt) {
+    GameManager& gm = Load();  // 100 coins
+    gm.EarnCoins(40, CoinSource::Trunks);
+    gm.EarnCoins(15, CoinSource::Trunks);
+    gm.EarnCoins(25, CoinSource::LevelUps);
+    gm.CoinChange(7);     // nobody named: booked apart
+    gm.CoinChange(-500);  // refused: not spent
+    gm.CoinChange(-60);
+    EXPECT_FALSE(gm.CoinChangeR(-1000));
+    const CoinLedger& books = gm.Ledger();
+    EXPECT_EQ(books.Earned(CoinSource::Trunks), 55);
+    EXPECT_EQ(books.Earned(CoinSource::LevelUps), 25);
+    EXPECT_EQ(books.Earned(CoinSource::Other), 7);
+    EXPECT_EQ(books.Earned(CoinSource::Houses), 0);
+    EXPECT_EQ(books.Spent(), 60);
+    EXPECT_EQ(100 + books.EarnedTotal() - books.Spent(), gm.GetCoin());
+    // A gain that meets the largest balance books only the coins it added.
+    gm.EarnCoins(INT_MAX, CoinSource::Sales);
+    EXPECT_EQ(books.Earned(CoinSource::Sales), std::int64_t{INT_MAX} - 127);
+}
+
 TEST_F(GameManagerTest, AGainAnnouncesItselfBeforeTheBalanceChangesThenTheExperience) {
     GameManager& gm = Load();
     Listen(EventType::MoneyAdd);

@@ -24,6 +24,15 @@ TEST_F(MoneyTest, ACoinAtThePlayersFeetWaitsThreeQuartersOfASecond) {
     EXPECT_TRUE(coin->GetComponent<engine::BoxCollider>()->enabled());
 }
 
+TEST_F(MoneyTest, ACoinPaysIntoItsThrowersBooksAndForgetsTheThrowerInThePool) {
+    engine::GameObject* coin = TakeCoin(Kind::MoneyBorn, {0.5f, 0, 0});
+    coin->GetComponent<Money>()->source = CoinSource::People;
+    const int before = manager->GetCoin();
+    Run(0.8f);
+    EXPECT_EQ(manager->Ledger().Earned(CoinSource::People), manager->GetCoin() - before);
+    EXPECT_EQ(coin->GetComponent<Money>()->source, CoinSource::Other);
+}
+
 TEST_F(MoneyTest, ACoinWithinThreeUnitsFliesToThePlayerAndIsCollectedOnArrival) {
     const int before = manager->GetCoin();
     engine::GameObject* coin = TakeCoin(Kind::MoneyBorn, {2.5f, 0, 0});

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "app/autoplay/autoplay.h"
 #include "app/desktop/audio_device.h"
 #include "app/desktop/frame_loop.h"
 #include "app/desktop/render_bench.h"
@@ -30,15 +31,17 @@ bool InitSdl() {
     return true;
 }
 
-// --screenshot: S seconds of game time at the headless frame rate, played by the script if one
-// is given, then one picture.
-int Screenshot(engine::World& world, engine::Renderer& renderer, const Options& o, Script* script) {
+// --screenshot: S seconds of game time at the headless frame rate, played by the script or the
+// bot if one is given, then one picture.
+int Screenshot(engine::World& world, engine::Renderer& renderer, const Options& o, Script* script,
+               Autoplay* bot) {
     if (o.benchRender && !LoadBenchScene(world, o)) return 1;
     world.Service<engine::InputSystem>().state().SetScreenSize(
         {static_cast<float>(o.width), static_cast<float>(o.height)});
     float dt = 1.0f / static_cast<float>(std::max(o.fps, 1));
     auto frames = static_cast<long>(std::ceil(o.seconds.value_or(0) / dt - 1e-6));
     for (long i = 0; i < frames && !QuitRequested(); ++i) {
+        if (bot) bot->Frame(world);
         world.Step(dt);
         if (script && !script->Finished() && !script->Tick(world)) {
             engine::Log::Error(script->Error());
@@ -52,9 +55,11 @@ int Screenshot(engine::World& world, engine::Renderer& renderer, const Options& 
 }
 
 int Interactive(engine::World& world, Window& window, engine::Renderer& renderer, const Options& o,
-                Script* script) {
+                Script* script, Autoplay* bot) {
     AudioDevice audio(world.Service<engine::AudioSystem>().mixer());
     FrameDriver driver(world, o, script, true);
+    if (!audio.Open()) driver.PlaySilently();
+    driver.Play(bot);
     FrameLoop loop(world, window, renderer, &driver);
     while (loop.Frame()) {
     }
@@ -63,7 +68,7 @@ int Interactive(engine::World& world, Window& window, engine::Renderer& renderer
 
 }  // namespace
 
-int RunDesktop(engine::World& world, const Options& o, Script* script) {
+int RunDesktop(engine::World& world, const Options& o, Script* script, Autoplay* bot) {
     if (!InitSdl()) return 1;
     int code = 1;
     {
@@ -75,11 +80,11 @@ int RunDesktop(engine::World& world, const Options& o, Script* script) {
             engine::Log::Error(
                 "no window could be opened; run with --headless to play without one");
         } else if (offscreen) {
-            code = Screenshot(world, *renderer, o, script);
+            code = Screenshot(world, *renderer, o, script, bot);
         } else if (o.benchRender) {
             code = RunRenderBench(world, *window, *renderer, o);
         } else {
-            code = Interactive(world, *window, *renderer, o, script);
+            code = Interactive(world, *window, *renderer, o, script, bot);
         }
     }
     SDL_Quit();

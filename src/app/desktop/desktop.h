@@ -11,10 +11,11 @@ class World;
 
 namespace app {
 
+class Autoplay;
 class Script;
 
 // Returns the exit code: 0, 1 when no window or renderer could be made, or 3 when the script
-// failed or did not reach its end.
-int RunDesktop(engine::World& world, const Options& options, Script* script);
+// failed or did not reach its end. `bot` (may be null) plays the interactive run.
+int RunDesktop(engine::World& world, const Options& options, Script* script, Autoplay* bot);
 
 }  // namespace app

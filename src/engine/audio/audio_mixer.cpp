@@ -126,6 +126,24 @@ void AudioMixer::Render(float* out, int frames) {
         out[s] = Limit(out[s]);
 }
 
+void AudioMixer::Advance(int frames) {
+    if (frames <= 0) return;
+    std::lock_guard lock(mutex_);
+    for (int i = voiceCount_ - 1; i >= 0; --i) {
+        Voice& voice = voices_[i];
+        const auto length = static_cast<double>(voice.clip->samples.size());
+        voice.position += voice.step * frames;
+        if (voice.position < length) continue;
+        if (voice.loop) {
+            voice.position = std::fmod(voice.position, length);
+            continue;
+        }
+        retired_[retiredCount_++] = std::move(voice.clip);
+        RemoveAt(i);
+    }
+    ReleaseRetired();
+}
+
 bool AudioMixer::MixVoice(Voice& voice, float gain, float* out, int frames) {
     const std::vector<float>& samples = voice.clip->samples;
     const auto length = static_cast<double>(samples.size());

@@ -39,6 +39,9 @@ public:
     // Writes `frames` stereo frames (2 * frames floats), each sample clamped to -1..1.
     // One-shot voices that reach their clip's end are removed.
     void Render(float* out, int frames);
+    // Moves every voice on by `frames` as a device that throws the sound away would: for a
+    // game without a sound device, whose one-shot voices must still end on time.
+    void Advance(int frames);
 
 private:
     struct Voice {

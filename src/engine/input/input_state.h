@@ -63,7 +63,7 @@ public:
     // WASD or the arrow keys plus the gamepad stick, length at most 1, y up.
     Vector2 DeviceStick() const;
 
-private:
+    // A device event as fed, waiting for the next Commit.
     enum class RawKind { Key, MouseMove, MouseButton, Touch };
     struct RawEvent {
         RawKind kind;
@@ -72,7 +72,11 @@ private:
         TouchPhase phase;
         Vector2 position;
     };
+    // What the next Commit applies: the events in arrival order and the stick.
+    const std::vector<RawEvent>& Pending() const { return queue_; }
+    Vector2 PendingStick() const { return pendingStick_; }
 
+private:
     static bool Valid(KeyCode key) { return static_cast<std::size_t>(key) < kKeyCount; }
     static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
     void ApplyKey(const RawEvent& e);

@@ -9,6 +9,7 @@ Vector2 InputSystem::VirtualStick() const {
 
 void InputSystem::OnInput(float dt) {
     scriptStick_ = scripted_.Step(dt, state_);
+    if (tap_) tap_->BeforeCommit(dt, state_, scriptStick_);
     state_.Commit();
 }
 

@@ -9,6 +9,15 @@
 
 namespace engine {
 
+// Sees each frame's input just before it is committed, and may add to it: recording a run and
+// playing one back.
+class InputTap {
+public:
+    virtual ~InputTap() = default;
+    // `scriptStick` is the deflection headless scripts add to the devices' stick.
+    virtual void BeforeCommit(float dt, InputState& state, Vector2& scriptStick) = 0;
+};
+
 class InputSystem : public WorldService {
 public:
     explicit InputSystem(World&) {}
@@ -16,6 +25,8 @@ public:
     InputState& state() { return state_; }
     const InputState& state() const { return state_; }
     ScriptedInput& scripted() { return scripted_; }
+    // The tap must outlive the world or be removed with nullptr.
+    void SetTap(InputTap* tap) { tap_ = tap; }
     // What drives the on-screen joystick besides a finger: keys, gamepad and scripts.
     Vector2 VirtualStick() const;
 
@@ -25,6 +36,7 @@ private:
     InputState state_;
     ScriptedInput scripted_;
     Vector2 scriptStick_{};
+    InputTap* tap_ = nullptr;
 };
 
 // Reads the current world's input.

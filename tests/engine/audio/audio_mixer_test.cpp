@@ -139,4 +139,23 @@ TEST(AudioMixer, RejectsWhatCannotPlayAndSilencesDamagedSamples) {
     EXPECT_TRUE(Log::Contains(LogLevel::Warning, "voices busy"));
 }
 
+// A game without a sound device still moves its voices on, so finished sounds free their voices
+// instead of filling all of them.
+TEST(AudioMixer, AdvancingEndsOneShotsAndWrapsLoopsWithoutADevice) {
+    AudioMixer mixer;
+    const VoiceId shot = mixer.Play(Constant(0.5f, 100));
+    const VoiceId loop = mixer.Play(Constant(0.25f, 100), 1, true);
+    mixer.Advance(99);
+    EXPECT_TRUE(mixer.IsPlaying(shot));
+    mixer.Advance(1);
+    EXPECT_FALSE(mixer.IsPlaying(shot));
+    mixer.Advance(1000);
+    EXPECT_TRUE(mixer.IsPlaying(loop));
+    EXPECT_EQ(mixer.VoiceCount(), 1);
+    for (int i = 0; i < 3 * AudioMixer::kMaxVoices; ++i) {
+        EXPECT_NE(mixer.Play(Constant(0.5f, 10)), 0u) << i;
+        mixer.Advance(10);
+    }
+}
+
 }  // namespace

@@ -91,4 +91,38 @@ TEST(InputSystem, EventsFedBetweenFramesAreSeenInTheNextFramesUpdate) {
     EXPECT_EQ(Input::GetTouch(3).phase, TouchPhase::Ended);
 }
 
+// Sees what each frame commits and plays back what it saw one frame later.
+class EchoTap : public InputTap {
+public:
+    void BeforeCommit(float dt, InputState& state, Vector2& scriptStick) override {
+        seenDt = dt;
+        for (const auto& e : state.Pending())
+            keys.push_back(e.code);
+        seenScriptStick = scriptStick;
+        scriptStick = {-1, 0};
+    }
+    float seenDt = 0;
+    std::vector<int> keys;
+    Vector2 seenScriptStick;
+};
+
+TEST(InputSystem, ATapSeesTheFramesInputBeforeItIsCommittedAndMayChangeIt) {
+    World world;
+    auto* reader = world.CreateObject("Reader")->AddComponent<KeyReader>();
+    InputSystem& input = Input::System();
+    EchoTap tap;
+    input.SetTap(&tap);
+    input.state().FeedKey(KeyCode::Escape, true);
+    input.scripted().HoldStick({0, 1}, 0.02f);
+    world.Step(kDt);
+    EXPECT_EQ(tap.seenDt, kDt);
+    EXPECT_EQ(tap.keys, std::vector<int>{static_cast<int>(KeyCode::Escape)});
+    EXPECT_EQ(tap.seenScriptStick, Vector2(0, 1));
+    EXPECT_TRUE(reader->escapeDown);
+    EXPECT_EQ(reader->stick, Vector2(-1, 0));  // what the tap left is what the frame reads
+    input.SetTap(nullptr);
+    world.Step(kDt);
+    EXPECT_EQ(reader->stick, Vector2(0, 0));
+}
+
 }  // namespace

@@ -1,0 +1,20 @@
+// The way across the islands: every tile has a cross of roads from its centre to the middle of
+// each edge, and buildings stand in the quarters between them, so the bot walks by the roads:
+// onto its own tile's cross, through the centres of the tiles between, and out to the goal.
+#pragma once
+
+#include <vector>
+
+#include "engine/math/vector.h"
+
+namespace app::autoplay {
+
+// The grid step of the island tiles.
+inline constexpr float kTileStep = 20;
+
+// The points to walk through, in order, from `from` to `to` over the owned `tiles` (their
+// centres). The last point is `to`; a goal off the owned tiles is walked to in a straight line.
+std::vector<engine::Vector3> Route(engine::Vector3 from, engine::Vector3 to,
+                                   const std::vector<engine::Vector3>& tiles);
+
+}  // namespace app::autoplay

@@ -1,0 +1,129 @@
+// The autoplay bot and taped runs, from outside: the bot buys tiles by walking the roads onto
+// the signs, the game's books add up, and a taped run (headless or in a window) plays back to
+// the same end state without touching the save it began from.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/game_run.h"
+#include "support/log_watch.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AutoplayRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("autoplay_run_test_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "save");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // A save that holds `coins` and nothing else of progress.
+    void SaveWithCoins(int coins) {
+        std::ofstream(dir / "save" / "prefs.json")
+            << R"({"archiveSign": ")" << coins << R"(_100_0_1_False_False_False_1_1_1_1_1"})";
+    }
+    std::string Read(const fs::path& file) {
+        std::ifstream in(file);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static std::int64_t EarnedTotal(const nlohmann::json& state) {
+        std::int64_t total = 0;
+        for (const auto& [source, coins] : state["earned"].items())
+            total += coins.get<std::int64_t>();
+        return total;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(AutoplayRunTest, FromAFreshSaveTheBotEarnsAndBuysFiveTilesAndTheBooksAddUp) {
+    // Five tiles take the bot about a minute of game time.
+    const GameRun run =
+        RunGame(dir / "save", "--headless --autoplay --seconds 150 --seed 5 --dump-state");
+    ASSERT_EQ(run.code, 0) << run.err;
+    ASSERT_GE(run.state["tiles"].size(), 5u) << run.err;
+    for (int tile = 2; tile <= 5; ++tile)
+        EXPECT_NE(run.err.find("autoplay: tile " + std::to_string(tile) + " bought"),
+                  std::string::npos)
+            << run.err;
+    EXPECT_GT(run.state["earned"]["people"].get<int>(), 0);
+    // A new game starts with 100 coins.
+    EXPECT_EQ(100 + EarnedTotal(run.state) - run.state["spent"].get<std::int64_t>(),
+              run.state["coins"].get<std::int64_t>());
+}
+
+TEST_F(AutoplayRunTest, TheBotEndsTheRunWhenThePlanIsDone) {
+    SaveWithCoins(200000);
+    const GameRun run =
+        RunGame(dir / "save", "--headless --autoplay --seconds 1200 --seed 5 --dump-state");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.state["tiles"].size(), 27u);
+    EXPECT_NE(run.err.find("autoplay: the plan is done"), std::string::npos) << run.err;
+    EXPECT_EQ(200000 + EarnedTotal(run.state) - run.state["spent"].get<std::int64_t>(),
+              run.state["coins"].get<std::int64_t>());
+}
+
+TEST_F(AutoplayRunTest, ATapedRunPlaysBackToTheSameStateAndLeavesTheSaveAlone) {
+    SaveWithCoins(1200);
+    const fs::path tape = dir / "run.tape";
+    const GameRun taped = RunGame(dir / "save",
+                                  "--headless --autoplay --seconds 20 --dump-state "
+                                  "--record " +
+                                      tape.string());
+    ASSERT_EQ(taped.code, 0) << taped.err;
+    ASSERT_GE(taped.state["tiles"].size(), 3u);
+    const std::string saveAfter = Read(dir / "save" / "prefs.json");
+
+    const GameRun replayed = RunGame(dir / "save", "--replay " + tape.string() + " --dump-state");
+    ASSERT_EQ(replayed.code, 0) << replayed.err;
+    EXPECT_EQ(replayed.state, taped.state);
+    EXPECT_EQ(Read(dir / "save" / "prefs.json"), saveAfter);
+}
+
+TEST_F(AutoplayRunTest, ATapedWindowRunPlaysBackHeadlessToTheSameState) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display: run under xvfb-run";
+    SaveWithCoins(1200);
+    const fs::path tape = dir / "window.tape";
+    const GameRun taped =
+        RunGame(dir / "save", "--autoplay --seconds 8 --dump-state --record " + tape.string());
+    ASSERT_EQ(taped.code, 0) << taped.err;
+    ASSERT_GE(taped.state["tiles"].size(), 2u);
+    const GameRun replayed = RunGame(dir / "save", "--replay " + tape.string() + " --dump-state");
+    ASSERT_EQ(replayed.code, 0) << replayed.err;
+    EXPECT_EQ(replayed.state, taped.state);
+}
+
+TEST_F(AutoplayRunTest, ADamagedTapeIsRefusedWithItsLine) {
+    const fs::path tape = dir / "bad.tape";
+    const std::string start =
+        R"({"format":"isleheist-tape","version":1,"seed":1,"scene":"GameScenceMain01",)"
+        R"("window":false,"lang":"","store":{}})";
+    const std::string cases[] = {
+        "[0.016,0,0,0,0,720,1280]",                          // too few fields
+        "[0,0,0,0,0,720,1280,[]]",                           // no frame time
+        "[0.016,0,0,0,0,720,1280,[[9,0,false,0,1,1]]]",      // unknown kind of event
+        "[0.016,0,0,0,0,720,1280,[[0,0,false,0,1e999,1]]]",  // not JSON
+        "not a frame",
+    };
+    for (const std::string& frame : cases) {
+        SCOPED_TRACE(frame);
+        std::ofstream(tape) << start << "\n[0.016,0,0,0,0,720,1280,[]]\n" << frame << "\n";
+        const GameRun run = RunGame(dir / "save", "--replay " + tape.string());
+        EXPECT_EQ(run.code, 2);
+        EXPECT_NE(run.err.find("bad.tape:3: "), std::string::npos) << run.err;
+    }
+    std::ofstream(tape) << R"({"format":"other"})"
+                        << "\n";
+    const GameRun foreign = RunGame(dir / "save", "--replay " + tape.string());
+    EXPECT_EQ(foreign.code, 2);
+    EXPECT_NE(foreign.err.find("bad.tape:1: not an isleheist tape"), std::string::npos)
+        << foreign.err;
+}
+
+}  // namespace
