@@ -1,15 +1,17 @@
 // "buildings": one entry per building, tile by tile in child order, with its kind, tile number,
-// path from the tile root, state and lock seconds, and what each kind adds; null while no game
-// scene runs.
+// path from the tile root, state and lock seconds, and what each kind adds (the lock sign's text
+// of houses, the car body's position); null while no game scene runs.
 #include "app/buildings_hooks.h"
 
 #include <string>
 
 #include "app/state/state_dump.h"
 #include "buildings/house.h"
+#include "buildings/rob_house.h"
 #include "buildings/ye_zong_hui.h"
 #include "buildings/zai_ju.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/text.h"
 #include "game/game_manager.h"
 #include "world/is_land_ctrl.h"
 #include "world/map_init.h"
@@ -26,12 +28,31 @@ std::string PathFrom(const engine::Transform& root, const engine::Transform& obj
     return path;
 }
 
+ordered_json Position(const engine::Transform& at) {
+    const engine::Vector3 p = at.Position();
+    return ordered_json::array({p.x, p.y, p.z});
+}
+
+// What the lock sign above a house reads while it shows, null while it is hidden.
+ordered_json LockSign(const BaseBuilding& building) {
+    const engine::Transform* sign = building.transform().Find("FengSuo");
+    const engine::Transform* label = sign ? sign->Find("Canvas/NewIslandCost") : nullptr;
+    const auto* text = label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
+    if (!text || !sign->gameObject().ActiveInHierarchy()) return nullptr;
+    return text->text();
+}
+
 void AddKindFields(const BaseBuilding& building, ordered_json& entry) {
-    if (const auto* house = dynamic_cast<const House*>(&building)) {
+    if (dynamic_cast<const RobHouse*>(&building)) {
+        entry["lockSign"] = LockSign(building);
+    } else if (const auto* house = dynamic_cast<const House*>(&building)) {
         entry["piece"] = house->jia;
+        entry["lockSign"] = LockSign(building);
     } else if (const auto* car = dynamic_cast<const ZaiJu*>(&building)) {
         entry["trunkOpen"] = car->TrunkOpen();
         entry["carInit"] = car->carInit;
+        if (const engine::Transform* body = car->transform().Find("Car"))
+            entry["bodyPos"] = Position(*body);
     } else if (const auto* club = dynamic_cast<const YeZongHui*>(&building)) {
         entry["store"] = club->moneyAdd;
         entry["capacityLevel"] = club->getMoneyLv;

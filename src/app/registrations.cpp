@@ -6,6 +6,7 @@
 #include "app/buildings_hooks.h"
 #include "app/game_hooks.h"
 #include "app/hud_event_log.h"
+#include "app/level_up_answer.h"
 #include "app/panels_hooks.h"
 #include "app/people_hooks.h"
 #include "app/player_hooks.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
     RegisterBuildingsHooks();
     RegisterAdHostHooks();
     RegisterPanelsHooks();
+    RegisterLevelUpAnswer();
     content::RegisterRenderBenchScene();
     // Rounded to microseconds: frame times are floats, their sum carries float noise.
     RegisterStateField(

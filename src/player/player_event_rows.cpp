@@ -117,6 +117,10 @@ void OpenPanel(engine::Ref<engine::GameObject> MainUI::*panel, void (MainUI::*sh
 }  // namespace
 
 void PlayerEvent::EnterCar(engine::GameObject& trigger) {
+    // A driver passing another car takes nothing from it: that car would refuse and never
+    // lift the pause its row sets.
+    const GameManager* manager = GameManager::ExistingInstance();
+    if (manager && manager->drive) return;
     if (trigger.Name() == "CarBehindBox" && ToolOpens(trigger, 3, kCrowbar)) {
         Send(ParentOf(trigger), "PlayerArrive", TriggerArg(&trigger));
         SnapAndFace(trigger);

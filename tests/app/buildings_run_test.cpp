@@ -23,9 +23,10 @@ TEST(BuildingsRunTest, ABoughtTileBringsItsBuildingsIntoTheStateDump) {
     const auto& buildings = run.state["buildings"];
     ASSERT_EQ(buildings.size(), 2u) << run.state.dump();
     EXPECT_EQ(buildings[0], nlohmann::json::parse(R"({"kind": "RobHouse", "tile": 2,
-        "path": "Islands_2/RobHouse", "state": "idle", "lock": 0})"));
+        "path": "Islands_2/RobHouse", "state": "idle", "lock": 0, "lockSign": null})"));
     EXPECT_EQ(buildings[1], nlohmann::json::parse(R"({"kind": "ZaiJu", "tile": 2,
-        "path": "CarPark/Car", "state": "idle", "lock": 0, "trunkOpen": false, "carInit": true})"));
+        "path": "CarPark/Car", "state": "idle", "lock": 0, "trunkOpen": false, "carInit": true,
+        "bodyPos": [-6, 0, -26]})"));
     EXPECT_EQ(run.state["player"]["jiaJuCount"], 0);
     fs::remove_all(dir);
 }

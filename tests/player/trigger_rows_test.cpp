@@ -152,6 +152,22 @@ TEST_F(TriggerRowsTest, ThePistolDoorSetsTheBreakInPoseOrShowsThePistolsIcon) {
     EXPECT_FALSE(manager->isGamePause);
 }
 
+TEST_F(TriggerRowsTest, WhileDrivingOtherCarsAreLeftAloneAndNothingPauses) {
+    BuildTile(1);
+    PlayerBag& bag = Vars().playerBag;
+    bag.crowbar = bag.carKey = false;
+    manager->drive = true;
+    for (engine::Collider* trigger : {trunk, door}) {
+        events->OnTriggerEnter(*trigger);
+        bag.crowbar = bag.carKey = true;
+        events->OnTriggerEnter(*trigger);
+    }
+    EXPECT_TRUE(records.empty());
+    EXPECT_TRUE(hud.empty()) << "not even the tip of a missing tool";
+    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_EQ(manager->popTrans.get(), nullptr);
+}
+
 TEST_F(TriggerRowsTest, OpeningTheCarStandsOnTheTriggerFacingTheCarHeadingOnly) {
     BuildTile(1);
     Vars().playerBag.crowbar = true;
