@@ -6,10 +6,20 @@
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
 
+void CameraFloow::Awake() {
+    TakeOffset();
+}
+
 void CameraFloow::Start() {
     if (!fllowTarget) return;
-    offSet = transform().Position() - fllowTarget->transform().Position();
+    if (!offsetTaken) TakeOffset();
     transform().SetEulerAngles(fllowTarget->transform().EulerAngles() - slerpRotate);
+}
+
+void CameraFloow::TakeOffset() {
+    if (!fllowTarget) return;
+    offSet = transform().Position() - fllowTarget->transform().Position();
+    offsetTaken = true;
 }
 
 void CameraFloow::LateUpdate() {

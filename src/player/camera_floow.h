@@ -17,6 +17,7 @@ public:
     float rotateX = 0;
     float rotateY = 0;
 
+    void Awake() override;
     void Start() override;
     void LateUpdate() override;
     void OnDisable() override;
@@ -25,6 +26,11 @@ private:
     // Where the camera wants to be this frame.
     engine::Vector3 Spot() const;
 
+    // Taken when the camera is made: a showcase may switch the camera off and fly it away before
+    // its first frame, and an offset taken after that flight would follow from the wrong place.
+    void TakeOffset();
+
     engine::Vector3 offSet;
+    bool offsetTaken = false;
     bool enterShowTime = false;
 };

@@ -66,14 +66,14 @@ void MainUI::OnDestroy() {
 }
 
 void MainUI::OnBack() {
+    // A panel opened over the tips card covers it, so it closes first.
+    if (ModalPanel::CloseTop()) return;
     // The tips card pauses nothing and opens no panel, so it is not in the panels' stack; it
-    // closes first, as its OK does, and not before that button has grown in.
+    // closes as its OK does, and not before that button has grown in.
     engine::Transform* ok = propTipsTrans ? propTipsTrans->transform().Find("OkBtn") : nullptr;
     if (ok && propTipsTrans->ActiveInHierarchy()) {
         if (auto* button = ok->gameObject().GetComponent<engine::Button>()) button->Click();
-        return;
     }
-    ModalPanel::CloseTop();
 }
 
 void MainUI::SetListeners(bool add) {

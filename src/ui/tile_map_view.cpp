@@ -56,6 +56,9 @@ bool TileMapView::IsOn() const {
 }
 
 void TileMapView::OnTitleCameraOnBtnClick() {
+    // One modal at a time: the map waits until whatever holds the game lets go of it.
+    const GameManager* holder = GameManager::ExistingInstance();
+    if (holder && holder->isGamePause) return;
     if (tileMapConfig.tileMapShow) tileMapConfig.tileMapShow->SetActive(true);
     if (engine::GameObject* camera = tileMapConfig.tileCamera.get()) {
         camera->SetActive(true);

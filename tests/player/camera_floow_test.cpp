@@ -82,4 +82,30 @@ TEST_F(CameraFloowTest, AShowcaseEndingOnTheCamerasOwnSpotStillLiftsThePause) {
     EXPECT_FALSE(manager->isGamePause);
 }
 
+// A showcase at the very start (a pickup revealing itself on a restored save) switches the
+// camera off and flies it away before its first frame: the camera still follows from where the
+// scene placed it.
+TEST(CameraFloowSceneTest, AFlightBeforeTheFirstFrameKeepsTheSceneOffset) {
+    engine::World world;
+    engine::World::RegisterScene("CameraFlightScene", [](engine::Scene& scene) {
+        engine::GameObject* player = scene.world().CreateObject("Player");
+        engine::GameObject* camera = scene.world().CreateObject("Main Camera");
+        camera->transform().SetPosition({0, 8, -8});
+        auto* follow = camera->AddComponent<CameraFloow>();
+        follow->fllowTarget = player;
+        follow->fllowTime = 100;
+    });
+    world.LoadScene("CameraFlightScene");
+    auto* follow = engine::GameObject::Find("Main Camera")->GetComponent<CameraFloow>();
+    follow->SetEnabled(false);
+    follow->transform().SetPosition({30, 3, 40});
+    world.Step(0.02f);
+    follow->SetEnabled(true);
+    world.Step(0.02f);
+    const Vector3 rest = Vector3{0, 8, -8} + Vector3{0, follow->height, 0} +
+                         follow->transform().Rotation() * Vector3{0, 0, -follow->distance};
+    EXPECT_EQ(follow->transform().Position(), rest);
+    world.Shutdown();
+}
+
 }  // namespace

@@ -52,6 +52,14 @@ TEST_F(TileMapViewTest, SwitchingOnHangsTheCameraOverThePlayerAndPauses) {
     EXPECT_EQ(At(), Vector3(12, 60, 8)) << "kept until the next switch-on";
 }
 
+TEST_F(TileMapViewTest, TheMapDoesNotOpenOverAnotherHoldOfTheGame) {
+    manager->isGamePause = true;  // a lock being forced, a camera flight, another panel
+    view->OnTitleCameraOnBtnClick();
+    EXPECT_FALSE(camera->ActiveSelf());
+    EXPECT_FALSE(show->ActiveSelf());
+    EXPECT_TRUE(manager->isGamePause) << "the other hold keeps its pause";
+}
+
 TEST_F(TileMapViewTest, DragSamplesMoveTheCameraWithinTheMapBounds) {
     struct Case {
         const char* what;
