@@ -94,15 +94,7 @@ void ToolPanel::OnEnable() {
 }
 
 engine::GameObject* ToolPanel::RowObject(std::size_t row) const {
-    static constexpr engine::Ref<engine::GameObject> ToolPanel::*kFields[kRowCount] = {
-        &ToolPanel::crowbarTrans,
-        &ToolPanel::boxingGloveTrans,
-        &ToolPanel::equipmentTrans,
-        &ToolPanel::carKeyTrans,
-        &ToolPanel::hunTrans,
-        &ToolPanel::playerSpeedAttributesTrans,
-        &ToolPanel::powerAttributesTrans};
-    return (this->*kFields[row]).get();
+    return (this->*kToolPanelRows[row]).get();
 }
 
 ToolPanel::RowView ToolPanel::ViewOf(std::size_t row) {

@@ -70,3 +70,13 @@ private:
     void FreeLevel(std::size_t row);
     engine::GameObject* RowObject(std::size_t row) const;
 };
+
+// The rows' objects in table order (the five tools, then speed and power); content fills them.
+inline constexpr std::array<engine::Ref<engine::GameObject> ToolPanel::*, ToolPanel::kRowCount>
+    kToolPanelRows = {&ToolPanel::crowbarTrans,
+                      &ToolPanel::boxingGloveTrans,
+                      &ToolPanel::equipmentTrans,
+                      &ToolPanel::carKeyTrans,
+                      &ToolPanel::hunTrans,
+                      &ToolPanel::playerSpeedAttributesTrans,
+                      &ToolPanel::powerAttributesTrans};

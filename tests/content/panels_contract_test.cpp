@@ -36,14 +36,7 @@ protected:
 TEST_F(PanelsContractTest, EveryToolRowHoldsThePartsThePanelFills) {
     auto* panel = canvas->GetComponentInChildren<ToolPanel>(true);
     ASSERT_NE(panel, nullptr);
-    const engine::Ref<GameObject> ToolPanel::*rows[] = {&ToolPanel::crowbarTrans,
-                                                        &ToolPanel::boxingGloveTrans,
-                                                        &ToolPanel::equipmentTrans,
-                                                        &ToolPanel::carKeyTrans,
-                                                        &ToolPanel::hunTrans,
-                                                        &ToolPanel::playerSpeedAttributesTrans,
-                                                        &ToolPanel::powerAttributesTrans};
-    for (auto field : rows) {
+    for (auto field : kToolPanelRows) {
         GameObject* row = (panel->*field).get();
         ASSERT_NE(row, nullptr);
         for (const char* path :

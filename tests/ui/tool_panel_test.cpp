@@ -32,15 +32,7 @@ protected:
         engine::GameObject* object = world.CreateObject("ToolPanel");
         object->SetActive(false);
         panel = object->AddComponent<ToolPanel>();
-        engine::Ref<engine::GameObject> ToolPanel::*rows[] = {
-            &ToolPanel::crowbarTrans,
-            &ToolPanel::boxingGloveTrans,
-            &ToolPanel::equipmentTrans,
-            &ToolPanel::carKeyTrans,
-            &ToolPanel::hunTrans,
-            &ToolPanel::playerSpeedAttributesTrans,
-            &ToolPanel::powerAttributesTrans};
-        for (auto field : rows)
+        for (auto field : kToolPanelRows)
             panel->*field = Row(*object);
         panel->playerDingWei = world.CreateObject("PlayerSpot");
         panel->playerDingWei->transform().SetPosition({3, 0, 4});
