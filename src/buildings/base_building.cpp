@@ -119,7 +119,7 @@ void BaseBuilding::SetPlayerAnimateEvent(int value) const {
 }
 
 void BaseBuilding::ClearPause() {
-    if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = false;
+    GameManager::SetPause(false);
 }
 
 engine::Routine BaseBuilding::InitBorn() {

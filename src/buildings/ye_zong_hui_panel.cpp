@@ -37,10 +37,6 @@ CameraFloow* Follow() {
     return camera ? camera->gameObject().GetComponent<CameraFloow>() : nullptr;
 }
 
-void SetPause(bool pause) {
-    if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = pause;
-}
-
 }  // namespace
 
 void YeZongHuiPanel::Start() {
@@ -59,7 +55,7 @@ void YeZongHuiPanel::SetInfoMationYeZongHUI(std::int32_t lv_01, std::int32_t lv_
     if (capacityTrans) FillRow(*capacityTrans, lv_01, std::move(action_01));
     if (earning_Speed) FillRow(*earning_Speed, lv_02, std::move(action_02));
     cameraDingWei = cameraLookPos;
-    SetPause(true);
+    GameManager::SetPause(true);
     gameObject().SetActive(true);
     engine::Log::Info("AAAAAAAAAA                AAAAAAAAAAAA");
 }
@@ -115,7 +111,7 @@ void YeZongHuiPanel::Close() {
     // The slide is the panel's own tween: it completes only while the panel lives.
     engine::Tweens::LocalMoveY(transform(), kHiddenY, 0.25f).OnComplete([this] {
         gameObject().SetActive(false);
-        SetPause(false);
+        GameManager::SetPause(false);
         if (CameraFloow* follow = Follow()) follow->SetEnabled(true);
     });
 }

@@ -31,6 +31,11 @@ public:
     bool drive = false;
     engine::Ref<engine::GameObject> driveCar;
 
+    // Sets the pause flag of the running game manager; nothing without one.
+    static void SetPause(bool paused) {
+        if (GameManager* manager = ExistingInstance()) manager->isGamePause = paused;
+    }
+
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -26,10 +26,6 @@ const MessionItem* Configured(std::int32_t id) {
     return nullptr;
 }
 
-void SetPause(bool paused) {
-    if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = paused;
-}
-
 }  // namespace
 
 void MessioSystem::Report(std::int32_t index, std::int32_t finshCount) {
@@ -47,12 +43,12 @@ void MessioSystem::Start() {
 // Opened from the HUD after the panel's first frame: the game waits while it is open.
 void MessioSystem::OnEnable() {
     ModalPanel::OnEnable();
-    if (started) SetPause(true);
+    if (started) GameManager::SetPause(true);
 }
 
 void MessioSystem::OnDisable() {
     ModalPanel::OnDisable();
-    if (started) SetPause(false);
+    if (started) GameManager::SetPause(false);
 }
 
 void MessioSystem::Close() {

@@ -28,7 +28,7 @@ void CameraFloow::LateUpdate() {
     // The showcase that switched the camera off is over, however near its end the camera is.
     if (enterShowTime) {
         enterShowTime = false;
-        if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = false;
+        GameManager::SetPause(false);
     }
     const engine::Vector3 spot = Spot();
     const engine::Vector3 from = transform().Position();

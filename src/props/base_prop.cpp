@@ -28,7 +28,7 @@ const char* PropText::Now() const {
 
 void ResumeFollowCamera() {
     if (CameraFloow* follow = FollowOf(engine::Camera::Main())) follow->SetEnabled(true);
-    if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = false;
+    GameManager::SetPause(false);
 }
 
 void BaseProp::DeclareMessages(engine::MessageTable& t) {

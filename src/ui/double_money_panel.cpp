@@ -17,7 +17,7 @@ constexpr int kDoubleSeconds = 300;
 
 void DoubleMoneyPanel::OnEnable() {
     ModalPanel::OnEnable();
-    if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = true;
+    GameManager::SetPause(true);
 }
 
 void DoubleMoneyPanel::Start() {
@@ -38,6 +38,6 @@ void DoubleMoneyPanel::OnGetDoubleCoinClick() {
 
 void DoubleMoneyPanel::OnCloseBtnClick() {
     AudioManager::Instance()->PlayBtnAudio(AudioManager::SoundType::BTN01);
-    if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = false;
+    GameManager::SetPause(false);
     gameObject().SetActive(false);
 }

@@ -30,7 +30,7 @@ void Press(engine::Button* button) {
 
 void PlayerLvUpPanel::OnEnable() {
     ModalPanel::OnEnable();
-    if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = true;
+    GameManager::SetPause(true);
 }
 
 void PlayerLvUpPanel::Start() {
@@ -81,6 +81,6 @@ void PlayerLvUpPanel::MoneyCostAction() {
 }
 
 void PlayerLvUpPanel::OnCloseBtnClick() {
-    if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = false;
+    GameManager::SetPause(false);
     gameObject().SetActive(false);
 }

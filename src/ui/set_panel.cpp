@@ -25,7 +25,7 @@ void SetPanel::Awake() {
 
 void SetPanel::OnEnable() {
     ModalPanel::OnEnable();
-    if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = true;
+    GameManager::SetPause(true);
 }
 
 void SetPanel::Start() {
@@ -49,6 +49,6 @@ void SetPanel::ShowAudioIcons() {
 
 void SetPanel::OnCloseBtnClick() {
     if (closeBtn) Press(*closeBtn);
-    if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = false;
+    GameManager::SetPause(false);
     gameObject().SetActive(false);
 }

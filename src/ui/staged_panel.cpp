@@ -72,7 +72,7 @@ void StagedPanel::Close() {
     engine::Tweens::LocalMoveY(transform(), kHiddenY, 0.25f).OnComplete([this] {
         closing = false;
         gameObject().SetActive(false);
-        if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = false;
+        GameManager::SetPause(false);
         engine::Camera* camera = engine::Camera::Main();
         if (auto* follow = camera ? camera->gameObject().GetComponent<CameraFloow>() : nullptr)
             follow->SetEnabled(true);

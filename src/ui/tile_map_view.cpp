@@ -15,10 +15,6 @@
 
 namespace {
 
-void SetPause(bool pause) {
-    if (GameManager* manager = GameManager::ExistingInstance()) manager->isGamePause = pause;
-}
-
 float DeadZone(float value) {
     return std::abs(value) < TileMapView::kDeadZonePixels ? 0 : value;
 }
@@ -68,7 +64,7 @@ void TileMapView::OnTitleCameraOnBtnClick() {
             camera->transform().SetPosition({above.x, camera->transform().Position().y, above.z});
         }
     }
-    SetPause(true);
+    GameManager::SetPause(true);
     ShowHudOverMap(false);
     if (tileMapConfig.tileCameraOnBtn)
         BasePanel::TwingAndSound(tileMapConfig.tileCameraOnBtn->transform(),
@@ -78,7 +74,7 @@ void TileMapView::OnTitleCameraOnBtnClick() {
 void TileMapView::OnTitleCameraOffBtnClick() {
     if (tileMapConfig.tileMapShow) tileMapConfig.tileMapShow->SetActive(false);
     if (tileMapConfig.tileCamera) tileMapConfig.tileCamera->SetActive(false);
-    SetPause(false);
+    GameManager::SetPause(false);
     ShowHudOverMap(true);
     if (tileMapConfig.tileCameraOffBtn)
         BasePanel::TwingAndSound(tileMapConfig.tileCameraOffBtn->transform(),
