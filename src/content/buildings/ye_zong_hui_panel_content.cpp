@@ -9,9 +9,9 @@
 #include "buildings/ye_zong_hui_panel.h"
 #include "content/buildings/buildings.h"
 #include "content/ui/ui_widgets.h"
-#include "core/manger_vars.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "ui/ui_texts.h"
 
 namespace content::buildings {
 namespace {
@@ -24,10 +24,6 @@ constexpr float kHiddenY = -1200;
 constexpr Vector2 kMiddle{0.5f, 0.5f};
 const Color kRow = Color::Bytes(246, 232, 205);
 const Color kLevel = Color::Bytes(200, 90, 30);
-
-std::string Say(const char* english, const char* chinese) {
-    return MangerVars::GetMangerVars().isChinese ? chinese : english;
-}
 
 ui::LabelDef Ink(std::string text, int size, Color color) {
     return {std::move(text), size, color, engine::TextAnchor::MiddleLeft, 0};

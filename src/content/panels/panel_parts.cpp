@@ -50,8 +50,4 @@ engine::Button& LabelButton(engine::GameObject& parent, std::string name, Vector
     return *object.AddComponent<engine::Button>();
 }
 
-std::string Say(const char* english, const char* chinese) {
-    return MangerVars::GetMangerVars().isChinese ? chinese : english;
-}
-
 }  // namespace content::panels

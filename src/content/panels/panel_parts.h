@@ -7,6 +7,8 @@
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "engine/scene/game_object.h"
+// Say(english, chinese): the text in the language of the run.
+#include "ui/ui_texts.h"
 
 namespace engine {
 class Button;
@@ -27,6 +29,5 @@ engine::Text& Label(engine::GameObject& parent, std::string name, engine::Vector
 engine::Button& LabelButton(engine::GameObject& parent, std::string name, engine::Vector2 position,
                             engine::Vector2 size, engine::Color color, std::string text,
                             int fontSize);
-std::string Say(const char* english, const char* chinese);
 
 }  // namespace content::panels
