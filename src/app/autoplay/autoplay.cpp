@@ -34,6 +34,13 @@ constexpr double kPersonCoins = 10 * autoplay::kPickupCoins;
 constexpr double kPersonSeconds = 6;
 // A nightclub not yet started fills up to this much at first.
 constexpr int kClubCapacity = 100;
+// An upgrade is bought only while it costs at most this share of the cheapest sign: the far
+// tiles' targets it opens pay back less than the tiles the coins would buy (all upgrades the
+// targets asked for made the plan ten minutes longer).
+constexpr double kUpgradeShare = 0.4;
+// The furniture carried is sold at a store this near, on the way: alone, a few pieces never
+// pay the walk that a trunk does.
+constexpr float kStoreReach = 25;
 // The tool board opens its panel from this player level on.
 constexpr std::int32_t kToolBoardRank = 3;
 // A level tip shown this near the errand's target is that target's.
@@ -102,6 +109,14 @@ std::vector<Vector3> Reachable(const std::vector<Vector3>& points,
             inside.push_back(p);
     }
     return inside;
+}
+
+// The price of the cheapest sign shown; no sign asks for nothing.
+double CheapestSign() {
+    double cheapest = std::numeric_limits<double>::max();
+    for (const autoplay::SignSeen& sign : autoplay::ShownSigns())
+        cheapest = std::min(cheapest, static_cast<double>(sign.price));
+    return cheapest;
 }
 
 // One frame along the route: the first point not yet reached.
@@ -239,7 +254,10 @@ std::optional<Errand> Autoplay::UpgradeErrand(std::int32_t coins, std::int32_t l
     if (level < kToolBoardRank) return std::nullopt;
     const autoplay::ToolLevels levels = autoplay::ReadToolLevels();
     const std::optional<autoplay::Upgrade> wanted = gates_.Wanted(levels);
-    if (!wanted || coins < autoplay::UpgradeCost(wanted->row, levels[wanted->row], wanted->level))
+    if (!wanted) return std::nullopt;
+    const std::int64_t cost =
+        autoplay::UpgradeCost(wanted->row, levels[wanted->row], wanted->level);
+    if (coins < cost || static_cast<double>(cost) > kUpgradeShare * CheapestSign())
         return std::nullopt;
     upgrade_ = wanted;
     return autoplay::ToolBoardErrand(autoplay::Tiles());
@@ -262,11 +280,13 @@ std::optional<Errand> Autoplay::Look(engine::World& world, Vector3 at, std::int3
     });
     std::vector<autoplay::Option> options;
     for (Errand& e : seen) {
+        const float walk = WalkLength(at, e, tiles);
+        if (e.job == autoplay::Job::Sell && walk < kStoreReach) return e;
         const bool unstarted = e.job == autoplay::Job::Club &&
                                std::none_of(clubsStarted_.begin(), clubsStarted_.end(),
                                             [&](Vector3 k) { return SameKey(k, e.key); });
         if (unstarted) e.coins = std::max(e.coins, kClubCapacity);
-        options.push_back({static_cast<double>(e.coins), WalkLength(at, e, tiles), e.seconds});
+        options.push_back({static_cast<double>(e.coins), walk, e.seconds});
     }
     if (const std::optional<Vector3> person = Nearest(Reachable(autoplay::People(), tiles), at)) {
         options.push_back({kPersonCoins, FlatDistance(at, *person), kPersonSeconds});

@@ -58,13 +58,15 @@ TEST_F(AutoplayRunTest, FromAFreshSaveTheBotEarnsAndBuysFiveTilesAndTheBooksAddU
               run.state["coins"].get<std::int64_t>());
 }
 
-TEST_F(AutoplayRunTest, InAQuarterHourTheBotRobsEveryKindOfTargetAndUpgradesAShutOnesTool) {
-    // By then the garage tile stands, and a trunk further out has asked for a better crowbar.
+TEST_F(AutoplayRunTest, FromAFreshSaveTheBotBuysThePlanFromEveryKindOfTarget) {
     const GameRun run =
-        RunGame(dir / "save", "--headless --autoplay --seconds 900 --seed 5 --dump-state");
+        RunGame(dir / "save", "--headless --autoplay --seconds 7200 --seed 5 --dump-state");
     ASSERT_EQ(run.code, 0) << run.err;
-    for (const char* source : {"trunks", "houses", "furnitureHouses", "garage", "nightclubs"})
+    EXPECT_EQ(run.state["tiles"].size(), 27u);
+    for (const char* source :
+         {"trunks", "houses", "furnitureHouses", "sales", "garage", "nightclubs"})
         EXPECT_GT(run.state["earned"][source].get<int>(), 0) << source;
+    // A trunk far out asked for a better crowbar, bought at the tool board.
     EXPECT_GT(run.state["levels"]["crowbarLV"].get<int>(), 1);
     EXPECT_EQ(100 + EarnedTotal(run.state) - run.state["spent"].get<std::int64_t>(),
               run.state["coins"].get<std::int64_t>());
