@@ -164,23 +164,28 @@ void Autoplay::Frame(engine::World& world) {
         if (!playOn_) return;
     }
     if (errand_ && RunErrand(world, *at)) return;
-    std::optional<Vector3> goal = AffordableSign(counters->coins);
-    if (!goal) goal = Nearest(autoplay::ToolPickups(), *at);
-    if (!goal) goal = NearestWithin(autoplay::CoinsLying(), *at, kCoinReach);
+    Choose(world, *at, *counters);
+}
+
+void Autoplay::Choose(engine::World& world, Vector3 at, const autoplay::Counters& counters) {
+    const double now = world.clock().time;
+    std::optional<Vector3> goal = AffordableSign(counters.coins);
+    if (!goal) goal = Nearest(autoplay::ToolPickups(), at);
+    if (!goal) goal = NearestWithin(autoplay::CoinsLying(), at, kCoinReach);
     if (!goal && now >= nextLook_) {
         nextLook_ = now + kLookPeriod;
-        if ((errand_ = Look(world, *at, counters->coins, counters->level))) {
+        if ((errand_ = Look(world, at, counters.coins, counters.level))) {
             step_ = 0;
             onStep_ = 0;
             stood_.reset();
-            RunErrand(world, *at);
+            RunErrand(world, at);
             return;
         }
     }
     const std::vector<Vector3> people = autoplay::People();
-    if (!goal) goal = Nearest(Reachable(people, autoplay::Tiles()), *at);
-    if (!goal) goal = Nearest(people, *at);
-    if (goal) WalkBy(world, Route(*at, Unblocked(world, *at, *goal), autoplay::Tiles()));
+    if (!goal) goal = Nearest(Reachable(people, autoplay::Tiles()), at);
+    if (!goal) goal = Nearest(people, at);
+    if (goal) WalkBy(world, Route(at, Unblocked(world, at, *goal), autoplay::Tiles()));
 }
 
 Vector3 Autoplay::Unblocked(engine::World& world, Vector3 at, Vector3 goal) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/autoplay/errand.h"
+#include "app/autoplay/eyes.h"
 #include "app/autoplay/finger.h"
 #include "app/autoplay/goals.h"
 #include "engine/math/vector.h"
@@ -57,6 +58,8 @@ public:
     void Frame(engine::World& world);
 
 private:
+    // What to do once no errand runs: a sign, a tool, the coins near, a new errand or a person.
+    void Choose(engine::World& world, engine::Vector3 at, const autoplay::Counters& counters);
     // Presses through an open panel and taps the click circle while it shows (true: the game
     // waits for them), and now and then the HUD's double-coin button.
     bool UsePanels(engine::World& world);
