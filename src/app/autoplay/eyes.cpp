@@ -2,9 +2,13 @@
 
 #include <charconv>
 
+#include "core/scene_item_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
+#include "player/money.h"
+#include "ui/main_ui.h"
+#include "ui/ui_manager.h"
 
 namespace app::autoplay {
 namespace {
@@ -67,6 +71,43 @@ std::optional<Counters> ReadCounters() {
     if (!manager || !manager->vars) return std::nullopt;
     return Counters{manager->GetCoin(), manager->vars->playerAttributes.lv,
                     manager->vars->gameMapEditor.mapPos.Count()};
+}
+
+std::optional<Carried> ReadCarried() {
+    const GameManager* manager = GameManager::ExistingInstance();
+    if (!manager || !manager->vars) return std::nullopt;
+    const PlayerBag& bag = manager->vars->playerBag;
+    return Carried{bag.crowbar, bag.boxingGlove, bag.carKey,
+                   bag.hun,     bag.jiaJuCount,  manager->drive};
+}
+
+ToolLevels ReadToolLevels() {
+    const GameManager* manager = GameManager::ExistingInstance();
+    if (!manager || !manager->vars) return {};
+    const PlayerBag& bag = manager->vars->playerBag;
+    return {bag.crowbarLV, bag.boxingGloveLV, bag.cudgelLV, bag.carKeyLV, bag.hunLV};
+}
+
+std::string LevelTip() {
+    engine::Transform* hud = UIManager::Instance()->GetPanel(ScenceType::GAME, PanelType::MAIN);
+    const MainUI* ui = hud ? hud->gameObject().GetComponent<MainUI>() : nullptr;
+    const engine::GameObject* tip = ui ? ui->downIconTips.get() : nullptr;
+    if (!tip || !tip->ActiveInHierarchy()) return "";
+    const engine::Transform* rank = tip->transform().Find("Rank");
+    const auto* text = rank ? rank->gameObject().GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : "";
+}
+
+std::vector<engine::Vector3> CoinsLying() {
+    std::vector<engine::Vector3> coins;
+    // Thrown coins stay under the pool; the shown ones lie about or fly to the player.
+    const SceneItemManager* pool = SceneItemManager::ExistingInstance();
+    if (!pool) return coins;
+    for (const engine::Transform* child : pool->transform().Children()) {
+        const engine::GameObject& object = child->gameObject();
+        if (object.ActiveSelf() && object.GetComponent<Money>()) coins.push_back(child->Position());
+    }
+    return coins;
 }
 
 }  // namespace app::autoplay

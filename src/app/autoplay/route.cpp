@@ -85,6 +85,10 @@ Cell OwnedCellOf(Vector3 p, const std::vector<Vector3>& tiles) {
 
 }  // namespace
 
+Vector3 RoadPoint(Vector3 p, const std::vector<Vector3>& tiles) {
+    return OntoCross(p, Centre(OwnedCellOf(p, tiles)));
+}
+
 std::vector<Vector3> Route(Vector3 from, Vector3 to, const std::vector<Vector3>& tiles) {
     const std::vector<Cell> cells =
         CellPath(OwnedCellOf(from, tiles), OwnedCellOf(to, tiles), tiles);

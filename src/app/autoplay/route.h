@@ -17,4 +17,8 @@ inline constexpr float kTileStep = 20;
 std::vector<engine::Vector3> Route(engine::Vector3 from, engine::Vector3 to,
                                    const std::vector<engine::Vector3>& tiles);
 
+// The point of the road cross of `p`'s owned tile nearest to `p`: where a walk by the roads
+// turns off into the quarter that `p` stands in.
+engine::Vector3 RoadPoint(engine::Vector3 p, const std::vector<engine::Vector3>& tiles);
+
 }  // namespace app::autoplay

@@ -1,6 +1,6 @@
 // The autoplay bot and taped runs, from outside: the bot buys tiles by walking the roads onto
-// the signs, the game's books add up, and a taped run (headless or in a window) plays back to
-// the same end state without touching the save it began from.
+// the signs, earns from every kind of target, the game's books add up, and a taped run (headless or
+// in a window) plays back to the same end state without touching the save it began from.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -54,6 +54,20 @@ TEST_F(AutoplayRunTest, FromAFreshSaveTheBotEarnsAndBuysFiveTilesAndTheBooksAddU
             << run.err;
     EXPECT_GT(run.state["earned"]["people"].get<int>(), 0);
     // A new game starts with 100 coins.
+    EXPECT_EQ(100 + EarnedTotal(run.state) - run.state["spent"].get<std::int64_t>(),
+              run.state["coins"].get<std::int64_t>());
+}
+
+TEST_F(AutoplayRunTest, FromAFreshSaveTheBotBuysThePlanFromEveryKindOfTarget) {
+    const GameRun run =
+        RunGame(dir / "save", "--headless --autoplay --seconds 7200 --seed 5 --dump-state");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.state["tiles"].size(), 27u);
+    for (const char* source :
+         {"trunks", "houses", "furnitureHouses", "sales", "garage", "nightclubs"})
+        EXPECT_GT(run.state["earned"][source].get<int>(), 0) << source;
+    // A trunk far out asked for a better crowbar, bought at the tool board.
+    EXPECT_GT(run.state["levels"]["crowbarLV"].get<int>(), 1);
     EXPECT_EQ(100 + EarnedTotal(run.state) - run.state["spent"].get<std::int64_t>(),
               run.state["coins"].get<std::int64_t>());
 }
