@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 #include <unistd.h>
 
@@ -22,19 +23,35 @@ long ResidentKilobytes() {
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
-int PooledObjects() {
-    // Pooled objects stay under the pool whether idle or in use.
+struct PoolCount {
+    int all = 0, inUse = 0;
+};
+
+// Pooled objects stay under the pool whether idle or in use; the ones in use are active. The
+// pool grows to the most objects ever in use at once, so a pool that grows while few are in use
+// would show objects lost rather than a larger burst of coins.
+PoolCount PooledObjects() {
+    PoolCount count;
     const SceneItemManager* pool = SceneItemManager::ExistingInstance();
-    return pool ? pool->transform().ChildCount() : 0;
+    if (!pool) return count;
+    for (const engine::Transform* child : pool->transform().Children()) {
+        ++count.all;
+        if (child->gameObject().ActiveSelf()) ++count.inUse;
+    }
+    return count;
 }
 
 }  // namespace
 
 void LogHealth(engine::World& world) {
+    const PoolCount pool = PooledObjects();
+    const std::optional<Counters> counters = ReadCounters();
     char line[160];
     std::snprintf(line, sizeof line,
-                  "autoplay: health at %.0f min: rss %ld kB, pool %d objects, people %zu",
-                  world.clock().time / 60.0, ResidentKilobytes(), PooledObjects(), People().size());
+                  "autoplay: health at %.0f min: level %d, rss %ld kB, pool %d objects (%d "
+                  "in use), people %zu",
+                  world.clock().time / 60.0, counters ? counters->level : 0, ResidentKilobytes(),
+                  pool.all, pool.inUse, People().size());
     engine::Log::Info(line);
 }
 
