@@ -42,21 +42,13 @@ bool FrameDriver::Frame(float dt) {
     if (Over(dt)) return false;
     if (bot_) bot_->Frame(world_);
     world_.Step(dt);
-    if (silent_) AdvanceSilentSound(dt);
+    if (silent_) world_.Service<engine::AudioSystem>().mixer().AdvanceTime(dt);
     engine::Prefs::Tick(StoreClock());
     if (script_ && !script_->Tick(world_)) {
         engine::Log::Error(script_->Error());
         scriptFailed_ = true;
     }
     return true;
-}
-
-void FrameDriver::AdvanceSilentSound(float dt) {
-    engine::AudioMixer& mixer = world_.Service<engine::AudioSystem>().mixer();
-    soundFramesOwed_ += static_cast<double>(dt) * mixer.SampleRate();
-    const int frames = static_cast<int>(soundFramesOwed_);
-    soundFramesOwed_ -= frames;
-    mixer.Advance(frames);
 }
 
 int FrameDriver::Finish() const {

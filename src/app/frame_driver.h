@@ -38,7 +38,6 @@ public:
 
 private:
     bool Over(float dt);
-    void AdvanceSilentSound(float dt);
     double StoreClock() const;
 
     engine::World& world_;
@@ -47,7 +46,6 @@ private:
     Autoplay* bot_ = nullptr;
     bool wallClock_;
     bool silent_ = false;
-    double soundFramesOwed_ = 0;
     bool scriptFailed_ = false;
     std::string stopReason_;  // why the run ended before the script did
 };

@@ -32,7 +32,8 @@ bool InitSdl() {
 }
 
 // --screenshot: S seconds of game time at the headless frame rate, played by the script or the
-// bot if one is given, then one picture.
+// bot if one is given, then one picture. No sound device pulls the mixer, so its voices move on
+// with the game's time.
 int Screenshot(engine::World& world, engine::Renderer& renderer, const Options& o, Script* script,
                Autoplay* bot) {
     if (o.benchRender && !LoadBenchScene(world, o)) return 1;
@@ -43,6 +44,7 @@ int Screenshot(engine::World& world, engine::Renderer& renderer, const Options& 
     for (long i = 0; i < frames && !QuitRequested(); ++i) {
         if (bot) bot->Frame(world);
         world.Step(dt);
+        world.Service<engine::AudioSystem>().mixer().AdvanceTime(dt);
         if (script && !script->Finished() && !script->Tick(world)) {
             engine::Log::Error(script->Error());
             return 3;

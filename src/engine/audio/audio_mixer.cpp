@@ -144,6 +144,14 @@ void AudioMixer::Advance(int frames) {
     ReleaseRetired();
 }
 
+void AudioMixer::AdvanceTime(double seconds) {
+    if (!(seconds > 0)) return;
+    framesOwed_ += seconds * sampleRate_;
+    const int frames = static_cast<int>(framesOwed_);
+    framesOwed_ -= frames;
+    Advance(frames);
+}
+
 bool AudioMixer::MixVoice(Voice& voice, float gain, float* out, int frames) {
     const std::vector<float>& samples = voice.clip->samples;
     const auto length = static_cast<double>(samples.size());

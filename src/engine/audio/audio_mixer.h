@@ -42,6 +42,8 @@ public:
     // Moves every voice on by `frames` as a device that throws the sound away would: for a
     // game without a sound device, whose one-shot voices must still end on time.
     void Advance(int frames);
+    // Advance by `seconds` of game time, carrying the part of a frame left over to the next call.
+    void AdvanceTime(double seconds);
 
 private:
     struct Voice {
@@ -68,6 +70,7 @@ private:
     std::array<AudioClipPtr, kMaxVoices> retired_;
     int retiredCount_ = 0;
     VoiceId nextId_ = 1;
+    double framesOwed_ = 0;  // of AdvanceTime, less than one; only the game thread advances
     float masterVolume_ = 1;
     bool muted_ = false;
 };

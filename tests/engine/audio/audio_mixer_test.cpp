@@ -158,4 +158,17 @@ TEST(AudioMixer, AdvancingEndsOneShotsAndWrapsLoopsWithoutADevice) {
     }
 }
 
+// Game frames are not whole numbers of sound frames: what a frame leaves over is carried on,
+// or sounds would outlast themselves by a frame's fraction every frame.
+TEST(AudioMixer, AdvancingByGameTimeCarriesTheFractionOfAFrame) {
+    AudioMixer mixer;
+    const VoiceId shot = mixer.Play(Constant(0.5f, 100));
+    const double almostTenFrames = 9.99 / mixer.SampleRate();
+    for (int i = 0; i < 10; ++i)
+        mixer.AdvanceTime(almostTenFrames);
+    EXPECT_TRUE(mixer.IsPlaying(shot));
+    mixer.AdvanceTime(almostTenFrames);
+    EXPECT_FALSE(mixer.IsPlaying(shot));
+}
+
 }  // namespace
