@@ -26,35 +26,30 @@ Eyes EyesOf(int region, const FacingBox& box) {
     int code = region % kRegionsPerSide;
     for (int k = 0; k < 3; ++k, code /= 3) {
         switch (code % 3) {
-        case 0:
-            eyes.lower[k] = -INFINITY;
-            eyes.upper[k] = box.lo[k];
-            break;
-        case 1:
-            eyes.lower[k] = box.lo[k];
-            eyes.upper[k] = box.hi[k];
-            break;
-        default:
-            eyes.lower[k] = box.hi[k];
-            eyes.upper[k] = INFINITY;
+            case 0:
+                eyes.lower[k] = -INFINITY;
+                eyes.upper[k] = box.lo[k];
+                break;
+            case 1:
+                eyes.lower[k] = box.lo[k];
+                eyes.upper[k] = box.hi[k];
+                break;
+            default:
+                eyes.lower[k] = box.hi[k];
+                eyes.upper[k] = INFINITY;
         }
     }
     return eyes;
 }
 
-// The largest distance in front of the plane of any eye, less than zero when all see its back.
-// Each axis is taken apart: the eye farthest along the normal is at an end of each interval.
+// Whether the eye farthest in front of the plane is still behind it. Each axis is taken apart:
+// that eye is at the interval's end the normal points to, and an open end puts it in front.
 bool AwayFrom(const Eyes& eyes, const glm::vec4& plane) {
     float most = -eyes.side * plane.w;
     for (int k = 0; k < 3; ++k) {
         float n = eyes.side * plane[k];
-        if (n > 0) {
-            if (std::isinf(eyes.upper[k])) return false;
-            most += n * eyes.upper[k];
-        } else if (n < 0) {
-            if (std::isinf(eyes.lower[k])) return false;
-            most += n * eyes.lower[k];
-        }
+        if (n > 0) most += n * eyes.upper[k];
+        if (n < 0) most += n * eyes.lower[k];
     }
     return most < -kEdgeOnMargin;
 }
