@@ -86,6 +86,16 @@ ViewEye ViewEye::FromViewProjection(const glm::mat4& viewProj) {
     return eye;
 }
 
+FacingBox FacingBox::Around(const std::vector<MeshVertex>& vertices) {
+    FacingBox box{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
+    for (const MeshVertex& v : vertices) {
+        glm::vec3 p(v.position.x, v.position.y, v.position.z);
+        box.lo = glm::min(box.lo, p);
+        box.hi = glm::max(box.hi, p);
+    }
+    return box;
+}
+
 int EyeRegion(const ViewEye& eye, const FacingBox& box) {
     if (eye.side == 0) return -1;
     int region = 0;

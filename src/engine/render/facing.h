@@ -29,10 +29,11 @@ struct ViewEye {
 // Bounds that regions of eyes are told by.
 struct FacingBox {
     glm::vec3 lo{0}, hi{0};
+    static FacingBox Around(const std::vector<MeshVertex>& vertices);
 };
 
 // The region of the eye: per axis below, within or above the box (27 regions), and the view's
-// side. Eyes on a face are within.
+// side; -1 for a view without an eye at a point. Eyes on a face are within.
 int EyeRegion(const ViewEye& eye, const FacingBox& box);
 
 // Per triangle of `indices`: its unit normal by winding, (b - a) x (c - a), and that normal's

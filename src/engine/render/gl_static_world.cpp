@@ -258,13 +258,7 @@ void StaticWorld::Bake(Look& look, int index, int step) {
     look.others = {ends[1], ends[3] - ends[1]};
     look.indices = baked_.indices;
     TrianglePlanes(baked_.vertices, baked_.indices, look.planes);
-    glm::vec3 lo(INFINITY), hi(-INFINITY);
-    for (const MeshVertex& v : baked_.vertices) {
-        glm::vec3 p(v.position.x, v.position.y, v.position.z);
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
-    look.bounds = {lo, hi};
+    look.bounds = FacingBox::Around(baked_.vertices);
     for (Facing& f : look.facing)
         f = {};
     look.stream.Upload(baked_.vertices, baked_.indices,
@@ -308,14 +302,13 @@ void StaticWorld::DrawView(const glm::mat4& viewProj, float viewportHeight, Vect
         bool inReach = shadowViewProj && reach.Intersects(chunk.center, chunk.radius);
         float distance = Vector3::Distance(chunk.center, eye) - chunk.radius;
         Look& look = LookFor(chunk, static_cast<int>(i), scale);
-        const int region = EyeRegion(viewEye, look.bounds);
-        if (region < 0) {
-            visible_.push_back(
-                {&look, look.receivers, look.others, distance, inReach, chunk.large});
-        } else {
+        Range receivers = look.receivers, others = look.others;
+        if (int region = EyeRegion(viewEye, look.bounds); region >= 0) {
             const Facing& f = FacingFor(look, region);
-            visible_.push_back({&look, f.receivers, f.others, distance, inReach, chunk.large});
+            receivers = f.receivers;
+            others = f.others;
         }
+        visible_.push_back({&look, receivers, others, distance, inReach, chunk.large});
     }
     // Near to far, so that hidden pixels fail the depth test before they are shaded; the coarse
     // chunks (the sea, the largest surface and mostly covered) after all the others, as their

@@ -87,11 +87,7 @@ Mesh Look() {
 
 TEST(FacingTest, NoViewFromTheRegionDrawsATriangleLeftOut) {
     const Mesh mesh = Look();
-    FacingBox bounds{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
-    for (const MeshVertex& v : mesh.vertices) {
-        bounds.lo = glm::min(bounds.lo, ToGlm(v.position));
-        bounds.hi = glm::max(bounds.hi, ToGlm(v.position));
-    }
+    const FacingBox bounds = FacingBox::Around(mesh.vertices);
     std::vector<glm::vec4> planes;
     TrianglePlanes(mesh.vertices, mesh.indices, planes);
     ASSERT_EQ(planes.size(), mesh.indices.size() / 3);
