@@ -9,50 +9,9 @@
 namespace engine {
 namespace {
 
-constexpr int kRegionsPerSide = 27;
-
 // The rasterizer snaps vertices to a sub-pixel grid, which may turn a triangle seen almost edge
 // on: one whose plane passes within this of the region (in world units) is kept.
 constexpr float kEdgeOnMargin = 0.01f;
-
-// A region as the intervals its eyes lie in, per axis, with the view's side folded in.
-struct Eyes {
-    glm::vec3 lower, upper;
-    float side;
-};
-
-Eyes EyesOf(int region, const FacingBox& box) {
-    Eyes eyes{glm::vec3(0), glm::vec3(0), region >= kRegionsPerSide ? -1.0f : 1.0f};
-    int code = region % kRegionsPerSide;
-    for (int k = 0; k < 3; ++k, code /= 3) {
-        switch (code % 3) {
-            case 0:
-                eyes.lower[k] = -INFINITY;
-                eyes.upper[k] = box.lo[k];
-                break;
-            case 1:
-                eyes.lower[k] = box.lo[k];
-                eyes.upper[k] = box.hi[k];
-                break;
-            default:
-                eyes.lower[k] = box.hi[k];
-                eyes.upper[k] = INFINITY;
-        }
-    }
-    return eyes;
-}
-
-// Whether the eye farthest in front of the plane is still behind it. Each axis is taken apart:
-// that eye is at the interval's end the normal points to, and an open end puts it in front.
-bool AwayFrom(const Eyes& eyes, const glm::vec4& plane) {
-    float most = -eyes.side * plane.w;
-    for (int k = 0; k < 3; ++k) {
-        float n = eyes.side * plane[k];
-        if (n > 0) most += n * eyes.upper[k];
-        if (n < 0) most += n * eyes.lower[k];
-    }
-    return most < -kEdgeOnMargin;
-}
 
 double Det3(const std::array<glm::dvec4, 3>& rows, int skip) {
     std::array<glm::dvec3, 3> m;
@@ -72,18 +31,14 @@ ViewEye ViewEye::FromViewProjection(const glm::mat4& viewProj) {
     // that of their area on screen, equal that of the vertices and the eye, which is the dot
     // product of the triangle's normal with the way from the eye to it, times the eye's w.
     std::array<glm::dvec4, 3> rows;
-    int at = 0;
-    for (int r : {0, 1, 3}) {
+    for (int i = 0; i < 3; ++i) {
         for (int c = 0; c < 4; ++c)
-            rows[at][c] = viewProj[c][r];
-        ++at;
+            rows[i][c] = viewProj[c][i < 2 ? i : 3];
     }
     const double w = Det3(rows, 3);
-    ViewEye eye;
-    if (w == 0 || !std::isfinite(w)) return eye;
-    eye.position = glm::vec3(-Det3(rows, 0) / w, Det3(rows, 1) / w, -Det3(rows, 2) / w);
-    eye.side = w > 0 ? 1 : -1;
-    return eye;
+    const glm::vec3 at(-Det3(rows, 0) / w, Det3(rows, 1) / w, -Det3(rows, 2) / w);
+    if (w == 0 || !std::isfinite(at.x + at.y + at.z)) return {};
+    return {at, w > 0 ? 1 : -1};
 }
 
 FacingBox FacingBox::Around(const std::vector<MeshVertex>& vertices) {
@@ -96,14 +51,16 @@ FacingBox FacingBox::Around(const std::vector<MeshVertex>& vertices) {
     return box;
 }
 
-int EyeRegion(const ViewEye& eye, const FacingBox& box) {
-    if (eye.side == 0) return -1;
-    int region = 0;
-    for (int k = 2; k >= 0; --k) {
+EyeRegion EyeRegion::Of(const ViewEye& eye, const FacingBox& box) {
+    EyeRegion region;
+    if (eye.side == 0) return region;
+    region.side = eye.side;
+    for (int k = 0; k < 3; ++k) {
         float e = eye.position[k];
-        region = region * 3 + (e < box.lo[k] ? 0 : e > box.hi[k] ? 2 : 1);
+        region.lower[k] = e < box.lo[k] ? -INFINITY : e > box.hi[k] ? box.hi[k] : box.lo[k];
+        region.upper[k] = e < box.lo[k] ? box.lo[k] : e > box.hi[k] ? INFINITY : box.hi[k];
     }
-    return eye.side < 0 ? region + kRegionsPerSide : region;
+    return region;
 }
 
 void TrianglePlanes(const std::vector<MeshVertex>& vertices,
@@ -127,16 +84,24 @@ void TrianglePlanes(const std::vector<MeshVertex>& vertices,
     }
 }
 
-bool TurnedAwayFromRegion(const glm::vec4& plane, int region, const FacingBox& box) {
-    return AwayFrom(EyesOf(region, box), plane);
+// Whether the eye farthest in front of the plane is still behind it. Each axis is taken apart:
+// that eye is at the interval's end the normal points to, and an open end puts it in front.
+bool TurnedAwayFrom(const glm::vec4& plane, const EyeRegion& eyes) {
+    const auto side = static_cast<float>(eyes.side);
+    float most = -side * plane.w;
+    for (int k = 0; k < 3; ++k) {
+        float n = side * plane[k];
+        if (n > 0) most += n * eyes.upper[k];
+        if (n < 0) most += n * eyes.lower[k];
+    }
+    return most < -kEdgeOnMargin;
 }
 
 void AppendFacing(const std::vector<std::uint32_t>& indices, const std::vector<glm::vec4>& planes,
-                  std::size_t first, std::size_t count, int region, const FacingBox& box,
+                  std::size_t first, std::size_t count, const EyeRegion& eyes,
                   std::vector<std::uint32_t>& out) {
-    const Eyes eyes = EyesOf(region, box);
     for (std::size_t k = first; k + 2 < first + count; k += 3) {
-        if (AwayFrom(eyes, planes[k / 3])) continue;
+        if (TurnedAwayFrom(planes[k / 3], eyes)) continue;
         out.insert(out.end(), indices.begin() + static_cast<std::ptrdiff_t>(k),
                    indices.begin() + static_cast<std::ptrdiff_t>(k + 3));
     }

@@ -32,9 +32,15 @@ struct FacingBox {
     static FacingBox Around(const std::vector<MeshVertex>& vertices);
 };
 
-// The region of the eye: per axis below, within or above the box (27 regions), and the view's
-// side; -1 for a view without an eye at a point. Eyes on a face are within.
-int EyeRegion(const ViewEye& eye, const FacingBox& box);
+// The eyes on the same side as `eye` of each of the box's six planes: per axis below, within or
+// above the box, 27 regions with infinite ends, each with the view's side (0: no region, for a
+// view without an eye at a point). Eyes on a face are within.
+struct EyeRegion {
+    glm::vec3 lower{0}, upper{0};
+    int side = 0;
+    bool operator==(const EyeRegion&) const = default;
+    static EyeRegion Of(const ViewEye& eye, const FacingBox& box);
+};
 
 // Per triangle of `indices`: its unit normal by winding, (b - a) x (c - a), and that normal's
 // dot product with `a`. A triangle without area has a zero normal.
@@ -42,12 +48,12 @@ void TrianglePlanes(const std::vector<MeshVertex>& vertices,
                     const std::vector<std::uint32_t>& indices, std::vector<glm::vec4>& out);
 
 // Whether every eye of the region sees the back of the triangle of `plane`.
-bool TurnedAwayFromRegion(const glm::vec4& plane, int region, const FacingBox& box);
+bool TurnedAwayFrom(const glm::vec4& plane, const EyeRegion& region);
 
 // Appends the triangles among indices [first, first + count) that some eye of the region may
 // see the front of, in their order.
 void AppendFacing(const std::vector<std::uint32_t>& indices, const std::vector<glm::vec4>& planes,
-                  std::size_t first, std::size_t count, int region, const FacingBox& box,
+                  std::size_t first, std::size_t count, const EyeRegion& region,
                   std::vector<std::uint32_t>& out);
 
 }  // namespace engine

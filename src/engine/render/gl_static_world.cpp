@@ -39,7 +39,7 @@ Group GroupOf(const MeshRenderer& r) {
 // The triangles of a look that the eyes of one region can face: the look's receivers and the
 // rest, each in its order, after the look's own indices in its index buffer.
 struct StaticWorld::Facing {
-    int region = -1;  // none
+    EyeRegion region;  // none
     Range receivers, others;
     std::uint64_t lastUsed = 0;
 };
@@ -265,7 +265,7 @@ void StaticWorld::Bake(Look& look, int index, int step) {
                        (1 + look.facing.size()) * baked_.indices.size());
 }
 
-const StaticWorld::Facing& StaticWorld::FacingFor(Look& look, int region) {
+const StaticWorld::Facing& StaticWorld::FacingFor(Look& look, const EyeRegion& region) {
     Facing* pick = &look.facing[0];
     for (Facing& f : look.facing) {
         if (f.region == region) {
@@ -275,10 +275,9 @@ const StaticWorld::Facing& StaticWorld::FacingFor(Look& look, int region) {
         if (f.lastUsed < pick->lastUsed) pick = &f;
     }
     facing_.clear();
-    AppendFacing(look.indices, look.planes, 0, look.receivers.count, region, look.bounds, facing_);
+    AppendFacing(look.indices, look.planes, 0, look.receivers.count, region, facing_);
     const std::size_t receivers = facing_.size();
-    AppendFacing(look.indices, look.planes, look.others.first, look.others.count, region,
-                 look.bounds, facing_);
+    AppendFacing(look.indices, look.planes, look.others.first, look.others.count, region, facing_);
     const auto slot = static_cast<std::size_t>(pick - look.facing.data());
     const std::size_t first = (1 + slot) * look.indices.size();
     look.stream.UploadIndicesAt(first, facing_);
@@ -303,7 +302,7 @@ void StaticWorld::DrawView(const glm::mat4& viewProj, float viewportHeight, Vect
         float distance = Vector3::Distance(chunk.center, eye) - chunk.radius;
         Look& look = LookFor(chunk, static_cast<int>(i), scale);
         Range receivers = look.receivers, others = look.others;
-        if (int region = EyeRegion(viewEye, look.bounds); region >= 0) {
+        if (EyeRegion region = EyeRegion::Of(viewEye, look.bounds); region.side != 0) {
             const Facing& f = FacingFor(look, region);
             receivers = f.receivers;
             others = f.others;

@@ -30,7 +30,8 @@
 
 namespace engine {
 class MeshRenderer;
-}
+struct EyeRegion;
+}  // namespace engine
 
 namespace engine::gl {
 
@@ -89,7 +90,7 @@ private:
     void Bake(Look& look, int index, int step);
     // The look's triangles that the eyes of `region` can face, picked out again when they are
     // not kept.
-    const Facing& FacingFor(Look& look, int region);
+    const Facing& FacingFor(Look& look, const EyeRegion& region);
     // Receivers in reach first, with the shadowed program, then the rest.
     void DrawVisible(VisibleIt begin, VisibleIt end, const Program& shadowed,
                      const Program& unshadowed, FrameStats& stats);

@@ -30,6 +30,7 @@ TEST(FacingTest, ATriangleIsLeftOutOnlyWhenEveryEyeOfTheRegionSeesItsBack) {
     };
     const glm::vec4 rightFace = Plane({1, 0, 0}, {1, 0, 0});
     const glm::vec4 beyond = Plane({1, 0, 0}, {3, 0, 0});
+    const glm::vec4 nearlyOn = Plane({1, 0, 0}, {1.005f, 0, 0});
     const glm::vec4 tilted = Plane({1, 1, 0}, {1, 1, 0});
     const Case cases[] = {
         {"eyes on its front side", rightFace, {2, 0.5f, 0.5f}, 1, false},
@@ -39,19 +40,14 @@ TEST(FacingTest, ATriangleIsLeftOutOnlyWhenEveryEyeOfTheRegionSeesItsBack) {
         {"the view's sign turns the front", rightFace, {-1, 0.5f, 0.5f}, -1, false},
         {"the whole box behind a plane beyond it", beyond, {0.5f, 0.5f, 0.5f}, 1, true},
         {"eyes that reach far along it face it", beyond, {2, 0.5f, 0.5f}, 1, false},
-        {"a plane the box's edge all but touches",
-         Plane({1, 0, 0}, {1.005f, 0, 0}),
-         {0.5f, 0.5f, 0.5f},
-         1,
-         false},
+        {"a plane the box's face all but touches", nearlyOn, {0.5f, 0.5f, 0.5f}, 1, false},
         {"eyes above without end see a tilted front", tilted, {-1, 2, 0.5f}, 1, false},
         {"eyes within the height see a tilted back", tilted, {-1, 0.5f, 0.5f}, 1, true},
         {"a triangle without area", glm::vec4(0), {-1, -1, -1}, 1, false},
     };
     for (const Case& c : cases) {
-        ViewEye eye{c.eye, c.side};
-        int region = EyeRegion(eye, kUnitBox);
-        EXPECT_EQ(TurnedAwayFromRegion(c.plane, region, kUnitBox), c.away) << c.what;
+        EyeRegion region = EyeRegion::Of(ViewEye{c.eye, c.side}, kUnitBox);
+        EXPECT_EQ(TurnedAwayFrom(c.plane, region), c.away) << c.what;
     }
 }
 
@@ -103,9 +99,9 @@ TEST(FacingTest, NoViewFromTheRegionDrawsATriangleLeftOut) {
                     p * ViewMatrix(at, Quaternion::LookRotation(target - at, Vector3::Up()));
                 ViewEye eye = ViewEye::FromViewProjection(viewProj);
                 EXPECT_LT(glm::distance(eye.position, ToGlm(at)), 1e-3f);
-                int region = EyeRegion(eye, bounds);
+                EyeRegion region = EyeRegion::Of(eye, bounds);
                 std::vector<std::uint32_t> kept;
-                AppendFacing(mesh.indices, planes, 0, mesh.indices.size(), region, bounds, kept);
+                AppendFacing(mesh.indices, planes, 0, mesh.indices.size(), region, kept);
                 const glm::vec3 e = ToGlm(at);
                 if (glm::any(glm::lessThan(e, bounds.lo)) ||
                     glm::any(glm::greaterThan(e, bounds.hi))) {
@@ -118,7 +114,7 @@ TEST(FacingTest, NoViewFromTheRegionDrawsATriangleLeftOut) {
                     };
                     OnScreen s = Project(viewProj, corner(0), corner(1), corner(2));
                     if (!s.inFront || !s.front) continue;
-                    EXPECT_FALSE(TurnedAwayFromRegion(planes[k / 3], region, bounds))
+                    EXPECT_FALSE(TurnedAwayFrom(planes[k / 3], region))
                         << "triangle " << k / 3 << " seen from " << at.x << " " << at.y << " "
                         << at.z;
                 }
@@ -126,7 +122,7 @@ TEST(FacingTest, NoViewFromTheRegionDrawsATriangleLeftOut) {
         }
     }
     const glm::mat4 flat = glm::orthoLH_NO(-5.0f, 5.0f, -5.0f, 5.0f, 0.0f, 9.0f);
-    EXPECT_LT(EyeRegion(ViewEye::FromViewProjection(flat), bounds), 0)
+    EXPECT_EQ(EyeRegion::Of(ViewEye::FromViewProjection(flat), bounds).side, 0)
         << "an orthographic view has no eye to tell a region by";
 }
 
