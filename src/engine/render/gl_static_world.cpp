@@ -8,6 +8,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/facing.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/gl_vertex_layout.h"
 #include "engine/render/mesh_renderer.h"
@@ -35,10 +36,24 @@ Group GroupOf(const MeshRenderer& r) {
 
 }  // namespace
 
+// The triangles of a look that the eyes of one region can face: the look's receivers and the
+// rest, each in its order, after the look's own indices in its index buffer.
+struct StaticWorld::Facing {
+    EyeRegion region;  // none
+    Range receivers, others;
+    std::uint64_t lastUsed = 0;
+};
+
 // One baked look of a chunk: its buffers and the three ranges the passes draw.
 struct StaticWorld::Look {
     MeshStream stream;
-    Range receivers, casters, others, all;
+    Range receivers, casters, others;
+    // What the index sets of regions are picked from.
+    std::vector<std::uint32_t> indices;
+    std::vector<glm::vec4> planes;  // a triangle's each
+    FacingBox bounds;
+    // A view and one more (an extra camera, or the eye going back and forth over a bound).
+    std::array<Facing, 2> facing;
     int step = 0;
     std::uint64_t generation = 0;  // of the chunk it was baked for
     std::uint64_t lastUsed = 0;
@@ -241,8 +256,33 @@ void StaticWorld::Bake(Look& look, int index, int step) {
     look.receivers = {0, ends[1]};
     look.casters = {ends[0], ends[2] - ends[0]};
     look.others = {ends[1], ends[3] - ends[1]};
-    look.all = {0, ends[3]};
-    look.stream.Upload(baked_.vertices, baked_.indices);
+    look.indices = baked_.indices;
+    TrianglePlanes(baked_.vertices, baked_.indices, look.planes);
+    look.bounds = FacingBox::Around(baked_.vertices);
+    for (Facing& f : look.facing)
+        f = {};
+    look.stream.Upload(baked_.vertices, baked_.indices,
+                       (1 + look.facing.size()) * baked_.indices.size());
+}
+
+const StaticWorld::Facing& StaticWorld::FacingFor(Look& look, const EyeRegion& region) {
+    Facing* pick = &look.facing[0];
+    for (Facing& f : look.facing) {
+        if (f.region == region) {
+            f.lastUsed = frame_;
+            return f;
+        }
+        if (f.lastUsed < pick->lastUsed) pick = &f;
+    }
+    facing_.clear();
+    AppendFacing(look.indices, look.planes, 0, look.receivers.count, region, facing_);
+    const std::size_t receivers = facing_.size();
+    AppendFacing(look.indices, look.planes, look.others.first, look.others.count, region, facing_);
+    const auto slot = static_cast<std::size_t>(pick - look.facing.data());
+    const std::size_t first = (1 + slot) * look.indices.size();
+    look.stream.UploadIndicesAt(first, facing_);
+    *pick = {region, {first, receivers}, {first + receivers, facing_.size() - receivers}, frame_};
+    return *pick;
 }
 
 void StaticWorld::DrawView(const glm::mat4& viewProj, float viewportHeight, Vector3 eye,
@@ -253,14 +293,21 @@ void StaticWorld::DrawView(const glm::mat4& viewProj, float viewportHeight, Vect
     const ViewScale scale = ViewScale::FromViewProjection(glm::value_ptr(viewProj), viewportHeight);
     CullVolume reach{};
     if (shadowViewProj) reach = CullVolume::FromViewProjection(glm::value_ptr(*shadowViewProj));
+    const ViewEye viewEye = ViewEye::FromViewProjection(viewProj);
     visible_.clear();
     for (std::size_t i = 0; i < chunks_.size(); ++i) {
         Chunk& chunk = *chunks_[i];
         if (chunk.members == 0 || !view.Intersects(chunk.center, chunk.radius)) continue;
         bool inReach = shadowViewProj && reach.Intersects(chunk.center, chunk.radius);
         float distance = Vector3::Distance(chunk.center, eye) - chunk.radius;
-        visible_.push_back(
-            {&LookFor(chunk, static_cast<int>(i), scale), distance, inReach, chunk.large});
+        Look& look = LookFor(chunk, static_cast<int>(i), scale);
+        Range receivers = look.receivers, others = look.others;
+        if (EyeRegion region = EyeRegion::Of(viewEye, look.bounds); region.side != 0) {
+            const Facing& f = FacingFor(look, region);
+            receivers = f.receivers;
+            others = f.others;
+        }
+        visible_.push_back({&look, receivers, others, distance, inReach, chunk.large});
     }
     // Near to far, so that hidden pixels fail the depth test before they are shaded; the coarse
     // chunks (the sea, the largest surface and mostly covered) after all the others, as their
@@ -280,11 +327,14 @@ void StaticWorld::DrawVisible(VisibleIt begin, VisibleIt end, const Program& sha
     if (begin == end) return;
     shadowed.Use();
     for (auto v = begin; v != end; ++v) {
-        if (v->shadowed) DrawRange(*v->look, v->look->receivers, stats);
+        if (v->shadowed) DrawRange(*v->look, v->receivers, stats);
     }
     unshadowed.Use();
-    for (auto v = begin; v != end; ++v)
-        DrawRange(*v->look, v->shadowed ? v->look->others : v->look->all, stats);
+    for (auto v = begin; v != end; ++v) {
+        // The receivers and the rest are one range after the other.
+        Range all{v->receivers.first, v->receivers.count + v->others.count};
+        DrawRange(*v->look, v->shadowed ? v->others : all, stats);
+    }
 }
 
 void StaticWorld::DrawCasters(const glm::mat4& lightViewProj, float mapSize, FrameStats& stats) {

@@ -10,7 +10,10 @@
 // per step of how large the chunk's nearest point is drawn (steps of a factor of the square
 // root of two); each member takes the look it would take at that step's largest size, so a
 // chunk is never drawn coarser than its members would be one by one, and a moving camera bakes
-// a chunk again only when it crosses a step. Internal to the render module.
+// a chunk again only when it crosses a step. A look keeps, for the last region or two of eyes
+// around its bounds that viewed it, the index sets of the triangles those eyes can face, so a
+// view hands the rasterizer few back faces yet does no work per triangle while its eye stays in
+// a region. Internal to the render module.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +30,8 @@
 
 namespace engine {
 class MeshRenderer;
-}
+struct EyeRegion;
+}  // namespace engine
 
 namespace engine::gl {
 
@@ -69,8 +73,10 @@ private:
     struct Range {
         std::size_t first = 0, count = 0;  // indices
     };
+    struct Facing;
     struct Visible {
-        Look* look;
+        const Look* look;
+        Range receivers, others;  // as the view draws them
         float distance;
         bool shadowed;
         bool large;
@@ -82,6 +88,9 @@ private:
     // The chunk's look for the step the view draws it at, baked now if it is not kept.
     Look& LookFor(Chunk& chunk, int index, const ViewScale& scale);
     void Bake(Look& look, int index, int step);
+    // The look's triangles that the eyes of `region` can face, picked out again when they are
+    // not kept.
+    const Facing& FacingFor(Look& look, const EyeRegion& region);
     // Receivers in reach first, with the shadowed program, then the rest.
     void DrawVisible(VisibleIt begin, VisibleIt end, const Program& shadowed,
                      const Program& unshadowed, FrameStats& stats);
@@ -93,6 +102,7 @@ private:
     std::vector<Visible> visible_;
     DrawList scratch_;
     MergedGeometry baked_;
+    std::vector<std::uint32_t> facing_;
     std::uint64_t keeper_;
     std::uint64_t version_ = 1;
     std::uint64_t frame_ = 0;

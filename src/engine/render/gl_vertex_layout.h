@@ -2,6 +2,7 @@
 // render module.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -24,12 +25,13 @@ inline const void* BufferOffset(std::size_t bytes) {
 }
 
 // Uploads into a buffer that only grows, so that rebuilding allocates nothing once it is big
-// enough.
+// enough. The buffer holds at least `room` bytes, of which the first `bytes` are `data`.
 inline void UploadBuffer(GLenum target, GLuint buffer, GLsizeiptr bytes, const void* data,
-                         GLsizeiptr& capacity) {
+                         GLsizeiptr& capacity, GLsizeiptr room = 0) {
     glBindBuffer(target, buffer);
-    if (bytes > capacity) {
-        capacity = bytes + bytes / 2;
+    room = std::max(room, bytes);
+    if (room > capacity) {
+        capacity = room + room / 2;
         glBufferData(target, capacity, nullptr, GL_DYNAMIC_DRAW);
     }
     if (bytes > 0) glBufferSubData(target, 0, bytes, data);
@@ -79,11 +81,23 @@ struct MeshStream {
     MeshStream(const MeshStream&) = delete;
     MeshStream& operator=(const MeshStream&) = delete;
 
-    // Uploads the stream, growing the buffers only when it does not fit.
-    void Upload(const std::vector<MeshVertex>& v, const std::vector<std::uint32_t>& i) {
+    // Uploads the stream, growing the buffers only when it does not fit; the index buffer keeps
+    // room for `indexRoom` indices in all.
+    void Upload(const std::vector<MeshVertex>& v, const std::vector<std::uint32_t>& i,
+                std::size_t indexRoom = 0) {
         glBindVertexArray(vao);
         UploadBuffer(GL_ARRAY_BUFFER, vertices, Bytes(v), v.data(), vertexCapacity);
-        UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, Bytes(i), i.data(), indexCapacity);
+        UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, Bytes(i), i.data(), indexCapacity,
+                     static_cast<GLsizeiptr>(indexRoom * sizeof(std::uint32_t)));
+        glBindVertexArray(0);
+    }
+    // Writes `i` over the indices from `first` on, within the room Upload kept.
+    void UploadIndicesAt(std::size_t first, const std::vector<std::uint32_t>& i) {
+        if (i.empty()) return;
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER,
+                        static_cast<GLintptr>(first * sizeof(std::uint32_t)), Bytes(i), i.data());
         glBindVertexArray(0);
     }
 
