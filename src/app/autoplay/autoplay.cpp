@@ -16,8 +16,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
-#include "ui/modal_panel.h"
-#include "ui/ui_manager.h"
 
 namespace app {
 namespace {
@@ -45,14 +43,8 @@ constexpr float kStoreReach = 25;
 constexpr std::int32_t kToolBoardRank = 3;
 // A level tip shown this near the errand's target is that target's.
 constexpr float kTipReach = 3;
-// How long the bot waits at the tool panel for the button it wants to show.
-constexpr double kPanelPatience = 2;
 // Two keys name the same target when they stand this close.
 constexpr float kSameKey = 0.05f;
-// The tool panel's rows, in the order of the tool levels.
-constexpr const char* kToolRowPaths[autoplay::kToolRows] = {
-    "ToolsGroup/Crowbar", "ToolsGroup/BoxingGlove", "ToolsGroup/Equipment", "ToolsGroup/CarKey",
-    "ToolsGroup/Hun"};
 
 float FlatDistance(Vector3 a, Vector3 b) {
     return Vector3{a.x - b.x, 0, a.z - b.z}.Magnitude();
@@ -300,59 +292,6 @@ std::optional<Errand> Autoplay::Look(engine::World& world, Vector3 at, std::int3
     if (!best || *best >= seen.size()) return std::nullopt;
     if (seen[*best].job == autoplay::Job::Club) clubsStarted_.push_back(seen[*best].key);
     return seen[*best];
-}
-
-bool Autoplay::UsePanels(engine::World& world) {
-    if (ModalPanel* top = ModalPanel::Top()) {
-        if (top->gameObject().Name() == "ToolPanel") {
-            UseToolPanel(world, top->gameObject());
-            return true;
-        }
-        for (const char* name : {"DoubleCoinBtn", "GetCoinBtn", "CloseBtn"}) {
-            if (finger_.Press(world, top->gameObject(), name)) break;
-        }
-        return true;
-    }
-    panelSince_.reset();
-    engine::Transform* hud = UIManager::Instance()->GetPanel(ScenceType::GAME, PanelType::MAIN);
-    if (!hud) return false;
-    const double now = world.clock().time;
-    if (const engine::Transform* circle = hud->Find("ClickProp");
-        circle && circle->gameObject().ActiveInHierarchy()) {
-        if (now >= nextTap_ && finger_.Press(world, hud->gameObject(), "ClickProp"))
-            nextTap_ = now + kTapPeriod;
-        return true;
-    }
-    // The card that announces a new tool holds no game but covers the HUD's buttons.
-    if (const engine::Transform* card = hud->Find("PropTips");
-        card && card->gameObject().ActiveInHierarchy()) {
-        finger_.Press(world, card->gameObject(), "OkBtn");
-        return false;
-    }
-    if (GameManager::ExistingInstance()->doubleCoin == 1 && now >= nextDouble_ &&
-        finger_.Press(world, hud->gameObject(), "DoubleButton")) {
-        nextDouble_ = now + kDoublePeriod;
-    }
-    return false;
-}
-
-void Autoplay::UseToolPanel(engine::World& world, engine::GameObject& panel) {
-    // A press lands as the finger lifts; the next one waits a frame.
-    if (lifted_) return;
-    const double now = world.clock().time;
-    if (!panelSince_) panelSince_ = now;
-    const autoplay::ToolLevels levels = autoplay::ReadToolLevels();
-    if (upgrade_ && levels[upgrade_->row] < upgrade_->level &&
-        now - *panelSince_ < kPanelPatience) {
-        engine::Transform* row = panel.transform().Find(kToolRowPaths[upgrade_->row]);
-        if (row) finger_.Press(world, row->gameObject(), "UpOnBtn");
-        return;
-    }
-    upgrade_.reset();
-    // The panel leaves the player on its stage: the errand to the board is over.
-    if (finger_.Press(world, panel, "CloseBtn") && errand_ &&
-        errand_->job == autoplay::Job::Upgrade)
-        errand_.reset();
 }
 
 void Autoplay::Report(engine::World& world, std::size_t tiles) {
