@@ -5,16 +5,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/game_dir_test.h"
 #include "app/game_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-TEST(ArchiveRun, HandWrittenSaveStartsTheGameAndCoinChangesAreSaved) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("archive_run_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+using ArchiveRun = GameDirTest;
+
+TEST_F(ArchiveRun, HandWrittenSaveStartsTheGameAndCoinChangesAreSaved) {
     fs::create_directories(dir / "save");
     std::ofstream(dir / "save" / "prefs.json")
         << R"({"archiveSign": "250_100_3_1_True_False_True_1_0_2_0_1"})";
@@ -38,7 +38,6 @@ TEST(ArchiveRun, HandWrittenSaveStartsTheGameAndCoinChangesAreSaved) {
     EXPECT_TRUE(store.contains("archiveSign"));
     EXPECT_TRUE(store.contains("mapInfo"));
     EXPECT_EQ(store["archiveSign"].get<std::string>().substr(0, 4), "270_");
-    fs::remove_all(dir);
 }
 
 }  // namespace

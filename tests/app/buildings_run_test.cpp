@@ -2,19 +2,14 @@
 // house and its car, each idle and unlocked, and the player carries no furniture yet.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "app/game_dir_test.h"
 #include "app/game_run.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-TEST(BuildingsRunTest, ABoughtTileBringsItsBuildingsIntoTheStateDump) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("buildings_run_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+using BuildingsRunTest = GameDirTest;
+
+TEST_F(BuildingsRunTest, ABoughtTileBringsItsBuildingsIntoTheStateDump) {
     const GameRun run = RunGameScript(dir / "save",
                                       "wait 0.3\n"
                                       "walkto-sign 0 0 Down 20\n"
@@ -28,7 +23,6 @@ TEST(BuildingsRunTest, ABoughtTileBringsItsBuildingsIntoTheStateDump) {
         "path": "CarPark/Car", "state": "idle", "lock": 0, "trunkOpen": false, "carInit": true,
         "bodyPos": [-6, 0, -26]})"));
     EXPECT_EQ(run.state["player"]["jiaJuCount"], 0);
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -3,26 +3,13 @@
 // price.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "app/game_dir_test.h"
 #include "app/game_run.h"
 #include "support/log_watch.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-class BuyTilesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("buy_tiles_test_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path dir;
-};
+using BuyTilesTest = GameDirTest;
 
 TEST_F(BuyTilesTest, WalkingOntoTheDownSignBuysTheTileSouthAndARestartKeepsIt) {
     const GameRun offered = RunGameScript(dir / "offered", "wait 0.3\n");

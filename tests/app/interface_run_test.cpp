@@ -3,25 +3,16 @@
 // menu start and the script commands tap, back and wait-until.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
+#include "app/game_dir_test.h"
 #include "app/game_run.h"
 #include "support/log_watch.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-class InterfaceRunTest : public ::testing::Test {
+class InterfaceRunTest : public GameDirTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("interface_run_test_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // Enough coin gains of 30 to reach the 21st experience point of level 1, once the bat's
     // showing at the start no longer holds the pause.
     static std::string LevelUpLines() {
@@ -30,8 +21,6 @@ protected:
             lines += "coins 30\nwait 0.02\n";
         return lines + "wait-until HUD/PlayerLvUpPanel active 2\n";
     }
-
-    fs::path dir;
 };
 
 TEST_F(InterfaceRunTest, AFreshGameShowsItsCountersAndAGainFloats) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/game_dir_test.h"
 #include "app/game_run.h"
 #include "support/log_watch.h"
 
@@ -18,16 +19,12 @@ namespace {
 constexpr const char* kToolRow = "HUD/ToolPanel/ToolsGroup/Crowbar/UnLocak/";
 constexpr const char* kMissionRow = "HUD/MessionPanel/Card/MessionArea/MessionItem(Clone)/";
 
-class PanelsRunTest : public ::testing::Test {
+class PanelsRunTest : public GameDirTest {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("panels_run_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        GameDirTest::SetUp();
         fs::create_directories(dir / "save");
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // A store as a player at level 3 leaves it: coins, diamonds, the crowbar and its level,
     // the speed level, and any other keys given.
@@ -44,8 +41,6 @@ protected:
         static const nlohmann::json none;
         return none;
     }
-
-    fs::path dir;
 };
 
 TEST_F(PanelsRunTest, ABoughtLevelIsPaidSavedAndKeptAcrossARestart) {

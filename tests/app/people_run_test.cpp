@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "app/game_dir_test.h"
 #include "app/game_run.h"
 #include "app/game_scene_fixture.h"
 #include "app/registrations.h"
@@ -28,8 +28,6 @@
 #include "npc/npc_move.h"
 #include "support/log_watch.h"
 #include "world/is_land_ctrl.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -112,10 +110,9 @@ TEST_F(PeopleRunTest, ChasingWalksAtThePeopleUntilEnoughHaveFallen) {
     EXPECT_GE(hits, 10);
 }
 
-TEST(ChasePeopleCommand, ReportsHowManyFellWhenTimeRunsOutAndRejectsBadWords) {
-    const fs::path dir = fs::temp_directory_path() / ("chase_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+using ChasePeopleCommand = GameDirTest;
+
+TEST_F(ChasePeopleCommand, ReportsHowManyFellWhenTimeRunsOutAndRejectsBadWords) {
     // Without the bat nobody knocks anyone down.
     test_log::ExpectError("0 of 1 people fell within 2");
     const GameRun run = RunGameScript(dir / "save", "chase-people 1 2\n");
@@ -126,7 +123,6 @@ TEST(ChasePeopleCommand, ReportsHowManyFellWhenTimeRunsOutAndRejectsBadWords) {
         SCOPED_TRACE(line);
         EXPECT_EQ(RunGameScript(dir / "bad", line).code, 2);
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -2,12 +2,10 @@
 // that buying tiles 2 and 3 reveals, its trunk tip, and the arrow it points at that trunk.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "app/game_dir_test.h"
 #include "app/game_run.h"
 #include "support/log_watch.h"
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
@@ -21,25 +19,14 @@ constexpr const char* kBuyTilesTwoAndThree =
     "walkto-sign 0 0 Right 20\n";
 constexpr const char* kTrunk = "Islands_2/Car/CarBehindBox";
 
-class PickupsRunTest : public ::testing::Test {
+class PickupsRunTest : public GameDirTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("pickups_run_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // A fresh game played by `script`.
     GameRun Fresh(const std::string& name, const std::string& script) {
         const GameRun run = RunGameScript(dir / name, script);
         EXPECT_EQ(run.code, 0) << run.err;
         return run;
     }
-
-    fs::path dir;
 };
 
 bool EndsWith(const json& path, const std::string& tail) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/game_dir_test.h"
 #include "app/game_run.h"
 #include "support/log_watch.h"
 
@@ -14,14 +15,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class AutoplayRunTest : public ::testing::Test {
+class AutoplayRunTest : public GameDirTest {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("autoplay_run_test_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
+        GameDirTest::SetUp();
         fs::create_directories(dir / "save");
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // A save that holds `coins` and nothing else of progress.
     void SaveWithCoins(int coins) {
@@ -38,8 +37,6 @@ protected:
             total += coins.get<std::int64_t>();
         return total;
     }
-
-    fs::path dir;
 };
 
 TEST_F(AutoplayRunTest, FromAFreshSaveTheBotEarnsAndBuysFiveTilesAndTheBooksAddUp) {
