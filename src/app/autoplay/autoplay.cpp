@@ -21,6 +21,8 @@ namespace app {
 namespace {
 
 using autoplay::Errand;
+using autoplay::FlatDistance;
+using autoplay::Nearest;
 using autoplay::Route;
 using engine::Vector3;
 
@@ -46,10 +48,6 @@ constexpr float kTipReach = 3;
 // Two keys name the same target when they stand this close.
 constexpr float kSameKey = 0.05f;
 
-float FlatDistance(Vector3 a, Vector3 b) {
-    return Vector3{a.x - b.x, 0, a.z - b.z}.Magnitude();
-}
-
 bool SameKey(Vector3 a, Vector3 b) {
     return (a - b).Magnitude() < kSameKey;
 }
@@ -67,19 +65,6 @@ std::optional<Vector3> AffordableSign(std::int32_t coins) {
     }
     if (!best) return std::nullopt;
     return best->at;
-}
-
-std::optional<Vector3> Nearest(const std::vector<Vector3>& points, Vector3 from) {
-    std::optional<Vector3> best;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (const Vector3& p : points) {
-        const float d = FlatDistance(p, from);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = p;
-        }
-    }
-    return best;
 }
 
 std::optional<Vector3> NearestWithin(const std::vector<Vector3>& points, Vector3 from,

@@ -71,19 +71,27 @@ Vector3 OntoCross(Vector3 p, Vector3 centre) {
 // The owned cell a point belongs to: its own, or for a point at an edge (a sign at the end of a
 // road) the nearest owned one.
 Cell OwnedCellOf(Vector3 p, const std::vector<Vector3>& tiles) {
-    Cell best = CellOf(p);
+    return CellOf(Nearest(tiles, p).value_or(p));
+}
+
+}  // namespace
+
+float FlatDistance(Vector3 a, Vector3 b) {
+    return Vector3{a.x - b.x, 0, a.z - b.z}.Magnitude();
+}
+
+std::optional<Vector3> Nearest(const std::vector<Vector3>& points, Vector3 from) {
+    std::optional<Vector3> best;
     float bestDistance = INFINITY;
-    for (const Vector3& t : tiles) {
-        const float d = Vector3{t.x - p.x, 0, t.z - p.z}.Magnitude();
+    for (const Vector3& p : points) {
+        const float d = FlatDistance(p, from);
         if (d < bestDistance) {
             bestDistance = d;
-            best = CellOf(t);
+            best = p;
         }
     }
     return best;
 }
-
-}  // namespace
 
 Vector3 RoadPoint(Vector3 p, const std::vector<Vector3>& tiles) {
     return OntoCross(p, Centre(OwnedCellOf(p, tiles)));
@@ -98,8 +106,7 @@ std::vector<Vector3> Route(Vector3 from, Vector3 to, const std::vector<Vector3>&
     std::vector<Vector3> points;
     if (!OnArmTowards(from, home, next)) {
         const Vector3 road = OntoCross(from, home);
-        if (Vector3{road.x - from.x, 0, road.z - from.z}.Magnitude() > kRoadHalfWidth)
-            points.push_back(road);
+        if (FlatDistance(road, from) > kRoadHalfWidth) points.push_back(road);
         points.push_back(home);
     }
     for (std::size_t i = 1; i < cells.size(); ++i)

@@ -3,6 +3,7 @@
 // onto its own tile's cross, through the centres of the tiles between, and out to the goal.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -11,6 +12,12 @@ namespace app::autoplay {
 
 // The grid step of the island tiles.
 inline constexpr float kTileStep = 20;
+
+// Distance over the ground, height left out: the islands are flat and the player walks on them.
+float FlatDistance(engine::Vector3 a, engine::Vector3 b);
+// The point of `points` nearest to `from` over the ground; nullopt when there is none.
+std::optional<engine::Vector3> Nearest(const std::vector<engine::Vector3>& points,
+                                       engine::Vector3 from);
 
 // The points to walk through, in order, from `from` to `to` over the owned `tiles` (their
 // centres). The last point is `to`; a goal off the owned tiles is walked to in a straight line.
