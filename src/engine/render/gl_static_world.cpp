@@ -39,7 +39,7 @@ Group GroupOf(const MeshRenderer& r) {
 // The triangles of a look that the eyes of one region can face: the look's receivers and the
 // rest, each in its order, after the look's own indices in its index buffer.
 struct StaticWorld::Facing {
-    EyeRegion region;  // none
+    EyeRegion region;  // the eyes these sets are for; side 0 until a set is made
     Range receivers, others;
     std::uint64_t lastUsed = 0;
 };
