@@ -3,11 +3,11 @@
 
 #include <stdexcept>
 
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 #include "core/record_text.h"
 #include "engine/math/float_text.h"
 #include "engine/scene/world.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 
 using engine::GameObject;
 
@@ -16,11 +16,11 @@ namespace {
 constexpr std::int32_t kGarageType = 8;
 
 std::string& MapInfo() {
-    return MangerVars::GetMangerVars().gameMapEditor.mapInfo;
+    return GameConfig::Get().gameMapEditor.mapInfo;
 }
 
-IsLandCtrl& Controller(const GameObject& tile) {
-    auto* ctrl = tile.GetComponent<IsLandCtrl>();
+IslandTile& Controller(const GameObject& tile) {
+    auto* ctrl = tile.GetComponent<IslandTile>();
     if (!ctrl) throw std::logic_error("map tile " + tile.Name() + " has no IsLandCtrl");
     return *ctrl;
 }
@@ -52,10 +52,10 @@ void MapInit::LateUpdate() {
 }
 
 void MapInit::ApplyRequestedChange() {
-    if (changeRequested_) SetIsLandChange();
+    if (changeRequested_) ApplyTileChange();
 }
 
-void MapInit::SetIsLandChange() {
+void MapInit::ApplyTileChange() {
     changeRequested_ = false;
     maps.clear();
     for (int i = 1; i < transform().ChildCount(); ++i) {
@@ -107,7 +107,7 @@ std::string MapInit::StartLoadMap() {
             return where + "a tile already stands at " + PositionText(map->Islandpos);
         }
         GameObject* tile = world().Instantiate(*name, &transform());
-        Controller(*tile).isInitIsLand = true;
+        Controller(*tile).restoredFromLayout = true;
         tile->transform().SetPosition(map->Islandpos);
         ApplySigns(*tile, *map);
     }
@@ -123,12 +123,12 @@ GameObject& MapInit::Tile(int childIndex) const {
 }
 
 const std::string* MapInit::TemplateFor(std::int32_t islandType) const {
-    const GameMapEditor& editor = MangerVars::GetMangerVars().gameMapEditor;
-    if (islandType == kGarageType) return &editor.mapIsLandsCarKu;
-    if (islandType < 0 || static_cast<std::size_t>(islandType) >= editor.mapIsLands.size()) {
+    const GameMapEditor& editor = GameConfig::Get().gameMapEditor;
+    if (islandType == kGarageType) return &editor.garageTileTemplate;
+    if (islandType < 0 || static_cast<std::size_t>(islandType) >= editor.tileTemplates.size()) {
         return nullptr;
     }
-    return &editor.mapIsLands[static_cast<std::size_t>(islandType)];
+    return &editor.tileTemplates[static_cast<std::size_t>(islandType)];
 }
 
 bool MapInit::Occupied(engine::Vector3 position) const {

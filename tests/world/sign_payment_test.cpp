@@ -59,7 +59,7 @@ TEST_F(SignPaymentTest, StepsGrowByFiveOnSignsAboveOneThousandAndNeverTakeMoreTh
         sign.SetActive(true);
         SetPriceText(sign, c.price);
         EXPECT_EQ(Pay(1, "Left", 4), c.firstSteps);
-        Ctrl(1).OnExcitSign(sign);
+        Ctrl(1).OnExitSign(sign);
         sign.SetActive(false);
     }
 }
@@ -73,7 +73,7 @@ TEST_F(SignPaymentTest, ARemainderStaysOnTheSignAndIsAllThatIsChargedOnReturn) {
     EXPECT_FLOAT_EQ(Fill(sign), 0.5f);
     EXPECT_TRUE(sign.ActiveSelf());
 
-    Ctrl(1).OnExcitSign(sign);
+    Ctrl(1).OnExitSign(sign);
     EXPECT_FLOAT_EQ(Fill(sign), 1);
     EXPECT_EQ(PriceText(sign), "50");
 
@@ -106,7 +106,7 @@ TEST_F(SignPaymentTest, APriceTextThatIsNotAPriceTakesNothingAndBuysNothing) {
         SetPriceText(sign, text);
         EXPECT_EQ(Pay(1, "Down", 20), std::vector<int>(20, 0));
         EXPECT_EQ(PriceText(sign), text);
-        Ctrl(1).OnExcitSign(sign);
+        Ctrl(1).OnExitSign(sign);
     }
     EXPECT_EQ(gm.GetCoin(), 1000);
     EXPECT_EQ(TileCount(), 1);
@@ -116,7 +116,7 @@ TEST_F(SignPaymentTest, ASignShownTowardsAPlacedTileTakesNothing) {
     GameManager& gm = WithCoins(1000);
     // As a hand-edited layout can have it: a tile already stands where the Down sign leads.
     engine::GameObject* below = world.Instantiate("WorldTile0", &MapRoot());
-    below->GetComponent<IsLandCtrl>()->isInitIsLand = true;
+    below->GetComponent<IslandTile>()->restoredFromLayout = true;
     below->transform().SetPosition({0, 0, -20});
     Run(0.5f);
     ASSERT_EQ(PriceText(Sign(1, "Down")), "100");
