@@ -104,7 +104,7 @@ ordered_json Missions(engine::World&) {
     for (const auto& row : missions->missionRows) {
         if (row)
             rows.push_back({{"id", row->missionID},
-                            {"progress", row->finishstart},
+                            {"progress", row->progress},
                             {"goal", row->finishEnd},
                             {"reward", row->Diamonds()}});
     }

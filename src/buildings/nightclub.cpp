@@ -73,7 +73,7 @@ void Nightclub::ShowStore() const {
 
 void Nightclub::ShowUpgradePanel() {
     if (!clubPanel) {
-        engine::Log::Error("YeZongHui on " + gameObject().Name() + ": no upgrade panel");
+        engine::Log::Error("Nightclub on " + gameObject().Name() + ": no upgrade panel");
         return;
     }
     clubPanel->ShowLevels(getMoneyLv, getSpeedLv, playerPosTrans,

@@ -27,7 +27,7 @@ T* RowPart(engine::GameObject& row, std::string_view path) {
     engine::Transform* found = row.transform().Find(path);
     T* part = found ? found->gameObject().GetComponent<T>() : nullptr;
     if (!part)
-        engine::Log::Error("YeZongHuiPanel row " + row.Name() + ": no \"" + std::string(path) +
+        engine::Log::Error("NightclubPanel row " + row.Name() + ": no \"" + std::string(path) +
                            "\"");
     return part;
 }

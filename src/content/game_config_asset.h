@@ -1,5 +1,5 @@
-// Reading the game configuration from its asset, assets/MangerVars.json (the file and its keys keep
-// their first spelling; the reader maps them onto GameConfig). Errors are std::runtime_error
+// Reading the game configuration from its asset file "MangerVars.json" in assets/ (the file and
+// its keys keep that spelling; the reader maps them onto GameConfig). Errors are std::runtime_error
 // whose message names the file and the field ("MangerVars.json: playerBag.crowbar: missing").
 #pragma once
 

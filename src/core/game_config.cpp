@@ -20,9 +20,9 @@ Asset& TheAsset() {
 GameConfig& GameConfig::Get() {
     Asset& asset = TheAsset();
     if (!asset.instance) {
-        if (!asset.source) throw std::logic_error("MangerVars: no source for the asset is set");
+        if (!asset.source) throw std::logic_error("GameConfig: no source for the asset is set");
         asset.instance = asset.source();
-        if (!asset.instance) throw std::runtime_error("MangerVars: the asset source gave nothing");
+        if (!asset.instance) throw std::runtime_error("GameConfig: the asset source gave nothing");
     }
     return *asset.instance;
 }

@@ -98,7 +98,7 @@ public:
     // fails throws, and the next call tries again.
     static GameConfig& Get();
     static void SetSource(Source source);
-    // Drops the instance: the next Get starts again from the authored values, as a
+    // Drops the instance: the next GameConfig::Get starts again from the authored values, as a
     // new process would.
     static void Unload();
 };

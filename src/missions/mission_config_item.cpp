@@ -60,8 +60,8 @@ void MissionConfigItem::OnEnable() {
 }
 
 void MissionConfigItem::AddFinishstart(std::int32_t ad) {
-    finishstart = static_cast<std::int32_t>(
-        std::min<std::int64_t>(std::int64_t{finishstart} + std::max(ad, 0), finishEnd));
+    progress = static_cast<std::int32_t>(
+        std::min<std::int64_t>(std::int64_t{progress} + std::max(ad, 0), finishEnd));
     ShowProgress();
     if (missionSystem) missionSystem->SaveMissions();
 }
@@ -70,27 +70,27 @@ void MissionConfigItem::Restore(std::int32_t saved) {
     if (missionID == 6) {
         startLv = Vars().playerAttributes.lv - saved;
     } else {
-        finishstart = saved;
+        progress = saved;
     }
     Refresh();
 }
 
 void MissionConfigItem::Refresh() {
     const GameConfig& vars = Vars();
-    if (missionID == 6) finishstart = vars.playerAttributes.lv - startLv;
-    if (missionID == 7) finishstart = vars.playerBag.boxingGloveLV;
-    if (missionID == 8) finishstart = vars.playerBag.crowbarLV;
-    finishstart = std::clamp(finishstart, 0, finishEnd);
+    if (missionID == 6) progress = vars.playerAttributes.lv - startLv;
+    if (missionID == 7) progress = vars.playerBag.boxingGloveLV;
+    if (missionID == 8) progress = vars.playerBag.crowbarLV;
+    progress = std::clamp(progress, 0, finishEnd);
     ShowProgress();
 }
 
 void MissionConfigItem::ShowProgress() {
-    const bool done = finishstart >= finishEnd && !collected;
+    const bool done = progress >= finishEnd && !collected;
     if (getDiamondsBtn) getDiamondsBtn->SetInteractable(done);
     if (getDiamondsDoubleBtn) getDiamondsDoubleBtn->SetInteractable(done);
-    if (imgFileAmount) imgFileAmount->SetFillAmount(float(finishstart) / float(finishEnd));
+    if (imgFileAmount) imgFileAmount->SetFillAmount(float(progress) / float(finishEnd));
     if (imgFileAmountText)
-        imgFileAmountText->SetText(std::to_string(finishstart) + "/" + std::to_string(finishEnd));
+        imgFileAmountText->SetText(std::to_string(progress) + "/" + std::to_string(finishEnd));
 }
 
 void MissionConfigItem::AskForDoubleVideo() {
@@ -111,7 +111,7 @@ void MissionConfigItem::OnDoubleGetDiamondsBtnOnclick() {
 }
 
 void MissionConfigItem::Collect(std::int32_t diamonds) {
-    if (collected || finishstart < finishEnd) return;
+    if (collected || progress < finishEnd) return;
     collected = true;
     if (missionSystem) missionSystem->RowCollected(*this);
     if (GameManager* manager = GameManager::ExistingInstance()) manager->DiamondsChangeR(diamonds);

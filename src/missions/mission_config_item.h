@@ -21,7 +21,7 @@ public:
     engine::Ref<engine::Text> imgFileAmountText;
     engine::Ref<engine::Button> getDiamondsBtn;
     engine::Ref<engine::Button> getDiamondsDoubleBtn;
-    std::int32_t finishstart = 0;
+    std::int32_t progress = 0;
     std::int32_t finishEnd = 1;
     std::int32_t missionID = 0;
 

@@ -6,7 +6,7 @@
 std::string FormatMissionRecord(const std::vector<SavedMission>& rows) {
     std::string text;
     for (const SavedMission& row : rows)
-        text += std::to_string(row.missionID) + "_" + std::to_string(row.finishstart) + "/";
+        text += std::to_string(row.missionID) + "_" + std::to_string(row.progress) + "/";
     return text;
 }
 

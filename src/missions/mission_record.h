@@ -10,7 +10,7 @@
 
 struct SavedMission {
     std::int32_t missionID = 0;
-    std::int32_t finishstart = 0;
+    std::int32_t progress = 0;
     bool operator==(const SavedMission&) const = default;
 };
 

@@ -78,7 +78,7 @@ void MissionSystem::RestoreOrPick() {
         if (missionRows.size() == kRows) break;
         const MissionItem* item = Configured(row.missionID);
         // A row the player can no longer do (a tool raised past it) makes room for a new pick.
-        if (item && MissionOfferable(Vars(), row.missionID)) AddRow(*item, row.finishstart);
+        if (item && MissionOfferable(Vars(), row.missionID)) AddRow(*item, row.progress);
     }
     while (missionRows.size() < kRows && OfferMissions()) {
     }
@@ -97,19 +97,19 @@ bool MissionSystem::OfferMissions() {
     return true;
 }
 
-void MissionSystem::AddRow(const MissionItem& item, std::int32_t finishstart) {
+void MissionSystem::AddRow(const MissionItem& item, std::int32_t progress) {
     engine::Transform* area = missionArea ? &missionArea->transform() : &transform();
     engine::GameObject* object = world().Instantiate(missionItem, area);
     auto* row = object->GetComponent<MissionConfigItem>();
     if (!row) {
-        engine::Log::Error("mission row template " + missionItem + " has no MessionConfigItem");
+        engine::Log::Error("mission row template " + missionItem + " has no MissionConfigItem");
         world().Destroy(object);
         return;
     }
     missionRows.push_back(row);
     row->SetConFig(Vars().isChinese ? item.missionInfoChinese : item.missionInfo, item.diamonds,
                    item.missionID, this);
-    row->Restore(finishstart);
+    row->Restore(progress);
 }
 
 void MissionSystem::RowCollected(MissionConfigItem& row) {
@@ -123,7 +123,7 @@ void MissionSystem::RowCollected(MissionConfigItem& row) {
 void MissionSystem::SaveMissions() const {
     std::vector<SavedMission> rows;
     for (const auto& row : missionRows) {
-        if (row) rows.push_back({row->missionID, row->finishstart});
+        if (row) rows.push_back({row->missionID, row->progress});
     }
     engine::Prefs::SetString(kSaveKey, FormatMissionRecord(rows));
 }

@@ -49,7 +49,7 @@ public:
 
 private:
     void RestoreOrPick();
-    void AddRow(const MissionItem& item, std::int32_t finishstart);
+    void AddRow(const MissionItem& item, std::int32_t progress);
     void Close();
 
     inline static engine::Ref<MissionSystem> registered;

@@ -19,7 +19,7 @@ constexpr int kSwingLayer = 1;
 
 void PlayerEvent::StayNpc(engine::GameObject& person) {
     if (!GameConfig::Get().playerBag.cudgel) return;
-    StartCoroutine(AttackfITime());
+    StartCoroutine(AttackSwing());
     if (std::find(peopleInReach.begin(), peopleInReach.end(), &person) == peopleInReach.end()) {
         peopleInReach.emplace_back(&person);
     }
@@ -29,7 +29,7 @@ void PlayerEvent::LeaveNpc(const engine::GameObject& person) {
     std::erase_if(peopleInReach, [&person](const auto& ref) { return ref.get() == &person; });
 }
 
-engine::Routine PlayerEvent::AttackfITime() {
+engine::Routine PlayerEvent::AttackSwing() {
     if (aTime) co_return;
     aTime = true;
     PlayerCtrl* ctrl = Ctrl();
@@ -40,7 +40,7 @@ engine::Routine PlayerEvent::AttackfITime() {
 }
 
 void PlayerEvent::AttackAnim() {
-    StartCoroutine(AttackfITime());
+    StartCoroutine(AttackSwing());
 }
 
 void PlayerEvent::AttackEvent() {

@@ -36,7 +36,7 @@ public:
     // selling area; each flies into `collison` and pays on arrival. One sale runs at a time.
     engine::Routine FurnitureSellAction(engine::Ref<engine::GameObject> target);
     // One swing: at most one starts every 0.3 s, however often it is asked for.
-    engine::Routine AttackfITime();
+    engine::Routine AttackSwing();
     void AttackAnim();
     // The moment the swing lands: everyone in reach takes the hit.
     void AttackEvent();

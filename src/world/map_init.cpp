@@ -21,7 +21,7 @@ std::string& MapInfo() {
 
 IslandTile& Controller(const GameObject& tile) {
     auto* ctrl = tile.GetComponent<IslandTile>();
-    if (!ctrl) throw std::logic_error("map tile " + tile.Name() + " has no IsLandCtrl");
+    if (!ctrl) throw std::logic_error("map tile " + tile.Name() + " has no IslandTile");
     return *ctrl;
 }
 

@@ -61,9 +61,9 @@ protected:
 void ExpectMarker(const GameObject* marker, const GameObject* player) {
     ASSERT_NE(marker, nullptr);
     EXPECT_FALSE(marker->ActiveSelf());
-    const GuideMarker* ding = marker->GetComponent<GuideMarker>();
-    ASSERT_NE(ding, nullptr);
-    EXPECT_EQ(ding->player.get(), player);
+    const GuideMarker* guide = marker->GetComponent<GuideMarker>();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->player.get(), player);
     const auto* trigger = marker->GetComponent<engine::Collider>();
     ASSERT_NE(trigger, nullptr);
     EXPECT_TRUE(trigger->isTrigger());
@@ -118,7 +118,7 @@ TEST_F(PlayerContractTest, ASwingOfTheBatLandsOneHitOnThePersonInReach) {
     GameObject* person = world.CreateObject("Person");
     auto* counter = person->AddComponent<HitCounter>();
     events->peopleInReach.emplace_back(person);
-    events->StartCoroutine(events->AttackfITime());
+    events->StartCoroutine(events->AttackSwing());
     for (int frame = 0; frame < 40; ++frame) {
         world.Step(1.0f / 60);
         if (frame == 3) {

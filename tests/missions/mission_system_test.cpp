@@ -104,10 +104,10 @@ TEST_F(MissionSystemTest, ProgressGoesToTheFirstRowAndStopsAtTheGoal) {
     Row(0).GetFinish();
     MissionSystem::Report(0, 612);
     MissionSystem::Report(99, 1);  // no row shows it
-    EXPECT_EQ(Row(0).finishstart, 500);
+    EXPECT_EQ(Row(0).progress, 500);
     EXPECT_EQ(Row(0).imgFileAmountText->text(), "500/500");
     EXPECT_TRUE(Row(0).getDiamondsBtn->interactable());  // at once, not at the next opening
-    EXPECT_EQ(Row(1).finishstart, 0);
+    EXPECT_EQ(Row(1).progress, 0);
 }
 
 TEST_F(MissionSystemTest, TheOfferFollowsLevelAndTools) {
@@ -187,12 +187,12 @@ TEST_F(MissionSystemTest, RowsAndProgressSurviveARestart) {
     for (std::size_t i = 0; i < 3; ++i)
         ids.push_back(Row(i).missionID);
     Row(0).AddFinishstart(1);
-    const std::int32_t progress = Row(0).finishstart;
+    const std::int32_t progress = Row(0).progress;
     Restart();
     ASSERT_EQ(panel->missionRows.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_EQ(Row(i).missionID, ids[i]);
-    EXPECT_EQ(Row(0).finishstart, progress);
+    EXPECT_EQ(Row(0).progress, progress);
 }
 
 TEST_F(MissionSystemTest, SavedRowsThatCannotBeDoneOrDoNotParseAreReplaced) {
@@ -207,7 +207,7 @@ TEST_F(MissionSystemTest, SavedRowsThatCannotBeDoneOrDoNotParseAreReplaced) {
         ASSERT_EQ(panel->missionRows.size(), 3u) << c.saved;
         if (c.keptFirst == 2) {
             EXPECT_EQ(Row(0).missionID, 0);
-            EXPECT_EQ(Row(0).finishstart, 20);
+            EXPECT_EQ(Row(0).progress, 20);
             EXPECT_EQ(Row(1).missionID, 1);
         }
         for (std::size_t i = 0; i < 3; ++i)

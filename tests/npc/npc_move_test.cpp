@@ -252,7 +252,7 @@ TEST_F(NPCMoveTest, TheFifthHitFellsItAndItGoesBackToThePoolTwoSecondsLater) {
     EXPECT_EQ(CoinCounter::Shown(), 10) << "a person with 10 left drops 2, not 4";
     EXPECT_EQ(person.enemyBehaviorType, Behavior::Dead);
     EXPECT_TRUE(person.GetComponent<engine::Animator>()->GetBool("Die"));
-    EXPECT_EQ(fallen->finishstart, 1);
+    EXPECT_EQ(fallen->progress, 1);
     EXPECT_FALSE(InReach(person));
     Run(0.6f);
     const Vector3 lying = person.transform().Position();
@@ -265,7 +265,7 @@ TEST_F(NPCMoveTest, TheFifthHitFellsItAndItGoesBackToThePoolTwoSecondsLater) {
     Run(0.3f);
     EXPECT_FALSE(person.gameObject().ActiveSelf());
     EXPECT_FALSE(InTileList(person));
-    EXPECT_EQ(fallen->finishstart, 1);
+    EXPECT_EQ(fallen->progress, 1);
 }
 
 TEST_F(NPCMoveTest, HigherBatLevelsKnockOutMoreCoinsPerBlow) {
