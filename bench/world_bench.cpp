@@ -31,11 +31,11 @@ constexpr std::size_t kCoins = 100;
 
 // The layout of a world where every sign of the plan was bought, in the plan's order.
 std::string FullLayoutRecord() {
-    std::string record = MapInit::EntryText({.IslandType = 2, .Islandpos = {}}) + "/";
+    std::string record = MapInit::EntryText({.IslandType = 2, .islandPos = {}}) + "/";
     std::size_t placed = 1;
     for (const PlanRow& row : ExpansionPlan()) {
         record += MapInit::EntryText(
-                      {.IslandType = IslandTypeForCount(placed++), .Islandpos = row.cell}) +
+                      {.IslandType = IslandTypeForCount(placed++), .islandPos = row.cell}) +
                   "/";
     }
     return record;

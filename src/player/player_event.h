@@ -2,7 +2,7 @@
 // by its tag and name and handled row by row (enter, stay once per physics step, leave). It also
 // runs the player's timed routines: the paying-coin stream at a sign, the attack swing and its
 // hit, and the guide arrow that leads to a target and hands over to the guide marker;
-// jia_ju_sell.cpp sells furniture at the store.
+// furniture_sell.cpp sells furniture at the store.
 #pragma once
 
 #include <vector>

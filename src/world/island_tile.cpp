@@ -99,39 +99,39 @@ void IslandTile::OnEnterSign(engine::GameObject& sign) {
     const std::optional<int> price = sign_parts::ReadPrice(sign);
     signPriced_ = price.has_value() && !SellsPlacedCell(sign);
     if (!signPriced_) return;
-    SignTime = *price;
-    SignFile = *price;
+    signRemainder = *price;
+    signPrice = *price;
 }
 
 void IslandTile::OnEnterStay(engine::GameObject& sign) {
     if (!signPriced_) return;
     const std::int32_t coins = GameManager::Instance()->GetCoin();
     if (coins <= 0) return;
-    if (lessTurns >= SignTime) lessTurns = SignTime;
-    std::int32_t payment = lessTurns;
-    if (lessTurns >= coins) {
+    if (paymentStep >= signRemainder) paymentStep = signRemainder;
+    std::int32_t payment = paymentStep;
+    if (paymentStep >= coins) {
         payment = coins;
-        lessTurns = coins;
+        paymentStep = coins;
     }
-    SignTime -= payment;
+    signRemainder -= payment;
     EventCenter::Broadcast(EventType::CoinChange, int{-payment});
-    sign_parts::SetFill(sign, static_cast<float>(SignTime) / static_cast<float>(SignFile));
-    SetSignPrice(sign, SignTime);
-    if (SignTime <= 0) {
+    sign_parts::SetFill(sign, static_cast<float>(signRemainder) / static_cast<float>(signPrice));
+    SetSignPrice(sign, signRemainder);
+    if (signRemainder <= 0) {
         // Bought: later stays of this visit must not buy the cell a second time.
         signPriced_ = false;
         sign.SetActive(false);
         PlaceNeighbour(sign);
         MissionSystem::Report(kBuyTileMission, 1);
     }
-    lessTurns = SaturatingAdd(lessTurns, SignFile > 1000 ? 5 : 1);
+    paymentStep = SaturatingAdd(paymentStep, signPrice > 1000 ? 5 : 1);
     SaveSignPrices(Editor().mapPos);
 }
 
 void IslandTile::OnExitSign(engine::GameObject& sign) {
     signPriced_ = false;
     sign_parts::SetFill(sign, 1);
-    SignTime = 1;
+    signRemainder = 1;
 }
 
 // A sign shown towards a tile already placed (only a hand-edited layout can show one) takes no

@@ -26,12 +26,12 @@ public:
     // The people taken from the pool and not yet handed back.
     std::vector<engine::Ref<engine::GameObject>> spawnedPeople;
     // Unpaid remainder of the sign being paid, and its price when the player stepped onto it.
-    std::int32_t SignTime = 1;
-    std::int32_t SignFile = 1;
+    std::int32_t signRemainder = 1;
+    std::int32_t signPrice = 1;
     // Restored from the layout record; such a tile does not start the expansion plan.
     bool restoredFromLayout = false;
     // Coins per payment step: grows after every step, capped by the remainder and the coins.
-    std::int32_t lessTurns = 2;
+    std::int32_t paymentStep = 2;
     // The player is on the tile; the people top-up runs while it is set.
     bool keepingPeople = false;
 

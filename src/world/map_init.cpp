@@ -62,7 +62,7 @@ void MapInit::ApplyTileChange() {
         GameObject& tile = Tile(i);
         Map map;
         map.IslandType = Controller(tile).islandType;
-        map.Islandpos = tile.transform().Position();
+        map.islandPos = tile.transform().Position();
         std::array<bool*, 4> signs = Signs(map);
         for (std::size_t k = 0; k < signs.size(); ++k)
             *signs[k] = SignShown(tile, kSignNames[k]);
@@ -103,12 +103,12 @@ std::string MapInit::StartLoadMap() {
         }
         const std::string* name = TemplateFor(map->IslandType);
         if (!name) return where + "no tile template for type " + std::to_string(map->IslandType);
-        if (Occupied(map->Islandpos)) {
-            return where + "a tile already stands at " + PositionText(map->Islandpos);
+        if (Occupied(map->islandPos)) {
+            return where + "a tile already stands at " + PositionText(map->islandPos);
         }
         GameObject* tile = world().Instantiate(*name, &transform());
         Controller(*tile).restoredFromLayout = true;
-        tile->transform().SetPosition(map->Islandpos);
+        tile->transform().SetPosition(map->islandPos);
         ApplySigns(*tile, *map);
     }
     if (!pieces.back().empty()) return "the last entry is not closed by \"/\"";

@@ -20,7 +20,7 @@ public:
     static constexpr std::size_t kEntryFields = 6;
     struct Map {
         std::int32_t IslandType = 0;
-        engine::Vector3 Islandpos;
+        engine::Vector3 islandPos;
         bool leftSign = false;
         bool rightSign = false;
         bool upSign = false;

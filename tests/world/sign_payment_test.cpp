@@ -53,7 +53,7 @@ TEST_F(SignPaymentTest, StepsGrowByFiveOnSignsAboveOneThousandAndNeverTakeMoreTh
     GameManager& gm = Load();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.price);
-        Ctrl(1).lessTurns = 2;
+        Ctrl(1).paymentStep = 2;
         gm.CoinChange(c.coins - gm.GetCoin());
         engine::GameObject& sign = Sign(1, "Left");
         sign.SetActive(true);
@@ -80,7 +80,7 @@ TEST_F(SignPaymentTest, ARemainderStaysOnTheSignAndIsAllThatIsChargedOnReturn) {
     gm.CoinChange(1000);
     const std::vector<int> again = Pay(1, "Down");
     EXPECT_EQ(std::accumulate(again.begin(), again.end(), 0), 50);
-    EXPECT_EQ(Ctrl(1).SignFile, 50);
+    EXPECT_EQ(Ctrl(1).signPrice, 50);
     EXPECT_EQ(gm.GetCoin(), 950);
     EXPECT_EQ(TileCount(), 2);
 }
@@ -152,7 +152,7 @@ TEST_F(SignPaymentTest, ThePlayersSignRowsPayOnlyWhileTheGameIsNotPaused) {
 
     events->OnTriggerEnter(*area);
     EXPECT_TRUE(events->moneyCost);
-    EXPECT_EQ(Ctrl(1).SignFile, 100);
+    EXPECT_EQ(Ctrl(1).signPrice, 100);
     gm.isGamePause = true;
     for (int i = 0; i < 5; ++i)
         events->OnTriggerStay(*area);
