@@ -2,12 +2,14 @@
 // rows and the paying-coin stream.
 #include "player/player_event.h"
 
+#include "core/hud_events.h"
 #include "core/scene_item_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
 #include "player/player_ctrl.h"
+#include "ui/ui_texts.h"
 #include "world/island_tile.h"
 
 namespace {
@@ -83,8 +85,9 @@ void PlayerEvent::ExitSign(engine::GameObject& sign) {
 engine::Routine PlayerEvent::MoneyCostAction(engine::Ref<engine::GameObject> target) {
     while (true) {
         const GameManager* manager = GameManager::ExistingInstance();
-        if (!moneyCost || !target || !target->ActiveInHierarchy() || !manager ||
-            manager->GetCoin() <= 0) {
+        if (!moneyCost || !target || !target->ActiveInHierarchy() || !manager) co_return;
+        if (manager->GetCoin() <= 0) {
+            hud::DownTips(Say("Not enough coins", "金币不足"));
             co_return;
         }
         ThrowCoinAt(*target);

@@ -1,6 +1,6 @@
 // The enter and leave rows of buildings, cars, the nightclub and the boards: each checks the
 // tools, their levels on the tile and the player's level, then messages the building, starts
-// the interaction or shows the HUD's tip for what is missing.
+// the interaction or shows the HUD's tip for what is missing, said in words once per visit.
 #include <string>
 
 #include "core/game_config.h"
@@ -15,6 +15,7 @@
 #include "player/tool_gates.h"
 #include "ui/main_ui.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_texts.h"
 #include "world/island_tile.h"
 
 namespace {
@@ -56,19 +57,35 @@ void Tip(const std::string& icon, std::string text) {
     hud::DownIconTips(true, Icon{icon}, std::move(text));
 }
 
+// The tip of a missing tool: its icon, and the words at the bottom of the screen.
+void NeedsTool(const std::string& icon, const char* english, const char* chinese) {
+    Tip(icon, "");
+    hud::DownTips(Say(english, chinese));
+}
+
+// The tip of a board below its level: the lock with the level, and what to do.
+void NeedsLevel(int level) {
+    const std::string number = std::to_string(level);
+    Tip("panel_lock", Say("Level ", "等级 ") + number);
+    hud::DownTips(Say("Reach level ", "达到等级 ") + number);
+}
+
 // What a tool row checks: whether the tool is owned and its level, and the icon of its tips.
 struct ToolCheck {
     GatedTool tool;
     bool PlayerBag::*owned;
     std::int32_t PlayerBag::*level;
     std::string PublicResSprite::*icon;
+    const char* needsEnglish;
+    const char* needsChinese;
 };
-constexpr ToolCheck kCrowbar{GatedTool::Crowbar, &PlayerBag::crowbar, &PlayerBag::crowbarLV,
-                             &PublicResSprite::crowbar};
-constexpr ToolCheck kCarKey{GatedTool::CarKey, &PlayerBag::carKey, &PlayerBag::carKeyLV,
-                            &PublicResSprite::carKey};
-constexpr ToolCheck kBoxingGlove{GatedTool::BoxingGlove, &PlayerBag::boxingGlove,
-                                 &PlayerBag::boxingGloveLV, &PublicResSprite::boxingGlove};
+constexpr ToolCheck kCrowbar{GatedTool::Crowbar,        &PlayerBag::crowbar, &PlayerBag::crowbarLV,
+                             &PublicResSprite::crowbar, "Needs the crowbar", "需要撬棍"};
+constexpr ToolCheck kCarKey{GatedTool::CarKey,        &PlayerBag::carKey,  &PlayerBag::carKeyLV,
+                            &PublicResSprite::carKey, "Needs the car key", "需要开车锁能力"};
+constexpr ToolCheck kBoxingGlove{GatedTool::BoxingGlove,    &PlayerBag::boxingGlove,
+                                 &PlayerBag::boxingGloveLV, &PublicResSprite::boxingGlove,
+                                 "Needs the boxing glove",  "需要开锁器"};
 
 // Whether the tool opens the target on the tile `levels` above the trigger; when it does not,
 // the tip says what is missing: the tool itself, or the level the tile asks for.
@@ -76,7 +93,7 @@ bool ToolOpens(const engine::GameObject& trigger, int levels, const ToolCheck& c
     const PlayerBag& bag = Vars().playerBag;
     const std::string& icon = Vars().publicResSprite.*check.icon;
     if (!(bag.*check.owned)) {
-        Tip(icon, "");
+        NeedsTool(icon, check.needsEnglish, check.needsChinese);
         return false;
     }
     const engine::GameObject* tile = Ancestor(trigger, levels);
@@ -148,7 +165,7 @@ void PlayerEvent::EnterRobHouse(engine::GameObject& trigger) {
             Send(ParentOf(trigger), "PlayerEnterDoor");
             SetAnimateEvent(6);
         } else {
-            Tip(Vars().publicResSprite.pistol, "");
+            NeedsTool(Vars().publicResSprite.pistol, "Needs the pistol", "需要枪");
         }
     }
     if (name == "ExcitDoor") Send(ParentOf(trigger), "PlayerExcitDoor");
@@ -197,14 +214,14 @@ void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
     const std::int32_t lv = Vars().playerAttributes.lv;
     if (trigger.Name() == "ReinforcedBoard") {
         if (lv < kToolPanelRank) {
-            Tip("", "Rank 3");
+            NeedsLevel(kToolPanelRank);
         } else {
             OpenPanel(&MainUI::ToolBoardPanel, &MainUI::ToolBoardPanelShow, "tool panel");
         }
     }
     if (trigger.Name() == "DressBoard") {
         if (lv < kDressUpRank) {
-            Tip("", "Rank 5");
+            NeedsLevel(kDressUpRank);
         } else {
             OpenPanel(&MainUI::dressUpPanel, &MainUI::DressUpShow, "dress-up panel");
         }
@@ -214,7 +231,8 @@ void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
 void PlayerEvent::ExitRows(engine::GameObject& trigger) {
     const std::string& name = trigger.Name();
     const bool houseDoor =
-        name == "HosePos" && (trigger.CompareTag("PopHouse") || trigger.CompareTag("PopStore"));
+        (name == "HosePos" && (trigger.CompareTag("PopHouse") || trigger.CompareTag("PopStore"))) ||
+        (name == "HosePosEnter" && trigger.CompareTag("RobHouse"));
     if (trigger.CompareTag("Pop") || houseDoor) HideTips();
     if (trigger.CompareTag("PopStore") && name == "SellArea") sellingFurniture = false;
     const std::int32_t lv = Vars().playerAttributes.lv;

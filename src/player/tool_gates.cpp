@@ -3,23 +3,26 @@
 
 #include <array>
 
+#include "core/game_config.h"
+
 namespace {
 
 struct Gate {
-    const char* tipName;
+    const char* english;
+    const char* chinese;
     std::array<std::int32_t, 3> levels;
 };
 
 constexpr Gate GateOf(GatedTool tool) {
     switch (tool) {
         case GatedTool::Crowbar:
-            return {"CrowbarLV ", {5, 8, 10}};
+            return {"Crowbar level ", "撬棍等级 ", {5, 8, 10}};
         case GatedTool::CarKey:
-            return {"CarKeyLV ", {5, 8, 10}};
+            return {"Car key level ", "开车锁能力等级 ", {5, 8, 10}};
         case GatedTool::BoxingGlove:
-            return {"BoxingGloveLV ", {5, 7, 10}};
+            return {"Boxing glove level ", "开锁器等级 ", {5, 7, 10}};
     }
-    return {"", {0, 0, 0}};
+    return {"", "", {0, 0, 0}};
 }
 
 // Which of the three bands the tile falls in; nullopt for the tiles near the start.
@@ -32,6 +35,11 @@ std::optional<std::size_t> BandOf(std::int32_t tileNumber) {
 
 }  // namespace
 
+std::string ToolGateTipName(GatedTool tool) {
+    const Gate gate = GateOf(tool);
+    return GameConfig::Get().isChinese ? gate.chinese : gate.english;
+}
+
 std::optional<std::string> ToolGateTip(GatedTool tool, std::int32_t toolLevel,
                                        std::int32_t tileNumber) {
     const std::optional<std::size_t> band = BandOf(tileNumber);
@@ -39,5 +47,5 @@ std::optional<std::string> ToolGateTip(GatedTool tool, std::int32_t toolLevel,
     const Gate gate = GateOf(tool);
     const std::int32_t needed = gate.levels[*band];
     if (toolLevel >= needed) return std::nullopt;
-    return gate.tipName + std::to_string(needed);
+    return ToolGateTipName(tool) + std::to_string(needed);
 }

@@ -8,6 +8,10 @@
 
 enum class GatedTool { Crowbar, CarKey, BoxingGlove };
 
+// The words of the tool's level tip before the level, in the language of the run
+// ("Crowbar level ").
+std::string ToolGateTipName(GatedTool tool);
+
 // The level tip to show when the tool's level does not open a target on the tile; nullopt when
 // it does.
 std::optional<std::string> ToolGateTip(GatedTool tool, std::int32_t toolLevel,

@@ -137,7 +137,7 @@ void ToolPanel::FillRow(std::size_t row) {
     }
     if (auto* fill = Part<engine::Image>(*object, "UnLocak/File"))
         fill->SetFillAmount(static_cast<float>(view.level) / kTopLevel);
-    SetText(*object, "UnLocak/Lv", "Level " + std::to_string(view.level));
+    SetText(*object, "UnLocak/Lv", (Chinese() ? "等级 " : "Level ") + std::to_string(view.level));
     // A row at the top sells nothing, so it shows no price to pay.
     SetText(*object, "UnLocak/UpOnBtn/Text",
             top ? (Chinese() ? "满级" : "MAX") : "＄" + std::to_string(view.cost));

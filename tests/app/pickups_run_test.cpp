@@ -49,7 +49,7 @@ TEST_F(PickupsRunTest, TheBatOnTheStartTileIsShownTakenSavedAndKeptAfterARestart
     EXPECT_FALSE(taken.state["paused"]);
     EXPECT_TRUE(taken.state["camera"]["follow"]);
     EXPECT_TRUE(taken.state["tools"]["cudgel"]);
-    EXPECT_EQ(taken.state["hudEvents"]["propTips"]["title"], "NEW TOOL UNLOCKED! ");
+    EXPECT_EQ(taken.state["hudEvents"]["propTips"]["title"], "NEW TOOL!");
     EXPECT_EQ(taken.state["pickups"][0]["taken"], true);
 
     // The bat is held from the start; nothing is shown and nothing pauses.

@@ -61,6 +61,9 @@ protected:
             DownIconTipsCallBack([this](bool show, Icon icon, std::string t) {
                 hud.push_back(show ? "tip(" + icon.sprite + "," + t + ")" : std::string("hideTip"));
             }));
+        EventCenter::AddListener(EventType::DownTips, DownTipsCallBack([this](std::string t) {
+                                     said.push_back(std::move(t));
+                                 }));
         EventCenter::AddListener(EventType::DownIcon,
                                  DownIconCallBack([this](bool, bool, Icon, bool, HudAction) {
                                      hud.push_back("hideIcon");
@@ -100,4 +103,6 @@ protected:
     PlayerEvent* events = nullptr;
     Records records;
     Records hud;
+    // The bottom tips, in words.
+    Records said;
 };

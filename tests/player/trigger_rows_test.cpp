@@ -54,26 +54,28 @@ TEST_F(TriggerRowsTest, ToolsAndTheirLevelsByTileNumberGateTheCarAndTheHouse) {
     const Case cases[] = {
         {Target::Trunk, {false, 10}, 3, nullptr, "tip(icon_crowbar,)"},
         {Target::Trunk, {true, 1}, 5, "Car:PlayerArrive(CarBehindBox)", nullptr},
-        {Target::Trunk, {true, 4}, 6, nullptr, "tip(icon_crowbar,CrowbarLV 5)"},
+        {Target::Trunk, {true, 4}, 6, nullptr, "tip(icon_crowbar,Crowbar level 5)"},
         {Target::Trunk, {true, 5}, 11, "Car:PlayerArrive(CarBehindBox)", nullptr},
-        {Target::Trunk, {true, 5}, 12, nullptr, "tip(icon_crowbar,CrowbarLV 8)"},
+        {Target::Trunk, {true, 5}, 12, nullptr, "tip(icon_crowbar,Crowbar level 8)"},
         {Target::Trunk, {true, 8}, 15, "Car:PlayerArrive(CarBehindBox)", nullptr},
-        {Target::Trunk, {true, 9}, 16, nullptr, "tip(icon_crowbar,CrowbarLV 10)"},
+        {Target::Trunk, {true, 9}, 16, nullptr, "tip(icon_crowbar,Crowbar level 10)"},
         {Target::Trunk, {true, 10}, 27, "Car:PlayerArrive(CarBehindBox)", nullptr},
         {Target::Door, {false, 10}, 1, nullptr, "tip(icon_carKey,)"},
         {Target::Door, {true, 1}, 5, "Car:PlayerDrive(CarDrive)", nullptr},
-        {Target::Door, {true, 4}, 11, nullptr, "tip(icon_carKey,CarKeyLV 5)"},
-        {Target::Door, {true, 7}, 12, nullptr, "tip(icon_carKey,CarKeyLV 8)"},
-        {Target::Door, {true, 9}, 16, nullptr, "tip(icon_carKey,CarKeyLV 10)"},
+        {Target::Door, {true, 4}, 11, nullptr, "tip(icon_carKey,Car key level 5)"},
+        {Target::Door, {true, 7}, 12, nullptr, "tip(icon_carKey,Car key level 8)"},
+        {Target::Door, {true, 9}, 16, nullptr, "tip(icon_carKey,Car key level 10)"},
         {Target::Door, {true, 10}, 16, "Car:PlayerDrive(CarDrive)", nullptr},
         {Target::House, {false, 10}, 4, nullptr, "tip(icon_boxingGlove,)"},
         {Target::House, {true, 1}, 4, "House:PlayerArrive(HosePos)", nullptr},
-        {Target::House, {true, 4}, 6, nullptr, "tip(icon_boxingGlove,BoxingGloveLV 5)"},
-        {Target::House, {true, 6}, 12, nullptr, "tip(icon_boxingGlove,BoxingGloveLV 7)"},
+        {Target::House, {true, 4}, 6, nullptr, "tip(icon_boxingGlove,Boxing glove level 5)"},
+        {Target::House, {true, 6}, 12, nullptr, "tip(icon_boxingGlove,Boxing glove level 7)"},
         {Target::House, {true, 7}, 15, "House:PlayerArrive(HosePos)", nullptr},
-        {Target::House, {true, 7}, 16, nullptr, "tip(icon_boxingGlove,BoxingGloveLV 10)"},
+        {Target::House, {true, 7}, 16, nullptr, "tip(icon_boxingGlove,Boxing glove level 10)"},
     };
     const int kAnimateEvent[] = {2, 3, 3};
+    const char* const kNeeds[] = {"Needs the crowbar", "Needs the car key",
+                                  "Needs the boxing glove"};
     for (const Case& c : cases) {
         BuildTile(c.tile);
         PlayerBag& bag = Vars().playerBag;
@@ -85,6 +87,7 @@ TEST_F(TriggerRowsTest, ToolsAndTheirLevelsByTileNumberGateTheCarAndTheHouse) {
         animator->SetInteger("AnimateEvent", 0);
         records.clear();
         hud.clear();
+        said.clear();
         engine::Collider& trigger = *(c.target == Target::Trunk  ? trunk
                                       : c.target == Target::Door ? door
                                                                  : housePos);
@@ -95,6 +98,8 @@ TEST_F(TriggerRowsTest, ToolsAndTheirLevelsByTileNumberGateTheCarAndTheHouse) {
                                   std::to_string(c.bag.level);
         EXPECT_EQ(records, c.message ? Records{c.message} : Records{}) << where;
         EXPECT_EQ(hud, c.tip ? Records{c.tip} : Records{}) << where;
+        EXPECT_EQ(said, c.bag.owned ? Records{} : Records{kNeeds[static_cast<int>(c.target)]})
+            << where;
         EXPECT_EQ(manager->isGamePause, c.message != nullptr) << where;
         EXPECT_EQ(manager->popTrans.get(), c.message ? &trigger.gameObject() : nullptr) << where;
         EXPECT_EQ(animator->GetInteger("AnimateEvent"),
@@ -144,7 +149,12 @@ TEST_F(TriggerRowsTest, ThePistolDoorSetsTheBreakInPoseOrShowsThePistolsIcon) {
     engine::Collider& trigger = Trigger(Building("RobHouse"), "RobHouse", "HosePosEnter");
     events->OnTriggerEnter(trigger);
     EXPECT_EQ(hud, Records{"tip(icon_hut,)"});
+    EXPECT_EQ(said, Records{"Needs the pistol"});
     EXPECT_TRUE(records.empty());
+    // Leaving the door takes its tip away, so the icon cannot stay on the screen.
+    hud.clear();
+    events->OnTriggerExit(trigger);
+    EXPECT_EQ(hud, (Records{"hideIcon", "hideTip"}));
 
     Vars().playerBag.pistol = true;
     events->OnTriggerEnter(trigger);
@@ -189,22 +199,25 @@ TEST_F(TriggerRowsTest, BoardsAskForTheirRankThenPauseAndOpenTheirPanel) {
         const char* board;
         int lv;
         const char* tip;
+        const char* said;
         GameObject* panel;
     };
     const Case cases[] = {
-        {"ReinforcedBoard", 2, "tip(,Rank 3)", nullptr},
-        {"ReinforcedBoard", 3, nullptr, mainUI->ToolBoardPanel.get()},
-        {"DressBoard", 4, "tip(,Rank 5)", nullptr},
-        {"DressBoard", 5, nullptr, mainUI->dressUpPanel.get()},
+        {"ReinforcedBoard", 2, "tip(panel_lock,Level 3)", "Reach level 3", nullptr},
+        {"ReinforcedBoard", 3, nullptr, nullptr, mainUI->ToolBoardPanel.get()},
+        {"DressBoard", 4, "tip(panel_lock,Level 5)", "Reach level 5", nullptr},
+        {"DressBoard", 5, nullptr, nullptr, mainUI->dressUpPanel.get()},
     };
     for (const Case& c : cases) {
         Vars().playerAttributes.lv = c.lv;
         manager->isGamePause = false;
         hud.clear();
+        said.clear();
         mainUI->ToolBoardPanel->SetActive(false);
         mainUI->dressUpPanel->SetActive(false);
         events->OnTriggerEnter(Trigger(nullptr, "Untagged", c.board));
         EXPECT_EQ(hud, c.tip ? Records{c.tip} : Records{}) << c.board << " " << c.lv;
+        EXPECT_EQ(said, c.said ? Records{c.said} : Records{}) << c.board << " " << c.lv;
         if (c.panel) {
             EXPECT_TRUE(c.panel->ActiveSelf()) << c.board << " " << c.lv;
         }

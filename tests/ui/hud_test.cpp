@@ -125,7 +125,7 @@ TEST_F(HudTest, ClickCircleFillsRunsItsActionAndUnpauses) {
     int runs = 0;
     manager->isGamePause = true;
     hud::ClickProp(HudAction([&] { ++runs; }));
-    EXPECT_EQ(Text(hud->clickProp.get(), "Text")->text(), "Click to accelerate");
+    EXPECT_EQ(Text(hud->clickProp.get(), "Text")->text(), "Tap to speed up");
     RunCircle(4.9f);
     EXPECT_EQ(runs, 0);
     RunCircle(0.3f);

@@ -2,27 +2,34 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
+
+#include "player/tool_gates.h"
 
 namespace app::autoplay {
 namespace {
 
 struct ToolRow {
-    // The level tip of the targets that ask for the tool, before the level.
-    std::string_view tip;
+    // The tool whose level tip the targets show; none for the tools no target asks a level of.
+    std::optional<GatedTool> gated;
     // The tool panel's price of level L + 1 is L times this plus 100.
     std::int32_t priceStep;
 };
 
-constexpr ToolRow kRows[kToolRows] = {
-    {"CrowbarLV ", 400}, {"BoxingGloveLV ", 500}, {"", 600}, {"CarKeyLV ", 600}, {"", 600}};
+constexpr ToolRow kRows[kToolRows] = {{GatedTool::Crowbar, 400},
+                                      {GatedTool::BoxingGlove, 500},
+                                      {std::nullopt, 600},
+                                      {GatedTool::CarKey, 600},
+                                      {std::nullopt, 600}};
 
 // Two keys name the same target when they stand this close.
 constexpr float kSameKey = 0.05f;
 
 std::optional<Upgrade> Needs(std::string_view tip) {
     for (std::size_t row = 0; row < kToolRows; ++row) {
-        const std::string_view prefix = kRows[row].tip;
-        if (prefix.empty() || !tip.starts_with(prefix)) continue;
+        if (!kRows[row].gated) continue;
+        const std::string prefix = ToolGateTipName(*kRows[row].gated);
+        if (!tip.starts_with(prefix)) continue;
         const std::string_view number = tip.substr(prefix.size());
         std::int32_t level = 0;
         const auto [end, error] =
