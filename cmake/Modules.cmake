@@ -52,6 +52,9 @@ function(_isleheist_check_deps name linkable)
         if(NOT dep IN_LIST candidates)
             list(JOIN linkable " or " kinds)
             list(JOIN candidates " " known)
+            if(NOT known)
+                set(known "none")
+            endif()
             message(FATAL_ERROR "${name} names ${dep} in DEPS, which is no ${kinds} module "
                     "declared before it: a module may only link the modules declared before it "
                     "(so far: ${known})")
