@@ -93,7 +93,6 @@ public:
     void Step(float dt);
     // Leaving the game: disables and destroys every object of every scene.
     void Shutdown();
-    bool InFrame() const { return inFrame_; }
 
     Clock& clock() { return clock_; }
     RoutineScheduler& routines() { return routines_; }
