@@ -131,6 +131,8 @@ private:
                               const std::pair<Vector3, Quaternion>* pose);
     void RunCreationSteps(GameObject& root);
     void SetHierarchyFlags(GameObject& object, bool active, std::vector<GameObject*>& flipped);
+    template <class F>
+    void ForEachComponent(GameObject& object, F&& f);
     void WakeObject(GameObject& object);
     void SleepObject(GameObject& object);
     void EnableComponent(Component& c);
