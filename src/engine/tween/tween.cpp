@@ -43,11 +43,6 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     return *this;
 }
 
-Tween& Tween::SetDelay(float seconds) {
-    delay_ = seconds;
-    return *this;
-}
-
 Tween& Tween::SetRelative(bool relative) {
     relative_ = relative;
     return *this;
@@ -71,7 +66,7 @@ bool Tween::Advance(float dt) {
     }
     if (paused_) return true;
     elapsed_ += dt;
-    double t = elapsed_ - delay_;
+    double t = elapsed_;
     if (t < 0) return true;
     if (!started_) {
         started_ = true;

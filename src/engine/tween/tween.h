@@ -47,7 +47,6 @@ public:
 
     Tween& SetEase(Ease ease);
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
-    Tween& SetDelay(float seconds);
     // The end value becomes start + the given value.
     Tween& SetRelative(bool relative = true);
     Tween& OnComplete(std::function<void()> callback);
@@ -75,7 +74,6 @@ private:
     Ref<GameObject> target_;
     float duration_;
     double perRun_;  // 1 / duration, so a frame multiplies instead of dividing
-    float delay_ = 0;
     Ease ease_ = Ease::OutQuad;
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
