@@ -57,7 +57,7 @@ public:
     // every frame of a tween: started, inside a run, with nothing to call back.
     bool Advance(float dt) {
         if (running_ && target_) {
-            const double t = elapsed_ + dt - delay_;
+            const double t = elapsed_ + dt;
             if (t >= 0 && t < end_) {
                 const double runs = t * perRun_;
                 const int run = static_cast<int>(runs);  // never negative: truncating floors
