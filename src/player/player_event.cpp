@@ -53,6 +53,7 @@ void PlayerEvent::OnTriggerStay(engine::Collider& other) {
     engine::GameObject& trigger = other.gameObject();
     if (trigger.CompareTag("SignArea")) StaySign(trigger);
     if (trigger.CompareTag("Npc")) StayNpc(trigger);
+    StayBoards(trigger);
     if (trigger.CompareTag("PopYeZongHui") && trigger.Name() == "GetMoneyBox") {
         if (engine::Transform* parent = trigger.transform().Parent()) {
             parent->gameObject().SendMessage("GetMoneyStay");

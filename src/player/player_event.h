@@ -61,6 +61,8 @@ private:
     void StartSelling(const engine::GameObject& area);
     void EnterNightclub(engine::GameObject& trigger);
     void EnterBoards(engine::GameObject& trigger);
+    // A board entered below its level opens once the level is reached on it.
+    void StayBoards(engine::GameObject& trigger);
     void ExitRows(engine::GameObject& trigger);
 
     void StayNpc(engine::GameObject& person);
@@ -72,6 +74,9 @@ private:
     void SnapAndFace(const engine::GameObject& trigger);
     void SetAnimateEvent(int value);
     PlayerCtrl* Ctrl() const;
+
+    // The board the player stands on below its level, this visit.
+    engine::Ref<engine::GameObject> boardBelowLevel_;
     // False when no furniture template can be shown.
     bool SellPiece(engine::Vector3 dropPoint);
 

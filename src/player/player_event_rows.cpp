@@ -85,7 +85,7 @@ constexpr ToolCheck kCarKey{GatedTool::CarKey,        &PlayerBag::carKey,  &Play
                             &PublicResSprite::carKey, "Needs the car key", "需要开车锁能力"};
 constexpr ToolCheck kBoxingGlove{GatedTool::BoxingGlove,    &PlayerBag::boxingGlove,
                                  &PlayerBag::boxingGloveLV, &PublicResSprite::boxingGlove,
-                                 "Needs the boxing glove",  "需要开锁器"};
+                                 "Needs the glove",         "需要开锁器"};
 
 // Whether the tool opens the target on the tile `levels` above the trigger; when it does not,
 // the tip says what is missing: the tool itself, or the level the tile asks for.
@@ -215,6 +215,7 @@ void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
     if (trigger.Name() == "ReinforcedBoard") {
         if (lv < kToolPanelRank) {
             NeedsLevel(kToolPanelRank);
+            boardBelowLevel_ = &trigger;
         } else {
             OpenPanel(&MainUI::ToolBoardPanel, &MainUI::ToolBoardPanelShow, "tool panel");
         }
@@ -222,13 +223,24 @@ void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
     if (trigger.Name() == "DressBoard") {
         if (lv < kDressUpRank) {
             NeedsLevel(kDressUpRank);
+            boardBelowLevel_ = &trigger;
         } else {
             OpenPanel(&MainUI::dressUpPanel, &MainUI::DressUpShow, "dress-up panel");
         }
     }
 }
 
+void PlayerEvent::StayBoards(engine::GameObject& trigger) {
+    if (boardBelowLevel_.get() != &trigger) return;
+    const int rank = trigger.Name() == "ReinforcedBoard" ? kToolPanelRank : kDressUpRank;
+    if (Vars().playerAttributes.lv < rank) return;
+    boardBelowLevel_ = nullptr;
+    HideTips();
+    EnterBoards(trigger);
+}
+
 void PlayerEvent::ExitRows(engine::GameObject& trigger) {
+    if (boardBelowLevel_.get() == &trigger) boardBelowLevel_ = nullptr;
     const std::string& name = trigger.Name();
     const bool houseDoor =
         (name == "HosePos" && (trigger.CompareTag("PopHouse") || trigger.CompareTag("PopStore"))) ||

@@ -20,7 +20,7 @@ constexpr Gate GateOf(GatedTool tool) {
         case GatedTool::CarKey:
             return {"Car key level ", "开车锁能力等级 ", {5, 8, 10}};
         case GatedTool::BoxingGlove:
-            return {"Boxing glove level ", "开锁器等级 ", {5, 7, 10}};
+            return {"Glove level ", "开锁器等级 ", {5, 7, 10}};
     }
     return {"", "", {0, 0, 0}};
 }
@@ -35,9 +35,9 @@ std::optional<std::size_t> BandOf(std::int32_t tileNumber) {
 
 }  // namespace
 
-std::string ToolGateTipName(GatedTool tool) {
+std::string ToolGateTipName(GatedTool tool, bool chinese) {
     const Gate gate = GateOf(tool);
-    return GameConfig::Get().isChinese ? gate.chinese : gate.english;
+    return chinese ? gate.chinese : gate.english;
 }
 
 std::optional<std::string> ToolGateTip(GatedTool tool, std::int32_t toolLevel,
@@ -47,5 +47,5 @@ std::optional<std::string> ToolGateTip(GatedTool tool, std::int32_t toolLevel,
     const Gate gate = GateOf(tool);
     const std::int32_t needed = gate.levels[*band];
     if (toolLevel >= needed) return std::nullopt;
-    return ToolGateTipName(tool) + std::to_string(needed);
+    return ToolGateTipName(tool, GameConfig::Get().isChinese) + std::to_string(needed);
 }

@@ -8,9 +8,8 @@
 
 enum class GatedTool { Crowbar, CarKey, BoxingGlove };
 
-// The words of the tool's level tip before the level, in the language of the run
-// ("Crowbar level ").
-std::string ToolGateTipName(GatedTool tool);
+// The words of the tool's level tip before the level ("Crowbar level "), in English or Chinese.
+std::string ToolGateTipName(GatedTool tool, bool chinese);
 
 // The level tip to show when the tool's level does not open a target on the tile; nullopt when
 // it does.

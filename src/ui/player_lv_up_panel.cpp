@@ -3,6 +3,8 @@
 // seconds for the player), so every one of them pays double.
 #include "ui/player_lv_up_panel.h"
 
+#include <string>
+
 #include "core/audio_manager.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
@@ -31,6 +33,7 @@ void Press(engine::Button* button) {
 void PlayerLvUpPanel::OnEnable() {
     ModalPanel::OnEnable();
     GameManager::SetPause(true);
+    if (levelText) levelText->SetText(std::to_string(GameConfig::Get().playerAttributes.lv));
 }
 
 void PlayerLvUpPanel::Start() {

@@ -90,6 +90,9 @@ void ToolPanel::Start() {
 
 void ToolPanel::OnEnable() {
     StagedPanel::OnEnable();
+    // The tabs show which page opens, the one left last time.
+    const engine::Transform* tools = transform().Find("ToolsGroup");
+    SelectTab(!tools || tools->gameObject().ActiveSelf());
     Invoke("InitPanel", 0.1f);
 }
 
@@ -206,7 +209,6 @@ void ToolPanel::SelectTab(bool tools) {
     };
     for (const Tab tab : {Tab{toolBtn.get(), tools}, Tab{proBBerBtn.get(), !tools}}) {
         if (!tab.button) continue;
-        tab.button->SetInteractable(!tab.selected);
         if (auto* image = tab.button->gameObject().GetComponent<engine::Image>()) {
             image->SetSprite(btns[tab.selected ? 0 : 1]);
         }

@@ -42,7 +42,7 @@ const std::array<Row, 7> kRows{{
      [](GameConfig& v) -> std::int32_t& { return v.playerBag.crowbarLV; }, "Crowbar", "撬棍", 400,
      FartherTargets},
     {"boxingGlove", &PlayerBag::boxingGlove,
-     [](GameConfig& v) -> std::int32_t& { return v.playerBag.boxingGloveLV; }, "Boxing glove",
+     [](GameConfig& v) -> std::int32_t& { return v.playerBag.boxingGloveLV; }, "Glove",
      "开锁器", 500, FartherTargets},
     {"cudgel", &PlayerBag::cudgel,
      [](GameConfig& v) -> std::int32_t& { return v.playerBag.cudgelLV; }, "Bat", "魄力", 600,

@@ -39,7 +39,7 @@ TEST_F(PickupsRunTest, TheBatOnTheStartTileIsShownTakenSavedAndKeptAfterARestart
     const GameRun shown = Fresh("shown", "wait 3.8\n");
     EXPECT_TRUE(shown.state["paused"]);
     EXPECT_FALSE(shown.state["camera"]["follow"]);
-    EXPECT_EQ(shown.state["hudEvents"]["downTips"], "What I Can Do With It!");
+    EXPECT_EQ(shown.state["hudEvents"]["downTips"], "This will come in handy!");
     EXPECT_EQ(shown.state["pickups"], json::parse(R"([{"tile": 1, "kind": "Equirement",
                                                        "shown": true, "taken": false}])"));
 

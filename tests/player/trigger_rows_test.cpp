@@ -68,14 +68,13 @@ TEST_F(TriggerRowsTest, ToolsAndTheirLevelsByTileNumberGateTheCarAndTheHouse) {
         {Target::Door, {true, 10}, 16, "Car:PlayerDrive(CarDrive)", nullptr},
         {Target::House, {false, 10}, 4, nullptr, "tip(icon_boxingGlove,)"},
         {Target::House, {true, 1}, 4, "House:PlayerArrive(HosePos)", nullptr},
-        {Target::House, {true, 4}, 6, nullptr, "tip(icon_boxingGlove,Boxing glove level 5)"},
-        {Target::House, {true, 6}, 12, nullptr, "tip(icon_boxingGlove,Boxing glove level 7)"},
+        {Target::House, {true, 4}, 6, nullptr, "tip(icon_boxingGlove,Glove level 5)"},
+        {Target::House, {true, 6}, 12, nullptr, "tip(icon_boxingGlove,Glove level 7)"},
         {Target::House, {true, 7}, 15, "House:PlayerArrive(HosePos)", nullptr},
-        {Target::House, {true, 7}, 16, nullptr, "tip(icon_boxingGlove,Boxing glove level 10)"},
+        {Target::House, {true, 7}, 16, nullptr, "tip(icon_boxingGlove,Glove level 10)"},
     };
     const int kAnimateEvent[] = {2, 3, 3};
-    const char* const kNeeds[] = {"Needs the crowbar", "Needs the car key",
-                                  "Needs the boxing glove"};
+    const char* const kNeeds[] = {"Needs the crowbar", "Needs the car key", "Needs the glove"};
     for (const Case& c : cases) {
         BuildTile(c.tile);
         PlayerBag& bag = Vars().playerBag;
@@ -223,6 +222,41 @@ TEST_F(TriggerRowsTest, BoardsAskForTheirRankThenPauseAndOpenTheirPanel) {
         }
         EXPECT_EQ(manager->isGamePause, c.panel != nullptr) << c.board << " " << c.lv;
     }
+}
+
+TEST_F(TriggerRowsTest, ABoardOpensWhenItsLevelIsReachedOnItButNotAfterLeaving) {
+    auto* mainUI = world.CreateObject("HUD")->AddComponent<MainUI>();
+    mainUI->ToolBoardPanel = world.CreateObject("ToolPanel");
+    mainUI->ToolBoardPanel->SetActive(false);
+    engine::Collider& board = Trigger(nullptr, "Untagged", "ReinforcedBoard");
+    Vars().playerAttributes.lv = 2;
+    events->OnTriggerEnter(board);
+    events->OnTriggerStay(board);
+    EXPECT_FALSE(mainUI->ToolBoardPanel->ActiveSelf());
+
+    // The level-up panel holds the game: the board waits for it to close.
+    Vars().playerAttributes.lv = 3;
+    manager->isGamePause = true;
+    events->OnTriggerStay(board);
+    EXPECT_FALSE(mainUI->ToolBoardPanel->ActiveSelf());
+    manager->isGamePause = false;
+    hud.clear();
+    events->OnTriggerStay(board);
+    EXPECT_TRUE(mainUI->ToolBoardPanel->ActiveSelf());
+    EXPECT_TRUE(manager->isGamePause);
+    EXPECT_EQ(hud, (Records{"hideIcon", "hideTip"})) << "the level tip goes";
+
+    // Once opened, or after leaving, standing there opens nothing more.
+    mainUI->ToolBoardPanel->SetActive(false);
+    manager->isGamePause = false;
+    events->OnTriggerStay(board);
+    EXPECT_FALSE(mainUI->ToolBoardPanel->ActiveSelf());
+    Vars().playerAttributes.lv = 2;
+    events->OnTriggerEnter(board);
+    events->OnTriggerExit(board);
+    Vars().playerAttributes.lv = 3;
+    events->OnTriggerStay(board);
+    EXPECT_FALSE(mainUI->ToolBoardPanel->ActiveSelf());
 }
 
 TEST_F(TriggerRowsTest, ABoardWhoseHudOrPanelIsMissingLogsItAndDoesNotPause) {

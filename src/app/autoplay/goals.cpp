@@ -25,10 +25,12 @@ constexpr ToolRow kRows[kToolRows] = {{GatedTool::Crowbar, 400},
 // Two keys name the same target when they stand this close.
 constexpr float kSameKey = 0.05f;
 
+// The tip's tool and level, in either language of the game.
 std::optional<Upgrade> Needs(std::string_view tip) {
     for (std::size_t row = 0; row < kToolRows; ++row) {
         if (!kRows[row].gated) continue;
-        const std::string prefix = ToolGateTipName(*kRows[row].gated);
+        std::string prefix = ToolGateTipName(*kRows[row].gated, false);
+        if (!tip.starts_with(prefix)) prefix = ToolGateTipName(*kRows[row].gated, true);
         if (!tip.starts_with(prefix)) continue;
         const std::string_view number = tip.substr(prefix.size());
         std::int32_t level = 0;

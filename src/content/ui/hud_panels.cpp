@@ -24,11 +24,12 @@ void LevelUp(MainUI& hud) {
     engine::GameObject* panel = nullptr;
     engine::GameObject& card = ModalCard(hud.gameObject(), "PlayerLvUpPanel", {560, 560},
                                          Say("LEVEL UP!", "升级了！"), panel);
-    Picture(card, "Star", At(kMiddle, {0, 110}, {170, 170}), "star");
+    engine::GameObject& star = Picture(card, "Star", At(kMiddle, {0, 110}, {170, 170}), "star");
     Label(card, "Reward", At(kMiddle, {0, -10}, {480, 60}),
           {Say("A shower of coins!", "金币雨！"), 34, colors::kInk,
            engine::TextAnchor::MiddleCenter, 0});
     auto* lvUp = panel->AddComponent<PlayerLvUpPanel>();
+    lvUp->levelText = &Label(star, "Level", At(kMiddle, {0, 2}, {150, 90}), {"", 64});
     lvUp->getCoinBtn = &RaisedButton(card, "GetCoinBtn", At(kMiddle, {-120, -140}, {210, 100}),
                                      colors::kGreen, "Got It");
     lvUp->doubleCoinBtn = &RaisedButton(card, "DoubleCoinBtn", At(kMiddle, {120, -140}, {210, 100}),

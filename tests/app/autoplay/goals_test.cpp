@@ -46,7 +46,7 @@ TEST(AutoplayGoals, ATargetShutByATipOpensAtTheLevelItNamed) {
     EXPECT_FALSE(gates.Wanted(levels));
 
     ASSERT_TRUE(gates.Learn(trunk, "Crowbar level 5"));
-    ASSERT_TRUE(gates.Learn(house, "Boxing glove level 10"));
+    ASSERT_TRUE(gates.Learn(house, "开锁器等级 10")) << "the Chinese tip names the glove too";
     EXPECT_FALSE(gates.Opens(trunk, levels));
     EXPECT_TRUE(gates.Opens({0, 0, 0}, levels));
     // Crowbar 1 to 5 costs 500 + 900 + 1300 + 1700; the glove to 10 costs far more.

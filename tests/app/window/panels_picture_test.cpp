@@ -115,6 +115,10 @@ TEST_F(PanelsPicture, TheToolPanelShowsItsCardRowsAndPrices) {
     EXPECT_TRUE(Near(p.At(360, 1260), kCard));
     EXPECT_TRUE(Near(p.At(540, 665), {76, 190, 80})) << "the crowbar's buy button";
     EXPECT_TRUE(Near(p.At(200, 1140), {150, 140, 135}, 20)) << "the pistol's lock cover";
+    // The open page's tab is raised in full colour, the other one flat and darker.
+    EXPECT_TRUE(Near(p.At(90, 575), {240, 120, 60}, 20)) << "the chosen tools tab";
+    const Rgb idle = p.At(390, 575);
+    EXPECT_LT(idle.r + idle.g + idle.b, 300) << "the robber tab, not chosen";
     const Rgb robber = p.At(360, 380);
     EXPECT_LT(robber.r + robber.g + robber.b, 150)
         << "the staged robber's dark body above the card";
