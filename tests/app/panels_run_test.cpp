@@ -146,6 +146,12 @@ TEST_F(PanelsRunTest, DraggingTheOverviewPansWithinTheBoughtTiles) {
     // Two tiles: the start and the one below it, so the map spans z from -20 to 0.
     Store(100, 1, 1,
           R"(, "mapInfo": "2|0_0_0|False|False|False|False/0|0_0_-20|False|False|False|True/")");
+    // The overview opens over the middle of what it frames: both tiles and the sign below.
+    const GameRun opened = Run("wait 0.2\nopen-panel map\nwait 0.1\n");
+    ASSERT_EQ(opened.code, 0) << opened.err;
+    const double start = opened.state["overview"]["camera"][2].get<double>();
+    EXPECT_LT(start, -5);
+    EXPECT_GT(start, -20);
     struct Case {
         const char* drag;
         double z;
@@ -153,7 +159,7 @@ TEST_F(PanelsRunTest, DraggingTheOverviewPansWithinTheBoughtTiles) {
     // Screen y runs down: a finger moving up the screen pulls the map up, the view goes south.
     // 4 pixels a frame clear the dead zone; 0.1 units a pixel.
     for (const Case c :
-         {Case{"drag 360 700 360 580 0.5", -12}, Case{"drag 360 700 360 300 0.5", -20},
+         {Case{"drag 360 700 360 640 0.25", start - 6}, Case{"drag 360 700 360 300 0.5", -20},
           Case{"drag 360 300 360 900 0.5", 0}}) {
         SCOPED_TRACE(c.drag);
         const GameRun run =

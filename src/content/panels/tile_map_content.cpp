@@ -18,7 +18,8 @@ namespace {
 
 using engine::Color;
 
-// High enough to show three tiles top to bottom and about two across a portrait screen.
+// The lowest the overview hangs: three tiles top to bottom and about two across a portrait
+// screen; it rises to frame all the islands owned.
 constexpr float kCameraHeight = 60;
 
 engine::GameObject* AddTileCamera(engine::World& world) {
@@ -35,10 +36,10 @@ engine::GameObject* AddTileCamera(engine::World& world) {
 }
 
 // The HUD's parts that would otherwise sit over the map.
-constexpr const char* kOverMap[] = {"CoinCount",      "DiamondCount", "IslandCount",
-                                    "FurnitureCount", "ExpGroup",     "SetButton",
-                                    "MissionButton",  "DoubleButton", "BackHomeButton",
-                                    "DownTips",       "ClickProp",    "TileCameraOnBtn"};
+constexpr const char* kOverMap[] = {
+    "CoinCount", "DiamondCount",    "IslandCount",   "FurnitureCount", "ExpGroup",
+    "SetButton", "MissionButton",   "DoubleButton",  "BackHomeButton", "DownTips",
+    "ClickProp", "TileCameraOnBtn", "Joystick-Left", "DownIcon",       "DownIconTips"};
 
 void FadeHudOverMap(engine::GameObject& canvas, TileMapView& view) {
     for (const char* name : kOverMap) {
@@ -66,18 +67,15 @@ void AddTileMap(engine::GameObject& canvas) {
     // The whole screen is the finger's: dragging anywhere pans the map.
     show.AddComponent<engine::Image>()->SetColor(Color::Clear());
     show.AddComponent<engine::DragArea>();
-    engine::GameObject& banner = Rect(show, "Banner", {0.5f, 1}, {-40, -215}, {480, 110});
+    // A slim banner and button, so the map has the screen.
+    engine::GameObject& banner = Rect(show, "Banner", {0.5f, 1}, {0, -70}, {480, 110});
     banner.AddComponent<engine::Image>()->SetColor(Color::Bytes(255, 247, 232));
     banner.GetComponent<engine::Image>()->SetSprite("button");
     Label(banner, "Title", {0, 18}, {440, 50}, Say("ISLAND MAP", "岛屿地图"), 38,
           Color::Bytes(40, 110, 170));
     Label(banner, "Hint", {0, -28}, {440, 34}, Say("Drag to look around", "拖动查看全岛"), 24,
           Color::Bytes(120, 100, 90));
-    // The tray at the bottom hides the on-screen stick, which does nothing while the map is on.
-    engine::GameObject& tray = Rect(show, "Tray", {0.5f, 0}, {0, 200}, {720, 420});
-    tray.AddComponent<engine::Image>()->SetColor(Color::Bytes(255, 247, 232));
-    tray.GetComponent<engine::Image>()->SetSprite("button");
-    engine::GameObject& off = Rect(show, "TileCameraOffBtn", {0.5f, 0}, {0, 170}, {300, 96});
+    engine::GameObject& off = Rect(show, "TileCameraOffBtn", {0.5f, 0}, {0, 80}, {300, 96});
     off.AddComponent<engine::Image>()->SetColor(Color::Bytes(235, 80, 70));
     off.GetComponent<engine::Image>()->SetSprite("button");
     Label(off, "Text", {}, {300, 96}, Say("BACK", "返回"), 38, Color::White());
