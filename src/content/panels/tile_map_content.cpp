@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/close_on_back.h"
+#include "ui/hud_label_guard.h"
 #include "ui/tile_map_view.h"
 
 namespace content::panels {
@@ -60,6 +61,7 @@ void AddTileMap(engine::GameObject& canvas) {
     Box(onBtn, "Icon", {0, 6}, {52, 52}, Color::White(), "icon_island");
     Label(onBtn, "Text", {0, -32}, {96, 26}, Say("MAP", "地图"), 20, Color::White());
     view->tileMapConfig.tileCameraOnBtn = onBtn.AddComponent<engine::Button>();
+    if (auto* guard = canvas.GetComponent<HudLabelGuard>()) guard->keepOut.push_back(&onBtn);
 
     engine::GameObject& show = Rect(canvas, "TileMapShow", {0.5f, 0.5f}, {}, {720, 1280});
     show.GetComponent<engine::RectTransform>()->SetAnchors({0, 0}, {1, 1});

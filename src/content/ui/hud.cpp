@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "ui/hud_label_guard.h"
 #include "ui/main_ui.h"
 #include "ui/ui_texts.h"
 
@@ -76,8 +77,10 @@ void Buttons(engine::GameObject& hud, MainUI& ui) {
     ui.doubleMoneyBtn =
         RoundButton(hud, "DoubleButton", {-30, -364}, "icon_double", colors::kOrange);
     ui.backHomeBtn = RoundButton(hud, "BackHomeButton", {-30, -458}, "icon_home", colors::kCard);
-    ui.doubleTimeText = &Label(ui.doubleMoneyBtn->gameObject(), "Time",
-                               At({0.5f, 0}, {0, -22}, {120, 30}), {"", 24, colors::kOrange});
+    // Left of its button, clear of the home button below.
+    ui.doubleTimeText =
+        &Label(ui.doubleMoneyBtn->gameObject(), "Time", At({0, 0.5f}, {-124, 0}, {116, 34}),
+               {"", 26, colors::kOrange, engine::TextAnchor::MiddleRight});
     ui.doubleTimeText->gameObject().SetActive(false);
 }
 
@@ -132,9 +135,10 @@ void Icons(engine::GameObject& hud, MainUI& ui) {
     ui.downIconTips = &tips;
 }
 
-// Labels that float up from just above the player.
+// Labels that float up from just above the player, who stands 1.5 units (76 layout units in
+// either orientation) left of the middle.
 void CoinLabels(engine::GameObject& hud, MainUI& ui) {
-    engine::GameObject& group = Box(hud, "CoinGroup", At(kCentre, {0, 140}, {300, 60}));
+    engine::GameObject& group = Box(hud, "CoinGroup", At(kCentre, {-76, 140}, {300, 60}));
     for (int i = 0; i < kCoinLabels; ++i) {
         engine::GameObject& label = Box(group, "CoinLabel" + std::to_string(i), Fill());
         label.AddComponent<engine::CanvasGroup>();
@@ -142,6 +146,17 @@ void CoinLabels(engine::GameObject& hud, MainUI& ui) {
         label.SetActive(false);
     }
     ui.CoinGroup = &group;
+}
+
+// The counters, the level bar and the button column: no floating label of the world over them.
+void GuardLabels(engine::GameObject& hud) {
+    auto* guard = hud.AddComponent<HudLabelGuard>();
+    for (const char* name :
+         {"CoinCount", "DiamondCount", "IslandCount", "FurnitureCount", "ExpGroup", "SetButton",
+          "MissionButton", "DoubleButton", "BackHomeButton"}) {
+        if (engine::Transform* part = hud.transform().Find(name))
+            guard->keepOut.push_back(&part->gameObject());
+    }
 }
 
 }  // namespace
@@ -160,6 +175,7 @@ HudParts BuildHud(engine::World& world) {
     Icons(*hud, *ui);
     Tips(*hud, *ui);
     ClickCircle(*hud, *ui);
+    GuardLabels(*hud);
     ui::BuildHudPanels(*ui);
     return parts;
 }
