@@ -21,8 +21,9 @@ Seen& Last() {
 }
 
 void Listen() {
-    EventCenter::AddListener(EventType::DownTips,
-                             DownTipsCallBack([](std::string tip) { Last().downTips = tip; }));
+    EventCenter::AddListener(EventType::DownTips, DownTipsCallBack([](const std::string& tip) {
+                                 Last().downTips = tip;
+                             }));
     EventCenter::AddListener(
         EventType::DownIconTips, DownIconTipsCallBack([](bool show, Icon icon, std::string text) {
             Last().downIconTips = {{"show", show}, {"icon", icon.sprite}, {"text", text}};

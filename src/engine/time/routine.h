@@ -133,7 +133,7 @@ private:
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
-    std::priority_queue<Timed, std::vector<Timed>, std::greater<Timed>> timed_;
+    std::priority_queue<Timed, std::vector<Timed>, std::greater<>> timed_;
     std::vector<Waiter> nextFrame_, nextFixed_, batch_;
     std::uint64_t order_ = 0;
     double now_ = 0;
