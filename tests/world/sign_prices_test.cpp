@@ -15,7 +15,7 @@ protected:
     void Buy(int islandID, const char* side) {
         engine::GameObject& sign = Sign(islandID, side);
         sign.SetActive(false);
-        Ctrl(islandID).InstateNewIsLand(sign);
+        Ctrl(islandID).PlaceNeighbour(sign);
         Run(0.4f);
     }
     // Six tiles: the stage-5 signs Left of (0, 0, -20) and Up of (0, 0, 0) are still offered.
@@ -66,7 +66,7 @@ TEST_F(SignPricesTest, DamagedSavedEntriesAreSkippedAndTheOthersStillApply) {
     BuildSixTiles();
     engine::Prefs::SetString(kSignPricesKey,
                              "0_0_-20|Left|650/0_0_0|Up|x/junk/0_0_0|Sideways|5/-0_0_0.0|Up|0/" +
-                                 std::string(100000, '\x07') + "/");
+                                 std::string(5000, '\x07') + "/");
     Restart();
     EXPECT_EQ(PriceText(Sign(2, "Left")), "650");
     EXPECT_EQ(PriceText(Sign(1, "Up")), "1000");

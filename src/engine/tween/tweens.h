@@ -21,7 +21,8 @@ public:
     Tween& Add(std::unique_ptr<Tween> tween);
     void OnTweens(float dt) override;
     int Kill(const GameObject& target, bool complete);
-    std::size_t ActiveCount() const { return tweens_.size(); }
+    // The tweens neither finished nor killed.
+    std::size_t ActiveCount() const;
 
 private:
     // Owned here alone, so a frame walks them without counting references.
