@@ -137,8 +137,7 @@ TEST_F(RunnerTest, ScriptRunsToItsEndAndReportsItsFailures) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         if (c.code == 3) {
             test_log::ExpectError(c.message);  // a failed command is logged as an error
-            EXPECT_NO_THROW(
-                static_cast<void>(nlohmann::json::parse(r.out)));  // dumped after a failure too
+            EXPECT_TRUE(nlohmann::json::accept(r.out)) << r.out;  // dumped after a failure too
         }
     }
 }
