@@ -131,7 +131,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--size", raw.size, "Picture size of --screenshot, WxH (default 720x1280)");
     cli.add_flag("--bench-render", o.benchRender, "Measure frame times of the game in play");
     cli.add_option("--bench-scene", o.benchScene, "Scene of --bench-render")
-        ->check(CLI::IsMember({"play", "stress", "stress-drift"}));
+        ->check(CLI::IsMember({"play", "stress", "stress-drift", "floor"}));
     cli.add_flag("--gles", o.gles, "Draw with OpenGL ES 3.0 instead of the desktop core profile");
     auto* autoplay =
         cli.add_flag("--autoplay", o.autoplay, "Let a bot play with the stick, as a player would");

@@ -1,5 +1,6 @@
 // The game in a real window, driven by a script: it saves while it plays, so a kill at any
-// moment loses at most the last second. Needs a display (scripts/test runs it under Xvfb).
+// moment loses at most the last second, and a picture is taken when its script ends. Needs a
+// display (scripts/test runs it under Xvfb).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -70,6 +71,28 @@ TEST_F(WindowRun, AWindowNobodySeesOrAPictureNotWrittenIsAFailure) {
         EXPECT_EQ(r.code, 1) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("written"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(WindowRun, AScreenshotIsTakenWhenItsScriptEndsOrIsCutShort) {
+    const fs::path script = dir / "script.txt";
+    std::ofstream(script) << "wait 0.5\ncoins 10\n";
+    struct Case {
+        const char* seconds;
+        int code;
+        double time;
+    };
+    for (const Case c : {Case{"600", 0, 0.5}, Case{"0.25", 3, 0.25}}) {
+        SCOPED_TRACE(c.seconds);
+        if (c.code) test_log::ExpectError("script cut short by --seconds");
+        const fs::path png = dir / "shot.png";
+        fs::remove(png);
+        GameRun run = RunGame(dir / "save", std::string("--dump-state --size 90x160 --seconds ") +
+                                                c.seconds + " --screenshot " + png.string() +
+                                                " --script " + script.string());
+        EXPECT_EQ(run.code, c.code) << run.err;
+        EXPECT_NEAR(run.state["time"].get<double>(), c.time, 0.02);
+        EXPECT_TRUE(fs::exists(png));
     }
 }
 
