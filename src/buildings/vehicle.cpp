@@ -4,7 +4,6 @@
 #include "core/audio_manager.h"
 #include "core/hud_events.h"
 #include "engine/anim/animator.h"
-#include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
@@ -46,7 +45,6 @@ void Vehicle::PlayerArrive(engine::Ref<engine::GameObject> col) {
     trunk = col;
     forcing = true;
     hud::ClickProp(hud::SafeAction(this, &Vehicle::OpenTrunk));
-    engine::Log::Info("AAAAAAADDD");
 }
 
 void Vehicle::PlayerDrive(engine::Ref<engine::GameObject>) {

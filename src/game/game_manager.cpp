@@ -111,8 +111,8 @@ engine::Routine GameManager::CallBackTime(float callBackTime, CallBack<> action)
 void GameManager::LogMapPositions() const {
     for (const auto& [position, tile] : vars->gameMapEditor.mapPos) {
         std::string name = tile ? tile->Name() : "(destroyed)";
-        engine::Log::Info(name + "    (" + engine::FormatFloat(position.x) + ", " +
-                          engine::FormatFloat(position.y) + ", " + engine::FormatFloat(position.z) +
-                          ")");
+        engine::Log::Debug(name + "    (" + engine::FormatFloat(position.x) + ", " +
+                           engine::FormatFloat(position.y) + ", " +
+                           engine::FormatFloat(position.z) + ")");
     }
 }
