@@ -1,0 +1,64 @@
+#include "engine/render/shadow_tiles.h"
+
+namespace engine {
+
+ShadowTiles::ShadowTiles(int mapSize)
+    : mapSize_(mapSize),
+      side_((mapSize + kTileTexels - 1) / kTileTexels),
+      marked_(static_cast<std::size_t>(side_ * side_)) {}
+
+void ShadowTiles::Clear() {
+    std::fill(marked_.begin(), marked_.end(), false);
+}
+
+void ShadowTiles::MarkAll() {
+    std::fill(marked_.begin(), marked_.end(), true);
+}
+
+void ShadowTiles::Mark(TexelRect texels) {
+    TexelRect r = texels.Clamped(mapSize_);
+    if (r.Empty()) return;
+    for (int y = r.y0 / kTileTexels; y <= (r.y1 - 1) / kTileTexels; ++y) {
+        for (int x = r.x0 / kTileTexels; x <= (r.x1 - 1) / kTileTexels; ++x)
+            marked_[static_cast<std::size_t>(y * side_ + x)] = true;
+    }
+}
+
+void ShadowTiles::Add(const ShadowTiles& other) {
+    for (std::size_t i = 0; i < marked_.size() && i < other.marked_.size(); ++i) {
+        if (other.marked_[i]) marked_[i] = true;
+    }
+}
+
+std::vector<TexelRect> ShadowTiles::Rects() const {
+    std::vector<TexelRect> rects;
+    std::vector<TexelRect> previous;  // the runs of the row above, in tiles, still open
+    for (int y = 0; y <= side_; ++y) {
+        std::vector<TexelRect> row;
+        for (int x = 0; y < side_ && x < side_; ++x) {
+            if (!Marked(x, y)) continue;
+            int end = x;
+            while (end < side_ && Marked(end, y))
+                ++end;
+            row.push_back({x, y, end, y + 1});
+            x = end;
+        }
+        if (row.size() == previous.size() && std::equal(row.begin(), row.end(), previous.begin(),
+                                                        [](const TexelRect& a, const TexelRect& b) {
+                                                            return a.x0 == b.x0 && a.x1 == b.x1;
+                                                        })) {
+            for (TexelRect& open : previous)
+                ++open.y1;
+            continue;
+        }
+        for (const TexelRect& t : previous) {
+            rects.push_back(TexelRect{t.x0 * kTileTexels, t.y0 * kTileTexels, t.x1 * kTileTexels,
+                                      t.y1 * kTileTexels}
+                                .Clamped(mapSize_));
+        }
+        previous = row;
+    }
+    return rects;
+}
+
+}  // namespace engine
