@@ -165,7 +165,7 @@ void ScenePass::DrawMovingCasters(const glm::mat4& lightViewProj, bool staticRed
         glBlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, GL_DEPTH_BUFFER_BIT,
                           GL_NEAREST);
     }
-    moversDrawn_ = footprint_;
+    std::swap(moversDrawn_, footprint_);  // the footprint is marked afresh next time
     BeginShadowDraw(shadowFbo_, kShadowMapSize);
     for (const Program* program : {&shadowInstanced_, &shadowMerged_}) {
         program->Use();

@@ -30,35 +30,39 @@ void ShadowTiles::Add(const ShadowTiles& other) {
     }
 }
 
-std::vector<TexelRect> ShadowTiles::Rects() const {
-    std::vector<TexelRect> rects;
-    std::vector<TexelRect> previous;  // the runs of the row above, in tiles, still open
-    for (int y = 0; y <= side_; ++y) {
-        std::vector<TexelRect> row;
-        for (int x = 0; y < side_ && x < side_; ++x) {
-            if (!Marked(x, y)) continue;
-            int end = x;
-            while (end < side_ && Marked(end, y))
-                ++end;
-            row.push_back({x, y, end, y + 1});
-            x = end;
-        }
-        if (row.size() == previous.size() && std::equal(row.begin(), row.end(), previous.begin(),
-                                                        [](const TexelRect& a, const TexelRect& b) {
-                                                            return a.x0 == b.x0 && a.x1 == b.x1;
-                                                        })) {
-            for (TexelRect& open : previous)
+void ShadowTiles::RowRuns(int y, std::vector<TexelRect>& runs) const {
+    runs.clear();
+    for (int x = 0; y < side_ && x < side_; ++x) {
+        if (!Marked(x, y)) continue;
+        int end = x;
+        while (end < side_ && Marked(end, y))
+            ++end;
+        runs.push_back({x, y, end, y + 1});
+        x = end;
+    }
+}
+
+const std::vector<TexelRect>& ShadowTiles::Rects() {
+    rects_.clear();
+    open_.clear();  // the runs of the rows above, in tiles, while the rows repeat them
+    auto sameColumns = [](const TexelRect& a, const TexelRect& b) {
+        return a.x0 == b.x0 && a.x1 == b.x1;
+    };
+    for (int y = 0; y <= side_; ++y) {  // the row past the last one closes what is open
+        RowRuns(y, row_);
+        if (std::equal(row_.begin(), row_.end(), open_.begin(), open_.end(), sameColumns)) {
+            for (TexelRect& open : open_)
                 ++open.y1;
             continue;
         }
-        for (const TexelRect& t : previous) {
-            rects.push_back(TexelRect{t.x0 * kTileTexels, t.y0 * kTileTexels, t.x1 * kTileTexels,
-                                      t.y1 * kTileTexels}
-                                .Clamped(mapSize_));
+        for (const TexelRect& t : open_) {
+            rects_.push_back(TexelRect{t.x0 * kTileTexels, t.y0 * kTileTexels, t.x1 * kTileTexels,
+                                       t.y1 * kTileTexels}
+                                 .Clamped(mapSize_));
         }
-        previous = row;
+        std::swap(open_, row_);
     }
-    return rects;
+    return rects_;
 }
 
 }  // namespace engine

@@ -28,14 +28,17 @@ public:
     // Marks the tiles `other` marks too.
     void Add(const ShadowTiles& other);
     // The marked tiles as rectangles of texels, runs of a row of tiles each, rows with the same
-    // runs joined.
-    std::vector<TexelRect> Rects() const;
+    // runs joined. The storage is kept, so that steady frames allocate nothing.
+    const std::vector<TexelRect>& Rects();
 
 private:
     bool Marked(int x, int y) const { return marked_[static_cast<std::size_t>(y * side_ + x)]; }
+    // The runs of tiles of row y.
+    void RowRuns(int y, std::vector<TexelRect>& runs) const;
 
     int mapSize_, side_;
     std::vector<bool> marked_;
+    std::vector<TexelRect> rects_, open_, row_;
 };
 
 }  // namespace engine
