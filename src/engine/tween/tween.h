@@ -56,7 +56,7 @@ public:
 
     // Advances by dt; returns false once the tween is finished or killed. Inline for nearly
     // every frame of a tween: started, inside a run, with nothing to call back.
-    bool Advance(float dt) {
+    bool Advance(double dt) {  // a frame's time, which is a float: the double holds it exactly
         if (running_ && target_) {
             const double t = elapsed_ + dt - delay_;
             if (t >= 0 && t < end_) {
@@ -69,7 +69,7 @@ public:
                 }
             }
         }
-        return AdvanceFully(dt);
+        return AdvanceFully(static_cast<float>(dt));
     }
     void Kill(bool complete);
     bool Killed() const { return killed_; }
@@ -92,7 +92,7 @@ private:
     void ApplyAt(double elapsed);
     void ApplyRun(double runs, int run) {
         const float local = static_cast<float>(runs - run);
-        const bool backward = loopType_ == LoopType::Yoyo && run % 2 == 1;
+        const bool backward = loopType_ == LoopType::Yoyo && (run & 1) != 0;  // run >= 0
         Apply(Evaluate(ease_, backward ? 1 - local : local), run, loopType_);
     }
     void Finish();
@@ -100,8 +100,8 @@ private:
 
     Ref<GameObject> target_;
     float duration_;
-    double perRun_;  // 1 / duration, so a frame multiplies instead of dividing
-    float delay_ = 0;
+    double perRun_;     // 1 / duration, so a frame multiplies instead of dividing
+    double delay_ = 0;  // set as a float
     Ease ease_ = Ease::OutQuad;
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
