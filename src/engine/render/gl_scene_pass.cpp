@@ -61,7 +61,7 @@ void BeginShadowDraw(GLuint fbo, int size) {
 
 // Marks the tiles that the shadow casters among `moving` may cover, with a margin for filtering.
 void MarkFootprint(const std::vector<Drawable>& moving, const glm::mat4& lightViewProj, int size,
-                   ShadowTiles& tiles) {
+                   TileMask& tiles) {
     tiles.Clear();
     const float half = 0.5f * static_cast<float>(size);
     const float perUnit = half * glm::length(glm::vec3(glm::row(lightViewProj, 0)));

@@ -20,7 +20,7 @@
 #include "engine/render/gl_program.h"
 #include "engine/render/gl_static_world.h"
 #include "engine/render/renderer.h"
-#include "engine/render/shadow_tiles.h"
+#include "engine/render/tile_mask.h"
 
 namespace engine::gl {
 
@@ -84,8 +84,10 @@ private:
     GLuint staticShadowFbo_ = 0, staticShadowMap_ = 0, shadowFbo_ = 0, shadowMap_ = 0;
     GLuint sampledShadowMap_ = 0;
     glm::mat4 staticLightViewProj_{0};
-    ShadowTiles moversDrawn_{kShadowMapSize};  // in the moving map
-    ShadowTiles footprint_{kShadowMapSize};
+    // Tiles of the moving map: where movers were drawn last, where they are now.
+    static constexpr int kShadowTileTexels = 32;
+    TileMask moversDrawn_{kShadowMapSize, kShadowMapSize, kShadowTileTexels};
+    TileMask footprint_{kShadowMapSize, kShadowMapSize, kShadowTileTexels};
     std::uint64_t staticShadowVersion_ = 0;
 };
 

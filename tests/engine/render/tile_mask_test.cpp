@@ -1,15 +1,15 @@
-// The tiles of a shadow map that moving casters cover, and the few rectangles they are copied in.
+// The tiles of a picture that something covers, and the few rectangles they are copied in.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/render/shadow_tiles.h"
+#include "engine/render/tile_mask.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kTile = ShadowTiles::kTileTexels;
+constexpr int kTile = 32;
 
 std::vector<std::vector<int>> Fields(const std::vector<TexelRect>& rects) {
     std::vector<std::vector<int>> out;
@@ -18,8 +18,8 @@ std::vector<std::vector<int>> Fields(const std::vector<TexelRect>& rects) {
     return out;
 }
 
-TEST(ShadowTilesTest, CopiesTheMarkedTilesInRunsJoinedDownTheRows) {
-    ShadowTiles tiles(10 * kTile + 5);  // the last column and row of tiles are cut short
+TEST(TileMaskTest, CopiesTheMarkedTilesInRunsJoinedDownTheRows) {
+    TileMask tiles(10 * kTile + 5, 10 * kTile + 5, kTile);     // the last tiles are cut short
     tiles.Mark({1, 5 * kTile + 1, 2, 5 * kTile + 2});          // one tile
     tiles.Mark({3 * kTile, kTile - 1, 5 * kTile, 3 * kTile});  // two wide, three high
     tiles.Mark({-50, 9 * kTile + 2, 20 * kTile, 20 * kTile});  // beyond the map: clamped
@@ -30,8 +30,8 @@ TEST(ShadowTilesTest, CopiesTheMarkedTilesInRunsJoinedDownTheRows) {
                                              {0, 9 * kTile, end, end}}));
 }
 
-TEST(ShadowTilesTest, AddedMarksJoinAndClearedOnesGo) {
-    ShadowTiles before(4 * kTile), now(4 * kTile);
+TEST(TileMaskTest, AddedMarksJoinAndClearedOnesGo) {
+    TileMask before(4 * kTile, 4 * kTile, kTile), now(4 * kTile, 4 * kTile, kTile);
     before.Mark({0, 0, kTile, kTile});
     now.Mark({kTile, 0, 2 * kTile, kTile});
     now.Mark({5, 5, 5, 9});  // empty
