@@ -1,10 +1,10 @@
-// "coins N" sends a coin change through the CoinChange event, as an island tile pays; the state
-// fields read the game manager and its configuration (null while no game manager runs).
+// "coins N" sends a coin change through the coinChangeAsked event, as an island tile pays; the
+// state fields read the game manager and its configuration (null while no game manager runs).
 #include "app/game_hooks.h"
 
 #include "app/script/script_command.h"
 #include "app/state/state_dump.h"
-#include "core/event_center.h"
+#include "core/game_events.h"
 #include "game/game_manager.h"
 
 namespace app {
@@ -20,12 +20,12 @@ std::unique_ptr<ScriptCommand> ParseCoins(const std::vector<std::string>& args,
         return nullptr;
     }
     if (!ParseIntArg(args[0], amount, error)) return nullptr;
-    return InstantCommand([amount](engine::World&, std::string& failure) {
+    return InstantCommand([amount](engine::World& world, std::string& failure) {
         if (!GameManager::ExistingInstance()) {
             failure = "no game manager is running";
             return false;
         }
-        EventCenter::Broadcast(EventType::CoinChange, amount);
+        GameEventsOf(world).coinChangeAsked.Broadcast(amount);
         return true;
     });
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/game_config.h"
-#include "core/hud_events.h"
+#include "core/game_events.h"
 #include "engine/anim/animator.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
@@ -52,8 +52,9 @@ engine::GameObject* HouseOf(const engine::GameObject& trigger) {
     return house ? &house->gameObject() : nullptr;
 }
 
-void Tip(const std::string& icon, std::string text) {
-    hud::DownIconTips(true, Icon{icon}, std::move(text));
+// The tip beside the bottom icon, in the world of the trigger the player stands in.
+void Tip(const engine::GameObject& trigger, const std::string& icon, std::string text) {
+    GameEventsOf(trigger.world()).downIconTips.Broadcast(true, Icon{icon}, std::move(text));
 }
 
 // What a tool row checks: whether the tool is owned and its level, and the icon of its tips.
@@ -76,7 +77,7 @@ bool ToolOpens(const engine::GameObject& trigger, int levels, const ToolCheck& c
     const PlayerBag& bag = Vars().playerBag;
     const std::string& icon = Vars().publicResSprite.*check.icon;
     if (!(bag.*check.owned)) {
-        Tip(icon, "");
+        Tip(trigger, icon, "");
         return false;
     }
     const engine::GameObject* tile = Ancestor(trigger, levels);
@@ -87,7 +88,7 @@ bool ToolOpens(const engine::GameObject& trigger, int levels, const ToolCheck& c
     }
     const std::optional<std::string> tip =
         ToolGateTip(check.tool, bag.*check.level, ctrl->islandID);
-    if (tip) Tip(icon, *tip);
+    if (tip) Tip(trigger, icon, *tip);
     return !tip;
 }
 
@@ -95,9 +96,9 @@ void Pause() {
     GameManager::Instance()->isGamePause = true;
 }
 
-void HideTips() {
-    hud::HideDownIcon();
-    hud::DownIconTips(false, Icon{}, "");
+void HideTips(GameEvents& events) {
+    events.HideDownIcon();
+    events.downIconTips.Broadcast(false, Icon{}, "");
 }
 
 // Opens one of the HUD's panels. Without the HUD or that panel nothing pauses, so the game
@@ -148,7 +149,7 @@ void PlayerEvent::EnterRobHouse(engine::GameObject& trigger) {
             Send(ParentOf(trigger), "PlayerEnterDoor");
             SetAnimateEvent(6);
         } else {
-            Tip(Vars().publicResSprite.pistol, "");
+            Tip(trigger, Vars().publicResSprite.pistol, "");
         }
     }
     if (name == "ExcitDoor") Send(ParentOf(trigger), "PlayerExcitDoor");
@@ -197,14 +198,14 @@ void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
     const std::int32_t lv = Vars().playerAttributes.lv;
     if (trigger.Name() == "ReinforcedBoard") {
         if (lv < kToolPanelRank) {
-            Tip("", "Rank 3");
+            Tip(trigger, "", "Rank 3");
         } else {
             OpenPanel(&MainUI::ToolBoardPanel, &MainUI::ToolBoardPanelShow, "tool panel");
         }
     }
     if (trigger.Name() == "DressBoard") {
         if (lv < kDressUpRank) {
-            Tip("", "Rank 5");
+            Tip(trigger, "", "Rank 5");
         } else {
             OpenPanel(&MainUI::dressUpPanel, &MainUI::DressUpShow, "dress-up panel");
         }
@@ -215,12 +216,13 @@ void PlayerEvent::ExitRows(engine::GameObject& trigger) {
     const std::string& name = trigger.Name();
     const bool houseDoor =
         name == "HosePos" && (trigger.CompareTag("PopHouse") || trigger.CompareTag("PopStore"));
-    if (trigger.CompareTag("Pop") || houseDoor) HideTips();
+    GameEvents& events = GameEventsOf(world());
+    if (trigger.CompareTag("Pop") || houseDoor) HideTips(events);
     if (trigger.CompareTag("PopStore") && name == "SellArea") sellingFurniture = false;
     const std::int32_t lv = Vars().playerAttributes.lv;
     const bool boardTip = (name == "ReinforcedBoard" && lv <= kToolPanelRank) ||
                           (name == "DressBoard" && lv <= kDressUpRank);
-    if (boardTip) hud::DownIconTips(false, Icon{}, "");
+    if (boardTip) events.downIconTips.Broadcast(false, Icon{}, "");
 }
 
 void PlayerEvent::BeginInteraction(engine::GameObject& trigger, int animateEvent) {
