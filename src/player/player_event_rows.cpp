@@ -57,23 +57,10 @@ void Tip(const engine::GameObject& trigger, const std::string& icon, std::string
     GameEventsOf(trigger.world()).downIconTips.Broadcast(true, Icon{icon}, std::move(text));
 }
 
-// What a tool row checks: whether the tool is owned and its level, and the icon of its tips.
-struct ToolCheck {
-    GatedTool tool;
-    bool PlayerBag::*owned;
-    std::int32_t PlayerBag::*level;
-    std::string PublicResSprite::*icon;
-};
-constexpr ToolCheck kCrowbar{GatedTool::Crowbar, &PlayerBag::crowbar, &PlayerBag::crowbarLV,
-                             &PublicResSprite::crowbar};
-constexpr ToolCheck kCarKey{GatedTool::CarKey, &PlayerBag::carKey, &PlayerBag::carKeyLV,
-                            &PublicResSprite::carKey};
-constexpr ToolCheck kBoxingGlove{GatedTool::BoxingGlove, &PlayerBag::boxingGlove,
-                                 &PlayerBag::boxingGloveLV, &PublicResSprite::boxingGlove};
-
 // Whether the tool opens the target on the tile `levels` above the trigger; when it does not,
 // the tip says what is missing: the tool itself, or the level the tile asks for.
-bool ToolOpens(const engine::GameObject& trigger, int levels, const ToolCheck& check) {
+bool ToolOpens(const engine::GameObject& trigger, int levels, Tool tool) {
+    const ToolInfo& check = InfoOf(tool);
     const PlayerBag& bag = Vars().playerBag;
     const std::string& icon = Vars().publicResSprite.*check.icon;
     if (!(bag.*check.owned)) {
@@ -86,8 +73,7 @@ bool ToolOpens(const engine::GameObject& trigger, int levels, const ToolCheck& c
         engine::Log::Error("trigger '" + trigger.Name() + "' stands on no island tile");
         return false;
     }
-    const std::optional<std::string> tip =
-        ToolGateTip(check.tool, bag.*check.level, ctrl->islandID);
+    const std::optional<std::string> tip = ToolGateTip(tool, bag.*check.level, ctrl->islandID);
     if (tip) Tip(trigger, icon, *tip);
     return !tip;
 }
@@ -122,12 +108,12 @@ void PlayerEvent::EnterCar(engine::GameObject& trigger) {
     // lift the pause its row sets.
     const GameManager* manager = GameManager::ExistingInstance();
     if (manager && manager->drive) return;
-    if (trigger.Name() == "CarBehindBox" && ToolOpens(trigger, 3, kCrowbar)) {
+    if (trigger.Name() == "CarBehindBox" && ToolOpens(trigger, 3, Tool::Crowbar)) {
         Send(ParentOf(trigger), "PlayerArrive", TriggerArg(&trigger));
         SnapAndFace(trigger);
         BeginInteraction(trigger, 2);
     }
-    if (trigger.Name() == "CarDrive" && ToolOpens(trigger, 3, kCarKey)) {
+    if (trigger.Name() == "CarDrive" && ToolOpens(trigger, 3, Tool::CarKey)) {
         Send(ParentOf(trigger), "PlayerDrive", TriggerArg(&trigger));
         SnapAndFace(trigger);
         BeginInteraction(trigger, 3);
@@ -160,7 +146,7 @@ void PlayerEvent::EnterRobHouse(engine::GameObject& trigger) {
 }
 
 void PlayerEvent::EnterPopHouse(engine::GameObject& trigger) {
-    if (trigger.Name() == "HosePos" && ToolOpens(trigger, 2, kBoxingGlove)) {
+    if (trigger.Name() == "HosePos" && ToolOpens(trigger, 2, Tool::BoxingGlove)) {
         Send(HouseOf(trigger), "PlayerArrive", TriggerArg(&trigger));
         BeginInteraction(trigger, 3);
     }
