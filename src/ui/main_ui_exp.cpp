@@ -2,6 +2,7 @@
 // of coin gains.
 #include <string>
 
+#include "core/game_events.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
@@ -39,7 +40,7 @@ void MainUI::ExplorationHint() {
     if (manager->vars->gameMapEditor.mapPos.Count() != 1 || manager->GetCoin() < 100) return;
     engine::GameObject* marker = manager->guideMarker.get();
     if (marker && marker->ActiveSelf()) return;
-    hud::DownTips(Say("I can explore new areas", "我可以探索新的地区"));
+    GameEventsOf(world()).downTips.Broadcast(Say("I can explore new areas", "我可以探索新的地区"));
     if (marker) marker->SetActive(true);
 }
 
