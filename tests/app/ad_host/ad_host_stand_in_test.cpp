@@ -8,7 +8,7 @@
 
 #include "app/ad_host/ad_host_stand_in.h"
 #include "content/content.h"
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 #include "engine/input/back_action.h"
 #include "engine/log/log.h"
 #include "engine/resources/resources.h"
@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
-        MangerVars::Unload();
+        GameConfig::Unload();
         content::RegisterContent();
         engine::HostBridge::SetHost(&host);
         probe = world.CreateObject("AndroidAdsBridge")->AddComponent<BridgeProbe>();
@@ -44,7 +44,7 @@ protected:
     void TearDown() override {
         engine::HostBridge::SetHost(nullptr);
         world.Shutdown();
-        MangerVars::Unload();
+        GameConfig::Unload();
     }
     void Run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i)
