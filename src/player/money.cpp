@@ -1,6 +1,7 @@
 // The coin's life: wait, attract, collect or expire.
 #include "player/money.h"
 
+#include "core/audio_manager.h"
 #include "core/scene_item_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -72,6 +73,7 @@ void Money::Collect() {
         const int amount = engine::Random::RangeInclusive(11, 29);
         manager->EarnCoins(manager->doubleCoin != 1 ? amount * 2 : amount, source);
     }
+    AudioManager::Cue(AudioManager::SoundType::EFFECT04);
     Destroy();
 }
 

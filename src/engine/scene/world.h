@@ -94,6 +94,8 @@ public:
     // Leaving the game: disables and destroys every object of every scene.
     void Shutdown();
     bool InFrame() const { return inFrame_; }
+    // True while a scene is built and its objects take their creation steps.
+    bool LoadingScene() const { return loadingScene_; }
 
     Clock& clock() { return clock_; }
     RoutineScheduler& routines() { return routines_; }
@@ -177,6 +179,7 @@ private:
     std::vector<WorldService*> services_;
     int constructing_ = 0;
     bool inFrame_ = false;
+    bool loadingScene_ = false;
     friend class GameObject;
 };
 
