@@ -2,6 +2,7 @@
 // of coin gains.
 #include <string>
 
+#include "core/audio_manager.h"
 #include "core/game_events.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -64,6 +65,7 @@ void MainUI::ExperienceChange(int expChange) {
     if (auto* next = ChildOf<engine::Text>(ExpGroup.get(), "Lv_New"))
         next->SetText(std::to_string(std::int64_t{attributes.lv} + 1));
     if (!levelUp) return;
+    AudioManager::Cue(AudioManager::SoundType::LevelUp);
     // A level is progress: it is kept at once, not at the next coin change.
     if (GameManager* manager = GameManager::ExistingInstance()) manager->SetArchive();
     PlayerLvUp();
