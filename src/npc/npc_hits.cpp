@@ -10,6 +10,7 @@
 #include "game/game_manager.h"
 #include "missions/mission_system.h"
 #include "npc/npc_move.h"
+#include "player/follow_camera.h"
 #include "player/money.h"
 #include "player/player_event.h"
 
@@ -20,6 +21,9 @@ constexpr float kRunTime = 3;
 constexpr float kRunAnimSpeed = 1.5f;
 constexpr float kPoolDelay = 2;
 constexpr int kFallMission = 5;
+// How far a blow and a fall shake the screen, in world units.
+constexpr float kBlowShake = 0.12f;
+constexpr float kFallShake = 0.3f;
 
 // Two pickups per blow, one more for every three bat levels beyond the first.
 int CoinsPerBlow() {
@@ -35,6 +39,7 @@ void NPCMove::BeAttack(int damage) {
     StartCoroutine(BeAttackTime());
     if (animator_) animator_->SetTrigger("BeAttack");
     blood -= damage;
+    FollowCamera::ShakeMain(blood <= 0 ? kFallShake : kBlowShake);
     if (blood <= 0) {
         Die();
         return;

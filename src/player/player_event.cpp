@@ -2,7 +2,7 @@
 // rows and the paying-coin stream.
 #include "player/player_event.h"
 
-#include "core/hud_events.h"
+#include "core/game_events.h"
 #include "core/scene_item_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
@@ -88,7 +88,7 @@ engine::Routine PlayerEvent::MoneyCostAction(engine::Ref<engine::GameObject> tar
         const GameManager* manager = GameManager::ExistingInstance();
         if (!moneyCost || !target || !target->ActiveInHierarchy() || !manager) co_return;
         if (manager->GetCoin() <= 0) {
-            hud::DownTips(Say("Not enough coins", "金币不足"));
+            GameEventsOf(world()).downTips.Broadcast(Say("Not enough coins", "金币不足"));
             co_return;
         }
         ThrowCoinAt(*target);

@@ -1,10 +1,11 @@
 // The enter and leave rows of buildings, cars, the nightclub and the boards: each checks the
 // tools, their levels on the tile and the player's level, then messages the building, starts
 // the interaction or shows the HUD's tip for what is missing, said in words once per visit.
+#include <cctype>
 #include <string>
 
 #include "core/game_config.h"
-#include "core/hud_events.h"
+#include "core/game_events.h"
 #include "engine/anim/animator.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
@@ -53,47 +54,35 @@ engine::GameObject* HouseOf(const engine::GameObject& trigger) {
     return house ? &house->gameObject() : nullptr;
 }
 
-void Tip(const std::string& icon, std::string text) {
-    hud::DownIconTips(true, Icon{icon}, std::move(text));
+// The tip beside the bottom icon, in the world of the trigger the player stands in.
+void Tip(const engine::GameObject& trigger, const std::string& icon, std::string text) {
+    GameEventsOf(trigger.world()).downIconTips.Broadcast(true, Icon{icon}, std::move(text));
 }
 
-// The tip of a missing tool: its icon, and the words at the bottom of the screen.
-void NeedsTool(const std::string& icon, const char* english, const char* chinese) {
-    Tip(icon, "");
-    hud::DownTips(Say(english, chinese));
+// The tip of a missing tool: its icon, and "Needs the crowbar" at the bottom of the screen.
+void NeedsTool(const engine::GameObject& trigger, const std::string& icon, const ToolInfo& tool) {
+    Tip(trigger, icon, "");
+    std::string name = tool.english;
+    name.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
+    GameEventsOf(trigger.world())
+        .downTips.Broadcast(Say("Needs the ", "需要") + (Vars().isChinese ? tool.chinese : name));
 }
 
 // The tip of a board below its level: the lock with the level, and what to do.
-void NeedsLevel(int level) {
+void NeedsLevel(const engine::GameObject& trigger, int level) {
     const std::string number = std::to_string(level);
-    Tip("panel_lock", Say("Level ", "等级 ") + number);
-    hud::DownTips(Say("Reach level ", "达到等级 ") + number);
+    Tip(trigger, "panel_lock", Say("Level ", "等级 ") + number);
+    GameEventsOf(trigger.world()).downTips.Broadcast(Say("Reach level ", "达到等级 ") + number);
 }
-
-// What a tool row checks: whether the tool is owned and its level, and the icon of its tips.
-struct ToolCheck {
-    GatedTool tool;
-    bool PlayerBag::*owned;
-    std::int32_t PlayerBag::*level;
-    std::string PublicResSprite::*icon;
-    const char* needsEnglish;
-    const char* needsChinese;
-};
-constexpr ToolCheck kCrowbar{GatedTool::Crowbar,        &PlayerBag::crowbar, &PlayerBag::crowbarLV,
-                             &PublicResSprite::crowbar, "Needs the crowbar", "需要撬棍"};
-constexpr ToolCheck kCarKey{GatedTool::CarKey,        &PlayerBag::carKey,  &PlayerBag::carKeyLV,
-                            &PublicResSprite::carKey, "Needs the car key", "需要开车锁能力"};
-constexpr ToolCheck kBoxingGlove{GatedTool::BoxingGlove,    &PlayerBag::boxingGlove,
-                                 &PlayerBag::boxingGloveLV, &PublicResSprite::boxingGlove,
-                                 "Needs the glove",         "需要开锁器"};
 
 // Whether the tool opens the target on the tile `levels` above the trigger; when it does not,
 // the tip says what is missing: the tool itself, or the level the tile asks for.
-bool ToolOpens(const engine::GameObject& trigger, int levels, const ToolCheck& check) {
+bool ToolOpens(const engine::GameObject& trigger, int levels, Tool tool) {
+    const ToolInfo& check = InfoOf(tool);
     const PlayerBag& bag = Vars().playerBag;
     const std::string& icon = Vars().publicResSprite.*check.icon;
     if (!(bag.*check.owned)) {
-        NeedsTool(icon, check.needsEnglish, check.needsChinese);
+        NeedsTool(trigger, icon, check);
         return false;
     }
     const engine::GameObject* tile = Ancestor(trigger, levels);
@@ -102,9 +91,8 @@ bool ToolOpens(const engine::GameObject& trigger, int levels, const ToolCheck& c
         engine::Log::Error("trigger '" + trigger.Name() + "' stands on no island tile");
         return false;
     }
-    const std::optional<std::string> tip =
-        ToolGateTip(check.tool, bag.*check.level, ctrl->islandID);
-    if (tip) Tip(icon, *tip);
+    const std::optional<std::string> tip = ToolGateTip(tool, bag.*check.level, ctrl->islandID);
+    if (tip) Tip(trigger, icon, *tip);
     return !tip;
 }
 
@@ -112,9 +100,9 @@ void Pause() {
     GameManager::Instance()->isGamePause = true;
 }
 
-void HideTips() {
-    hud::HideDownIcon();
-    hud::DownIconTips(false, Icon{}, "");
+void HideTips(GameEvents& events) {
+    events.HideDownIcon();
+    events.downIconTips.Broadcast(false, Icon{}, "");
 }
 
 // Opens one of the HUD's panels. Without the HUD or that panel nothing pauses, so the game
@@ -138,12 +126,12 @@ void PlayerEvent::EnterCar(engine::GameObject& trigger) {
     // lift the pause its row sets.
     const GameManager* manager = GameManager::ExistingInstance();
     if (manager && manager->drive) return;
-    if (trigger.Name() == "CarBehindBox" && ToolOpens(trigger, 3, kCrowbar)) {
+    if (trigger.Name() == "CarBehindBox" && ToolOpens(trigger, 3, Tool::Crowbar)) {
         Send(ParentOf(trigger), "PlayerArrive", TriggerArg(&trigger));
         SnapAndFace(trigger);
         BeginInteraction(trigger, 2);
     }
-    if (trigger.Name() == "CarDrive" && ToolOpens(trigger, 3, kCarKey)) {
+    if (trigger.Name() == "CarDrive" && ToolOpens(trigger, 3, Tool::CarKey)) {
         Send(ParentOf(trigger), "PlayerDrive", TriggerArg(&trigger));
         SnapAndFace(trigger);
         BeginInteraction(trigger, 3);
@@ -165,7 +153,7 @@ void PlayerEvent::EnterRobHouse(engine::GameObject& trigger) {
             Send(ParentOf(trigger), "PlayerEnterDoor");
             SetAnimateEvent(6);
         } else {
-            NeedsTool(Vars().publicResSprite.pistol, "Needs the pistol", "需要枪");
+            NeedsTool(trigger, Vars().publicResSprite.pistol, InfoOf(Tool::Pistol));
         }
     }
     if (name == "ExcitDoor") Send(ParentOf(trigger), "PlayerExcitDoor");
@@ -176,7 +164,7 @@ void PlayerEvent::EnterRobHouse(engine::GameObject& trigger) {
 }
 
 void PlayerEvent::EnterPopHouse(engine::GameObject& trigger) {
-    if (trigger.Name() == "HosePos" && ToolOpens(trigger, 2, kBoxingGlove)) {
+    if (trigger.Name() == "HosePos" && ToolOpens(trigger, 2, Tool::BoxingGlove)) {
         Send(HouseOf(trigger), "PlayerArrive", TriggerArg(&trigger));
         BeginInteraction(trigger, 3);
     }
@@ -214,7 +202,7 @@ void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
     const std::int32_t lv = Vars().playerAttributes.lv;
     if (trigger.Name() == "ReinforcedBoard") {
         if (lv < kToolPanelRank) {
-            NeedsLevel(kToolPanelRank);
+            NeedsLevel(trigger, kToolPanelRank);
             boardBelowLevel_ = &trigger;
         } else {
             OpenPanel(&MainUI::ToolBoardPanel, &MainUI::ToolBoardPanelShow, "tool panel");
@@ -222,7 +210,7 @@ void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
     }
     if (trigger.Name() == "DressBoard") {
         if (lv < kDressUpRank) {
-            NeedsLevel(kDressUpRank);
+            NeedsLevel(trigger, kDressUpRank);
             boardBelowLevel_ = &trigger;
         } else {
             OpenPanel(&MainUI::dressUpPanel, &MainUI::DressUpShow, "dress-up panel");
@@ -235,7 +223,7 @@ void PlayerEvent::StayBoards(engine::GameObject& trigger) {
     const int rank = trigger.Name() == "ReinforcedBoard" ? kToolPanelRank : kDressUpRank;
     if (Vars().playerAttributes.lv < rank) return;
     boardBelowLevel_ = nullptr;
-    HideTips();
+    HideTips(GameEventsOf(world()));
     EnterBoards(trigger);
 }
 
@@ -245,12 +233,13 @@ void PlayerEvent::ExitRows(engine::GameObject& trigger) {
     const bool houseDoor =
         (name == "HosePos" && (trigger.CompareTag("PopHouse") || trigger.CompareTag("PopStore"))) ||
         (name == "HosePosEnter" && trigger.CompareTag("RobHouse"));
-    if (trigger.CompareTag("Pop") || houseDoor) HideTips();
+    GameEvents& events = GameEventsOf(world());
+    if (trigger.CompareTag("Pop") || houseDoor) HideTips(events);
     if (trigger.CompareTag("PopStore") && name == "SellArea") sellingFurniture = false;
     const std::int32_t lv = Vars().playerAttributes.lv;
     const bool boardTip = (name == "ReinforcedBoard" && lv <= kToolPanelRank) ||
                           (name == "DressBoard" && lv <= kDressUpRank);
-    if (boardTip) hud::DownIconTips(false, Icon{}, "");
+    if (boardTip) events.downIconTips.Broadcast(false, Icon{}, "");
 }
 
 void PlayerEvent::BeginInteraction(engine::GameObject& trigger, int animateEvent) {

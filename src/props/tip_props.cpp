@@ -2,7 +2,7 @@
 #include "props/tip_props.h"
 
 #include "core/game_config.h"
-#include "core/hud_events.h"
+#include "core/game_events.h"
 #include "engine/scene/game_object.h"
 
 namespace {
@@ -27,7 +27,7 @@ void ShoppingLogo::Start() {
 void NightclubProp::Start() {
     BaseProp::Start();
     FlyCamera(kFlight, [this] {
-        hud::DownTips(kClubTip.Now());
+        GameEventsOf(world()).downTips.Broadcast(kClubTip.Now());
         HoldOnPickup();
     });
 }
@@ -40,7 +40,7 @@ void NightclubProp::HoldOnPickup() {
 
 void NightclubProp::Pickup() {
     const Icon icon{GameConfig::Get().publicResSprite.nullSprite};
-    hud::PropTips(kClubTitle.Now(), icon, kClubLine.Now());
+    GameEventsOf(world()).propTips.Broadcast(kClubTitle.Now(), icon, kClubLine.Now());
     gameObject().SetActive(false);
     MarkTaken();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/hud_events.h"
+#include "core/signal.h"
 #include "engine/scene/object.h"
 #include "ui/base_panel.h"
 
@@ -39,6 +40,7 @@ public:
     engine::Ref<engine::Text> islandText;
     engine::Ref<engine::Text> furnitureText;
     engine::Ref<engine::GameObject> lvUpPanel;
+    engine::Ref<engine::GameObject> pausePanel;
     engine::Ref<engine::Button> doubleMoneyBtn;
     // Shows the remaining double-coin time while a window runs.
     engine::Ref<engine::Text> doubleTimeText;
@@ -69,7 +71,8 @@ public:
     void OnDoubleMoneyBtnClick();
     void OnPropTipsOkBtnClick();
     void OnClickCircleClick();
-    // The back action (Esc): the tips card's OK while it is shown, else the top panel's close.
+    // The back action (Esc): the tips card's OK while it is shown, else the top panel's close,
+    // else, while nothing holds the game, the pause card.
     void OnBack();
 
     // --- called by other components ---
@@ -88,9 +91,10 @@ public:
 
 private:
     void WireButtons();
-    void SetListeners(bool add);
+    void Listen();
     void RedrawCounters();
     void RedrawDoubleTime();
+    void ShowMissionBadge();
     void ExplorationHint();
     void MoneyUIDoAction(engine::GameObject& label, int moneyAdd);
     void ActivateChild(const char* path);
@@ -108,5 +112,5 @@ private:
     std::deque<HudAction> circleQueue_;
     bool circleRunning_ = false;
     bool lvUpPending_ = false;
-    bool listening_ = false;
+    std::vector<Connection> connections_;
 };

@@ -1,7 +1,7 @@
 // The panels as a headless run plays them: buying a tool level that a restart keeps, rows at the
-// top that sell nothing, a free level only after the stand-in host's video, the speed level in
-// the distance walked, the mission rows collected and kept, and the overview panned within the
-// map's bounds.
+// top that sell nothing, a free level only after the stand-in host's video (a whole break unless
+// a script has it answer at once), the speed level in the distance walked, the mission rows
+// collected and kept, and the overview panned within the map's bounds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -88,6 +88,30 @@ TEST_F(PanelsRunTest, AFreeLevelComesAfterTheStandInsVideoOnly) {
     }
 }
 
+struct BreakCase {
+    const char* after;  // script lines after the press on "Free"
+    int level;
+    bool showing;
+};
+
+// The game held behind the card (the tool panel's pause), the panel still open when the break
+// ends or Esc skips it: Esc goes to the break, not to the panel under it. After the bat's showing,
+// whose end would clear the panel's pause.
+TEST_F(PanelsRunTest, AFreeLevelCostsTheWholeBreakAndEscSkipsItUnpaid) {
+    for (const BreakCase c : {BreakCase{"wait 14.5\n", 1, true}, BreakCase{"wait 15.5\n", 2, false},
+                              BreakCase{"wait 2\nback\nwait 0.5\n", 1, false}}) {
+        SCOPED_TRACE(c.after);
+        Store(0, 1, 1);
+        const GameRun run = Run(std::string("wait 5.8\nopen-panel tool\nwait 0.3\nclick ") +
+                                kToolRow + "FreeBtn\n" + c.after);
+        ASSERT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(run.state["levels"]["crowbarLV"], c.level);
+        EXPECT_EQ(run.state["ads"]["showing"], c.showing);
+        EXPECT_EQ(run.state["toolPanel"]["open"], true);
+        EXPECT_EQ(run.state["paused"], true);
+    }
+}
+
 TEST_F(PanelsRunTest, AHigherSpeedLevelWalksFurtherInASecond) {
     double walked[2] = {};
     const int levels[2] = {1, 10};
@@ -104,7 +128,7 @@ TEST_F(PanelsRunTest, AHigherSpeedLevelWalksFurtherInASecond) {
 
 TEST_F(PanelsRunTest, MissionRowsAreCollectedForDiamondsAndKeptAcrossARestart) {
     // Three rows as a previous run left them: gaining coins done, the others under way.
-    Store(100, 1, 1, R"(, "messions": "0_500/4_2/0_120/")");
+    Store(100, 1, 1, R"(, "messions": "0_500/4_2/1_1/")");
     GameRun run = Run(std::string("open-panel missions\nwait 0.1\nclick ") + kMissionRow +
                       "GetDiame\nwait 0.1\nad-host ok\n");
     ASSERT_EQ(run.code, 0) << run.err;
@@ -112,7 +136,8 @@ TEST_F(PanelsRunTest, MissionRowsAreCollectedForDiamondsAndKeptAcrossARestart) {
     ASSERT_EQ(run.state["missions"].size(), 3u) << run.state.dump();
     EXPECT_EQ(run.state["missions"][0],
               nlohmann::json::parse(R"({"id": 4, "progress": 2, "goal": 3, "reward": 10})"));
-    EXPECT_EQ(run.state["missions"][1]["progress"], 120);
+    EXPECT_EQ(run.state["missions"][1],
+              nlohmann::json::parse(R"({"id": 1, "progress": 1, "goal": 2, "reward": 15})"));
     const nlohmann::json kept = run.state["missions"];
     run = Run("wait 0.1\n");
     EXPECT_EQ(run.state["missions"], kept);
@@ -120,7 +145,7 @@ TEST_F(PanelsRunTest, MissionRowsAreCollectedForDiamondsAndKeptAcrossARestart) {
 }
 
 TEST_F(PanelsRunTest, AWatchedVideoPaysAMissionTwice) {
-    Store(100, 1, 1, R"(, "messions": "0_500/4_2/0_120/")");
+    Store(100, 1, 1, R"(, "messions": "0_500/4_2/1_1/")");
     const GameRun run = Run(std::string("ad-host ok\nopen-panel missions\nwait 0.1\nclick ") +
                             kMissionRow + "GetDouble\nwait 1.5\n");
     ASSERT_EQ(run.code, 0) << run.err;

@@ -9,29 +9,17 @@
 namespace app::autoplay {
 namespace {
 
-struct ToolRow {
-    // The tool whose level tip the targets show; none for the tools no target asks a level of.
-    std::optional<GatedTool> gated;
-    // The tool panel's price of level L + 1 is L times this plus 100.
-    std::int32_t priceStep;
-};
-
-constexpr ToolRow kRows[kToolRows] = {{GatedTool::Crowbar, 400},
-                                      {GatedTool::BoxingGlove, 500},
-                                      {std::nullopt, 600},
-                                      {GatedTool::CarKey, 600},
-                                      {std::nullopt, 600}};
-
 // Two keys name the same target when they stand this close.
 constexpr float kSameKey = 0.05f;
 
 // The tip's tool and level, in either language of the game.
 std::optional<Upgrade> Needs(std::string_view tip) {
+    // The bot's tool rows are the tool table's, in its order.
     for (std::size_t row = 0; row < kToolRows; ++row) {
-        if (!kRows[row].gated) continue;
-        std::string prefix = ToolGateTipName(*kRows[row].gated, false);
-        if (!tip.starts_with(prefix)) prefix = ToolGateTipName(*kRows[row].gated, true);
-        if (!tip.starts_with(prefix)) continue;
+        const Tool tool = Tools()[row].tool;
+        std::string prefix = ToolGateTipName(tool, false);
+        if (!prefix.empty() && !tip.starts_with(prefix)) prefix = ToolGateTipName(tool, true);
+        if (prefix.empty() || !tip.starts_with(prefix)) continue;
         const std::string_view number = tip.substr(prefix.size());
         std::int32_t level = 0;
         const auto [end, error] =
@@ -62,7 +50,7 @@ std::optional<std::size_t> Richest(const std::vector<Option>& options, float wal
 std::int64_t UpgradeCost(std::size_t row, std::int32_t from, std::int32_t to) {
     std::int64_t cost = 0;
     for (std::int32_t level = from; level < to; ++level)
-        cost += static_cast<std::int64_t>(level) * kRows[row].priceStep + 100;
+        cost += static_cast<std::int64_t>(level) * Tools()[row].priceFactor + 100;
     return cost;
 }
 

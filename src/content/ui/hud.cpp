@@ -82,6 +82,12 @@ void Buttons(engine::GameObject& hud, MainUI& ui) {
         &Label(ui.doubleMoneyBtn->gameObject(), "Time", At({0, 0.5f}, {-124, 0}, {116, 34}),
                {"", 26, colors::kOrange, engine::TextAnchor::MiddleRight});
     ui.doubleTimeText->gameObject().SetActive(false);
+    // Shown while a mission's reward waits to be collected.
+    engine::GameObject& badge = Picture(ui.missionSystemBtn->gameObject(), "Badge",
+                                        At({1, 1}, {6, 6}, {36, 36}), "circle", colors::kRed);
+    badge.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    Label(badge, "Text", Fill(), {"!", 26});
+    badge.SetActive(false);
 }
 
 engine::Joystick* Joystick(engine::GameObject& hud) {

@@ -222,15 +222,24 @@ void SoundOff(SpritePaint& p) {
         },
         Color::Bytes(220, 60, 50));
 }
-void Phone(SpritePaint& p) {
-    const Color c = Color::Bytes(70, 80, 95);
+void PhoneBody(SpritePaint& p, Color screen) {
     p.Paint([](float u, float v) { return sdf::RoundedBox(u, v, 0.5f, 0.5f, 0.18f, 0.32f, 0.06f); },
-            c);
+            Color::Bytes(70, 80, 95));
     p.Paint(
         [](float u, float v) { return sdf::RoundedBox(u, v, 0.5f, 0.48f, 0.13f, 0.24f, 0.02f); },
-        Color::Bytes(150, 210, 250));
+        screen);
+}
+void Phone(SpritePaint& p) {
+    const Color c = Color::Bytes(70, 80, 95);
+    PhoneBody(p, Color::Bytes(150, 210, 250));
     p.Paint([](float u, float v) { return sdf::Stroke(u, v, 0.2f, 0.35f, 0.2f, 0.65f, 0.03f); }, c);
     p.Paint([](float u, float v) { return sdf::Stroke(u, v, 0.8f, 0.35f, 0.8f, 0.65f, 0.03f); }, c);
+}
+// The phone with a red stroke through it.
+void PhoneOff(SpritePaint& p) {
+    PhoneBody(p, Color::Bytes(150, 160, 170));
+    p.Paint([](float u, float v) { return sdf::Stroke(u, v, 0.22f, 0.22f, 0.78f, 0.78f, 0.05f); },
+            Color::Bytes(235, 80, 70));
 }
 void Shirt(SpritePaint& p) {
     const Color c = Color::Bytes(240, 90, 120);
@@ -322,6 +331,7 @@ void RegisterUiSprites() {
     Define("icon_sound_on", 128, 128, 0, SoundOn);
     Define("icon_sound_off", 128, 128, 0, SoundOff);
     Define("icon_shake", 128, 128, 0, Phone);
+    Define("icon_shake_off", 128, 128, 0, PhoneOff);
     Define("icon_outfit", 128, 128, 0, Shirt);
     Define("icon_crowbar", 128, 128, 0, Crowbar);
     Define("icon_boxing_glove", 128, 128, 0, Glove);

@@ -1,0 +1,43 @@
+// Every way off the card ends its hold first, so the settings panel takes the game over as if
+// opened from the HUD, and the menu starts free.
+#include "ui/pause_panel.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "game/game_manager.h"
+#include "ui/ui_manager.h"
+
+void PausePanel::OnEnable() {
+    ModalPanel::OnEnable();
+    GameManager::SetPause(true);
+}
+
+void PausePanel::Start() {
+    auto wire = [this](engine::Button* button, void (PausePanel::*action)()) {
+        if (!button) return;
+        button->onClick.AddListener(*this, [this, button, action] {
+            UIManager::Instance()->ButtonDownPulsing(button->transform(),
+                                                     TweenEffectTypeButton::BIG);
+            (this->*action)();
+        });
+    };
+    wire(resumeBtn.get(), &PausePanel::Resume);
+    wire(settingsBtn.get(), &PausePanel::OpenSettings);
+    wire(menuBtn.get(), &PausePanel::BackToMenu);
+}
+
+void PausePanel::Resume() {
+    GameManager::SetPause(false);
+    gameObject().SetActive(false);
+}
+
+void PausePanel::OpenSettings() {
+    Resume();
+    if (settingsPanel) settingsPanel->SetActive(true);
+}
+
+void PausePanel::BackToMenu() {
+    Resume();
+    world().LoadScene(kMenuScene);
+}
