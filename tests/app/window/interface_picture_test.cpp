@@ -56,7 +56,7 @@ struct PictureCase {
 constexpr Rgb kCard{255, 248, 235}, kGreen{90, 200, 80}, kGold{250, 196, 40};
 constexpr Rgb kPill{50, 60, 80}, kYellow{255, 214, 60};
 // The boards' faces and the level number's digits.
-constexpr Rgb kBoardFace{60, 90, 140}, kWhite{255, 255, 255};
+constexpr Rgb kBoardFace{60, 90, 140}, kWhite{255, 255, 255}, kRed{235, 80, 70};
 
 // Past the bat's showing at the start, whose pause would hold the level-up panel back.
 const std::string kLevelUp = [] {
@@ -138,16 +138,33 @@ const PictureCase kCases[] = {
      {{0.4f, 0.68f, 0.6f, 0.7f, kCard, 0.7f}, {0.49f, 0.39f, 0.51f, 0.43f, kWhite, 0.1f}},
      8},
     // The dress-up board on the starting tile shows its face, not its edge.
-    {"boards", "", "", {{0.21f, 0.37f, 0.36f, 0.42f, kBoardFace, 0.5f}}, 8},
+    {"boards", "", "", {{0.11f, 0.37f, 0.25f, 0.42f, kBoardFace, 0.5f}}, 8},
     {"boards-zh-landscape",
      "--lang zh --size 1280x720",
      "",
-     {{0.41f, 0.37f, 0.45f, 0.41f, kBoardFace, 0.5f}},
+     {{0.38f, 0.375f, 0.42f, 0.41f, kBoardFace, 0.5f}},
      8},
     {"settings-zh",
      "--lang zh",
      "wait 0.3\ntap HUD/SetButton\nwait 0.5\n",
      {{0.2f, 0.62f, 0.8f, 0.64f, kCard, 0.7f}}},
+    // The shake button switched off shows the phone struck through.
+    {"settings-shake-off",
+     "",
+     "wait 0.5\ntap HUD/SetButton\nwait 0.3\ntap HUD/SetPanel/Card/ShakeBtn\nwait 0.5\n",
+     {{0.6f, 0.46f, 0.68f, 0.52f, kRed, 0.08f}},
+     8},
+    // Esc with nothing open: the pause card with its resume button on top.
+    {"pause",
+     "",
+     "wait 6\nback\nwait 0.5\n",
+     {{0.2f, 0.665f, 0.8f, 0.69f, kCard, 0.7f}, {0.3f, 0.39f, 0.7f, 0.43f, kGreen, 0.5f}},
+     8},
+    {"pause-zh-landscape",
+     "--lang zh --size 1280x720",
+     "wait 6\nback\nwait 0.5\n",
+     {{0.4f, 0.68f, 0.6f, 0.7f, kCard, 0.7f}, {0.43f, 0.37f, 0.45f, 0.39f, kGreen, 0.4f}},
+     8},
     {"double-coins",
      "",
      "wait 0.3\ntap HUD/DoubleButton\nwait 0.5\n",

@@ -274,9 +274,9 @@ TEST_F(PanelsPicture, EachBuildingReadsAsWhatItIs) {
          {61, 100, 168}},  // the blue roof
         {"building_car",
          "walkto 0 -20\nwalkto -6 -20\n",
-         310,
+         230,
          960,
-         370,
+         290,
          1080,
          {197, 51, 54}},  // the red car below the road
         {"building_garage",
