@@ -23,7 +23,7 @@ void House::DeclareMessages(engine::MessageTable& t) {
 void House::PlayerArrive(engine::Ref<engine::GameObject> col) {
     AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryHouse);
     engine::Log::Info("AAAAADDDDDDXXXXXXXXX");
-    entry = col;
+    entry = std::move(col);
     forcing = true;
     hud::ClickProp(hud::SafeAction(this, &House::BreakIn));
 }

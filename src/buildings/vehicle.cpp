@@ -43,13 +43,13 @@ bool Vehicle::PlayerDriving() {
 void Vehicle::PlayerArrive(engine::Ref<engine::GameObject> col) {
     if (PlayerDriving()) return;
     AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryTrunk);
-    trunk = col;
+    trunk = std::move(col);
     forcing = true;
     hud::ClickProp(hud::SafeAction(this, &Vehicle::OpenTrunk));
     engine::Log::Info("AAAAAAADDD");
 }
 
-void Vehicle::PlayerDrive(engine::Ref<engine::GameObject>) {
+void Vehicle::PlayerDrive(const engine::Ref<engine::GameObject>&) {
     if (PlayerDriving()) return;
     AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryCarDoor);
     forcing = true;

@@ -15,6 +15,8 @@ struct Listener {
     std::vector<std::string>* log;
     std::string id;
     void OnInt(int v) { log->push_back(id + ":" + std::to_string(v)); }
+    // The event's typed argument comes by value.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     void OnText(std::string v) { log->push_back(id + ":" + v); }
     void OnNothing() { log->push_back(id); }
 };
@@ -109,7 +111,7 @@ TEST_F(EventCenterTest, MismatchedTypesRaiseTheirMessagesAndChangeNothing) {
 TEST_F(EventCenterTest, TypeNamesInMessagesAreReadableForEveryArity) {
     using Icon = CallBack<bool, bool, std::string, bool, CallBack<>>;
     EventCenter::AddListener(EventType::DownIcon,
-                             Icon([](bool, bool, std::string, bool, CallBack<>) {}));
+                             Icon([](bool, bool, const std::string&, bool, const CallBack<>&) {}));
     EXPECT_EQ(
         ErrorOf([&] { EventCenter::AddListener(EventType::DownIcon, Int(a)); }),
         "尝试为事件DownIcon添加不同类型的委托，当前事件所对应的委托是"
@@ -147,14 +149,14 @@ TEST_F(EventCenterTest, ABroadcastKeepsTheListenersItBeganWith) {
 
 TEST_F(EventCenterTest, FiveArgumentsArriveInOrder) {
     std::string got;
-    EventCenter::AddListener(
-        EventType::DownIcon,
-        CallBack<bool, bool, std::string, bool, CallBack<>>(
-            [&](bool shown, bool have, std::string sprite, bool button, CallBack<> action) {
-                got =
-                    std::to_string(shown) + std::to_string(have) + sprite + std::to_string(button);
-                action();
-            }));
+    EventCenter::AddListener(EventType::DownIcon,
+                             CallBack<bool, bool, std::string, bool, CallBack<>>(
+                                 [&](bool shown, bool have, const std::string& sprite, bool button,
+                                     const CallBack<>& action) {
+                                     got = std::to_string(shown) + std::to_string(have) + sprite +
+                                           std::to_string(button);
+                                     action();
+                                 }));
     EventCenter::Broadcast(EventType::DownIcon, true, false, std::string("icon"), true,
                            CallBack<>([&] { got += "+ran"; }));
     EXPECT_EQ(got, "10icon1+ran");

@@ -14,11 +14,14 @@ namespace {
 struct HudListener {
     std::vector<std::string> seen;
     HudAction lastAction;
+    // Listeners take the events' arguments by value, as their callbacks are typed.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     void Tips(std::string tip) { seen.push_back("tips:" + tip); }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     void Prop(std::string title, Icon icon, std::string down) {
         seen.push_back("prop:" + title + "|" + icon.sprite + "|" + down);
     }
-    void Click(HudAction action) { lastAction = action; }
+    void Click(HudAction action) { lastAction = std::move(action); }
 };
 
 class Giver : public engine::Component {

@@ -31,12 +31,16 @@ public:
         t.Add("GetMoneyStay", &RecordingBuilding::GetMoneyStay);
     }
 
-    void PlayerArrive(player_messages::TriggerArg trigger) { Note("PlayerArrive", trigger); }
-    void PlayerDrive(player_messages::TriggerArg trigger) { Note("PlayerDrive", trigger); }
+    void PlayerArrive(const player_messages::TriggerArg& trigger) { Note("PlayerArrive", trigger); }
+    void PlayerDrive(const player_messages::TriggerArg& trigger) { Note("PlayerDrive", trigger); }
     void PlayerEnterDoor() { Note("PlayerEnterDoor", nullptr); }
     void PlayerExitDoor() { Note("PlayerExcitDoor", nullptr); }
-    void StartNightclub(player_messages::TriggerArg trigger) { Note("YeZongHuiStart", trigger); }
-    void ShowUpgradePanel(player_messages::TriggerArg trigger) { Note("YeZongHuiUpload", trigger); }
+    void StartNightclub(const player_messages::TriggerArg& trigger) {
+        Note("YeZongHuiStart", trigger);
+    }
+    void ShowUpgradePanel(const player_messages::TriggerArg& trigger) {
+        Note("YeZongHuiUpload", trigger);
+    }
     void GetMoneyStay() { Note("GetMoneyStay", nullptr); }
 
 private:
@@ -58,13 +62,14 @@ protected:
         events = player->AddComponent<PlayerEvent>();
         EventCenter::AddListener(
             EventType::DownIconTips,
-            DownIconTipsCallBack([this](bool show, Icon icon, std::string t) {
+            DownIconTipsCallBack([this](bool show, const Icon& icon, const std::string& t) {
                 hud.push_back(show ? "tip(" + icon.sprite + "," + t + ")" : std::string("hideTip"));
             }));
-        EventCenter::AddListener(EventType::DownIcon,
-                                 DownIconCallBack([this](bool, bool, Icon, bool, HudAction) {
-                                     hud.push_back("hideIcon");
-                                 }));
+        EventCenter::AddListener(
+            EventType::DownIcon,
+            DownIconCallBack([this](bool, bool, const Icon&, bool, const HudAction&) {
+                hud.push_back("hideIcon");
+            }));
     }
 
     // An object under `parent` (a root when null) that records the messages it receives.

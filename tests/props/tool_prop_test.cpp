@@ -51,14 +51,14 @@ protected:
         desk = world.CreateObject("EquirementDesk");
         for (const char* model : {"SM_Wep_Crowbar_Desk", "SM_Wep_Bat_Wood_Desk"})
             world.CreateObject(model, &desk->transform())->SetActive(false);
-        EventCenter::AddListener(EventType::DownTips, DownTipsCallBack([this](std::string tip) {
-                                     tips.push_back(tip);
-                                 }));
         EventCenter::AddListener(
-            EventType::PropTips,
-            PropTipsCallBack([this](std::string title, Icon icon, std::string line) {
-                tips.push_back(title + "|" + icon.sprite + "|" + line);
-            }));
+            EventType::DownTips,
+            DownTipsCallBack([this](const std::string& tip) { tips.push_back(tip); }));
+        EventCenter::AddListener(EventType::PropTips,
+                                 PropTipsCallBack([this](const std::string& title, const Icon& icon,
+                                                         const std::string& line) {
+                                     tips.push_back(title + "|" + icon.sprite + "|" + line);
+                                 }));
         Vars().publicResSprite = {"icon_crowbar", "icon_glove", "icon_bat",
                                   "icon_key",     "icon_hut",   "icon_none"};
     }
