@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/autoplay/route.h"
+#include "core/saturating.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 
@@ -129,7 +130,7 @@ void AddStores(std::vector<Errand>& out, int pieces, const std::vector<Vector3>&
         const double stay = kPerPiece * pieces + kCollect;
         Errand e =
             Walk(Job::Sell, At(*sell), {{At(*entry)}, {At(*sell), stay}, {At(*exit)}}, tiles);
-        e.coins = kPieceCoins * pieces;
+        e.coins = SaturatingAdd(0, std::int64_t{kPieceCoins} * pieces);
         e.seconds = stay;
         out.push_back(std::move(e));
     }
