@@ -5,6 +5,7 @@
 #include "app/script/script_command.h"
 #include "app/state/state_dump.h"
 #include "core/event_center.h"
+#include "engine/log/log.h"
 #include "game/game_manager.h"
 
 namespace app {
@@ -21,11 +22,18 @@ std::unique_ptr<ScriptCommand> ParseCoins(const std::vector<std::string>& args,
     }
     if (!ParseIntArg(args[0], amount, error)) return nullptr;
     return InstantCommand([amount](engine::World&, std::string& failure) {
-        if (!GameManager::ExistingInstance()) {
+        const GameManager* manager = GameManager::ExistingInstance();
+        if (!manager) {
             failure = "no game manager is running";
             return false;
         }
+        const std::int32_t before = manager->GetCoin();
         EventCenter::Broadcast(EventType::CoinChange, amount);
+        // The game refuses a spend beyond the balance, as it does a payment: said, not failed.
+        if (std::int64_t{before} + amount < 0) {
+            engine::Log::Warning("coins " + std::to_string(amount) + ": refused, the balance is " +
+                                 std::to_string(before));
+        }
         return true;
     });
 }
