@@ -13,7 +13,6 @@
 
 #include <unistd.h>
 
-#include "core/event_center.h"
 #include "core/game_config.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
@@ -54,10 +53,9 @@ inline void WriteStoreFile(const std::uint8_t* data, std::size_t size) {
 }
 
 // A fresh configuration asset whose tile templates are the test scene's (game/game_scene.h),
-// an empty event table and an empty store in memory only, never written to disk.
+// and an empty store in memory only, never written to disk.
 inline void FreshGame() {
     engine::Log::Clear();
-    EventCenter::Clear();
     engine::Prefs::Close();
     GameConfig::Unload();
     GameConfig::SetSource([] {

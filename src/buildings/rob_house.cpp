@@ -2,7 +2,7 @@
 #include "buildings/rob_house.h"
 
 #include "core/audio_manager.h"
-#include "core/hud_events.h"
+#include "core/game_events.h"
 #include "core/level_effects.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
@@ -22,7 +22,7 @@ void RobHouse::PlayerEnterDoor() {
 void RobHouse::PlayerArrive() {
     AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryHouse);
     forcing = true;
-    hud::ClickProp(hud::SafeAction(this, &RobHouse::Rob));
+    GameEventsOf(world()).clickProp.Broadcast(hud::SafeAction(this, &RobHouse::Rob));
 }
 
 void RobHouse::PlayerExitDoor() {

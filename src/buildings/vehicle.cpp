@@ -2,7 +2,7 @@
 #include "buildings/vehicle.h"
 
 #include "core/audio_manager.h"
-#include "core/hud_events.h"
+#include "core/game_events.h"
 #include "engine/anim/animator.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
@@ -44,14 +44,14 @@ void Vehicle::PlayerArrive(engine::Ref<engine::GameObject> col) {
     AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryTrunk);
     trunk = col;
     forcing = true;
-    hud::ClickProp(hud::SafeAction(this, &Vehicle::OpenTrunk));
+    GameEventsOf(world()).clickProp.Broadcast(hud::SafeAction(this, &Vehicle::OpenTrunk));
 }
 
 void Vehicle::PlayerDrive(engine::Ref<engine::GameObject>) {
     if (PlayerDriving()) return;
     AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryCarDoor);
     forcing = true;
-    hud::ClickProp(hud::SafeAction(this, &Vehicle::Drive));
+    GameEventsOf(world()).clickProp.Broadcast(hud::SafeAction(this, &Vehicle::Drive));
 }
 
 void Vehicle::OpenTrunk() {

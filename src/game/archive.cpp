@@ -3,9 +3,11 @@
 // read: every field that parses is applied, the layout is still rebuilt, and the damaged text
 // is kept beside it under "<key>.damaged" (".damaged.2" and ".damaged.3" when earlier, different
 // damaged texts are kept there already).
+#include <array>
 #include <string_view>
 
 #include "core/record_text.h"
+#include "core/tools.h"
 #include "engine/log/log.h"
 #include "engine/math/float_text.h"
 #include "engine/prefs/prefs.h"
@@ -52,16 +54,34 @@ struct FieldParse {
     }
 };
 
+// The tools in their places in the record.
+std::array<const ToolInfo*, kToolCount> ToolsInRecordOrder() {
+    std::array<const ToolInfo*, kToolCount> ordered{};
+    for (const ToolInfo& tool : Tools())
+        ordered.at(tool.recordPlace) = &tool;
+    return ordered;
+}
+
 }  // namespace
 
+// The balances and attributes, then the first record's tools (owned flags, then levels), the
+// robber's attributes, the later tools the same way, and the furniture count.
 std::vector<GameManager::ArchiveField> GameManager::ArchiveFields() {
     PlayerBag& bag = vars->playerBag;
     PlayerAttributes& attributes = vars->playerAttributes;
-    return {&coinTotal,         &diamondsTotal,   &attributes.exp,     &attributes.lv,
-            &bag.cudgel,        &bag.boxingGlove, &bag.crowbar,        &bag.cudgelLV,
-            &bag.boxingGloveLV, &bag.crowbarLV,   &attributes.speedLV, &attributes.powerLV,
-            &bag.carKey,        &bag.pistol,      &bag.carKeyLV,       &bag.pistolLV,
-            &bag.furnitureCount};
+    const std::array<const ToolInfo*, kToolCount> tools = ToolsInRecordOrder();
+    std::vector<ArchiveField> fields{&coinTotal, &diamondsTotal, &attributes.exp, &attributes.lv};
+    auto addTools = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            fields.emplace_back(&(bag.*tools[i]->owned));
+        for (std::size_t i = from; i < to; ++i)
+            fields.emplace_back(&(bag.*tools[i]->level));
+    };
+    addTools(0, kFirstRecordTools);
+    fields.insert(fields.end(), {&attributes.speedLV, &attributes.powerLV});
+    addTools(kFirstRecordTools, tools.size());
+    fields.emplace_back(&bag.furnitureCount);
+    return fields;
 }
 
 std::string GameManager::ReadProgressRecord(const std::string& text) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/audio_manager.h"
 #include "core/scene_item_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -76,6 +77,7 @@ void Money::Collect() {
                                     (manager->doubleCoin != 1 ? 2 : 1);
         manager->EarnCoins(static_cast<int>(std::min<std::int64_t>(amount, INT32_MAX)), source);
     }
+    AudioManager::Cue(AudioManager::SoundType::EFFECT04);
     Destroy();
 }
 

@@ -2,6 +2,8 @@
 // of coin gains.
 #include <string>
 
+#include "core/audio_manager.h"
+#include "core/game_events.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
@@ -39,7 +41,7 @@ void MainUI::ExplorationHint() {
     if (manager->vars->gameMapEditor.mapPos.Count() != 1 || manager->GetCoin() < 100) return;
     engine::GameObject* marker = manager->guideMarker.get();
     if (marker && marker->ActiveSelf()) return;
-    hud::DownTips(Say("I can explore new areas", "我可以探索新的地区"));
+    GameEventsOf(world()).downTips.Broadcast(Say("I can explore new areas", "我可以探索新的地区"));
     if (marker) marker->SetActive(true);
 }
 
@@ -63,6 +65,7 @@ void MainUI::ExperienceChange(int expChange) {
     if (auto* next = ChildOf<engine::Text>(ExpGroup.get(), "Lv_New"))
         next->SetText(std::to_string(std::int64_t{attributes.lv} + 1));
     if (!levelUp) return;
+    AudioManager::Cue(AudioManager::SoundType::LevelUp);
     // A level is progress: it is kept at once, not at the next coin change.
     if (GameManager* manager = GameManager::ExistingInstance()) manager->SetArchive();
     PlayerLvUp();

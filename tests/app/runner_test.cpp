@@ -72,7 +72,7 @@ TEST_F(RunnerTest, BadInputGetsOneClearLineAndItsExitCode) {
         {"--headless", "log \"open\n", "", 2, "input.txt:1: a quote is not closed"},
         {"--headless", "host-send VideoHandle 1\n", "", 2,
          "input.txt:1: host-send: the advert bridge has no handler \"VideoHandle\""},
-        {"--headless", "dan\x1b[2Jce\n", "", 2, "input.txt:1: unknown command \"dan\\x1b[2Jce\""},
+        {"--headless", "dan\x1b[2Jce\n", "", 2, R"(input.txt:1: unknown command "dan\x1b[2Jce")"},
         {"--headless --seconds \"\"", "", "", 2, "--seconds: \"\" " + seconds},
         {"--headless --seed \"\"", "", "", 2, "--seed: \"\" " + seed},
         {"--size \"\"", "", "", 2, "--size: \"\" " + size},
@@ -139,7 +139,7 @@ TEST_F(RunnerTest, ScriptRunsToItsEndAndReportsItsFailures) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         if (c.code == 3) {
             test_log::ExpectError(c.message);  // a failed command is logged as an error
-            EXPECT_NO_THROW(nlohmann::json::parse(r.out));  // dumped after a failure too
+            EXPECT_TRUE(nlohmann::json::accept(r.out)) << r.out;  // dumped after a failure too
         }
     }
 }

@@ -155,7 +155,8 @@ void AddClubs(std::vector<Errand>& out, const std::vector<Vector3>& tiles) {
         const engine::Transform* club = pad->transform().Parent();
         const std::optional<int> stored = club ? Stored(club->gameObject()) : std::nullopt;
         if (!start || !stored) continue;
-        const double stay = kPerClubCoin * (*stored / kClubCoin + 1) + kCollect;
+        const int batches = *stored / kClubCoin + 1;  // whole batches, as the club pays them
+        const double stay = kPerClubCoin * batches + kCollect;
         Errand e = Walk(Job::Club, At(*pad), {{At(*start)}, {At(*pad), stay}}, tiles);
         e.coins = *stored;
         e.seconds = stay;
