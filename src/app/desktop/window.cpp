@@ -29,6 +29,15 @@ bool UseEs(bool asked) {
     return asked || (env && *env && std::string(env) != "0");
 }
 
+// When no display answers (a stale DISPLAY), SDL falls back to drivers that draw nowhere: a
+// window there would be a game nobody sees. Such a driver is used only when asked for by name.
+bool ShowsNothing() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || (asked && *asked)) return false;
+    return std::string(driver) == "offscreen" || std::string(driver) == "dummy";
+}
+
 // A window manager frames its windows (a title bar, borders) and acts on fullscreen requests.
 // Without one nobody does: the window keeps its size while SDL reports the display's, and the
 // picture is drawn for a size the window does not have. A platform that cannot say trusts SDL.
@@ -43,6 +52,11 @@ bool ManagedBySomeone(SDL_Window* window) {
 std::unique_ptr<Window> Window::Open(WindowSize requested, bool hidden, bool gles) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         engine::Log::Error(std::string("window: no display (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    if (!hidden && ShowsNothing()) {
+        engine::Log::Error(std::string("window: no display answers (SDL fell back to its \"") +
+                           SDL_GetCurrentVideoDriver() + "\" driver); check DISPLAY");
         return nullptr;
     }
     const bool es = UseEs(gles);

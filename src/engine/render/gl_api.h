@@ -77,7 +77,12 @@
     X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, glFramebufferRenderbuffer) \
     X(PFNGLDRAWBUFFERSPROC, glDrawBuffers)                         \
     X(PFNGLREADBUFFERPROC, glReadBuffer)                           \
-    X(PFNGLBLITFRAMEBUFFERPROC, glBlitFramebuffer)
+    X(PFNGLBLITFRAMEBUFFERPROC, glBlitFramebuffer)                 \
+    X(PFNGLGENQUERIESPROC, glGenQueries)                           \
+    X(PFNGLDELETEQUERIESPROC, glDeleteQueries)                     \
+    X(PFNGLBEGINQUERYPROC, glBeginQuery)                           \
+    X(PFNGLENDQUERYPROC, glEndQuery)                               \
+    X(PFNGLGETQUERYOBJECTUIVPROC, glGetQueryObjectuiv)
 
 namespace engine::gl {
 

@@ -44,6 +44,9 @@ Vector3 SnapToSteps(Vector3 c, Vector3 dir, float step) {
            dir * snap(Vector3::Dot(c, dir));
 }
 
+// GL_SAMPLES_PASSED, which OpenGL ES lacks (its headers too).
+constexpr GLenum kSamplesPassed = 0x8914;
+
 Color Scaled(Color c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
 }
@@ -57,21 +60,31 @@ public:
                   reinterpret_cast<const char*>(gl::glGetString(GL_RENDERER)));
         GLuint vao = 0;  // core profiles draw nothing without a bound vertex array
         gl::glGenVertexArrays(1, &vao);
+        es_ = es;
         return scene_.Init(es) && ui_.Init(es);
     }
+    ~GlRenderer() override { CountSamples(false); }
 
     void Render(World& world, int width, int height) override { Draw(world, width, height, 0); }
 
     Picture RenderToPicture(World& world, int width, int height) override;
     FrameStats LastFrame() const override { return stats_; }
     void DropCaches() override { scene_.Forget(); }
+    bool CountSamples(bool on) override;
+    void RenderFloor(int width, int height) override;
 
 private:
     void Draw(World& world, int width, int height, GLuint target);
     gl::Lighting Light(const RenderScene& rs, FrameStats& stats, GLuint target);
     void DrawCamera(const Camera& camera, const gl::Lighting& lighting, int width, int height);
+    void ClearTarget(GLuint target, int width, int height);
+    // Around what is counted: the samples that passed go to the frame's stats.
+    void BeginCount();
+    void EndCount();
 
     gl::ScenePass scene_;
+    bool es_ = false;
+    GLuint sampleQuery_ = 0;  // while samples are counted
     gl::UiPass ui_;
     FrameStats stats_;
     std::vector<Camera*> cameras_;
@@ -132,23 +145,59 @@ void GlRenderer::DrawCamera(const Camera& camera, const gl::Lighting& lighting, 
     gl::glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderer::Draw(World& world, int width, int height, GLuint target) {
-    RenderScene& rs = world.Service<RenderScene>();
-    rs.SetScreenSize(width, height);
-    stats_ = {};
-    scene_.BeginFrame(rs.Renderers(), stats_);
+bool GlRenderer::CountSamples(bool on) {
+    if (!on || es_) {
+        if (sampleQuery_) gl::glDeleteQueries(1, &sampleQuery_);
+        sampleQuery_ = 0;
+        return !on;
+    }
+    if (!sampleQuery_) gl::glGenQueries(1, &sampleQuery_);
+    return true;
+}
+
+void GlRenderer::BeginCount() {
+    if (sampleQuery_) gl::glBeginQuery(kSamplesPassed, sampleQuery_);
+}
+
+void GlRenderer::EndCount() {
+    if (!sampleQuery_) return;
+    gl::glEndQuery(kSamplesPassed);
+    GLuint samples = 0;
+    gl::glGetQueryObjectuiv(sampleQuery_, GL_QUERY_RESULT, &samples);
+    stats_.samplesPassed = samples;
+}
+
+void GlRenderer::ClearTarget(GLuint target, int width, int height) {
     gl::glBindFramebuffer(GL_FRAMEBUFFER, target);
     gl::glViewport(0, 0, width, height);
     gl::glDepthMask(GL_TRUE);
     gl::glClearColor(0, 0, 0, 1);
     gl::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderer::RenderFloor(int width, int height) {
+    stats_ = {};
+    ClearTarget(0, width, height);
+    BeginCount();
+    scene_.DrawFloor(stats_);
+    EndCount();
+}
+
+void GlRenderer::Draw(World& world, int width, int height, GLuint target) {
+    RenderScene& rs = world.Service<RenderScene>();
+    rs.SetScreenSize(width, height);
+    stats_ = {};
+    scene_.BeginFrame(rs.Renderers(), stats_);
+    ClearTarget(target, width, height);
     gl::Lighting lighting = Light(rs, stats_, target);
     gl::Lighting unshadowed = lighting;
     unshadowed.shadowStrength = 0;
     rs.CamerasInOrder(cameras_);
+    BeginCount();
     // A camera without shadows (an overview high above) draws the scene lit but unshadowed.
     for (const Camera* camera : cameras_)
         DrawCamera(*camera, camera->shadows ? lighting : unshadowed, width, height);
+    EndCount();
     gl::glViewport(0, 0, width, height);
     ui_.DrawScreenCanvases(world, width, height, stats_);
     scene_.EndFrame();

@@ -37,6 +37,7 @@ bool MakeDepthTarget(int size, GLuint& fbo, GLuint& texture) {
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) glClear(GL_DEPTH_BUFFER_BIT);  // nothing casts yet
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) Log::Error("renderer: the shadow map framebuffer is incomplete");
     return complete;
@@ -210,6 +211,37 @@ void ScenePass::RenderView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 
     geometry.DrawTransparent(stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
+}
+
+void ScenePass::DrawFloor(FrameStats& stats) {
+    if (!floor_) {
+        // The screen's corners at mid depth: with the view and the light at identity, the
+        // positions are clip coordinates and shadow-map coordinates at once.
+        std::vector<MeshVertex> corners;
+        for (float y : {-1.0f, 1.0f}) {
+            for (float x : {-1.0f, 1.0f})
+                corners.push_back({{x, y, 0}, {0, 0, -1}, {0.55f, 0.6f, 0.5f, 1}});
+        }
+        floor_ = std::make_unique<MeshStream>();
+        floor_->Upload(corners, {0, 1, 2, 2, 1, 3});
+    }
+    Lighting l;
+    l.sunDirection = Vector3{0.3f, -0.8f, 0.5f}.Normalized();
+    l.sunColor = {0.8f, 0.8f, 0.7f, 1};
+    l.ambient = {0.4f, 0.4f, 0.45f, 1};
+    l.shadowStrength = 0.6f;
+    sampledShadowMap_ = staticShadowMap_;
+    SetViewUniforms(merged_, glm::mat4(1), {0, 0, -1}, l);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(floor_->vao);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    ++stats.drawCalls;
+    stats.triangles += 2;
 }
 
 void ScenePass::SetViewUniforms(const Program& program, const glm::mat4& viewProj, Vector3 eye,

@@ -68,6 +68,9 @@ public:
     void RenderView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 eye,
                     const Lighting& lighting, FrameStats& stats);
     void EndFrame();
+    // The fill floor into the bound framebuffer: one full-screen layer of the shadowed mesh
+    // shader, every pixel's lookup landing in the shadow map.
+    void DrawFloor(FrameStats& stats);
 
 private:
     void SetViewUniforms(const Program& program, const glm::mat4& viewProj, Vector3 eye,
@@ -81,6 +84,7 @@ private:
     std::vector<Drawable> moving_, gathered_;
     std::uint64_t sceneVersion_ = 0;
     std::unique_ptr<PassGeometry> shadowGeometry_;
+    std::unique_ptr<MeshStream> floor_;
     std::vector<std::unique_ptr<PassGeometry>> viewGeometry_;
     std::size_t viewsThisFrame_ = 0;
     // The chunks' casters alone, and that with the moving casters drawn over it.

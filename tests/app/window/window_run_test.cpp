@@ -52,6 +52,28 @@ TEST_F(WindowRun, AScriptedWindowRunEndsWithItsScriptOrAtSeconds) {
     EXPECT_NEAR(timed.state["time"].get<double>(), 0.5, 0.2);
 }
 
+// A run that cannot do what it was asked says so with exit 1, never a silent success.
+TEST_F(WindowRun, AWindowNobodySeesOrAPictureNotWrittenIsAFailure) {
+    struct Case {
+        std::string args, env, message;
+    };
+    const Case cases[] = {
+        // A display that is gone: SDL would fall back to drawing nowhere.
+        {"--seconds 1", "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:97",
+         "no display answers"},
+        {"--seconds 0.1 --size 72x128 --screenshot /dev/full", "",
+         "screenshot: cannot write /dev/full (No space left on device)"},
+    };
+    test_log::ExpectError("no window could be opened");
+    for (const Case& c : cases) {
+        test_log::ExpectError(c.message);
+        const GameRun r = RunGame(dir / "save", c.args, c.env);
+        EXPECT_EQ(r.code, 1) << c.args;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("written"), std::string::npos) << r.err;
+    }
+}
+
 TEST_F(WindowRun, AScreenshotIsTakenWhenItsScriptEndsOrIsCutShort) {
     const fs::path script = dir / "script.txt";
     std::ofstream(script) << "wait 0.5\ncoins 10\n";
