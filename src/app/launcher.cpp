@@ -14,6 +14,7 @@
 #include "app/desktop/desktop.h"
 #include "app/game_hooks.h"
 #include "app/headless.h"
+#include "app/hud_event_log.h"
 #include "app/options.h"
 #include "app/quit_signal.h"
 #include "app/registrations.h"
@@ -82,6 +83,7 @@ int CheckBeforePlay(const Options& options, TapeSession& tape) {
 
 int Play(const Options& options, Script* script, TapeSession& tape, std::uint64_t seed) {
     engine::World world;
+    WatchHudEvents(world);
     std::string error;
     if (!tape.Attach(world, options, {seed, StartScene(options)}, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());

@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kEventNames = {"CoinChange", "DownTips",   "PropTips",
-                                                         "ClickProp",  "DownIcon",   "DownIconTips",
-                                                         "MoneyAdd",   "DiamondAdd", "EXPAdd"};
 constexpr std::array<std::string_view, 5> kBehaviorNames = {"移动", "受击", "死亡", "奔跑", "Idle"};
 constexpr std::array<std::string_view, 5> kPropNames = {"NONE", "撬棍", "拳套", "商店", "棒子"};
 constexpr std::array<std::string_view, 5> kBuildingNames = {"NONE", "载具", "民房", "家具店",
@@ -21,10 +18,6 @@ constexpr std::array<std::string_view, 15> kSoundNames = {
 
 }  // namespace
 
-template <>
-std::span<const std::string_view> MemberNames<EventType>() {
-    return kEventNames;
-}
 template <>
 std::span<const std::string_view> MemberNames<EnemyBehaviorType>() {
     return kBehaviorNames;

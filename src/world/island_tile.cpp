@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/audio_manager.h"
-#include "core/event_center.h"
 #include "core/game_config.h"
+#include "core/game_events.h"
 #include "core/saturating.h"
 #include "engine/log/log.h"
 #include "game/game_manager.h"
@@ -115,7 +115,7 @@ void IslandTile::OnEnterStay(engine::GameObject& sign) {
         paymentStep = coins;
     }
     signRemainder -= payment;
-    EventCenter::Broadcast(EventType::CoinChange, int{-payment});
+    GameEventsOf(world()).coinChangeAsked.Broadcast(int{-payment});
     AudioManager::Cue(AudioManager::SoundType::SignPayment);
     sign_parts::SetFill(sign, static_cast<float>(signRemainder) / static_cast<float>(signPrice));
     SetSignPrice(sign, signRemainder);

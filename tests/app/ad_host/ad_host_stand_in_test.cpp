@@ -20,8 +20,8 @@ public:
         t.Add("VideoHandleAds", &BridgeProbe::Ok);
         t.Add("VideoHandleAdsFail", &BridgeProbe::Fail);
     }
-    void Ok(std::string id) { heard.push_back("ok " + id); }
-    void Fail(std::string id) { heard.push_back("fail " + id); }
+    void Ok(const std::string& id) { heard.push_back("ok " + id); }
+    void Fail(const std::string& id) { heard.push_back("fail " + id); }
     std::vector<std::string> heard;
 };
 
