@@ -1,10 +1,13 @@
 #include "app/launcher.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+
+#include <fcntl.h>
 
 #include "app/ad_host/ad_host_hooks.h"
 #include "app/autoplay/autoplay.h"
@@ -127,13 +130,23 @@ int RunGame(const Options& options) {
     return code;
 }
 
+// Started with stderr closed, the game's first file would take its number and receive the log
+// lines: the save file among them. /dev/null takes any standard number that is free.
+void KeepStandardStreamsOpen() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) ::open("/dev/null", O_RDWR);
+    }
+}
+
 }  // namespace
 
 int Launch(int argc, char** argv) {
+    InstallSignalHandlers();
+    KeepStandardStreamsOpen();
     RegisterAll();
     Options options;
     if (auto code = ParseOptions(argc, argv, options)) return *code;
-    InstallQuitSignals();
+    engine::Log::SetVerbose(options.verbose);
     try {
         return RunGame(options);
     } catch (const std::exception& e) {

@@ -56,7 +56,6 @@ inline constexpr int kStillFramesToMerge = 60;
 // Looks up an OpenGL function by name (the platform's loader, e.g. the window library's).
 using GlFunctionLoader = void* (*)(const char* name);
 
-std::unique_ptr<Renderer> MakeNullRenderer();
 // Needs a current OpenGL 3.3 core context; nullptr (with a logged reason) when it cannot start.
 std::unique_ptr<Renderer> MakeGlRenderer(GlFunctionLoader loader);
 

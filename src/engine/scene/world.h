@@ -93,7 +93,6 @@ public:
     void Step(float dt);
     // Leaving the game: disables and destroys every object of every scene.
     void Shutdown();
-    bool InFrame() const { return inFrame_; }
 
     Clock& clock() { return clock_; }
     RoutineScheduler& routines() { return routines_; }
@@ -132,6 +131,8 @@ private:
                               const std::pair<Vector3, Quaternion>* pose);
     void RunCreationSteps(GameObject& root);
     void SetHierarchyFlags(GameObject& object, bool active, std::vector<GameObject*>& flipped);
+    template <class F>
+    void ForEachComponent(GameObject& object, F&& f);
     void WakeObject(GameObject& object);
     void SleepObject(GameObject& object);
     void EnableComponent(Component& c);

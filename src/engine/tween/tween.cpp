@@ -45,11 +45,6 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     return *this;
 }
 
-Tween& Tween::SetDelay(float seconds) {
-    delay_ = seconds;
-    return *this;
-}
-
 Tween& Tween::SetRelative(bool relative) {
     relative_ = relative;
     return *this;
@@ -74,7 +69,7 @@ bool Tween::AdvanceFully(float dt) {
     }
     if (paused_) return true;
     elapsed_ += dt;
-    double t = elapsed_ - delay_;
+    double t = elapsed_;
     if (t < 0) return true;
     if (!started_) Start();
     ApplyAt(t);

@@ -47,7 +47,6 @@ public:
 
     Tween& SetEase(Ease ease);
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
-    Tween& SetDelay(float seconds);
     // The end value becomes start + the given value.
     Tween& SetRelative(bool relative = true);
     Tween& OnComplete(std::function<void()> callback);
@@ -58,7 +57,7 @@ public:
     // every frame of a tween: started, inside a run, with nothing to call back.
     bool Advance(double dt) {  // a frame's time, which is a float: the double holds it exactly
         if (running_ && target_) {
-            const double t = elapsed_ + dt - delay_;
+            const double t = elapsed_ + dt;
             if (t >= 0 && t < end_) {
                 const double runs = t * perRun_;
                 const int run = static_cast<int>(runs);  // never negative: truncating floors
@@ -100,8 +99,7 @@ private:
 
     Ref<GameObject> target_;
     float duration_;
-    double perRun_;     // 1 / duration, so a frame multiplies instead of dividing
-    double delay_ = 0;  // set as a float
+    double perRun_;  // 1 / duration, so a frame multiplies instead of dividing
     Ease ease_ = Ease::OutQuad;
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;

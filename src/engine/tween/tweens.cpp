@@ -231,9 +231,6 @@ Tween& LocalRotate(Transform& t, Vector3 eulerTo, float d, RotateMode mode) {
 Tween& RotateQuaternion(Transform& t, Quaternion to, float d) {
     return Make<SlerpTween<RotationAccess>>(t.gameObject(), t, to, d);
 }
-Tween& LocalRotateQuaternion(Transform& t, Quaternion to, float d) {
-    return Make<SlerpTween<LocalRotationAccess>>(t.gameObject(), t, to, d);
-}
 Tween& RotateBy(Transform& t, Vector3 eulerBy, float d) {
     return Make<RotateByTween>(t.gameObject(), t, eulerBy, d);
 }
