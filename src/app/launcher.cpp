@@ -14,6 +14,7 @@
 #include "app/desktop/desktop.h"
 #include "app/game_hooks.h"
 #include "app/headless.h"
+#include "app/hud_event_log.h"
 #include "app/options.h"
 #include "app/quit_signal.h"
 #include "app/registrations.h"
@@ -82,6 +83,7 @@ int CheckBeforePlay(const Options& options, TapeSession& tape) {
 
 int Play(const Options& options, Script* script, TapeSession& tape, std::uint64_t seed) {
     engine::World world;
+    WatchHudEvents(world);
     std::string error;
     if (!tape.Attach(world, options, {seed, StartScene(options)}, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -124,7 +126,7 @@ int RunGame(const Options& options) {
     engine::Log::Info("seed " + std::to_string(seed));
     content::RegisterContent();
     ApplyLanguageOption(tape.Lang(options.lang));
-    InstallAdHostStandIn(tape.HeadlessHost(options.headless));
+    InstallAdHostStandIn();
     int code = Play(options, script ? &*script : nullptr, tape, seed);
     if (!engine::Prefs::Save()) code = code ? code : 1;
     return code;
