@@ -109,10 +109,11 @@ engine::Routine GameManager::CallBackTime(float callBackTime, CallBack<> action)
 }
 
 void GameManager::LogMapPositions() const {
-    for (const auto& [position, tile] : vars->gameMapEditor.mapPos) {
+    vars->gameMapEditor.mapPos.Walk([](const auto& entry) {
+        const auto& [position, tile] = entry;
         std::string name = tile ? tile->Name() : "(destroyed)";
         engine::Log::Info(name + "    (" + engine::FormatFloat(position.x) + ", " +
                           engine::FormatFloat(position.y) + ", " + engine::FormatFloat(position.z) +
                           ")");
-    }
+    });
 }

@@ -40,8 +40,8 @@ TEST_F(IslandTileTest, TilesTakeTheirNumberAndRegisterInTheOrderTheyStart) {
     EXPECT_EQ(third.transform().GetChild(0)->gameObject().Name(), third.Name());
     const auto& mapPos = Vars().gameMapEditor.mapPos;
     ASSERT_EQ(mapPos.Count(), 3u);
-    EXPECT_EQ((mapPos.begin() + 1)->second.get(), &second);
-    EXPECT_EQ((mapPos.begin() + 2)->second.get(), &third);
+    EXPECT_EQ(mapPos.At(1).second.get(), &second);
+    EXPECT_EQ(mapPos.At(2).second.get(), &third);
 }
 
 TEST_F(IslandTileTest, ASecondTileOnAnOccupiedCellIsNotPlacedAndRecordsNothing) {

@@ -54,8 +54,8 @@ std::vector<engine::Vector3> People() {
 std::vector<engine::Vector3> Tiles() {
     std::vector<engine::Vector3> tiles;
     if (const GameManager* manager = GameManager::ExistingInstance(); manager && manager->vars) {
-        for (const auto& [at, tile] : manager->vars->gameMapEditor.mapPos)
-            tiles.push_back(at);
+        manager->vars->gameMapEditor.mapPos.Walk(
+            [&](const auto& entry) { tiles.push_back(entry.first); });
     }
     return tiles;
 }
