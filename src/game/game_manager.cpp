@@ -11,7 +11,6 @@
 #include "engine/input/input_system.h"
 #include "engine/log/log.h"
 #include "engine/math/float_text.h"
-#include "world/map_init.h"
 
 void GameManager::Awake() {
     BaseManager::Awake();

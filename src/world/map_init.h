@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/math/vector.h"
-#include "engine/scene/component.h"
+#include "game/island_layout.h"
 
-class MapInit : public engine::Component {
+class MapInit : public IslandLayout {
 public:
     // One tile of the record; an entry's text is "type|x_y_z|Left|Right|Up|Down".
     static constexpr std::size_t kEntryFields = 6;
@@ -39,18 +39,18 @@ public:
     void LateUpdate() override;
 
     // Rewrites `maps` and the record (vars.gameMapEditor.mapInfo) from the tiles now present.
-    void ApplyTileChange();
+    void ApplyTileChange() override;
     // Asks for ApplyTileChange at the end of the frame: however many tiles ask in one frame
     // (all restored tiles do at once), the record is rebuilt once.
     void RequestTileChange() { changeRequested_ = true; }
     // Runs an asked-for rebuild now, so a save in the middle of a frame holds the new layout.
-    void ApplyRequestedChange();
+    void ApplyRequestedChange() override;
     // Makes the recorded tiles and restores the sign states. A damaged record stops loading at
     // its first bad entry (an entry that does not parse, names no template, stands where a tile
     // already stands, or lies past kMostEntries) and keeps the tiles made so far; entries with
     // more fields than kEntryFields load whole. The result says what was wrong or unknown, ""
     // when nothing was.
-    std::string StartLoadMap();
+    std::string StartLoadMap() override;
 
     static std::string EntryText(const Map& map);
     // nullopt, with `problem` filled, when the text is not an entry.

@@ -172,7 +172,7 @@ TEST_F(TilePeopleTest, ThePlayerArrivingBringsFourPeopleToTheSpawnPoints) {
     Ctrl(1).OnTriggerEnter(*playerCollider);
     ASSERT_EQ(ActivePeople(), 4);
     for (const auto& person : Ctrl(1).spawnedPeople) {
-        EXPECT_EQ(person->GetComponent<NPCMove>()->landCtrl.get(), &Ctrl(1));
+        EXPECT_EQ(person->GetComponent<TileResident>()->landCtrl.get(), &Ctrl(1));
         const engine::Vector3 at = person->transform().Position();
         EXPECT_TRUE(
             std::any_of(Ctrl(1).personSpawnPoints.begin(), Ctrl(1).personSpawnPoints.end(),

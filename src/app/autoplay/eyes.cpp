@@ -6,9 +6,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
+#include "panels/ui_manager.h"
 #include "player/money.h"
 #include "ui/main_ui.h"
-#include "ui/ui_manager.h"
 
 namespace app::autoplay {
 namespace {
