@@ -126,7 +126,7 @@ int RunGame(const Options& options) {
     engine::Log::Info("seed " + std::to_string(seed));
     content::RegisterContent();
     ApplyLanguageOption(tape.Lang(options.lang));
-    InstallAdHostStandIn(tape.HeadlessHost(options.headless));
+    InstallAdHostStandIn();
     int code = Play(options, script ? &*script : nullptr, tape, seed);
     if (!engine::Prefs::Save()) code = code ? code : 1;
     return code;

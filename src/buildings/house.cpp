@@ -22,7 +22,6 @@ void House::DeclareMessages(engine::MessageTable& t) {
 
 void House::PlayerArrive(engine::Ref<engine::GameObject> col) {
     AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryHouse);
-    engine::Log::Info("AAAAADDDDDDXXXXXXXXX");
     entry = col;
     forcing = true;
     GameEventsOf(world()).clickProp.Broadcast(hud::SafeAction(this, &House::BreakIn));

@@ -4,7 +4,6 @@
 #include "core/audio_manager.h"
 #include "core/game_events.h"
 #include "core/level_effects.h"
-#include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
 
@@ -16,7 +15,6 @@ void RobHouse::DeclareMessages(engine::MessageTable& t) {
 }
 
 void RobHouse::PlayerEnterDoor() {
-    engine::Log::Info("AAAAAAADDD");
     SetOpen(gameObject(), true);
     isEnter = true;
 }
@@ -28,9 +26,7 @@ void RobHouse::PlayerArrive() {
 }
 
 void RobHouse::PlayerExitDoor() {
-    engine::Log::Info("AAAAAAADDD3");
     if (!isEnter) return;
-    engine::Log::Info("AAAAAAADDD2");
     isEnter = false;
     StartCoroutine(InitBorn());
 }

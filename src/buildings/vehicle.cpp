@@ -4,7 +4,6 @@
 #include "core/audio_manager.h"
 #include "core/game_events.h"
 #include "engine/anim/animator.h"
-#include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
@@ -45,7 +44,6 @@ void Vehicle::PlayerArrive(engine::Ref<engine::GameObject> col) {
     trunk = col;
     forcing = true;
     GameEventsOf(world()).clickProp.Broadcast(hud::SafeAction(this, &Vehicle::OpenTrunk));
-    engine::Log::Info("AAAAAAADDD");
 }
 
 void Vehicle::PlayerDrive(engine::Ref<engine::GameObject>) {

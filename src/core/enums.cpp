@@ -11,8 +11,10 @@ constexpr std::array<std::string_view, 5> kBuildingNames = {"NONE", "载具", "�
                                                             "夜总会"};
 constexpr std::array<std::string_view, 4> kSignNames = {"Left", "Right", "Up", "Down"};
 constexpr std::array<std::string_view, 3> kPoolNames = {"MoneyDraw", "MoneyBorn", "Npc"};
-constexpr std::array<std::string_view, 9> kSoundNames = {
-    "BG", "BTN01", "BTN02", "攻击", "撬车门", "怪死亡", "撬民居", "撬后备箱", "EFFECE04"};
+constexpr std::array<std::string_view, 15> kSoundNames = {
+    "BG",         "BTN01",   "BTN02",     "攻击",       "撬车门",
+    "怪死亡",     "撬民居",  "撬后备箱",  "EFFECE04",   "SignPayment",
+    "TileBought", "LevelUp", "PanelOpen", "PanelClose", "ToolFound"};
 
 }  // namespace
 

@@ -34,7 +34,13 @@ enum class SoundType : std::int32_t {
     PersonDown,
     PryHouse,
     PryTrunk,
-    EFFECT04
+    EFFECT04,  // a coin picked up
+    SignPayment,
+    TileBought,
+    LevelUp,
+    PanelOpen,
+    PanelClose,
+    ToolFound
 };
 }
 

@@ -1,8 +1,8 @@
 // The save archive: the progress record under "archiveSign" (fields joined by "_") and the
 // island layout under "mapInfo". A damaged record never costs the player what can still be
 // read: every field that parses is applied, the layout is still rebuilt, and the damaged text
-// is kept beside it under "<key>.damaged" (".damaged.2" and on when an earlier, different
-// damaged text is kept there already).
+// is kept beside it under "<key>.damaged" (".damaged.2" and ".damaged.3" when earlier, different
+// damaged texts are kept there already).
 #include <array>
 #include <string_view>
 
@@ -22,20 +22,12 @@ constexpr std::size_t kOldFieldCount = 12;
 // The player's level counts from 1; every other number in the record from 0.
 constexpr std::size_t kLevelField = 3;
 
-// The key that holds `text`, or the first free one, so no damaged text replaces another.
-std::string DamagedKey(std::string_view key, const std::string& text) {
-    std::string aside = std::string(key) + ".damaged";
-    for (int n = 2; engine::Prefs::HasKey(aside) && engine::Prefs::GetString(aside) != text; ++n)
-        aside = std::string(key) + ".damaged." + std::to_string(n);
-    return aside;
-}
-
 void KeepDamaged(std::string_view key, const std::string& text, const std::string& problem) {
-    const std::string aside = DamagedKey(key, text);
-    engine::Prefs::SetString(aside, text);
-    engine::Log::Warning(
-        "the saved \"" + std::string(key) + "\" is damaged (" + engine::Printable(problem) +
-        "); what could be read is used and the text is kept under \"" + aside + "\"");
+    const std::string aside = engine::Prefs::KeepDamaged(key, text);
+    engine::Log::Warning("the saved \"" + std::string(key) + "\" is damaged (" +
+                         engine::Printable(problem) + "); what could be read is used" +
+                         (aside.empty() ? std::string("; three damaged texts are kept already")
+                                        : "; the text is kept under \"" + aside + "\""));
 }
 
 struct FieldText {

@@ -111,8 +111,8 @@ void GameManager::LogMapPositions() const {
     vars->gameMapEditor.mapPos.Walk([](const auto& entry) {
         const auto& [position, tile] = entry;
         std::string name = tile ? tile->Name() : "(destroyed)";
-        engine::Log::Info(name + "    (" + engine::FormatFloat(position.x) + ", " +
-                          engine::FormatFloat(position.y) + ", " + engine::FormatFloat(position.z) +
-                          ")");
+        engine::Log::Debug(name + "    (" + engine::FormatFloat(position.x) + ", " +
+                           engine::FormatFloat(position.y) + ", " +
+                           engine::FormatFloat(position.z) + ")");
     });
 }

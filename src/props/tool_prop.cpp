@@ -1,6 +1,7 @@
 // The five tools' table and what taking one does.
 #include "props/tool_prop.h"
 
+#include "core/audio_manager.h"
 #include "core/game_events.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
@@ -82,6 +83,7 @@ void ToolProp::Pickup() {
     GameEventsOf(world()).propTips.Broadcast(
         kUnlockTitle.Now(), Icon{vars.publicResSprite.*info_.icon}, info_.unlockLine.Now());
     if (info_.guidePath) GuideToTarget();
+    AudioManager::Cue(AudioManager::SoundType::ToolFound);
     gameObject().SetActive(false);
     MarkTaken();
     vars.playerBag.*info_.flag = true;

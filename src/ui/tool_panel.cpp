@@ -1,6 +1,8 @@
 // Filling the rows, buying and free levels, and the two tabs.
 #include "ui/tool_panel.h"
 
+#include "core/saturating.h"
+
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -64,7 +66,7 @@ const char* ToolPanel::StateName(RowState state) {
 }
 
 std::int32_t ToolPanel::Cost(std::size_t row, std::int32_t level) {
-    return level * tool_rows::At(row).k + 100;
+    return SaturatingAdd(100, std::int64_t{level} * tool_rows::At(row).k);
 }
 
 void ToolPanel::Start() {

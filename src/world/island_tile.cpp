@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/audio_manager.h"
 #include "core/game_config.h"
 #include "core/game_events.h"
 #include "core/saturating.h"
@@ -114,11 +115,13 @@ void IslandTile::OnEnterStay(engine::GameObject& sign) {
     }
     signRemainder -= payment;
     GameEventsOf(world()).coinChangeAsked.Broadcast(int{-payment});
+    AudioManager::Cue(AudioManager::SoundType::SignPayment);
     sign_parts::SetFill(sign, static_cast<float>(signRemainder) / static_cast<float>(signPrice));
     SetSignPrice(sign, signRemainder);
     if (signRemainder <= 0) {
         // Bought: later stays of this visit must not buy the cell a second time.
         signPriced_ = false;
+        AudioManager::Cue(AudioManager::SoundType::TileBought);
         sign.SetActive(false);
         PlaceNeighbour(sign);
         GameEventsOf(world()).missionProgress.Broadcast(kBuyTileMission, 1);

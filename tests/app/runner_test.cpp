@@ -70,7 +70,7 @@ TEST_F(RunnerTest, BadInputGetsOneClearLineAndItsExitCode) {
          "input.txt:2: stick: \"inf\" is not a number"},
         {"--headless", "walkto 1 -nan\n", "", 2, "input.txt:1: walkto: \"-nan\" is not a number"},
         {"--headless", "log \"open\n", "", 2, "input.txt:1: a quote is not closed"},
-        {"--headless", "dan\x1b[2Jce\n", "", 2, "input.txt:1: unknown command \"dan\\x1b[2Jce\""},
+        {"--headless", "dan\x1b[2Jce\n", "", 2, R"(input.txt:1: unknown command "dan\x1b[2Jce")"},
         {"--headless --seconds \"\"", "", "", 2, "--seconds: \"\" " + seconds},
         {"--headless --seed \"\"", "", "", 2, "--seed: \"\" " + seed},
         {"--size \"\"", "", "", 2, "--size: \"\" " + size},
@@ -137,7 +137,7 @@ TEST_F(RunnerTest, ScriptRunsToItsEndAndReportsItsFailures) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         if (c.code == 3) {
             test_log::ExpectError(c.message);  // a failed command is logged as an error
-            EXPECT_NO_THROW(nlohmann::json::parse(r.out));  // dumped after a failure too
+            EXPECT_TRUE(nlohmann::json::accept(r.out)) << r.out;  // dumped after a failure too
         }
     }
 }

@@ -42,7 +42,9 @@ TEST_F(ContentTest, EverySoundThatPlaysHasAClip) {
     const GameConfig& vars = GameConfig::Get();
     for (SoundType played :
          {SoundType::BG, SoundType::BTN01, SoundType::Attack, SoundType::PryCarDoor,
-          SoundType::PersonDown, SoundType::PryHouse, SoundType::PryTrunk}) {
+          SoundType::PersonDown, SoundType::PryHouse, SoundType::PryTrunk, SoundType::EFFECT04,
+          SoundType::SignPayment, SoundType::TileBought, SoundType::LevelUp, SoundType::PanelOpen,
+          SoundType::PanelClose, SoundType::ToolFound}) {
         auto row =
             std::find_if(vars.audioInfo.begin(), vars.audioInfo.end(),
                          [played](const AudioInfo& info) { return info.audioType == played; });

@@ -184,15 +184,17 @@ TEST_F(GameManagerTest, TheFirstFrameStartsTheBackgroundTrack) {
     EXPECT_TRUE(bg->isPlaying());
 }
 
-TEST_F(GameManagerTest, SpaceLogsEveryPlacedTileWithItsPosition) {
+TEST_F(GameManagerTest, SpaceLogsEveryPlacedTileWithItsPositionAtDebugLevel) {
+    engine::Log::SetVerbose(true);
     Load();
     engine::GameObject* tile = engine::GameObject::Find("Islands_1");
     Vars().gameMapEditor.mapPos.Add({0, 0, 0}, tile);
     Vars().gameMapEditor.mapPos.Add({-20, 0, 0.5f}, tile);
     world.Service<engine::InputSystem>().state().FeedKey(engine::KeyCode::Space, true);
     world.Step(0.02f);
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Info, "Islands_1    (0, 0, 0)"));
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Info, "Islands_1    (-20, 0, 0.5)"));
+    engine::Log::SetVerbose(false);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Debug, "Islands_1    (0, 0, 0)"));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Debug, "Islands_1    (-20, 0, 0.5)"));
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 // The render benchmark: first the fill floor (one full-screen layer of the 3D view's shader), then
-// the asked scene; each skips its first frames (shader compiling, first uploads) and measures
-// whole frames (step, draw, swap) for the asked wall-clock time. Then a few more frames time the
-// game's step and the renderer's own preparation apart from the driver's work, and count the
-// samples that pass the depth test.
+// the asked scene; each skips its first frames (shader compiling, first uploads, the still things
+// settling) and measures whole frames (step, draw, swap) for the asked wall-clock time. Then a few
+// more frames time the game's step and the renderer's own preparation apart from the driver's work,
+// and count the samples that pass the depth test.
 #include "app/desktop/render_bench.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -23,7 +24,9 @@
 namespace app {
 namespace {
 
-constexpr int kWarmUpFrames = 10;
+// Past the shader compiling and first uploads, and until the still things have settled into
+// the renderer's chunks, as they have for a player a second after the scene came.
+constexpr int kWarmUpFrames = engine::kStillFramesToMerge + 10;
 constexpr int kOwnTimeFrames = 120;
 constexpr int kCountedFrames = 30;
 
@@ -43,7 +46,7 @@ double CpuMs(clockid_t clock) {
 
 double Percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
-    auto i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    auto i = static_cast<std::size_t>(std::lround(p * static_cast<double>(v.size() - 1)));
     return v[std::min(i, v.size() - 1)];
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
@@ -28,10 +29,13 @@ Vector3 ShadowCenter(const Camera& camera, float extent) {
     return p + f * extent;
 }
 
-// The shadow square moves in steps of this many texels: a whole number, so that shadow edges
-// do not crawl as the camera moves, and large, so that a walking camera needs the shadow map
-// drawn again only every few units.
-constexpr int kShadowStepTexels = 64;
+// The part of the shadow map the views take shadows from moves in steps of this many texels:
+// a whole number, so that shadow edges do not crawl as the camera moves. The map itself reaches
+// half the shadow distance further every way and moves in steps of that margin twice (a whole
+// number of texels too), so that a walking camera needs it drawn again only every 30 units or
+// so; its texels are as large as those of a map of 1024 over the shadow distance.
+constexpr int kReachStepTexels = 64;
+constexpr float kMapMargin = 0.5f;
 
 Vector3 SnapToSteps(Vector3 c, Vector3 dir, float step) {
     Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3::Forward() : Vector3::Up();
@@ -105,13 +109,21 @@ gl::Lighting GlRenderer::Light(const RenderScene& rs, FrameStats& stats, GLuint 
     l.sunColor = Scaled(sun->color, sun->intensity);
     const Camera* main = Camera::Main();
     if (!sun->shadows || !main || !main->shadows || sun->shadowStrength <= 0) return l;
-    float extent = std::max(s.shadowDistance, 1.0f);
+    const float extent = std::max(s.shadowDistance, 1.0f), mapExtent = extent * (1 + kMapMargin);
+    const float texel = 2 * mapExtent / gl::ScenePass::kShadowMapSize;
     Vector3 dir = l.sunDirection.Normalized();
-    Vector3 center = SnapToSteps(ShadowCenter(*main, extent), dir,
-                                 2 * extent * kShadowStepTexels / gl::ScenePass::kShadowMapSize);
-    l.lightViewProjection = LightViewProjection(center, dir, extent);
+    Vector3 view = ShadowCenter(*main, extent);
+    l.lightViewProjection =
+        LightViewProjection(SnapToSteps(view, dir, 2 * kMapMargin * extent), dir, mapExtent);
+    l.shadowReach =
+        LightViewProjection(SnapToSteps(view, dir, texel * kReachStepTexels), dir, extent);
+    // Both views of the sun turn alike: the reach's corners are a square of the map.
+    glm::mat4 reachToMap = l.lightViewProjection * glm::inverse(l.shadowReach);
+    glm::vec4 lo = reachToMap * glm::vec4(-1, -1, 0, 1), hi = reachToMap * glm::vec4(1, 1, 1, 1);
+    l.shadowBounds = glm::vec4(lo.x, lo.y, hi.x, hi.y) * 0.5f + 0.5f;
+    l.shadowFar = hi.z * 0.5f + 0.5f;
     l.shadowStrength = sun->shadowStrength;
-    l.shadowTexelWorld = 2 * extent / gl::ScenePass::kShadowMapSize;
+    l.shadowTexelWorld = texel;
     scene_.RenderShadowMap(l.lightViewProjection, stats);
     gl::glBindFramebuffer(GL_FRAMEBUFFER, target);
     return l;

@@ -26,7 +26,8 @@ bool WriteFile(const std::string& path, const unsigned char* bytes, std::size_t 
 
 bool WritePng(const Picture& image, const std::string& path) {
     if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() < static_cast<std::size_t>(image.width * image.height * 4)) {
+        image.rgba.size() <
+            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
         Log::Error("screenshot: no picture to write to " + Printable(path));
         return false;
     }

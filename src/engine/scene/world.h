@@ -93,6 +93,8 @@ public:
     void Step(float dt);
     // Leaving the game: disables and destroys every object of every scene.
     void Shutdown();
+    // True while a scene is built and its objects take their creation steps.
+    bool LoadingScene() const { return loadingScene_; }
 
     Clock& clock() { return clock_; }
     RoutineScheduler& routines() { return routines_; }
@@ -178,6 +180,7 @@ private:
     std::vector<WorldService*> services_;
     int constructing_ = 0;
     bool inFrame_ = false;
+    bool loadingScene_ = false;
     friend class GameObject;
 };
 

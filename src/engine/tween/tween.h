@@ -55,7 +55,7 @@ public:
 
     // Advances by dt; returns false once the tween is finished or killed. Inline for nearly
     // every frame of a tween: started, inside a run, with nothing to call back.
-    bool Advance(float dt) {
+    bool Advance(double dt) {  // a frame's time, which is a float: the double holds it exactly
         if (running_ && target_) {
             const double t = elapsed_ + dt;
             if (t >= 0 && t < end_) {
@@ -68,7 +68,7 @@ public:
                 }
             }
         }
-        return AdvanceFully(dt);
+        return AdvanceFully(static_cast<float>(dt));
     }
     void Kill(bool complete);
     bool Killed() const { return killed_; }
@@ -91,7 +91,7 @@ private:
     void ApplyAt(double elapsed);
     void ApplyRun(double runs, int run) {
         const float local = static_cast<float>(runs - run);
-        const bool backward = loopType_ == LoopType::Yoyo && run % 2 == 1;
+        const bool backward = loopType_ == LoopType::Yoyo && (run & 1) != 0;  // run >= 0
         Apply(Evaluate(ease_, backward ? 1 - local : local), run, loopType_);
     }
     void Finish();

@@ -166,8 +166,9 @@ void TweenSystem::OnTweens(float dt) {
     // A callback may kill or add tweens; each one stays in place until the loop is over. One
     // killed after its turn says so in the next frame's loop.
     bool ended = false;
+    const double step = dt;
     for (std::size_t i = 0; i < count; ++i) {
-        if (!tweens_[i]->Advance(dt)) ended = true;
+        if (!tweens_[i]->Advance(step)) ended = true;
     }
     if (ended) std::erase_if(tweens_, [](const std::unique_ptr<Tween>& t) { return t->Killed(); });
 }
