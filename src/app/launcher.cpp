@@ -9,6 +9,7 @@
 #include "app/ad_host/ad_host_hooks.h"
 #include "app/autoplay/autoplay.h"
 #include "app/desktop/desktop.h"
+#include "app/desktop/host_paths.h"
 #include "app/game_hooks.h"
 #include "app/headless.h"
 #include "app/options.h"
@@ -23,6 +24,7 @@
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/random/random.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 
 namespace app {
@@ -131,6 +133,7 @@ int RunGame(const Options& options) {
 
 int Launch(int argc, char** argv) {
     RegisterAll();
+    engine::Resources::SetFolder(DesktopAssetsFolder());
     Options options;
     if (auto code = ParseOptions(argc, argv, options)) return *code;
     InstallQuitSignals();
