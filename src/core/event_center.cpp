@@ -30,6 +30,11 @@ std::string ReadableTypeName(std::string demangled) {
     ReplaceAll(demangled,
                "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >",
                "std::string");
+    // clang's libc++ (the web build's) spells it in its versioned namespace.
+    ReplaceAll(demangled,
+               "std::__2::basic_string<char, std::__2::char_traits<char>, "
+               "std::__2::allocator<char>>",
+               "std::string");
     ReplaceAll(demangled, " >", ">");
     return demangled;
 }

@@ -13,7 +13,7 @@
 #include "engine/scene/object.h"
 #include "ui/staged_panel.h"
 
-struct MangerVars;
+class MangerVars;
 
 class ToolPanel : public StagedPanel {
 public:
