@@ -27,15 +27,12 @@ std::string Code(EventType eventType) {
 }  // namespace
 
 std::string ReadableTypeName(std::string demangled) {
-    ReplaceAll(demangled,
-               "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >",
-               "std::string");
-    // clang's libc++ (the web build's) spells it in its versioned namespace.
-    ReplaceAll(demangled,
-               "std::__2::basic_string<char, std::__2::char_traits<char>, "
-               "std::__2::allocator<char>>",
-               "std::string");
+    // libstdc++ and clang's libc++ (the web build's) each name the library's namespace their way.
+    ReplaceAll(demangled, "std::__cxx11::", "std::");
+    ReplaceAll(demangled, "std::__2::", "std::");
     ReplaceAll(demangled, " >", ">");
+    ReplaceAll(demangled, "std::basic_string<char, std::char_traits<char>, std::allocator<char>>",
+               "std::string");
     return demangled;
 }
 
