@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/event_center.h"
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 #include "core/scene_item_manager.h"
 #include "engine/log/log.h"
 #include "engine/scene/world.h"
@@ -13,9 +13,9 @@
 namespace {
 
 void UsePoolVars() {
-    MangerVars::Unload();
-    MangerVars::SetSource([] {
-        auto vars = std::make_unique<MangerVars>();
+    GameConfig::Unload();
+    GameConfig::SetSource([] {
+        auto vars = std::make_unique<GameConfig>();
         vars->goPoolInfos = {{PoolSceneItemType::GOType::MoneyBorn, "BenchCoin"}};
         return vars;
     });
@@ -35,7 +35,7 @@ void BM_PoolTakeAndReturn(benchmark::State& state) {
         coin->SetActive(true);
         pool.AddPool(coin);
     }
-    MangerVars::Unload();
+    GameConfig::Unload();
 }
 BENCHMARK(BM_PoolTakeAndReturn)->Arg(10)->Arg(200);
 

@@ -21,7 +21,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_script.h"
 #include "world/expansion_plan.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 #include "world/map_init.h"
 #include "world/tile_choice.h"
 
@@ -32,11 +32,11 @@ constexpr std::size_t kCoins = 100;
 
 // The layout of a world where every sign of the plan was bought, in the plan's order.
 std::string FullLayoutRecord() {
-    std::string record = MapInit::EntryText({.IslandType = 2, .Islandpos = {}}) + "/";
+    std::string record = MapInit::EntryText({.IslandType = 2, .islandPos = {}}) + "/";
     std::size_t placed = 1;
     for (const PlanRow& row : ExpansionPlan()) {
         record += MapInit::EntryText(
-                      {.IslandType = IslandTypeForCount(placed++), .Islandpos = row.cell}) +
+                      {.IslandType = IslandTypeForCount(placed++), .islandPos = row.cell}) +
                   "/";
     }
     return record;
@@ -61,8 +61,8 @@ void FillEveryTile() {
     auto* collider = player->GetComponent<engine::Collider>();
     const engine::Transform& map = engine::GameObject::Find("/Map")->transform();
     for (int i = 1; i < map.ChildCount(); ++i) {
-        auto* tile = map.GetChild(i)->gameObject().GetComponent<IsLandCtrl>();
-        if (tile && tile->enemptyList.empty()) tile->OnTriggerEnter(*collider);
+        auto* tile = map.GetChild(i)->gameObject().GetComponent<IslandTile>();
+        if (tile && tile->spawnedPeople.empty()) tile->OnTriggerEnter(*collider);
     }
 }
 
@@ -70,8 +70,8 @@ double WalkingPeople() {
     const engine::Transform& map = engine::GameObject::Find("/Map")->transform();
     double people = 0;
     for (int i = 1; i < map.ChildCount(); ++i) {
-        if (auto* tile = map.GetChild(i)->gameObject().GetComponent<IsLandCtrl>()) {
-            for (const auto& person : tile->enemptyList)
+        if (auto* tile = map.GetChild(i)->gameObject().GetComponent<IslandTile>()) {
+            for (const auto& person : tile->spawnedPeople)
                 people += person && person->ActiveInHierarchy();
         }
     }

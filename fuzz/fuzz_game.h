@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/event_center.h"
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 
@@ -37,12 +37,12 @@ inline void FreshGame() {
     engine::Log::Clear();
     EventCenter::Clear();
     engine::Prefs::Close();
-    MangerVars::Unload();
-    MangerVars::SetSource([] {
-        auto vars = std::make_unique<MangerVars>();
-        vars->gameMapEditor.mapIsLands = {"TestTile0", "TestTile1", "TestTile2",
-                                          "TestTile3", "TestTile4", "TestTile5"};
-        vars->gameMapEditor.mapIsLandsCarKu = "TestTileGarage";
+    GameConfig::Unload();
+    GameConfig::SetSource([] {
+        auto vars = std::make_unique<GameConfig>();
+        vars->gameMapEditor.tileTemplates = {"TestTile0", "TestTile1", "TestTile2",
+                                             "TestTile3", "TestTile4", "TestTile5"};
+        vars->gameMapEditor.garageTileTemplate = "TestTileGarage";
         return vars;
     });
 }

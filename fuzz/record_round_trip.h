@@ -27,7 +27,7 @@ inline Records LoadAndSave(const std::string* archive, const std::string* layout
     engine::World world;
     GameManager* gm = test_scene::Load(world);
     if (!gm) Fail("the game manager did not start");
-    if (gm->mapInit) gm->mapInit->SetIsLandChange();
+    if (gm->mapInit) gm->mapInit->ApplyTileChange();
     gm->SetArchive();
     Records records{engine::Prefs::GetString("archiveSign"), engine::Prefs::GetString("mapInfo"),
                     test_scene::MapRoot().ChildCount() - 1};

@@ -6,7 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "fuzz_game.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 #include "world/map_init.h"
 #include "world/sign_prices.h"
 
@@ -23,7 +23,7 @@ struct OneTile {
             engine::GameObject* canvas = world.CreateObject("Canvas", &sign->transform());
             world.CreateObject("NewIslandCost", &canvas->transform())->AddComponent<engine::Text>();
         }
-        tile->AddComponent<IsLandCtrl>();
+        tile->AddComponent<IslandTile>();
         mapPos.Add({0, 0, 0}, engine::Ref<engine::GameObject>(tile));
     }
 };

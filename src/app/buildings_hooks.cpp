@@ -5,15 +5,16 @@
 
 #include <string>
 
+#include "app/state/dump_kinds.h"
 #include "app/state/state_dump.h"
 #include "buildings/house.h"
+#include "buildings/nightclub.h"
 #include "buildings/rob_house.h"
-#include "buildings/ye_zong_hui.h"
-#include "buildings/zai_ju.h"
+#include "buildings/vehicle.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 #include "world/map_init.h"
 
 namespace app {
@@ -46,14 +47,14 @@ void AddKindFields(const BaseBuilding& building, ordered_json& entry) {
     if (dynamic_cast<const RobHouse*>(&building)) {
         entry["lockSign"] = LockSign(building);
     } else if (const auto* house = dynamic_cast<const House*>(&building)) {
-        entry["piece"] = house->jia;
+        entry["piece"] = house->pieceIndex;
         entry["lockSign"] = LockSign(building);
-    } else if (const auto* car = dynamic_cast<const ZaiJu*>(&building)) {
+    } else if (const auto* car = dynamic_cast<const Vehicle*>(&building)) {
         entry["trunkOpen"] = car->TrunkOpen();
         entry["carInit"] = car->carInit;
         if (const engine::Transform* body = car->transform().Find("Car"))
             entry["bodyPos"] = Position(*body);
-    } else if (const auto* club = dynamic_cast<const YeZongHui*>(&building)) {
+    } else if (const auto* club = dynamic_cast<const Nightclub*>(&building)) {
         entry["store"] = club->moneyAdd;
         entry["capacityLevel"] = club->getMoneyLv;
         entry["speedLevel"] = club->getSpeedLv;
@@ -61,8 +62,8 @@ void AddKindFields(const BaseBuilding& building, ordered_json& entry) {
     }
 }
 
-ordered_json Entry(const IsLandCtrl& tile, const BaseBuilding& building) {
-    ordered_json entry{{"kind", building.TypeName()},
+ordered_json Entry(const IslandTile& tile, const BaseBuilding& building) {
+    ordered_json entry{{"kind", DumpKind(building.TypeName())},
                        {"tile", tile.islandID},
                        {"path", PathFrom(tile.transform(), building.transform())},
                        {"state", std::string(building.StateName())},
@@ -78,7 +79,7 @@ ordered_json Buildings(engine::World&) {
     ordered_json list = ordered_json::array();
     for (int i = 1; i < root.ChildCount(); ++i) {
         const engine::GameObject& tile = root.GetChild(i)->gameObject();
-        const auto* ctrl = tile.GetComponent<IsLandCtrl>();
+        const auto* ctrl = tile.GetComponent<IslandTile>();
         if (!ctrl) continue;
         for (const BaseBuilding* building : tile.GetComponentsInChildren<BaseBuilding>(true))
             list.push_back(Entry(*ctrl, *building));

@@ -51,17 +51,17 @@ void RegisterStateFields() {
                             {"boxingGlove", bag.boxingGlove},
                             {"cudgel", bag.cudgel},
                             {"carKey", bag.carKey},
-                            {"hun", bag.hun}};
+                            {"hun", bag.pistol}};
     });
     ManagerField("levels", [](GameManager& m) {
         const PlayerBag& bag = m.vars->playerBag;
         const PlayerAttributes& attributes = m.vars->playerAttributes;
         return ordered_json{{"crowbarLV", bag.crowbarLV},   {"boxingGloveLV", bag.boxingGloveLV},
                             {"cudgelLV", bag.cudgelLV},     {"carKeyLV", bag.carKeyLV},
-                            {"hunLV", bag.hunLV},           {"speedLV", attributes.speedLV},
+                            {"hunLV", bag.pistolLV},        {"speedLV", attributes.speedLV},
                             {"powerLV", attributes.powerLV}};
     });
-    ManagerField("jiaJuCount", [](GameManager& m) { return m.vars->playerBag.jiaJuCount; });
+    ManagerField("jiaJuCount", [](GameManager& m) { return m.vars->playerBag.furnitureCount; });
     ManagerField("earned", [](GameManager& m) {
         ordered_json earned = ordered_json::object();
         for (std::size_t i = 0; i < static_cast<std::size_t>(CoinSource::Count); ++i) {
@@ -85,7 +85,7 @@ void RegisterGameCoreHooks() {
 }
 
 void ApplyLanguageOption(const std::string& lang) {
-    if (!lang.empty()) MangerVars::GetMangerVars().isChinese = lang == "zh";
+    if (!lang.empty()) GameConfig::Get().isChinese = lang == "zh";
 }
 
 }  // namespace app

@@ -4,8 +4,8 @@
 #include "app/state/state_dump.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
-#include "missions/messio_system.h"
-#include "missions/mession_config_item.h"
+#include "missions/mission_config_item.h"
+#include "missions/mission_system.h"
 #include "player/robber_outfit.h"
 #include "ui/dress_up_panel.h"
 #include "ui/tile_map_view.h"
@@ -35,7 +35,7 @@ bool OpenStaged(StagedPanel* panel, std::string& failure) {
 }
 
 bool OpenMissions(std::string& failure) {
-    MessioSystem* missions = MessioSystem::MessioSystemIns();
+    MissionSystem* missions = MissionSystem::Registered();
     if (!missions) {
         failure = "no mission panel has started";
         return false;
@@ -98,13 +98,13 @@ ordered_json Outfit(engine::World&) {
 }
 
 ordered_json Missions(engine::World&) {
-    const MessioSystem* missions = MessioSystem::MessioSystemIns();
+    const MissionSystem* missions = MissionSystem::Registered();
     if (!missions) return nullptr;
     ordered_json rows = ordered_json::array();
-    for (const auto& row : missions->messionItemNow) {
+    for (const auto& row : missions->missionRows) {
         if (row)
-            rows.push_back({{"id", row->messionID},
-                            {"progress", row->finishstart},
+            rows.push_back({{"id", row->missionID},
+                            {"progress", row->progress},
                             {"goal", row->finishEnd},
                             {"reward", row->Diamonds()}});
     }

@@ -14,7 +14,7 @@
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "npc/npc_move.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 #include "world/map_init.h"
 
 namespace app {
@@ -25,14 +25,14 @@ using nlohmann::ordered_json;
 constexpr float kDefaultChaseTimeout = 60;
 
 // Every active person on a tile's list, with its tile, in tile and list order.
-void ForEachPerson(const std::function<void(const IsLandCtrl&, NPCMove&)>& visit) {
+void ForEachPerson(const std::function<void(const IslandTile&, NPCMove&)>& visit) {
     const GameManager* manager = GameManager::ExistingInstance();
     if (!manager || !manager->mapInit) return;
     const engine::Transform& root = manager->mapInit->transform();
     for (const engine::Transform* tile : root.Children()) {
-        const IsLandCtrl* ctrl = tile->gameObject().GetComponent<IsLandCtrl>();
+        const IslandTile* ctrl = tile->gameObject().GetComponent<IslandTile>();
         if (!ctrl) continue;
-        for (const auto& person : ctrl->enemptyList) {
+        for (const auto& person : ctrl->spawnedPeople) {
             NPCMove* move = person ? person->GetComponent<NPCMove>() : nullptr;
             if (move && person->ActiveInHierarchy()) visit(*ctrl, *move);
         }
@@ -42,7 +42,7 @@ void ForEachPerson(const std::function<void(const IsLandCtrl&, NPCMove&)>& visit
 ordered_json People(engine::World&) {
     if (!GameManager::ExistingInstance()) return nullptr;
     ordered_json people = ordered_json::array();
-    ForEachPerson([&](const IsLandCtrl& tile, NPCMove& person) {
+    ForEachPerson([&](const IslandTile& tile, NPCMove& person) {
         const engine::Vector3 p = person.transform().Position();
         people.push_back({{"tile", tile.islandID},
                           {"pos", {p.x, p.y, p.z}},
@@ -82,7 +82,7 @@ private:
                                        : std::nullopt;
         NPCMove* nearest = nullptr;
         float best = 0;
-        ForEachPerson([&](const IsLandCtrl&, NPCMove& person) {
+        ForEachPerson([&](const IslandTile&, NPCMove& person) {
             auto seen = std::find(standing_.begin(), standing_.end(), &person);
             if (person.blood <= 0) {
                 if (seen != standing_.end()) ++fallen_, standing_.erase(seen);

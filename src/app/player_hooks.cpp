@@ -11,7 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
 #include "world/find_sign.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 #include "world/map_init.h"
 
 namespace app {
@@ -96,7 +96,7 @@ engine::GameObject* TileChild(int islandID, const std::string& path, std::string
         manager && manager->mapInit ? &manager->mapInit->transform() : nullptr;
     for (int i = 0; root && i < root->ChildCount(); ++i) {
         const engine::GameObject& tile = root->GetChild(i)->gameObject();
-        const IsLandCtrl* ctrl = tile.GetComponent<IsLandCtrl>();
+        const IslandTile* ctrl = tile.GetComponent<IslandTile>();
         if (!ctrl || ctrl->islandID != islandID) continue;
         engine::Transform* child = tile.transform().Find(path);
         if (!child) error = "tile " + std::to_string(islandID) + " has no '" + path + "'";

@@ -4,17 +4,18 @@
 
 #include <algorithm>
 
+#include "app/state/dump_kinds.h"
 #include "app/state/state_dump.h"
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
-#include "player/camera_floow.h"
+#include "player/follow_camera.h"
 #include "player/money.h"
 #include "player/player_ctrl.h"
 #include "player/player_event.h"
 #include "props/base_prop.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 
 namespace app {
 namespace {
@@ -48,7 +49,7 @@ void AddEventFields(const engine::GameObject& player, ordered_json& state) {
                                 : ordered_json();
     if (!events) return;
     state["inReach"] =
-        std::count_if(events->enemptys.begin(), events->enemptys.end(),
+        std::count_if(events->peopleInReach.begin(), events->peopleInReach.end(),
                       [](const auto& person) { return person && person->ActiveInHierarchy(); });
     state["arrow"] = ArrowTarget(*events);
 }
@@ -59,7 +60,7 @@ ordered_json PlayerState(engine::World&) {
     ordered_json state{{"pos", Position(manager->player->transform())},
                        {"drive", manager->drive},
                        {"popTrans", PathOf(manager->popTrans.get())}};
-    if (manager->vars) state["jiaJuCount"] = manager->vars->playerBag.jiaJuCount;
+    if (manager->vars) state["jiaJuCount"] = manager->vars->playerBag.furnitureCount;
     AddEventFields(*manager->player, state);
     return state;
 }
@@ -67,7 +68,7 @@ ordered_json PlayerState(engine::World&) {
 ordered_json CameraState(engine::World&) {
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return nullptr;
-    const CameraFloow* follow = camera->gameObject().GetComponent<CameraFloow>();
+    const FollowCamera* follow = camera->gameObject().GetComponent<FollowCamera>();
     return {{"pos", Position(camera->transform())}, {"follow", follow && follow->enabled()}};
 }
 
@@ -88,9 +89,9 @@ ordered_json Pickups(engine::World& world) {
     ordered_json list = ordered_json::array();
     for (const BaseProp* prop : InScenes<BaseProp>(world, true)) {
         if (!prop->Revealed()) continue;
-        const IsLandCtrl* tile = prop->gameObject().GetComponentInParent<IsLandCtrl>();
+        const IslandTile* tile = prop->gameObject().GetComponentInParent<IslandTile>();
         list.push_back({{"tile", tile ? ordered_json(tile->islandID) : ordered_json()},
-                        {"kind", prop->TypeName()},
+                        {"kind", DumpKind(prop->TypeName())},
                         {"shown", prop->gameObject().ActiveInHierarchy()},
                         {"taken", prop->Taken()}});
     }

@@ -24,8 +24,8 @@ using nlohmann::ordered_json;
 MainUI* RunningHud() {
     UIManager* ui = UIManager::ExistingInstance();
     if (!ui) return nullptr;
-    auto scene = ui->panelDic.find(ScenceType::GAME);
-    if (scene == ui->panelDic.end()) return nullptr;
+    auto scene = ui->panelsByScene.find(SceneType::GAME);
+    if (scene == ui->panelsByScene.end()) return nullptr;
     auto panel = scene->second.find(PanelType::MAIN);
     if (panel == scene->second.end() || !panel->second) return nullptr;
     return panel->second->GetComponent<MainUI>();
@@ -58,8 +58,8 @@ ordered_json HudState(MainUI& hud) {
     return {{"texts",
              {{"coins", TextOf(hud.coinText.get())},
               {"diamonds", TextOf(hud.diamondText.get())},
-              {"islands", TextOf(hud.isLandText.get())},
-              {"furniture", TextOf(hud.jiaJuText.get())},
+              {"islands", TextOf(hud.islandText.get())},
+              {"furniture", TextOf(hud.furnitureText.get())},
               {"doubleTime", hud.doubleTimeText && hud.doubleTimeText->gameObject().ActiveSelf()
                                  ? TextOf(hud.doubleTimeText.get())
                                  : ordered_json()}}},
@@ -74,7 +74,7 @@ ordered_json HudState(MainUI& hud) {
 ordered_json UiState(engine::World&) {
     UIManager* ui = UIManager::ExistingInstance();
     ordered_json state = {
-        {"scale", ui ? ordered_json{ui->scaledo.x, ui->scaledo.y} : ordered_json()},
+        {"scale", ui ? ordered_json{ui->uiScale.x, ui->uiScale.y} : ordered_json()},
         {"open", OpenPanels()}};
     if (MainUI* hud = RunningHud()) state.update(HudState(*hud));
     return state;

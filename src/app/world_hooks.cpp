@@ -4,7 +4,7 @@
 
 #include "app/state/state_dump.h"
 #include "game/game_manager.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 #include "world/map_init.h"
 #include "world/sign_parts.h"
 
@@ -14,7 +14,7 @@ namespace {
 using nlohmann::ordered_json;
 using SignTypeSpace::SignType;
 
-ordered_json SignPrices(const IsLandCtrl& ctrl) {
+ordered_json SignPrices(const IslandTile& ctrl) {
     ordered_json signs = ordered_json::object();
     for (SignType side : {SignType::Left, SignType::Right, SignType::Up, SignType::Down}) {
         const engine::GameObject* sign = ctrl.SignOf(side).get();
@@ -26,7 +26,7 @@ ordered_json SignPrices(const IsLandCtrl& ctrl) {
 }
 
 ordered_json TileEntry(const engine::GameObject& tile) {
-    const IsLandCtrl* ctrl = tile.GetComponent<IsLandCtrl>();
+    const IslandTile* ctrl = tile.GetComponent<IslandTile>();
     const engine::Vector3 p = tile.transform().Position();
     ordered_json entry{{"name", tile.Name()}};
     entry["islandID"] = ctrl ? ordered_json(ctrl->islandID) : ordered_json();

@@ -46,7 +46,7 @@ engine::GameObject* TakeCoin(engine::Vector3 at, CoinSource source) {
 }  // namespace
 
 void BaseBuilding::Start() {
-    engine::Transform* hud = UIManager::Instance()->GetPanel(ScenceType::GAME, PanelType::MAIN);
+    engine::Transform* hud = UIManager::Instance()->GetPanel(SceneType::GAME, PanelType::MAIN);
     if (hud) mainUI = &hud->gameObject();
 }
 

@@ -17,18 +17,18 @@ constexpr float kPaymentEnd = 0.3f;
 void House::DeclareMessages(engine::MessageTable& t) {
     BaseBuilding::DeclareMessages(t);
     t.Add("PlayerArrive", &House::PlayerArrive);
-    t.Add("PlayerExcitDoor", &House::PlayerExcitDoor);
+    t.Add("PlayerExcitDoor", &House::PlayerExitDoor);
 }
 
 void House::PlayerArrive(engine::Ref<engine::GameObject> col) {
-    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::撬民居);
+    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryHouse);
     engine::Log::Info("AAAAADDDDDDXXXXXXXXX");
     entry = col;
     forcing = true;
     hud::ClickProp(hud::SafeAction(this, &House::BreakIn));
 }
 
-void House::PlayerExcitDoor() {
+void House::PlayerExitDoor() {
     if (!isEnter) return;
     isEnter = false;
     StartCoroutine(InitBorn());
@@ -42,7 +42,7 @@ void House::BreakIn() {
     if (go) go->SetActive(false);
     isEnter = true;
     SetPlayerAnimateEvent(0);
-    if (engine::GameObject* piece = Piece(jia)) piece->SetActive(true);
+    if (engine::GameObject* piece = Piece(pieceIndex)) piece->SetActive(true);
 }
 
 engine::Routine House::MoneyCostAction() {
@@ -64,10 +64,10 @@ std::string_view House::StateName() const {
 }
 
 void House::BeforeLock() {
-    if (engine::GameObject* piece = Piece(jia)) piece->SetActive(false);
+    if (engine::GameObject* piece = Piece(pieceIndex)) piece->SetActive(false);
     const engine::GameObject* wall = Child("Wall");
     const int count = wall ? wall->transform().ChildCount() : 0;
-    jia = count > 0 ? (jia + 1) % count : 0;
+    pieceIndex = count > 0 ? (pieceIndex + 1) % count : 0;
 }
 
 void House::AfterLock() {

@@ -6,16 +6,16 @@
 
 class House : public BaseBuilding {
 public:
-    std::int32_t jia = 0;
+    std::int32_t pieceIndex = 0;
     bool isEnter = false;
-    std::int32_t numJiaJu = 0;
+    std::int32_t furnitureCount = 0;
     engine::Ref<engine::GameObject> go;
     bool moneyCost = false;
 
     static void DeclareMessages(engine::MessageTable& t);
 
     void PlayerArrive(engine::Ref<engine::GameObject> col);
-    void PlayerExcitDoor();
+    void PlayerExitDoor();
     // The break-in action the click circle runs.
     void BreakIn();
     engine::Routine MoneyCostAction();

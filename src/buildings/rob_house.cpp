@@ -12,7 +12,7 @@ void RobHouse::DeclareMessages(engine::MessageTable& t) {
     BaseBuilding::DeclareMessages(t);
     t.Add("PlayerEnterDoor", &RobHouse::PlayerEnterDoor);
     t.Add("PlayerArrive", &RobHouse::PlayerArrive);
-    t.Add("PlayerExcitDoor", &RobHouse::PlayerExcitDoor);
+    t.Add("PlayerExcitDoor", &RobHouse::PlayerExitDoor);
 }
 
 void RobHouse::PlayerEnterDoor() {
@@ -22,12 +22,12 @@ void RobHouse::PlayerEnterDoor() {
 }
 
 void RobHouse::PlayerArrive() {
-    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::撬民居);
+    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryHouse);
     forcing = true;
     hud::ClickProp(hud::SafeAction(this, &RobHouse::Rob));
 }
 
-void RobHouse::PlayerExcitDoor() {
+void RobHouse::PlayerExitDoor() {
     engine::Log::Info("AAAAAAADDD3");
     if (!isEnter) return;
     engine::Log::Info("AAAAAAADDD2");
@@ -55,8 +55,8 @@ std::string_view RobHouse::StateName() const {
 
 int RobHouse::LockSeconds() const {
     const GameManager* manager = GameManager::ExistingInstance();
-    return level_effects::RobLockSeconds(manager && manager->vars ? manager->vars->playerBag.hunLV
-                                                                  : 1);
+    return level_effects::RobLockSeconds(
+        manager && manager->vars ? manager->vars->playerBag.pistolLV : 1);
 }
 
 void RobHouse::AfterLock() {

@@ -13,7 +13,7 @@ public:
 
     void PlayerEnterDoor();
     void PlayerArrive();
-    void PlayerExcitDoor();
+    void PlayerExitDoor();
     // The robbing action the click circle runs.
     void Rob();
     engine::Routine MoneyCostAction();

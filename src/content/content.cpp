@@ -2,14 +2,14 @@
 #include "content/content.h"
 
 #include "content/buildings/buildings.h"
-#include "content/manger_vars_asset.h"
+#include "content/game_config_asset.h"
 #include "content/panels/panels.h"
 #include "content/player/player_content.h"
 #include "content/scene_main.h"
 #include "content/ui/menu_scene.h"
 #include "content/ui/ui_sprites.h"
 #include "content/world/tiles.h"
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 
 namespace content {
 
@@ -23,9 +23,9 @@ void RegisterContent() {
     RegisterUiSprites();
     panels::RegisterPanelSprites();
     ChooseUiFonts();
-    MangerVars::SetSource(LoadMangerVarsAsset);
+    GameConfig::SetSource(LoadGameConfigAsset);
     // Read now, so that a missing or broken asset stops the game before anything runs.
-    MangerVars::GetMangerVars();
+    GameConfig::Get();
 }
 
 }  // namespace content

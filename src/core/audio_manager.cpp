@@ -1,14 +1,14 @@
 // The three sources and the sound table lookup.
 #include "core/audio_manager.h"
 
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 
 void AudioManager::Awake() {
     BaseManager::Awake();
     // The background source keeps the default of starting its clip when enabled.
-    bgAduio = AddSource("BgSource", true, true);
-    btnAduio = AddSource("BtnSouces", false, false);
-    effectAduio = AddSource("EffectSouces", false, false);
+    bgAudio = AddSource("BgSource", true, true);
+    btnAudio = AddSource("BtnSouces", false, false);
+    effectAudio = AddSource("EffectSouces", false, false);
 }
 
 engine::AudioSource* AudioManager::AddSource(const char* name, bool loop, bool playOnAwake) {
@@ -20,17 +20,17 @@ engine::AudioSource* AudioManager::AddSource(const char* name, bool loop, bool p
 }
 
 void AudioManager::PlayBgAudio(SoundType soundType) {
-    if (!bgAduio) return;
-    bgAduio->SetClip(GetAudio(soundType));
-    bgAduio->Play();
+    if (!bgAudio) return;
+    bgAudio->SetClip(GetAudio(soundType));
+    bgAudio->Play();
 }
 
 void AudioManager::PlayBtnAudio(SoundType soundType) {
-    AudioPlay(btnAduio.get(), soundType);
+    AudioPlay(btnAudio.get(), soundType);
 }
 
 void AudioManager::PlayEffectAudio(SoundType soundType) {
-    AudioPlay(effectAduio.get(), soundType);
+    AudioPlay(effectAudio.get(), soundType);
 }
 
 void AudioManager::AudioPlay(engine::AudioSource* audioSource, SoundType soundType) {
@@ -39,14 +39,14 @@ void AudioManager::AudioPlay(engine::AudioSource* audioSource, SoundType soundTy
 }
 
 engine::AudioClipPtr AudioManager::GetAudio(SoundType audioType) const {
-    for (const AudioInfo& info : MangerVars::GetMangerVars().audioInfo) {
+    for (const AudioInfo& info : GameConfig::Get().audioInfo) {
         if (info.audioType == audioType) return info.audioClip;
     }
     return nullptr;
 }
 
 void AudioManager::AudioMute(float val) {
-    for (auto* source : {bgAduio.get(), btnAduio.get(), effectAduio.get()}) {
+    for (auto* source : {bgAudio.get(), btnAudio.get(), effectAudio.get()}) {
         if (source) source->SetVolume(val);
     }
 }

@@ -26,7 +26,7 @@ public:
 private:
     engine::AudioSource* AddSource(const char* name, bool loop, bool playOnAwake);
 
-    engine::Ref<engine::AudioSource> bgAduio;
-    engine::Ref<engine::AudioSource> btnAduio;
-    engine::Ref<engine::AudioSource> effectAduio;
+    engine::Ref<engine::AudioSource> bgAudio;
+    engine::Ref<engine::AudioSource> btnAudio;
+    engine::Ref<engine::AudioSource> effectAudio;
 };

@@ -21,11 +21,11 @@ enum class EventType : std::int32_t {
 };
 
 // What a wandering person is doing.
-enum class EnemyBehaviorType : std::int32_t { 移动, 受击, 死亡, 奔跑, Idle };
+enum class EnemyBehaviorType : std::int32_t { Move, Hit, Dead, Run, Idle };
 
 namespace ThingSpace {
-enum class PropType : std::int32_t { NONE, 撬棍, 拳套, 商店, 棒子 };
-enum class BuildingType : std::int32_t { NONE, 载具, 民房, 家具店, 夜总会 };
+enum class PropType : std::int32_t { NONE, Crowbar, BoxingGlove, Shop, Bat };
+enum class BuildingType : std::int32_t { NONE, Vehicle, House, FurnitureStore, Nightclub };
 }  // namespace ThingSpace
 
 namespace SignTypeSpace {
@@ -41,12 +41,12 @@ enum class SoundType : std::int32_t {
     BG,
     BTN01,
     BTN02,
-    攻击,
-    撬车门,
-    怪死亡,
-    撬民居,
-    撬后备箱,
-    EFFECE04
+    Attack,
+    PryCarDoor,
+    PersonDown,
+    PryHouse,
+    PryTrunk,
+    EFFECT04
 };
 }
 

@@ -23,9 +23,9 @@ std::int32_t CoinsPerHit(std::int32_t cudgelLV) {
     return 2 + (std::max(cudgelLV, 1) - 1) / 3;
 }
 
-std::int32_t RobLockSeconds(std::int32_t hunLV) {
+std::int32_t RobLockSeconds(std::int32_t pistolLV) {
     // A level beyond the top (a hand-edited save) never locks a house for no time at all.
-    return std::max(1, 50 - 2 * (std::max(hunLV, 1) - 1));
+    return std::max(1, 50 - 2 * (std::max(pistolLV, 1) - 1));
 }
 
 }  // namespace level_effects

@@ -13,7 +13,7 @@ float WalkSpeedFactor(std::int32_t speedLV);
 float ClickFillFactor(std::int32_t powerLV);
 // Coin pickups a person drops per hit at bat level `cudgelLV`.
 std::int32_t CoinsPerHit(std::int32_t cudgelLV);
-// Seconds a robbed house stays locked at pistol level `hunLV`.
-std::int32_t RobLockSeconds(std::int32_t hunLV);
+// Seconds a robbed house stays locked at pistol level `pistolLV`.
+std::int32_t RobLockSeconds(std::int32_t pistolLV);
 
 }  // namespace level_effects

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 #include "engine/log/log.h"
 #include "engine/tween/tweens.h"
 
@@ -64,7 +64,7 @@ void SceneItemManager::InitPool(GOType goType, int defCount) {
 }
 
 const std::string* SceneItemManager::GetSceneItem(GOType goType) const {
-    for (const GoPoolInfo& info : MangerVars::GetMangerVars().goPoolInfos) {
+    for (const GoPoolInfo& info : GameConfig::Get().goPoolInfos) {
         if (info.goType == goType) return &info.go;
     }
     return nullptr;

@@ -14,12 +14,12 @@ void AndroidAdsBridge::CallHost(const char* method, int arg) {
     world().Service<engine::HostBridge>().Call(method, arg);
 }
 
-void AndroidAdsBridge::ChaPingShow() {
-    CallHost("ShowChaPing", ChaPing_Id);
+void AndroidAdsBridge::ShowInterstitial() {
+    CallHost("ShowChaPing", kInterstitialId);
 }
 
-void AndroidAdsBridge::ShiPinShow(int shipinId) {
-    CallHost("ShowVideoAD", shipinId);
+void AndroidAdsBridge::ShowRewardedVideo(int videoId) {
+    CallHost("ShowVideoAD", videoId);
 }
 
 void AndroidAdsBridge::SMS() {
@@ -38,7 +38,7 @@ void AndroidAdsBridge::VideoHandleAds(std::string _id) {
     } else if (!manager) {
         return;
     } else if (_id == "2") {
-        manager->GoogleShiPinCirculatesCallBack(true);
+        manager->LoopingVideoAnswered(true);
     } else if (_id == "3") {
         engine::Log::Info("获得了新的衣服");
     } else if (_id == "4") {
@@ -48,7 +48,7 @@ void AndroidAdsBridge::VideoHandleAds(std::string _id) {
     } else if (_id == "6") {
         engine::Log::Info("拾取特殊金币");
     } else if (_id == "7") {
-        manager->GoogleShiPinCallBack();
+        manager->RewardedVideoWatched();
     }
 }
 
@@ -56,7 +56,7 @@ void AndroidAdsBridge::VideoHandleAdsFail(std::string _id) {
     engine::Log::Info("=============》视频失败回调ID+::RECIVE" + _id);
     GameManager* manager = GameManager::ExistingInstance();
     if (!manager) return;
-    if (_id == "2") manager->GoogleShiPinCirculatesCallBack(false);
+    if (_id == "2") manager->LoopingVideoAnswered(false);
     // A failed video must not leave its reward waiting for the next video's success.
     manager->ClearPendingReward();
 }

@@ -10,13 +10,13 @@
 
 class AndroidAdsBridge : public BaseManager<AndroidAdsBridge> {
 public:
-    static constexpr std::int32_t ChaPing_Id = 0;
+    static constexpr std::int32_t kInterstitialId = 0;
     static constexpr std::int32_t SMSID = 0;
 
     static void DeclareMessages(engine::MessageTable& t);
 
-    void ChaPingShow();
-    void ShiPinShow(int shipinId);
+    void ShowInterstitial();
+    void ShowRewardedVideo(int videoId);
     void SMS();
     void Quit();
 

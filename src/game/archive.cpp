@@ -68,8 +68,8 @@ std::vector<GameManager::ArchiveField> GameManager::ArchiveFields() {
     return {&coinTotal,         &diamondsTotal,   &attributes.exp,     &attributes.lv,
             &bag.cudgel,        &bag.boxingGlove, &bag.crowbar,        &bag.cudgelLV,
             &bag.boxingGloveLV, &bag.crowbarLV,   &attributes.speedLV, &attributes.powerLV,
-            &bag.carKey,        &bag.hun,         &bag.carKeyLV,       &bag.hunLV,
-            &bag.jiaJuCount};
+            &bag.carKey,        &bag.pistol,      &bag.carKeyLV,       &bag.pistolLV,
+            &bag.furnitureCount};
 }
 
 std::string GameManager::ReadProgressRecord(const std::string& text) {

@@ -15,10 +15,10 @@
 
 void GameManager::Awake() {
     BaseManager::Awake();
-    vars = &MangerVars::GetMangerVars();
+    vars = &GameConfig::Get();
     vars->gameMapEditor.mapPos.Clear();
     vars->gameMapEditor.mapHeight = {0, 0};
-    vars->gameMapEditor.mapWeidth = {0, 0};
+    vars->gameMapEditor.mapWidth = {0, 0};
     EventCenter::AddListener(EventType::CoinChange, CallBack<int>(this, &GameManager::CoinChange));
     GetArchive();
 }
@@ -36,7 +36,7 @@ void GameManager::OnDisable() {
                                 CallBack<int>(this, &GameManager::CoinChange));
     // A tile bought in the last moments records the layout only 0.2 s after it is made; the
     // coins it cost are already saved, so the layout is recorded here before the last save.
-    if (mapInit) mapInit->SetIsLandChange();
+    if (mapInit) mapInit->ApplyTileChange();
     SetArchive();
 }
 

@@ -11,7 +11,7 @@
 
 #include "core/base_manager.h"
 #include "core/call_back.h"
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 #include "engine/time/routine.h"
 #include "game/coin_ledger.h"
 
@@ -19,13 +19,13 @@ class MapInit;
 
 class GameManager : public BaseManager<GameManager> {
 public:
-    MangerVars* vars = nullptr;
+    GameConfig* vars = nullptr;
     // A flag only: whoever opens a panel or an interaction sets it, whoever ends it clears it.
     bool isGamePause = false;
     // 2 while a double-coin window runs, else 1.
     std::int32_t doubleCoin = 1;
     engine::Ref<engine::GameObject> player;
-    engine::Ref<engine::GameObject> dingWei;
+    engine::Ref<engine::GameObject> guideMarker;
     engine::Ref<engine::GameObject> popTrans;
     engine::Ref<MapInit> mapInit;
     bool drive = false;
@@ -68,20 +68,20 @@ public:
     // ("7"); a failed video clears it, and so does a host that stays silent for
     // kVideoAnswerSeconds, so a reward can never arrive for a much later video.
     static constexpr double kVideoAnswerSeconds = 60;
-    void GoogleShiPinDiamonds(CallBack<> action);
-    void GoogleShiPinCallBack();
-    void GoogleShiPinCirculatesCallBack(bool isFinshLook);
-    void GoogleChaPin();
-    void GoogleShiPin(int shiPinID);
+    void AwaitRewardedVideo(CallBack<> action);
+    void RewardedVideoWatched();
+    void LoopingVideoAnswered(bool watched);
+    void ShowInterstitial();
+    void ShowRewardedVideo(int videoId);
     // One interactive video request per minute; a second one within it is dropped.
-    void GoogleShiPinHuDong(int shiPinID);
-    engine::Routine HuDoingShiPin();
+    void InteractiveRewardedVideo(int videoId);
+    engine::Routine InteractiveVideoGuard();
     // Every minute a looping video, or an interstitial once a looping video failed.
-    engine::Routine GoogleShiPinCirculates();
-    void ClearPendingReward() { actionShiPinCallBack = {}; }
+    engine::Routine LoopRewardedVideos();
+    void ClearPendingReward() { pendingVideoReward = {}; }
     bool HasPendingReward() const;
-    bool VideoGuardOn() const { return hudongShiPinSTart; }
-    bool LoopingVideosOffered() const { return isFinishLookShiPin; }
+    bool VideoGuardOn() const { return interactiveGuardOn; }
+    bool LoopingVideosOffered() const { return loopingVideosWatched; }
 
     // Progress under "archiveSign", the layout under "mapInfo".
     void GetArchive();
@@ -101,8 +101,8 @@ private:
     CoinLedger ledger;
     int openDoubleWindows = 0;
     double doubleEndsAt = 0;
-    bool hudongShiPinSTart = false;
-    bool isFinishLookShiPin = true;
-    CallBack<> actionShiPinCallBack;
-    double actionShiPinSince = 0;
+    bool interactiveGuardOn = false;
+    bool loopingVideosWatched = true;
+    CallBack<> pendingVideoReward;
+    double pendingVideoRewardSince = 0;
 };

@@ -4,59 +4,60 @@
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 
-void GameManager::GoogleShiPinDiamonds(CallBack<> action) {
-    actionShiPinCallBack = std::move(action);
-    actionShiPinSince = world().clock().time;
+void GameManager::AwaitRewardedVideo(CallBack<> action) {
+    pendingVideoReward = std::move(action);
+    pendingVideoRewardSince = world().clock().time;
 }
 
 bool GameManager::HasPendingReward() const {
-    return actionShiPinCallBack && world().clock().time - actionShiPinSince <= kVideoAnswerSeconds;
+    return pendingVideoReward &&
+           world().clock().time - pendingVideoRewardSince <= kVideoAnswerSeconds;
 }
 
-void GameManager::GoogleShiPinCallBack() {
+void GameManager::RewardedVideoWatched() {
     engine::Log::Info("视频回调");
-    if (!actionShiPinCallBack) return;
+    if (!pendingVideoReward) return;
     if (!HasPendingReward()) {
         engine::Log::Warning("a video answer came after the reward had lapsed; nothing granted");
         ClearPendingReward();
         return;
     }
     // Cleared before it runs: the reward may store a new one.
-    CallBack<> reward = std::move(actionShiPinCallBack);
+    CallBack<> reward = std::move(pendingVideoReward);
     ClearPendingReward();
     reward();
 }
 
-void GameManager::GoogleShiPinCirculatesCallBack(bool isFinshLook) {
+void GameManager::LoopingVideoAnswered(bool watched) {
     engine::Log::Info("视频循环回调 isFinshLook");
-    if (!isFinshLook) isFinishLookShiPin = false;
+    if (!watched) loopingVideosWatched = false;
 }
 
-void GameManager::GoogleChaPin() {
+void GameManager::ShowInterstitial() {
     engine::Log::Info("接入一条广告");
     engine::Log::Info("接入一条广告完成");
 }
 
-void GameManager::GoogleShiPin(int) {}
+void GameManager::ShowRewardedVideo(int) {}
 
-void GameManager::GoogleShiPinHuDong(int) {
-    StartCoroutine(HuDoingShiPin());
+void GameManager::InteractiveRewardedVideo(int) {
+    StartCoroutine(InteractiveVideoGuard());
 }
 
-engine::Routine GameManager::HuDoingShiPin() {
-    if (hudongShiPinSTart) co_return;
-    hudongShiPinSTart = true;
-    GoogleShiPin(1);
+engine::Routine GameManager::InteractiveVideoGuard() {
+    if (interactiveGuardOn) co_return;
+    interactiveGuardOn = true;
+    ShowRewardedVideo(1);
     co_await engine::Wait(60);
-    hudongShiPinSTart = false;
+    interactiveGuardOn = false;
 }
 
-engine::Routine GameManager::GoogleShiPinCirculates() {
+engine::Routine GameManager::LoopRewardedVideos() {
     for (;;) {
-        if (isFinishLookShiPin) {
-            GoogleShiPin(2);
+        if (loopingVideosWatched) {
+            ShowRewardedVideo(2);
         } else {
-            GoogleChaPin();
+            ShowInterstitial();
         }
         co_await engine::Wait(60);
     }

@@ -8,7 +8,7 @@
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
-#include "missions/messio_system.h"
+#include "missions/mission_system.h"
 #include "npc/npc_move.h"
 #include "player/money.h"
 #include "player/player_event.h"
@@ -43,32 +43,32 @@ void NPCMove::BeAttack(int damage) {
 }
 
 engine::Routine NPCMove::BeAttackTime() {
-    enemyBehaviorType = EnemyBehaviorType::受击;
+    enemyBehaviorType = EnemyBehaviorType::Hit;
     beAt = true;
     co_await engine::Wait(kFlinchTime);
-    enemyBehaviorType = EnemyBehaviorType::奔跑;
+    enemyBehaviorType = EnemyBehaviorType::Run;
     SetSpeedParameter(kRunAnimSpeed);
     beAt = false;
     co_await engine::Wait(kRunTime);
-    enemyBehaviorType = EnemyBehaviorType::移动;
+    enemyBehaviorType = EnemyBehaviorType::Move;
     SetSpeedParameter(1);
 }
 
 void NPCMove::Die() {
     if (animator_) animator_->SetBool("Die", true);
-    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::怪死亡);
-    enemyBehaviorType = EnemyBehaviorType::死亡;
+    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PersonDown);
+    enemyBehaviorType = EnemyBehaviorType::Dead;
     ScatterCoins();
     LeavePlayerReach();
     Invoke("DestroyThis", kPoolDelay);
-    MessioSystem::Report(kFallMission, 1);
+    MissionSystem::Report(kFallMission, 1);
 }
 
 void NPCMove::DestroyThis() {
     // The tile may already have handed the person back when the player left it.
     if (!gameObject().ActiveSelf()) return;
     if (landCtrl) {
-        std::erase_if(landCtrl->enemptyList,
+        std::erase_if(landCtrl->spawnedPeople,
                       [this](const auto& person) { return person.get() == &gameObject(); });
     }
     SceneItemManager::Instance()->AddPool(&gameObject());
@@ -96,6 +96,6 @@ void NPCMove::LeavePlayerReach() {
     if (!manager || !manager->player) return;
     auto* events = manager->player->GetComponent<PlayerEvent>();
     if (!events) return;
-    std::erase_if(events->enemptys,
+    std::erase_if(events->peopleInReach,
                   [this](const auto& person) { return person.get() == &gameObject(); });
 }

@@ -58,7 +58,7 @@ void NPCMove::OnEnable() {
     StartCoroutine(ChoseRotate());
     beAt = false;
     blood = kFreshBlood;
-    enemyBehaviorType = EnemyBehaviorType::移动;
+    enemyBehaviorType = EnemyBehaviorType::Move;
     SetSpeedParameter(ChooseSpeed());
 }
 
@@ -72,21 +72,21 @@ void NPCMove::Update() {
 
 float NPCMove::ChooseSpeed() const {
     switch (enemyBehaviorType) {
-        case EnemyBehaviorType::移动:
+        case EnemyBehaviorType::Move:
             return moveSpeed;
-        case EnemyBehaviorType::受击:
+        case EnemyBehaviorType::Hit:
             return moveSpeed * 0.5f;
-        case EnemyBehaviorType::死亡:
+        case EnemyBehaviorType::Dead:
         case EnemyBehaviorType::Idle:
             return 0;
-        case EnemyBehaviorType::奔跑:
+        case EnemyBehaviorType::Run:
             return moveSpeed * 2;
     }
     return moveSpeed;
 }
 
 void NPCMove::OnMove() {
-    if (isTrggerEv)
+    if (isTriggerEvent)
         transform().Translate(engine::Vector3::Forward() * (ChooseSpeed() * kStepPerFrame));
 }
 

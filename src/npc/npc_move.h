@@ -9,7 +9,7 @@
 #include "core/enums.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 
 namespace engine {
 class Animator;
@@ -19,9 +19,9 @@ class NPCMove : public engine::Component {
 public:
     float moveSpeed = 1;
     std::int32_t blood = 100;
-    EnemyBehaviorType enemyBehaviorType = EnemyBehaviorType::移动;
-    engine::Ref<IsLandCtrl> landCtrl;
-    bool isTrggerEv = true;
+    EnemyBehaviorType enemyBehaviorType = EnemyBehaviorType::Move;
+    engine::Ref<IslandTile> landCtrl;
+    bool isTriggerEvent = true;
     bool beAt = false;
 
     static void DeclareMessages(engine::MessageTable& t);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/audio_manager.h"
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/game_object.h"
 #include "player/player_ctrl.h"
@@ -18,18 +18,18 @@ constexpr int kSwingLayer = 1;
 }  // namespace
 
 void PlayerEvent::StayNpc(engine::GameObject& person) {
-    if (!MangerVars::GetMangerVars().playerBag.cudgel) return;
-    StartCoroutine(AttackfITime());
-    if (std::find(enemptys.begin(), enemptys.end(), &person) == enemptys.end()) {
-        enemptys.emplace_back(&person);
+    if (!GameConfig::Get().playerBag.cudgel) return;
+    StartCoroutine(AttackSwing());
+    if (std::find(peopleInReach.begin(), peopleInReach.end(), &person) == peopleInReach.end()) {
+        peopleInReach.emplace_back(&person);
     }
 }
 
 void PlayerEvent::LeaveNpc(const engine::GameObject& person) {
-    std::erase_if(enemptys, [&person](const auto& ref) { return ref.get() == &person; });
+    std::erase_if(peopleInReach, [&person](const auto& ref) { return ref.get() == &person; });
 }
 
-engine::Routine PlayerEvent::AttackfITime() {
+engine::Routine PlayerEvent::AttackSwing() {
     if (aTime) co_return;
     aTime = true;
     PlayerCtrl* ctrl = Ctrl();
@@ -40,14 +40,14 @@ engine::Routine PlayerEvent::AttackfITime() {
 }
 
 void PlayerEvent::AttackAnim() {
-    StartCoroutine(AttackfITime());
+    StartCoroutine(AttackSwing());
 }
 
 void PlayerEvent::AttackEvent() {
     // People who fall from this hit leave the list at once; the others are still hit.
-    const std::vector<engine::Ref<engine::GameObject>> inReach = enemptys;
+    const std::vector<engine::Ref<engine::GameObject>> inReach = peopleInReach;
     for (const auto& person : inReach) {
         if (person) person->SendMessage("BeAttack", player_messages::kHitDamage);
     }
-    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::攻击);
+    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::Attack);
 }

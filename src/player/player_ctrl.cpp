@@ -23,7 +23,7 @@ bool Paused() {
 
 // Each speed level bought on the tool panel walks a little faster.
 float SpeedFactor() {
-    return level_effects::WalkSpeedFactor(MangerVars::GetMangerVars().playerAttributes.speedLV);
+    return level_effects::WalkSpeedFactor(GameConfig::Get().playerAttributes.speedLV);
 }
 
 }  // namespace

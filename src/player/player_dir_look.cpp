@@ -1,7 +1,7 @@
 // The guide arrow above the player: it points at its target while the player is far, and near
 // the target hands over to the guide marker standing on it.
 #include "engine/scene/game_object.h"
-#include "player/ding_wei.h"
+#include "player/guide_marker.h"
 #include "player/player_event.h"
 
 namespace {
@@ -34,10 +34,10 @@ engine::Routine PlayerEvent::PlayerDirLookIE() {
         }
         const float distance = engine::Vector3::Distance(transform().Position(), target);
         if (distance < kHandOverDistance) {
-            DingWei* marker = yinDao ? yinDao->GetComponent<DingWei>() : nullptr;
+            GuideMarker* marker = guideMarker ? guideMarker->GetComponent<GuideMarker>() : nullptr;
             if (marker) {
                 marker->doMovePos = playerDirLookTarget;
-                yinDao->SetActive(true);
+                guideMarker->SetActive(true);
             }
             canvas->SetActive(false);
             if (distance < kArrivedDistance) playerDirLookTarget = nullptr;

@@ -8,16 +8,16 @@
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
 #include "player/player_ctrl.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 
 namespace {
 
 constexpr float kCoinFlight = 0.1f;
 constexpr float kCoinPeriod = 0.2f;
 
-IsLandCtrl* TileOf(const engine::GameObject& trigger) {
+IslandTile* TileOf(const engine::GameObject& trigger) {
     const engine::Transform* parent = trigger.transform().Parent();
-    return parent ? parent->gameObject().GetComponent<IsLandCtrl>() : nullptr;
+    return parent ? parent->gameObject().GetComponent<IslandTile>() : nullptr;
 }
 
 bool Paused() {
@@ -66,28 +66,28 @@ void PlayerEvent::OnTriggerExit(engine::Collider& other) {
 }
 
 void PlayerEvent::EnterSign(engine::GameObject& sign) {
-    if (IsLandCtrl* tile = TileOf(sign)) tile->OnEnterSign(sign);
+    if (IslandTile* tile = TileOf(sign)) tile->OnEnterSign(sign);
     moneyCost = true;
     StartCoroutine(MoneyCostAction(&sign));
 }
 
 void PlayerEvent::StaySign(engine::GameObject& sign) {
-    if (IsLandCtrl* tile = TileOf(sign)) tile->OnEnterStay(sign);
+    if (IslandTile* tile = TileOf(sign)) tile->OnEnterStay(sign);
 }
 
 void PlayerEvent::ExitSign(engine::GameObject& sign) {
-    if (IsLandCtrl* tile = TileOf(sign)) tile->OnExcitSign(sign);
+    if (IslandTile* tile = TileOf(sign)) tile->OnExitSign(sign);
     moneyCost = false;
 }
 
-engine::Routine PlayerEvent::MoneyCostAction(engine::Ref<engine::GameObject> collison) {
+engine::Routine PlayerEvent::MoneyCostAction(engine::Ref<engine::GameObject> target) {
     while (true) {
         const GameManager* manager = GameManager::ExistingInstance();
-        if (!moneyCost || !collison || !collison->ActiveInHierarchy() || !manager ||
+        if (!moneyCost || !target || !target->ActiveInHierarchy() || !manager ||
             manager->GetCoin() <= 0) {
             co_return;
         }
-        ThrowCoinAt(*collison);
+        ThrowCoinAt(*target);
         co_await engine::Wait(kCoinPeriod);
     }
 }

@@ -2,7 +2,7 @@
 // by its tag and name and handled row by row (enter, stay once per physics step, leave). It also
 // runs the player's timed routines: the paying-coin stream at a sign, the attack swing and its
 // hit, and the guide arrow that leads to a target and hands over to the guide marker;
-// jia_ju_sell.cpp sells furniture at the store.
+// furniture_sell.cpp sells furniture at the store.
 #pragma once
 
 #include <vector>
@@ -17,12 +17,12 @@ class PlayerEvent : public engine::Component {
 public:
     engine::Ref<engine::GameObject> playerDirLook;
     engine::Ref<engine::GameObject> playerDirLookTarget;
-    engine::Ref<engine::GameObject> yinDao;
-    engine::Ref<engine::GameObject> handsEquirement;
-    std::vector<engine::Ref<engine::GameObject>> enemptys;
+    engine::Ref<engine::GameObject> guideMarker;
+    engine::Ref<engine::GameObject> handBat;
+    std::vector<engine::Ref<engine::GameObject>> peopleInReach;
     bool aTime = false;
     bool moneyCost = false;
-    bool jiaJuSelf = false;
+    bool sellingFurniture = false;
 
     static void DeclareMessages(engine::MessageTable& t);
 
@@ -31,12 +31,12 @@ public:
     void OnTriggerExit(engine::Collider& other) override;
 
     // Coins fly from the player to the sign every 0.2 s while the player stands there with coins.
-    engine::Routine MoneyCostAction(engine::Ref<engine::GameObject> collison);
+    engine::Routine MoneyCostAction(engine::Ref<engine::GameObject> target);
     // Sells one carried piece of furniture every 0.3 s while the player stands in the store's
     // selling area; each flies into `collison` and pays on arrival. One sale runs at a time.
-    engine::Routine JiaJuCostAction(engine::Ref<engine::GameObject> collison);
+    engine::Routine FurnitureSellAction(engine::Ref<engine::GameObject> target);
     // One swing: at most one starts every 0.3 s, however often it is asked for.
-    engine::Routine AttackfITime();
+    engine::Routine AttackSwing();
     void AttackAnim();
     // The moment the swing lands: everyone in reach takes the hit.
     void AttackEvent();

@@ -3,8 +3,8 @@
 // the interaction or shows the HUD's tip for what is missing.
 #include <string>
 
+#include "core/game_config.h"
 #include "core/hud_events.h"
-#include "core/manger_vars.h"
 #include "engine/anim/animator.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
@@ -15,7 +15,7 @@
 #include "player/tool_gates.h"
 #include "ui/main_ui.h"
 #include "ui/ui_manager.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ using player_messages::TriggerArg;
 constexpr int kToolPanelRank = 3;
 constexpr int kDressUpRank = 5;
 
-MangerVars& Vars() {
-    return MangerVars::GetMangerVars();
+GameConfig& Vars() {
+    return GameConfig::Get();
 }
 
 engine::GameObject* Ancestor(const engine::GameObject& trigger, int levels) {
@@ -80,7 +80,7 @@ bool ToolOpens(const engine::GameObject& trigger, int levels, const ToolCheck& c
         return false;
     }
     const engine::GameObject* tile = Ancestor(trigger, levels);
-    const IsLandCtrl* ctrl = tile ? tile->GetComponent<IsLandCtrl>() : nullptr;
+    const IslandTile* ctrl = tile ? tile->GetComponent<IslandTile>() : nullptr;
     if (!ctrl) {
         engine::Log::Error("trigger '" + trigger.Name() + "' stands on no island tile");
         return false;
@@ -104,7 +104,7 @@ void HideTips() {
 // cannot hang waiting for a panel to close.
 void OpenPanel(engine::Ref<engine::GameObject> MainUI::*panel, void (MainUI::*show)(),
                const char* what) {
-    engine::Transform* hud = UIManager::Instance()->GetPanel(ScenceType::GAME, PanelType::MAIN);
+    engine::Transform* hud = UIManager::Instance()->GetPanel(SceneType::GAME, PanelType::MAIN);
     MainUI* mainUI = hud ? hud->gameObject().GetComponent<MainUI>() : nullptr;
     if (!mainUI || !(mainUI->*panel)) {
         engine::Log::Error(std::string(mainUI ? "the HUD has no " : "no HUD to open the ") + what);
@@ -144,11 +144,11 @@ void PlayerEvent::EnterGarage(engine::GameObject& trigger) {
 void PlayerEvent::EnterRobHouse(engine::GameObject& trigger) {
     const std::string& name = trigger.Name();
     if (name == "HosePosEnter") {
-        if (Vars().playerBag.hun) {
+        if (Vars().playerBag.pistol) {
             Send(ParentOf(trigger), "PlayerEnterDoor");
             SetAnimateEvent(6);
         } else {
-            Tip(Vars().publicResSprite.hut, "");
+            Tip(Vars().publicResSprite.pistol, "");
         }
     }
     if (name == "ExcitDoor") Send(ParentOf(trigger), "PlayerExcitDoor");
@@ -170,8 +170,8 @@ void PlayerEvent::EnterStore(engine::GameObject& trigger) {
     const std::string& name = trigger.Name();
     if (name == "HosePos") Send(HouseOf(trigger), "PlayerArrive", TriggerArg(&trigger));
     if (name == "SellArea") {
-        jiaJuSelf = true;
-        if (Vars().playerBag.jiaJuCount != 0) StartSelling(trigger);
+        sellingFurniture = true;
+        if (Vars().playerBag.furnitureCount != 0) StartSelling(trigger);
     }
     if (name == "ExcitDoor") Send(HouseOf(trigger), "PlayerExcitDoor");
 }
@@ -184,7 +184,7 @@ void PlayerEvent::StartSelling(const engine::GameObject& area) {
         engine::Log::Error("selling area '" + area.Name() + "' has no \"House/Wall/Capsule\"");
         return;
     }
-    StartCoroutine(JiaJuCostAction(&drop->gameObject()));
+    StartCoroutine(FurnitureSellAction(&drop->gameObject()));
 }
 
 void PlayerEvent::EnterNightclub(engine::GameObject& trigger) {
@@ -199,14 +199,14 @@ void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
         if (lv < kToolPanelRank) {
             Tip("", "Rank 3");
         } else {
-            OpenPanel(&MainUI::ToolCablinePanel, &MainUI::ToolCablinePanelShow, "tool panel");
+            OpenPanel(&MainUI::ToolBoardPanel, &MainUI::ToolBoardPanelShow, "tool panel");
         }
     }
     if (trigger.Name() == "DressBoard") {
         if (lv < kDressUpRank) {
             Tip("", "Rank 5");
         } else {
-            OpenPanel(&MainUI::dreesUpPanel, &MainUI::DressUpShow, "dress-up panel");
+            OpenPanel(&MainUI::dressUpPanel, &MainUI::DressUpShow, "dress-up panel");
         }
     }
 }
@@ -216,7 +216,7 @@ void PlayerEvent::ExitRows(engine::GameObject& trigger) {
     const bool houseDoor =
         name == "HosePos" && (trigger.CompareTag("PopHouse") || trigger.CompareTag("PopStore"));
     if (trigger.CompareTag("Pop") || houseDoor) HideTips();
-    if (trigger.CompareTag("PopStore") && name == "SellArea") jiaJuSelf = false;
+    if (trigger.CompareTag("PopStore") && name == "SellArea") sellingFurniture = false;
     const std::int32_t lv = Vars().playerAttributes.lv;
     const bool boardTip = (name == "ReinforcedBoard" && lv <= kToolPanelRank) ||
                           (name == "DressBoard" && lv <= kDressUpRank);

@@ -1,33 +1,33 @@
 // The spin, the reveal flight and its hand-back.
 #include "props/base_prop.h"
 
+#include "core/game_config.h"
 #include "core/hud_events.h"
-#include "core/manger_vars.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
-#include "player/camera_floow.h"
+#include "player/follow_camera.h"
 #include "ui/ui_manager.h"
 
 namespace {
 
 constexpr float kSpinTime = 2;
 
-CameraFloow* FollowOf(const engine::Camera* camera) {
-    return camera ? camera->gameObject().GetComponent<CameraFloow>() : nullptr;
+FollowCamera* FollowOf(const engine::Camera* camera) {
+    return camera ? camera->gameObject().GetComponent<FollowCamera>() : nullptr;
 }
 
 }  // namespace
 
 const char* PropText::Now() const {
-    return MangerVars::GetMangerVars().isChinese ? chinese : english;
+    return GameConfig::Get().isChinese ? chinese : english;
 }
 
 void ResumeFollowCamera() {
-    if (CameraFloow* follow = FollowOf(engine::Camera::Main())) follow->SetEnabled(true);
+    if (FollowCamera* follow = FollowOf(engine::Camera::Main())) follow->SetEnabled(true);
     GameManager::SetPause(false);
 }
 
@@ -38,7 +38,7 @@ void BaseProp::DeclareMessages(engine::MessageTable& t) {
 void BaseProp::Start() {
     revealed_ = true;
     if (engine::Transform* panel =
-            UIManager::Instance()->GetPanel(ScenceType::GAME, PanelType::MAIN)) {
+            UIManager::Instance()->GetPanel(SceneType::GAME, PanelType::MAIN)) {
         mainUI = &panel->gameObject();
     }
     engine::Tweens::RotateBy(transform(), {0, 180, 0}, kSpinTime)
@@ -77,7 +77,7 @@ void BaseProp::FlyCameraTo(std::optional<engine::Vector3> to, float seconds,
         landed();
         return;
     }
-    if (CameraFloow* follow = FollowOf(camera)) follow->SetEnabled(false);
+    if (FollowCamera* follow = FollowOf(camera)) follow->SetEnabled(false);
     engine::Ref<BaseProp> self = this;
     engine::Tweens::Move(camera->transform(), *to, seconds)
         .OnComplete([self, landed = std::move(landed)] {

@@ -1,8 +1,8 @@
 // The shop logo's and the nightclub pickup's showings.
 #include "props/tip_props.h"
 
+#include "core/game_config.h"
 #include "core/hud_events.h"
-#include "core/manger_vars.h"
 #include "engine/scene/game_object.h"
 
 namespace {
@@ -23,7 +23,7 @@ void ShoppingLogo::Start() {
     });
 }
 
-void YeZongHuiProp::Start() {
+void NightclubProp::Start() {
     BaseProp::Start();
     FlyCamera(kFlight, [this] {
         hud::DownTips(kClubTip.Now());
@@ -33,12 +33,12 @@ void YeZongHuiProp::Start() {
 
 // A second flight, to where the first ended, keeps the camera on the club while the tip is
 // read; the spinning pickup has turned its camera point away by then.
-void YeZongHuiProp::HoldOnPickup() {
+void NightclubProp::HoldOnPickup() {
     HoldCamera(kFlight, [] { ResumeFollowCamera(); });
 }
 
-void YeZongHuiProp::Pickup() {
-    const Icon icon{MangerVars::GetMangerVars().publicResSprite.nullSprite};
+void NightclubProp::Pickup() {
+    const Icon icon{GameConfig::Get().publicResSprite.nullSprite};
     hud::PropTips(kUnlockTitle.Now(), icon, kClubLine.Now());
     gameObject().SetActive(false);
     MarkTaken();

@@ -7,11 +7,11 @@
 
 class ShoppingLogo : public BaseProp {
 public:
-    ShoppingLogo() { propType = ThingSpace::PropType::商店; }
+    ShoppingLogo() { propType = ThingSpace::PropType::Shop; }
     void Start() override;
 };
 
-class YeZongHuiProp : public BaseProp {
+class NightclubProp : public BaseProp {
 public:
     void Start() override;
 

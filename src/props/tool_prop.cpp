@@ -45,9 +45,9 @@ const ToolPropInfo kCarKey{3,
                            false};
 const ToolPropInfo kPistol{3,
                            kUseful,
-                           &PublicResSprite::hut,
+                           &PublicResSprite::pistol,
                            {"Rob Human", "捐款"},
-                           &PlayerBag::hun,
+                           &PlayerBag::pistol,
                            "SM_Wep_Pistol_01",
                            nullptr,
                            false};
@@ -61,16 +61,16 @@ PlayerEvent* PlayerEvents() {
 }  // namespace
 
 Crowbar::Crowbar() : ToolProp(kCrowbar) {
-    propType = ThingSpace::PropType::撬棍;
+    propType = ThingSpace::PropType::Crowbar;
 }
 BoxingGlove::BoxingGlove() : ToolProp(kBoxingGlove) {
-    propType = ThingSpace::PropType::拳套;
+    propType = ThingSpace::PropType::BoxingGlove;
 }
-Equirement::Equirement() : ToolProp(kBat) {
-    propType = ThingSpace::PropType::棒子;
+BatProp::BatProp() : ToolProp(kBat) {
+    propType = ThingSpace::PropType::Bat;
 }
 CarKey::CarKey() : ToolProp(kCarKey) {}
-HuntProp::HuntProp() : ToolProp(kPistol) {}
+PistolProp::PistolProp() : ToolProp(kPistol) {}
 
 void ToolProp::Start() {
     BaseProp::Start();
@@ -78,7 +78,7 @@ void ToolProp::Start() {
 }
 
 void ToolProp::Pickup() {
-    MangerVars& vars = MangerVars::GetMangerVars();
+    GameConfig& vars = GameConfig::Get();
     hud::PropTips(kUnlockTitle.Now(), Icon{vars.publicResSprite.*info_.icon},
                   info_.unlockLine.Now());
     if (info_.guidePath) GuideToTarget();
@@ -86,8 +86,8 @@ void ToolProp::Pickup() {
     MarkTaken();
     vars.playerBag.*info_.flag = true;
     PlayerEvent* events = PlayerEvents();
-    if (info_.showsInHand && events && events->handsEquirement) {
-        events->handsEquirement->SetActive(true);
+    if (info_.showsInHand && events && events->handBat) {
+        events->handBat->SetActive(true);
     }
     ShowDeskModel();
     if (GameManager* manager = GameManager::ExistingInstance()) manager->SetArchive();

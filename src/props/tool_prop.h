@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 #include "props/base_prop.h"
 
 struct ToolPropInfo {
@@ -45,9 +45,9 @@ public:
 };
 
 // The bat.
-class Equirement : public ToolProp {
+class BatProp : public ToolProp {
 public:
-    Equirement();
+    BatProp();
 };
 
 class CarKey : public ToolProp {
@@ -56,7 +56,7 @@ public:
 };
 
 // The pistol.
-class HuntProp : public ToolProp {
+class PistolProp : public ToolProp {
 public:
-    HuntProp();
+    PistolProp();
 };

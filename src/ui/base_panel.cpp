@@ -9,7 +9,7 @@
 #include "ui/ui_manager.h"
 
 void BasePanel::InitPanelType() {
-    UIManager::Instance()->AddPanel(panelInfo.scenceType, panelInfo.panelType, transform());
+    UIManager::Instance()->AddPanel(panelInfo.sceneType, panelInfo.panelType, transform());
 }
 
 engine::Routine BasePanel::TurnPanel(PanelType panelType, bool gameFalse) {
@@ -26,13 +26,13 @@ engine::Routine BasePanel::TurnPanel(PanelType panelType, bool gameFalse) {
 
 void BasePanel::GetPanel(PanelType panelType, bool gameFalse, TweenEffectTypeButton) {
     gameObject().SetActive(gameFalse);
-    engine::Transform* panel = UIManager::Instance()->GetPanel(panelInfo.scenceType, panelType);
+    engine::Transform* panel = UIManager::Instance()->GetPanel(panelInfo.sceneType, panelType);
     if (panel) panel->gameObject().SetActive(true);
 }
 
 void BasePanel::PanelShowEffect(engine::Transform&, TweenEffectTypeButton) {}
 
-void BasePanel::TwingAndSound(engine::Transform& trans,
+void BasePanel::TweenAndSound(engine::Transform& trans,
                               TweenEffectTypeButton tweenEffectTypeButton) {
     UIManager::Instance()->ButtonDownPulsing(trans, tweenEffectTypeButton);
     AudioManager::Instance()->PlayBtnAudio(AudioManager::SoundType::BTN01);

@@ -12,7 +12,7 @@ class BasePanel : public engine::Component {
 public:
     struct PanelInfo {
         std::string name;  // a label for whoever sets the panel up
-        ScenceType scenceType = ScenceType::MANUE;
+        SceneType sceneType = SceneType::MENU;
         PanelType panelType = PanelType::MAIN;
     };
 
@@ -29,6 +29,6 @@ public:
     // The hook for an entrance effect; panels show without one.
     void PanelShowEffect(engine::Transform& trans, TweenEffectTypeButton panelShowEffectType);
     // The press effect on a button, then the button sound.
-    static void TwingAndSound(engine::Transform& trans,
+    static void TweenAndSound(engine::Transform& trans,
                               TweenEffectTypeButton tweenEffectTypeButton);
 };

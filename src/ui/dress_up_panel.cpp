@@ -1,7 +1,7 @@
 // Stepping through the outfits and turning the staged robber.
 #include "ui/dress_up_panel.h"
 
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drag_area.h"
@@ -39,7 +39,7 @@ void DressUpPanel::ChangeOutfit(std::int32_t step) {
     if (!outfit) return;
     outfit->Wear(outfit->Worn() + step);
     engine::Button* pressed = step < 0 ? prevBtn.get() : nextBtn.get();
-    if (pressed) BasePanel::TwingAndSound(pressed->transform(), TweenEffectTypeButton::BIG);
+    if (pressed) BasePanel::TweenAndSound(pressed->transform(), TweenEffectTypeButton::BIG);
     ShowName();
 }
 
@@ -47,5 +47,5 @@ void DressUpPanel::ShowName() {
     const RobberOutfit* outfit = Outfit();
     const RobberOutfit::Look* look = outfit ? outfit->WornLook() : nullptr;
     if (!outfitName || !look) return;
-    outfitName->SetText(MangerVars::GetMangerVars().isChinese ? look->chinese : look->english);
+    outfitName->SetText(GameConfig::Get().isChinese ? look->chinese : look->english);
 }

@@ -46,7 +46,7 @@ void MainUI::InitPanelType() {
 }
 
 void MainUI::Awake() {
-    panelInfo.scenceType = ScenceType::GAME;
+    panelInfo.sceneType = SceneType::GAME;
     panelInfo.panelType = PanelType::MAIN;
     InitPanelType();
     SoundSetting::Apply();
@@ -84,7 +84,7 @@ void MainUI::SetListeners(bool add) {
     Listen(add, EventType::DownIcon, DownIconCallBack(this, &MainUI::DownIcon));
     Listen(add, EventType::DownIconTips, DownIconTipsCallBack(this, &MainUI::DownIconTipsShow));
     Listen(add, EventType::MoneyAdd, CallBack<int>(this, &MainUI::AddMoneyUIShow));
-    Listen(add, EventType::EXPAdd, CallBack<int>(this, &MainUI::ExpChage));
+    Listen(add, EventType::EXPAdd, CallBack<int>(this, &MainUI::ExperienceChange));
 }
 
 void MainUI::WireButtons() {
@@ -119,8 +119,8 @@ void MainUI::RedrawCounters() {
     if (!manager || !manager->vars) return;
     SetText(coinText.get(), std::to_string(manager->GetCoin()));
     SetText(diamondText.get(), std::to_string(manager->GetDiamond()));
-    SetText(isLandText.get(), std::to_string(manager->vars->gameMapEditor.mapPos.Count()));
-    SetText(jiaJuText.get(), std::to_string(manager->vars->playerBag.jiaJuCount));
+    SetText(islandText.get(), std::to_string(manager->vars->gameMapEditor.mapPos.Count()));
+    SetText(furnitureText.get(), std::to_string(manager->vars->playerBag.furnitureCount));
 }
 
 void MainUI::RedrawDoubleTime() {
@@ -141,7 +141,7 @@ bool MainUI::PanelButtonsBlocked() const {
 
 void MainUI::OpenPanelButton(engine::Button* button, engine::GameObject* panel) {
     if (PanelButtonsBlocked()) return;
-    if (button) TwingAndSound(button->transform(), TweenEffectTypeButton::BIG);
+    if (button) TweenAndSound(button->transform(), TweenEffectTypeButton::BIG);
     if (panel) panel->SetActive(true);
 }
 
@@ -159,16 +159,16 @@ void MainUI::OnDoubleMoneyBtnClick() {
     OpenPanelButton(doubleMoneyBtn.get(), panel ? &panel->gameObject() : nullptr);
 }
 
-void MainUI::ToolCablinePanelShow() {
-    if (ToolCablinePanel) ToolCablinePanel->SetActive(true);
+void MainUI::ToolBoardPanelShow() {
+    if (ToolBoardPanel) ToolBoardPanel->SetActive(true);
 }
 
 void MainUI::DressUpShow() {
-    if (dreesUpPanel) dreesUpPanel->SetActive(true);
+    if (dressUpPanel) dressUpPanel->SetActive(true);
 }
 
 void MainUI::OnBackHomeBtnClick() {
-    if (backHomeBtn) TwingAndSound(backHomeBtn->transform(), TweenEffectTypeButton::BIG);
+    if (backHomeBtn) TweenAndSound(backHomeBtn->transform(), TweenEffectTypeButton::BIG);
     GameManager* manager = GameManager::ExistingInstance();
     engine::GameObject* player = manager ? manager->player.get() : nullptr;
     if (!player) return;

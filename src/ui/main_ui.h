@@ -30,14 +30,14 @@ public:
     engine::Ref<engine::GameObject> downIconTips;
     engine::Ref<engine::GameObject> CoinGroup;
     engine::Ref<engine::GameObject> ExpGroup;
-    engine::Ref<engine::GameObject> ToolCablinePanel;
-    engine::Ref<engine::GameObject> dreesUpPanel;
+    engine::Ref<engine::GameObject> ToolBoardPanel;
+    engine::Ref<engine::GameObject> dressUpPanel;
     engine::Ref<engine::Button> backHomeBtn;
     engine::Ref<engine::Button> missionSystemBtn;
     engine::Ref<engine::GameObject> setPanel;
     engine::Ref<engine::Button> setButton;
-    engine::Ref<engine::Text> isLandText;
-    engine::Ref<engine::Text> jiaJuText;
+    engine::Ref<engine::Text> islandText;
+    engine::Ref<engine::Text> furnitureText;
     engine::Ref<engine::GameObject> lvUpPanel;
     engine::Ref<engine::Button> doubleMoneyBtn;
     // Shows the remaining double-coin time while a window runs.
@@ -60,7 +60,7 @@ public:
     void DownIcon(bool iconIsShow, bool isHave, Icon sprite, bool button, HudAction callBack);
     void DownIconTipsShow(bool isShow, Icon sprite, std::string tips);
     void AddMoneyUIShow(int moneyAdd);
-    void ExpChage(int expChange);
+    void ExperienceChange(int expChange);
 
     // --- buttons ---
     void OnBackHomeBtnClick();
@@ -73,7 +73,7 @@ public:
     void OnBack();
 
     // --- called by other components ---
-    void ToolCablinePanelShow();
+    void ToolBoardPanelShow();
     void DressUpShow();
     // Opens the level-up panel, or, while something else holds the pause, once it ends.
     void PlayerLvUp();

@@ -27,7 +27,7 @@ engine::Image* CircleFill(engine::GameObject* circle) {
 
 // Power levels beyond the first make the circle fill faster, by itself and per tap.
 float MainUI::CircleRate() const {
-    return level_effects::ClickFillFactor(MangerVars::GetMangerVars().playerAttributes.powerLV);
+    return level_effects::ClickFillFactor(GameConfig::Get().playerAttributes.powerLV);
 }
 
 void MainUI::ClickCircle(HudAction action) {
@@ -77,6 +77,6 @@ engine::Routine MainUI::ClickCircleAddSlow() {
 }
 
 void MainUI::OnClickCircleClick() {
-    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::撬车门);
+    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryCarDoor);
     clickCircle += kTap * CircleRate();
 }

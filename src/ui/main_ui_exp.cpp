@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
-#include "missions/messio_system.h"
+#include "missions/mission_system.h"
 #include "ui/main_ui.h"
 #include "ui/ui_texts.h"
 
@@ -28,22 +28,22 @@ constexpr std::int32_t kCoinMission = 0;
 }  // namespace
 
 void MainUI::ExpShow() {
-    ExpChage(MangerVars::GetMangerVars().playerAttributes.exp);
+    ExperienceChange(GameConfig::Get().playerAttributes.exp);
 }
 
 void MainUI::ExplorationHint() {
     GameManager* manager = GameManager::ExistingInstance();
     if (!manager || !manager->vars) return;
     if (manager->vars->gameMapEditor.mapPos.Count() != 1 || manager->GetCoin() < 100) return;
-    engine::GameObject* marker = manager->dingWei.get();
+    engine::GameObject* marker = manager->guideMarker.get();
     if (marker && marker->ActiveSelf()) return;
     hud::DownTips(Say("I can explore new areas", "我可以探索新的地区"));
     if (marker) marker->SetActive(true);
 }
 
-void MainUI::ExpChage(int expChange) {
+void MainUI::ExperienceChange(int expChange) {
     ExplorationHint();
-    PlayerAttributes& attributes = MangerVars::GetMangerVars().playerAttributes;
+    PlayerAttributes& attributes = GameConfig::Get().playerAttributes;
     const std::int32_t lv = attributes.lv;
     auto* bar = ChildOf<engine::Image>(ExpGroup.get(), "ExpFile");
     const bool levelUp = expChange >= 11 * lv + 10;
@@ -73,7 +73,7 @@ void MainUI::PlayerLvUp() {
 }
 
 void MainUI::AddMoneyUIShow(int moneyAdd) {
-    MessioSystem::Report(kCoinMission, moneyAdd);
+    MissionSystem::Report(kCoinMission, moneyAdd);
     const GameManager* manager = GameManager::ExistingInstance();
     if ((manager && manager->isGamePause) || !CoinGroup) return;
     for (engine::Transform* child : CoinGroup->transform().Children()) {

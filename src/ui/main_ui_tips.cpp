@@ -72,7 +72,7 @@ engine::Routine MainUI::ShowOkBtnLater() {
 void MainUI::OnPropTipsOkBtnClick() {
     engine::Transform* ok = propTipsTrans ? propTipsTrans->transform().Find("OkBtn") : nullptr;
     if (!ok) return;
-    TwingAndSound(*ok, TweenEffectTypeButton::BIG);
+    TweenAndSound(*ok, TweenEffectTypeButton::BIG);
     propTipsTrans->SetActive(false);
     engine::Tweens::Kill(ok->gameObject());
     ok->SetLocalScale({0, 1, 0});

@@ -66,7 +66,7 @@ void PlayerLvUpPanel::MoneyCostAction() {
     GameManager* manager = GameManager::ExistingInstance();
     engine::GameObject* player = manager ? manager->player.get() : nullptr;
     if (!player) return;
-    const PlayerAttributes& attributes = MangerVars::GetMangerVars().playerAttributes;
+    const PlayerAttributes& attributes = GameConfig::Get().playerAttributes;
     for (int i = 0; i < attributes.lv + 4; ++i) {
         engine::Log::Info("============");
         engine::GameObject* coin = &Money::FromPool(CoinSource::LevelUps);

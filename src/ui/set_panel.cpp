@@ -29,20 +29,20 @@ void SetPanel::OnEnable() {
 }
 
 void SetPanel::Start() {
-    if (aduioBtn) aduioBtn->onClick.AddListener(*this, [this] { OnAudioBtnClick(); });
+    if (audioBtn) audioBtn->onClick.AddListener(*this, [this] { OnAudioBtnClick(); });
     if (closeBtn) closeBtn->onClick.AddListener(*this, [this] { OnCloseBtnClick(); });
 }
 
 void SetPanel::OnAudioBtnClick() {
-    if (aduioBtn) Press(*aduioBtn);
+    if (audioBtn) Press(*audioBtn);
     audioIsOn = !audioIsOn;
     SoundSetting::Set(audioIsOn);
     ShowAudioIcons();
 }
 
 void SetPanel::ShowAudioIcons() {
-    if (!aduioBtn) return;
-    engine::Transform& button = aduioBtn->transform();
+    if (!audioBtn) return;
+    engine::Transform& button = audioBtn->transform();
     if (engine::Transform* off = button.GetChild(0)) off->gameObject().SetActive(!audioIsOn);
     if (engine::Transform* on = button.GetChild(1)) on->gameObject().SetActive(audioIsOn);
 }

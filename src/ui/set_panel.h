@@ -11,7 +11,7 @@ class Button;
 
 class SetPanel : public ModalPanel {
 public:
-    engine::Ref<engine::Button> aduioBtn;
+    engine::Ref<engine::Button> audioBtn;
     engine::Ref<engine::Button> shakeBtn;
     engine::Ref<engine::Button> closeBtn;
     bool audioIsOn = true;

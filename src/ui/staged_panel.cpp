@@ -9,7 +9,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "game/game_manager.h"
-#include "player/camera_floow.h"
+#include "player/follow_camera.h"
 
 namespace {
 
@@ -35,24 +35,24 @@ void StagedPanel::OnEnable() {
     ModalPanel::OnEnable();
     closing = false;
     engine::Tweens::LocalMoveY(transform(), kShownY, 0.5f);
-    InitPlayerAndCamerePos();
+    InitPlayerAndCameraPos();
 }
 
 bool StagedPanel::IsOpen() const {
     return gameObject().ActiveInHierarchy() && !closing;
 }
 
-void StagedPanel::InitPlayerAndCamerePos() {
+void StagedPanel::InitPlayerAndCameraPos() {
     GameManager* manager = GameManager::ExistingInstance();
     engine::GameObject* player = manager ? manager->player.get() : nullptr;
-    if (player && playerDingWei)
-        player->transform().SetPosition(playerDingWei->transform().Position());
+    if (player && playerMarker)
+        player->transform().SetPosition(playerMarker->transform().Position());
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) return;
-    if (auto* follow = camera->gameObject().GetComponent<CameraFloow>()) follow->SetEnabled(false);
+    if (auto* follow = camera->gameObject().GetComponent<FollowCamera>()) follow->SetEnabled(false);
     engine::Transform& cam = camera->transform();
-    if (cameraDingWei) {
-        engine::Ref<engine::GameObject> view = cameraDingWei;
+    if (cameraMarker) {
+        engine::Ref<engine::GameObject> view = cameraMarker;
         engine::Tweens::Move(cam, view->transform().Position(), kFlightSeconds)
             .OnComplete([&cam, view] {
                 if (view)
@@ -74,7 +74,7 @@ void StagedPanel::Close() {
         gameObject().SetActive(false);
         GameManager::SetPause(false);
         engine::Camera* camera = engine::Camera::Main();
-        if (auto* follow = camera ? camera->gameObject().GetComponent<CameraFloow>() : nullptr)
+        if (auto* follow = camera ? camera->gameObject().GetComponent<FollowCamera>() : nullptr)
             follow->SetEnabled(true);
     });
 }

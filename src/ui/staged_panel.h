@@ -17,14 +17,14 @@ public:
     static constexpr float kShownY = -640;
     static constexpr float kHiddenY = -1300;
 
-    engine::Ref<engine::GameObject> playerDingWei;
-    engine::Ref<engine::GameObject> cameraDingWei;
+    engine::Ref<engine::GameObject> playerMarker;
+    engine::Ref<engine::GameObject> cameraMarker;
     engine::Ref<engine::Button> closeBtn;
 
     void Start() override;
     void OnEnable() override;
 
-    void InitPlayerAndCamerePos();
+    void InitPlayerAndCameraPos();
     // Slides out; once out of sight the panel hides and the game goes on.
     void Close();
     void OnBack() override { Close(); }

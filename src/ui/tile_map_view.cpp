@@ -67,7 +67,7 @@ void TileMapView::OnTitleCameraOnBtnClick() {
     GameManager::SetPause(true);
     ShowHudOverMap(false);
     if (tileMapConfig.tileCameraOnBtn)
-        BasePanel::TwingAndSound(tileMapConfig.tileCameraOnBtn->transform(),
+        BasePanel::TweenAndSound(tileMapConfig.tileCameraOnBtn->transform(),
                                  TweenEffectTypeButton::BIG);
 }
 
@@ -77,7 +77,7 @@ void TileMapView::OnTitleCameraOffBtnClick() {
     GameManager::SetPause(false);
     ShowHudOverMap(true);
     if (tileMapConfig.tileCameraOffBtn)
-        BasePanel::TwingAndSound(tileMapConfig.tileCameraOffBtn->transform(),
+        BasePanel::TweenAndSound(tileMapConfig.tileCameraOffBtn->transform(),
                                  TweenEffectTypeButton::BIG);
 }
 
@@ -106,8 +106,8 @@ void TileMapView::OnTitleMapDrag(engine::Vector2 pointer) {
 }
 
 void TileMapView::Clamp(engine::Transform& camera) const {
-    const MangerVars& vars = MangerVars::GetMangerVars();
-    const engine::Vector2 x = vars.gameMapEditor.mapWeidth;
+    const GameConfig& vars = GameConfig::Get();
+    const engine::Vector2 x = vars.gameMapEditor.mapWidth;
     const engine::Vector2 z = vars.gameMapEditor.mapHeight;
     engine::Vector3 p = camera.Position();
     p.x = std::min(std::max(p.x, x.x), x.y);

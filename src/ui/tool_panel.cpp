@@ -31,10 +31,10 @@ void SetText(engine::GameObject& row, std::string_view path, const std::string& 
 }
 
 bool Chinese() {
-    return MangerVars::GetMangerVars().isChinese;
+    return GameConfig::Get().isChinese;
 }
 
-bool Owned(const tool_rows::Row& info, MangerVars& vars) {
+bool Owned(const tool_rows::Row& info, GameConfig& vars) {
     return !info.owned || vars.playerBag.*info.owned;
 }
 
@@ -98,7 +98,7 @@ engine::GameObject* ToolPanel::RowObject(std::size_t row) const {
 }
 
 ToolPanel::RowView ToolPanel::ViewOf(std::size_t row) {
-    MangerVars& vars = MangerVars::GetMangerVars();
+    GameConfig& vars = GameConfig::Get();
     const GameManager* manager = GameManager::ExistingInstance();
     const std::int32_t coins = manager ? manager->GetCoin() : 0;
     const tool_rows::Row& info = tool_rows::At(row);
@@ -155,7 +155,7 @@ void ToolPanel::Upgrade(std::size_t row) {
     if (manager->GetCoin() < view.cost) return;
     // The level rises before the spend, so the one save the spend makes holds both: a crash can
     // never keep the payment and lose the level.
-    std::int32_t& level = tool_rows::At(row).level(MangerVars::GetMangerVars());
+    std::int32_t& level = tool_rows::At(row).level(GameConfig::Get());
     level = view.level + 1;
     if (!manager->CoinChangeR(-view.cost)) {
         level = view.level;
@@ -171,14 +171,14 @@ void ToolPanel::AskForFreeLevel(std::size_t row) {
     if (state == RowState::Locked || state == RowState::Top) return;
     // The level waits for the host's answer; it is dropped if the panel is gone by then.
     engine::Ref<ToolPanel> self = this;
-    manager->GoogleShiPinDiamonds([self, row] {
+    manager->AwaitRewardedVideo([self, row] {
         if (self) self->FreeLevel(row);
     });
-    AndroidAdsBridge::Instance()->ShiPinShow(kFreeLevelVideo);
+    AndroidAdsBridge::Instance()->ShowRewardedVideo(kFreeLevelVideo);
 }
 
 void ToolPanel::FreeLevel(std::size_t row) {
-    std::int32_t& level = tool_rows::At(row).level(MangerVars::GetMangerVars());
+    std::int32_t& level = tool_rows::At(row).level(GameConfig::Get());
     if (level >= kTopLevel) return;
     ++level;
     if (GameManager* manager = GameManager::ExistingInstance()) manager->SetArchive();
@@ -187,8 +187,8 @@ void ToolPanel::FreeLevel(std::size_t row) {
 
 void ToolPanel::OnToolBtnClick() {
     SelectTab(true);
-    if (engine::Camera* camera = engine::Camera::Main(); camera && cameraDingWei)
-        engine::Tweens::RotateQuaternion(camera->transform(), cameraDingWei->transform().Rotation(),
+    if (engine::Camera* camera = engine::Camera::Main(); camera && cameraMarker)
+        engine::Tweens::RotateQuaternion(camera->transform(), cameraMarker->transform().Rotation(),
                                          kTabTurnSeconds);
 }
 

@@ -13,7 +13,7 @@
 #include "engine/scene/object.h"
 #include "ui/staged_panel.h"
 
-class MangerVars;
+class GameConfig;
 
 class ToolPanel : public StagedPanel {
 public:
@@ -36,7 +36,7 @@ public:
     engine::Ref<engine::GameObject> boxingGloveTrans;
     engine::Ref<engine::GameObject> equipmentTrans;
     engine::Ref<engine::GameObject> carKeyTrans;
-    engine::Ref<engine::GameObject> hunTrans;
+    engine::Ref<engine::GameObject> pistolTrans;
     engine::Ref<engine::GameObject> playerSpeedAttributesTrans;
     engine::Ref<engine::GameObject> powerAttributesTrans;
     engine::Ref<engine::Button> toolBtn;
@@ -73,10 +73,7 @@ private:
 
 // The rows' objects in table order (the five tools, then speed and power); content fills them.
 inline constexpr std::array<engine::Ref<engine::GameObject> ToolPanel::*, ToolPanel::kRowCount>
-    kToolPanelRows = {&ToolPanel::crowbarTrans,
-                      &ToolPanel::boxingGloveTrans,
-                      &ToolPanel::equipmentTrans,
-                      &ToolPanel::carKeyTrans,
-                      &ToolPanel::hunTrans,
-                      &ToolPanel::playerSpeedAttributesTrans,
+    kToolPanelRows = {&ToolPanel::crowbarTrans,        &ToolPanel::boxingGloveTrans,
+                      &ToolPanel::equipmentTrans,      &ToolPanel::carKeyTrans,
+                      &ToolPanel::pistolTrans,         &ToolPanel::playerSpeedAttributesTrans,
                       &ToolPanel::powerAttributesTrans};

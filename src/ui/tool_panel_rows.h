@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <string>
 
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 
 namespace tool_rows {
 
 struct Row {
     const char* key;         // the row's name in the state dump
     bool PlayerBag::*owned;  // nullptr for the robber's attributes, which are never locked
-    std::int32_t& (*level)(MangerVars&);
+    std::int32_t& (*level)(GameConfig&);
     const char* english;
     const char* chinese;
     std::int32_t k;

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 2> kScenceNames = {"MANUE", "GAME"};
+constexpr std::array<std::string_view, 2> kSceneNames = {"MANUE", "GAME"};
 constexpr std::array<std::string_view, 10> kPanelNames = {
     "MAIN", "SIGIN", "QUEST", "SET", "LEVEL", "GAMEOVER", "LOAD", "PAUSE", "WIN", "SHOP"};
 constexpr std::array<std::string_view, 9> kEffectNames = {
@@ -15,8 +15,8 @@ constexpr std::array<std::string_view, 9> kEffectNames = {
 }  // namespace
 
 template <>
-std::span<const std::string_view> MemberNames<ScenceType>() {
-    return kScenceNames;
+std::span<const std::string_view> MemberNames<SceneType>() {
+    return kSceneNames;
 }
 template <>
 std::span<const std::string_view> MemberNames<PanelType>() {

@@ -8,7 +8,7 @@
 
 #include "core/enums.h"
 
-enum class ScenceType : std::int32_t { MANUE, GAME };
+enum class SceneType : std::int32_t { MENU, GAME };
 
 enum class PanelType : std::int32_t {
     MAIN,
@@ -36,7 +36,7 @@ enum class TweenEffectTypeButton : std::int32_t {
 };
 
 template <>
-std::span<const std::string_view> MemberNames<ScenceType>();
+std::span<const std::string_view> MemberNames<SceneType>();
 template <>
 std::span<const std::string_view> MemberNames<PanelType>();
 template <>

@@ -26,33 +26,33 @@ void UIManager::Awake() {
 }
 
 void UIManager::Update() {
-    if (engine::Input::screenSize() != scenceSizeNew) InitPanel();
+    if (engine::Input::screenSize() != sceneSizeNew) InitPanel();
 }
 
 void UIManager::InitPanel() {
-    scenceSizeNew = engine::Input::screenSize();
-    scaledo = ScaleFor(scenceSizeNew);
+    sceneSizeNew = engine::Input::screenSize();
+    uiScale = ScaleFor(sceneSizeNew);
 }
 
-void UIManager::AddPanel(ScenceType scenceType, PanelType panelType, engine::Transform& trans) {
-    auto scene = panelDic.find(scenceType);
-    if (scene != panelDic.end() && scene->second.contains(panelType)) {
+void UIManager::AddPanel(SceneType sceneType, PanelType panelType, engine::Transform& trans) {
+    auto scene = panelsByScene.find(sceneType);
+    if (scene != panelsByScene.end() && scene->second.contains(panelType)) {
         engine::Log::Warning("所选界面已载入，正在重新载入");
         return;
     }
-    panelDic[scenceType][panelType] = &trans.gameObject();
+    panelsByScene[sceneType][panelType] = &trans.gameObject();
     trans.gameObject().SetActive(false);
 }
 
-engine::Transform* UIManager::GetPanel(ScenceType scenceType, PanelType panelType) {
-    auto scene = panelDic.find(scenceType);
-    if (scene == panelDic.end()) {
+engine::Transform* UIManager::GetPanel(SceneType sceneType, PanelType panelType) {
+    auto scene = panelsByScene.find(sceneType);
+    if (scene == panelsByScene.end()) {
         engine::Log::Warning("该场景未被载入到组中");
         return nullptr;
     }
     auto panel = scene->second.find(panelType);
     if (panel == scene->second.end() || !panel->second) {
-        engine::Log::Warning("在[" + std::string(NameOf(scenceType)) + "]下的[" +
+        engine::Log::Warning("在[" + std::string(NameOf(sceneType)) + "]下的[" +
                              std::string(NameOf(panelType)) + "]的场景未被载入");
         return nullptr;
     }

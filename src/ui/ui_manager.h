@@ -19,10 +19,10 @@ class Transform;
 class UIManager : public BaseManager<UIManager> {
 public:
     // Entries are never removed; a destroyed panel reads as missing.
-    std::map<ScenceType, std::map<PanelType, engine::Ref<engine::GameObject>>> panelDic;
-    engine::Vector2 scenceSizeNew{};
-    engine::Vector2 scenceSizeOld{720, 1280};
-    engine::Vector2 scaledo{1, 1};
+    std::map<SceneType, std::map<PanelType, engine::Ref<engine::GameObject>>> panelsByScene;
+    engine::Vector2 sceneSizeNew{};
+    engine::Vector2 sceneSizeOld{720, 1280};
+    engine::Vector2 uiScale{1, 1};
 
     // The scale of the reference layout on a screen of that size, fitted to its limiting side.
     static engine::Vector2 ScaleFor(engine::Vector2 screen);
@@ -33,8 +33,8 @@ public:
     void Update() override;
 
     void InitPanel();
-    void AddPanel(ScenceType scenceType, PanelType panelType, engine::Transform& trans);
+    void AddPanel(SceneType sceneType, PanelType panelType, engine::Transform& trans);
     // The registered panel, or nullptr after a logged warning.
-    engine::Transform* GetPanel(ScenceType scenceType, PanelType panelType);
+    engine::Transform* GetPanel(SceneType sceneType, PanelType panelType);
     void ButtonDownPulsing(engine::Transform& trans, TweenEffectTypeButton tweenEffectType);
 };

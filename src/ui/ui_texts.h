@@ -2,8 +2,8 @@
 // text is written.
 #pragma once
 
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 
 inline const char* Say(const char* english, const char* chinese) {
-    return MangerVars::GetMangerVars().isChinese ? chinese : english;
+    return GameConfig::Get().isChinese ? chinese : english;
 }

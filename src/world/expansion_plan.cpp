@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/game_manager.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 #include "world/sign_prices.h"
 
 namespace {
@@ -48,7 +48,7 @@ constexpr std::array<PlanRow, 26> kPlan = {{
 // clang-format on
 
 void Offer(engine::GameObject* tile, const PlanRow& row) {
-    IsLandCtrl* ctrl = tile ? tile->GetComponent<IsLandCtrl>() : nullptr;
+    IslandTile* ctrl = tile ? tile->GetComponent<IslandTile>() : nullptr;
     if (ctrl) ctrl->ShowSign(ctrl->SignOf(row.side), row.price);
 }
 
@@ -96,7 +96,7 @@ void ShowPlanStage(const TileMap& mapPos) {
     if (!positional.empty()) OfferByPosition(mapPos, positional);
 }
 
-engine::Routine IsLandConFigIE(bool atGameStart) {
+engine::Routine ExpansionPlanStep(bool atGameStart) {
     co_await engine::Wait(0.05f);
     GameManager* manager = GameManager::ExistingInstance();
     if (!manager || !manager->vars) co_return;
@@ -107,6 +107,6 @@ engine::Routine IsLandConFigIE(bool atGameStart) {
     SaveSignPrices(mapPos);
 }
 
-void IsLandConFig(bool atGameStart) {
-    GameManager::Instance()->StartCoroutine(IsLandConFigIE(atGameStart));
+void StartExpansionPlan(bool atGameStart) {
+    GameManager::Instance()->StartCoroutine(ExpansionPlanStep(atGameStart));
 }

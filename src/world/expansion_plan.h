@@ -38,6 +38,6 @@ void ShowPlanStage(const TileMap& mapPos);
 
 // Waits 0.05 s, saves the archive, shows the current stage's signs and saves the sign prices.
 // The run at game start then puts the saved unpaid remainders back on the signs.
-engine::Routine IsLandConFigIE(bool atGameStart);
-// Starts IsLandConFigIE on the game manager.
-void IsLandConFig(bool atGameStart = false);
+engine::Routine ExpansionPlanStep(bool atGameStart);
+// Starts ExpansionPlanStep on the game manager.
+void StartExpansionPlan(bool atGameStart = false);

@@ -3,11 +3,11 @@
 
 #include <stdexcept>
 
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 #include "core/record_text.h"
 #include "engine/math/float_text.h"
 #include "engine/scene/world.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 
 using engine::GameObject;
 
@@ -16,12 +16,12 @@ namespace {
 constexpr std::int32_t kGarageType = 8;
 
 std::string& MapInfo() {
-    return MangerVars::GetMangerVars().gameMapEditor.mapInfo;
+    return GameConfig::Get().gameMapEditor.mapInfo;
 }
 
-IsLandCtrl& Controller(const GameObject& tile) {
-    auto* ctrl = tile.GetComponent<IsLandCtrl>();
-    if (!ctrl) throw std::logic_error("map tile " + tile.Name() + " has no IsLandCtrl");
+IslandTile& Controller(const GameObject& tile) {
+    auto* ctrl = tile.GetComponent<IslandTile>();
+    if (!ctrl) throw std::logic_error("map tile " + tile.Name() + " has no IslandTile");
     return *ctrl;
 }
 
@@ -52,17 +52,17 @@ void MapInit::LateUpdate() {
 }
 
 void MapInit::ApplyRequestedChange() {
-    if (changeRequested_) SetIsLandChange();
+    if (changeRequested_) ApplyTileChange();
 }
 
-void MapInit::SetIsLandChange() {
+void MapInit::ApplyTileChange() {
     changeRequested_ = false;
     maps.clear();
     for (int i = 1; i < transform().ChildCount(); ++i) {
         GameObject& tile = Tile(i);
         Map map;
         map.IslandType = Controller(tile).islandType;
-        map.Islandpos = tile.transform().Position();
+        map.islandPos = tile.transform().Position();
         std::array<bool*, 4> signs = Signs(map);
         for (std::size_t k = 0; k < signs.size(); ++k)
             *signs[k] = SignShown(tile, kSignNames[k]);
@@ -103,12 +103,12 @@ std::string MapInit::StartLoadMap() {
         }
         const std::string* name = TemplateFor(map->IslandType);
         if (!name) return where + "no tile template for type " + std::to_string(map->IslandType);
-        if (Occupied(map->Islandpos)) {
-            return where + "a tile already stands at " + PositionText(map->Islandpos);
+        if (Occupied(map->islandPos)) {
+            return where + "a tile already stands at " + PositionText(map->islandPos);
         }
         GameObject* tile = world().Instantiate(*name, &transform());
-        Controller(*tile).isInitIsLand = true;
-        tile->transform().SetPosition(map->Islandpos);
+        Controller(*tile).restoredFromLayout = true;
+        tile->transform().SetPosition(map->islandPos);
         ApplySigns(*tile, *map);
     }
     if (!pieces.back().empty()) return "the last entry is not closed by \"/\"";
@@ -123,12 +123,12 @@ GameObject& MapInit::Tile(int childIndex) const {
 }
 
 const std::string* MapInit::TemplateFor(std::int32_t islandType) const {
-    const GameMapEditor& editor = MangerVars::GetMangerVars().gameMapEditor;
-    if (islandType == kGarageType) return &editor.mapIsLandsCarKu;
-    if (islandType < 0 || static_cast<std::size_t>(islandType) >= editor.mapIsLands.size()) {
+    const GameMapEditor& editor = GameConfig::Get().gameMapEditor;
+    if (islandType == kGarageType) return &editor.garageTileTemplate;
+    if (islandType < 0 || static_cast<std::size_t>(islandType) >= editor.tileTemplates.size()) {
         return nullptr;
     }
-    return &editor.mapIsLands[static_cast<std::size_t>(islandType)];
+    return &editor.tileTemplates[static_cast<std::size_t>(islandType)];
 }
 
 bool MapInit::Occupied(engine::Vector3 position) const {

@@ -20,7 +20,7 @@ public:
     static constexpr std::size_t kEntryFields = 6;
     struct Map {
         std::int32_t IslandType = 0;
-        engine::Vector3 Islandpos;
+        engine::Vector3 islandPos;
         bool leftSign = false;
         bool rightSign = false;
         bool upSign = false;
@@ -39,10 +39,10 @@ public:
     void LateUpdate() override;
 
     // Rewrites `maps` and the record (vars.gameMapEditor.mapInfo) from the tiles now present.
-    void SetIsLandChange();
-    // Asks for SetIsLandChange at the end of the frame: however many tiles ask in one frame
+    void ApplyTileChange();
+    // Asks for ApplyTileChange at the end of the frame: however many tiles ask in one frame
     // (all restored tiles do at once), the record is rebuilt once.
-    void RequestIsLandChange() { changeRequested_ = true; }
+    void RequestTileChange() { changeRequested_ = true; }
     // Runs an asked-for rebuild now, so a save in the middle of a frame holds the new layout.
     void ApplyRequestedChange();
     // Makes the recorded tiles and restores the sign states. A damaged record stops loading at

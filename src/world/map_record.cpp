@@ -34,7 +34,7 @@ std::array<bool*, 4> MapInit::Signs(Map& map) {
 }
 
 std::string MapInit::EntryText(const Map& map) {
-    const engine::Vector3 p = map.Islandpos;
+    const engine::Vector3 p = map.islandPos;
     std::string text = std::to_string(map.IslandType) + "|" + engine::FormatFloat(p.x) + "_" +
                        engine::FormatFloat(p.y) + "_" + engine::FormatFloat(p.z);
     for (bool shown : {map.leftSign, map.rightSign, map.upSign, map.downSign}) {
@@ -60,7 +60,7 @@ std::optional<MapInit::Map> MapInit::ParseEntry(std::string_view text, std::stri
         return std::nullopt;
     }
     map.IslandType = *type;
-    map.Islandpos = *position;
+    map.islandPos = *position;
     std::array<bool*, 4> signs = Signs(map);
     for (std::size_t i = 0; i < signs.size(); ++i) {
         auto shown = ParseBoolText(fields[2 + i]);

@@ -9,7 +9,7 @@
 #include "engine/log/log.h"
 #include "engine/math/float_text.h"
 #include "engine/prefs/prefs.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 #include "world/sign_parts.h"
 
 namespace {
@@ -68,15 +68,15 @@ SavedPrices ReadSaved() {
     return prices;
 }
 
-IsLandCtrl* ControllerOf(const engine::Ref<engine::GameObject>& tile) {
-    return tile ? tile->GetComponent<IsLandCtrl>() : nullptr;
+IslandTile* ControllerOf(const engine::Ref<engine::GameObject>& tile) {
+    return tile ? tile->GetComponent<IslandTile>() : nullptr;
 }
 
 // Calls `visit(tilePos, side, sign)` for every shown sign, in registration order.
 template <class F>
 void ForEachShownSign(const TileMap& mapPos, F&& visit) {
     for (const TileMap::Entry& entry : mapPos) {
-        IsLandCtrl* ctrl = ControllerOf(entry.second);
+        IslandTile* ctrl = ControllerOf(entry.second);
         if (!ctrl) continue;
         for (SignType side : kSides) {
             engine::GameObject* sign = ctrl->SignOf(side).get();

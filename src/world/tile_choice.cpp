@@ -4,7 +4,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 #include "engine/random/random.h"
 
 namespace {
@@ -24,9 +24,9 @@ std::int32_t IslandTypeForCount(std::size_t placed) {
 }
 
 const std::string& TemplateForType(const GameMapEditor& editor, std::int32_t islandType) {
-    if (islandType == kGarageIslandType) return editor.mapIsLandsCarKu;
-    if (islandType < 0 || static_cast<std::size_t>(islandType) >= editor.mapIsLands.size()) {
+    if (islandType == kGarageIslandType) return editor.garageTileTemplate;
+    if (islandType < 0 || static_cast<std::size_t>(islandType) >= editor.tileTemplates.size()) {
         throw std::out_of_range("no island template for type " + std::to_string(islandType));
     }
-    return editor.mapIsLands[static_cast<std::size_t>(islandType)];
+    return editor.tileTemplates[static_cast<std::size_t>(islandType)];
 }

@@ -12,7 +12,7 @@
 #include "content/content.h"
 #include "content/scene_main.h"
 #include "core/event_center.h"
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/random/random.h"
@@ -25,7 +25,7 @@ protected:
         engine::Log::SetEcho(false);
         engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
         EventCenter::Clear();
-        MangerVars::Unload();
+        GameConfig::Unload();
         content::RegisterContent();
         std::filesystem::remove_all(dir);
         engine::Prefs::Open(dir);
@@ -38,7 +38,7 @@ protected:
         world.reset();
         engine::Prefs::Close();
         std::filesystem::remove_all(dir);
-        MangerVars::Unload();
+        GameConfig::Unload();
         EventCenter::Clear();
     }
 

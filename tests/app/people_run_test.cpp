@@ -17,7 +17,7 @@
 #include "content/content.h"
 #include "content/scene_main.h"
 #include "core/event_center.h"
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 #include "engine/log/log.h"
 #include "engine/physics/physics.h"
 #include "engine/prefs/prefs.h"
@@ -27,7 +27,7 @@
 #include "game/game_manager.h"
 #include "npc/npc_move.h"
 #include "support/log_watch.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ constexpr float kFrame = 1 / 60.f;
 class PeopleRunTest : public GameSceneTest {
 protected:
     static void SetUpTestSuite() { app::RegisterAll(); }
-    IsLandCtrl& StartTile() {
-        return *engine::GameObject::Find("/Map/Islands_1")->GetComponent<IsLandCtrl>();
+    IslandTile& StartTile() {
+        return *engine::GameObject::Find("/Map/Islands_1")->GetComponent<IslandTile>();
     }
     engine::GameObject& Player() { return *GameManager::ExistingInstance()->player; }
 };
@@ -46,7 +46,7 @@ TEST_F(PeopleRunTest, NobodyWalksIntoTheSeaInTenMinutes) {
     std::set<const engine::GameObject*> seen;
     float walked = 0;
     for (int frame = 0; frame < 600 * 60; ++frame) {
-        for (const auto& person : StartTile().enemptyList) {
+        for (const auto& person : StartTile().spawnedPeople) {
             if (!person || !person->ActiveInHierarchy()) continue;
             seen.insert(person.get());
             const engine::Vector3 at = person->transform().Position();
@@ -58,12 +58,12 @@ TEST_F(PeopleRunTest, NobodyWalksIntoTheSeaInTenMinutes) {
                 << "a person stands in the sea at (" << at.x << ", " << at.z << ") after "
                 << static_cast<float>(frame) * kFrame << " s";
         }
-        const engine::Vector3 before = StartTile().enemptyList.empty()
+        const engine::Vector3 before = StartTile().spawnedPeople.empty()
                                            ? engine::Vector3{}
-                                           : StartTile().enemptyList[0]->transform().Position();
+                                           : StartTile().spawnedPeople[0]->transform().Position();
         world->Step(kFrame);
-        if (!StartTile().enemptyList.empty())
-            walked += (StartTile().enemptyList[0]->transform().Position() - before).Magnitude();
+        if (!StartTile().spawnedPeople.empty())
+            walked += (StartTile().spawnedPeople[0]->transform().Position() - before).Magnitude();
     }
     EXPECT_EQ(seen.size(), 4u) << "the same four people stay all the while";
     EXPECT_GT(walked, 300) << "they walk, not stand";
@@ -93,7 +93,7 @@ TEST_F(PeopleRunTest, ChasingWalksAtThePeopleUntilEnoughHaveFallen) {
     while (status == app::CommandStatus::Running) {
         world->Step(kFrame);
         // Stands in for the player's swing: whoever is within reach takes a blow.
-        for (const auto& person : StartTile().enemptyList) {
+        for (const auto& person : StartTile().spawnedPeople) {
             const engine::Vector3 gap =
                 person->transform().Position() - Player().transform().Position();
             if (gap.Magnitude() > 1.2f) continue;
@@ -104,7 +104,7 @@ TEST_F(PeopleRunTest, ChasingWalksAtThePeopleUntilEnoughHaveFallen) {
     }
     ASSERT_EQ(status, app::CommandStatus::Done) << error;
     int down = 0;
-    for (const auto& person : StartTile().enemptyList)
+    for (const auto& person : StartTile().spawnedPeople)
         down += person->GetComponent<NPCMove>()->blood <= 0;
     EXPECT_EQ(down, 2);
     EXPECT_GE(hits, 10);

@@ -5,8 +5,8 @@
 #include "support/log_watch.h"
 
 #include "building_fixture.h"
+#include "buildings/furniture.h"
 #include "buildings/house.h"
-#include "buildings/jia_ju.h"
 #include "engine/log/log.h"
 
 namespace {
@@ -24,7 +24,7 @@ protected:
         for (int i = 0; i < 3; ++i) {
             engine::GameObject& piece =
                 Child(wall, "Piece" + std::to_string(i), {static_cast<float>(i), 0, 0});
-            piece.AddComponent<JiaJu>();
+            piece.AddComponent<Furniture>();
             piece.SetActive(false);
         }
         AddLockSign(*building);
@@ -88,9 +88,9 @@ TEST_F(HouseTest, APieceFliesToTheNearPlayerIsCountedOnceAndLaterStandsAtItsFirs
     player->transform().SetPosition(first + engine::Vector3{3, 0, 0});
     Run(1.5f);
     EXPECT_FALSE(piece.ActiveSelf());
-    EXPECT_EQ(Vars().playerBag.jiaJuCount, 1);
+    EXPECT_EQ(Vars().playerBag.furnitureCount, 1);
     Run(1);
-    EXPECT_EQ(Vars().playerBag.jiaJuCount, 1);
+    EXPECT_EQ(Vars().playerBag.furnitureCount, 1);
     ParkPlayer();
     for (int i = 0; i < 3; ++i) {
         building->SendMessage("PlayerExcitDoor");

@@ -103,7 +103,7 @@ TEST_F(RobHouseTest, AHigherPistolLevelShortensTheLock) {
     };
     for (const Case c : {Case{1, "49 S", 50}, Case{6, "39 S", 40}}) {
         SCOPED_TRACE(c.level);
-        Vars().playerBag.hunLV = c.level;
+        Vars().playerBag.pistolLV = c.level;
         EnterAndRob();
         house->SendMessage("PlayerExcitDoor");
         EXPECT_EQ(LockText(*house), c.first);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "building_fixture.h"
-#include "buildings/car_ku.h"
-#include "buildings/zai_ju.h"
+#include "buildings/garage.h"
+#include "buildings/vehicle.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ protected:
         Trigger(*garage, "CarEnter");
         Trigger(*garage, "CarEnterBox", {0, 0, 2});
         Trigger(*garage, "CarExcitrBox", {0, 0, 4});
-        auto* carKu = garage->AddComponent<CarKu>();
-        carKu->interactivityTrans = {&Child(*garage, "Door"), &Child(*garage, "Coins")};
+        auto* building = garage->AddComponent<Garage>();
+        building->interactivityTrans = {&Child(*garage, "Door"), &Child(*garage, "Coins")};
         ParkPlayer();
         world.Step(0.02f);
     }
@@ -34,7 +34,7 @@ protected:
         AddDoor(Child(body, "che"));
         Trigger(*car, "CarBehindBox", {0, 0, -2.5f});
         Trigger(*car, "CarDrive", {1.5f, 0, 0});
-        car->AddComponent<ZaiJu>();
+        car->AddComponent<Vehicle>();
         return car;
     }
 
@@ -60,7 +60,7 @@ TEST_F(VehiclesTest, AForcedTrunkPaysFifteenCoinsOpensAndReArmsTenSecondsLater) 
     EXPECT_EQ(CoinsOut(), 15);
     EXPECT_FALSE(trunk.ActiveSelf());
     EXPECT_TRUE(Open(Of(*carA, "Car/che")));
-    EXPECT_TRUE(carA->GetComponent<ZaiJu>()->TrunkOpen());
+    EXPECT_TRUE(carA->GetComponent<Vehicle>()->TrunkOpen());
     Run(9.8f);
     EXPECT_FALSE(trunk.ActiveSelf());
     Run(0.4f);
@@ -77,7 +77,7 @@ TEST_F(VehiclesTest, ADeliveredCarPaysThreeBurstsAndIsParkedAgainTenSecondsLater
     EXPECT_EQ(manager->driveCar.get(), &body);
     EXPECT_FALSE(Of(*carA, "CarBehindBox").ActiveSelf());
     EXPECT_FALSE(Of(*carA, "CarDrive").ActiveSelf());
-    EXPECT_EQ(carA->GetComponent<ZaiJu>()->StateName(), "driven");
+    EXPECT_EQ(carA->GetComponent<Vehicle>()->StateName(), "driven");
     body.transform().SetPosition({20, 0, 2});
     body.transform().SetEulerAngles({0, 90, 0});
     garage->SendMessage("PlayerArrive");

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "buildings/car_ku.h"
+#include "buildings/furniture.h"
+#include "buildings/furniture_store.h"
+#include "buildings/garage.h"
 #include "buildings/house.h"
-#include "buildings/jia_ju.h"
-#include "buildings/jia_ju_dian.h"
+#include "buildings/nightclub.h"
+#include "buildings/nightclub_panel.h"
 #include "buildings/rob_house.h"
-#include "buildings/ye_zong_hui.h"
-#include "buildings/ye_zong_hui_panel.h"
-#include "buildings/zai_ju.h"
+#include "buildings/vehicle.h"
 #include "content/buildings/buildings.h"
 #include "content/content_fixture.h"
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
@@ -26,7 +26,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "props/tip_props.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 
 namespace {
 
@@ -44,9 +44,9 @@ protected:
     }
 
     GameObject& Tile(std::int32_t type) {
-        const GameMapEditor& editor = MangerVars::GetMangerVars().gameMapEditor;
-        const std::string& name =
-            type == 8 ? editor.mapIsLandsCarKu : editor.mapIsLands[static_cast<std::size_t>(type)];
+        const GameMapEditor& editor = GameConfig::Get().gameMapEditor;
+        const std::string& name = type == 8 ? editor.garageTileTemplate
+                                            : editor.tileTemplates[static_cast<std::size_t>(type)];
         return *world.Instantiate(name, &map->transform());
     }
 
@@ -131,7 +131,7 @@ TEST_F(BuildingsContractTest, TheHouseWithFurnitureIsTheTilesSecondChildWithItsP
     const engine::Transform& wall = *building.transform().Find("Wall");
     ASSERT_GE(wall.ChildCount(), 5);
     for (const engine::Transform* piece : wall.Children()) {
-        EXPECT_NE(piece->gameObject().GetComponent<JiaJu>(), nullptr);
+        EXPECT_NE(piece->gameObject().GetComponent<Furniture>(), nullptr);
         EXPECT_FALSE(piece->gameObject().ActiveSelf());
     }
     ExpectWalkOrder(building, At(root, "ExcitDoor"), At(root, "HosePos"),
@@ -142,7 +142,7 @@ TEST_F(BuildingsContractTest, TheHouseWithFurnitureIsTheTilesSecondChildWithItsP
 }
 
 TEST_F(BuildingsContractTest, TheFurnitureStoreHasItsThreeAreasAndTheDropPoint) {
-    const std::vector<JiaJuDian*> stores = All<JiaJuDian>(Tile(1));
+    const std::vector<FurnitureStore*> stores = All<FurnitureStore>(Tile(1));
     ASSERT_EQ(stores.size(), 1u);
     const GameObject& building = stores[0]->gameObject();
     EXPECT_EQ(building.Name(), "House");
@@ -158,7 +158,7 @@ TEST_F(BuildingsContractTest, CarsStandThreeAncestorsBelowTheirTileWithTrunkAndD
     for (std::int32_t type : {0, 4, 8}) {
         SCOPED_TRACE(type);
         GameObject& tile = Tile(type);
-        const std::vector<ZaiJu*> cars = All<ZaiJu>(tile);
+        const std::vector<Vehicle*> cars = All<Vehicle>(tile);
         ASSERT_EQ(cars.size(), 1u);
         const GameObject& car = cars[0]->gameObject();
         EXPECT_EQ(car.Name(), "Car");
@@ -173,7 +173,7 @@ TEST_F(BuildingsContractTest, CarsStandThreeAncestorsBelowTheirTileWithTrunkAndD
 }
 
 TEST_F(BuildingsContractTest, TheGarageHasItsAreasAndItsExitIsTheArrowsTarget) {
-    const std::vector<CarKu*> garages = All<CarKu>(Tile(8));
+    const std::vector<Garage*> garages = All<Garage>(Tile(8));
     ASSERT_EQ(garages.size(), 1u);
     const GameObject& garage = garages[0]->gameObject();
     ExpectDoor(garage);
@@ -186,7 +186,7 @@ TEST_F(BuildingsContractTest, TheGarageHasItsAreasAndItsExitIsTheArrowsTarget) {
 }
 
 TEST_F(BuildingsContractTest, TheNightclubHasItsThreeAreasItsStoreDisplayAndViewpoint) {
-    const std::vector<YeZongHui*> clubs = All<YeZongHui>(Tile(5));
+    const std::vector<Nightclub*> clubs = All<Nightclub>(Tile(5));
     ASSERT_EQ(clubs.size(), 1u);
     const GameObject& club = clubs[0]->gameObject();
     for (const char* name : {"IsStartRe", "Cylinder", "GetMoneyBox"})
@@ -220,10 +220,10 @@ TEST_F(BuildingsContractTest, EveryDoorLeafBlocksUntilItsBuildingOpensIt) {
 TEST_F(BuildingsContractTest, TheNightclubPanelHasItsRowsAndCloseButtonAndStartsHidden) {
     GameObject* hud = world.CreateObject("MainPanel");
     hud->AddComponent<engine::Canvas>();
-    content::buildings::AddYeZongHuiPanel(*hud);
+    content::buildings::AddNightclubPanel(*hud);
     const GameObject& object = At(*hud, "YeZongHuiPanel");
     EXPECT_FALSE(object.ActiveSelf());
-    const auto* panel = object.GetComponent<YeZongHuiPanel>();
+    const auto* panel = object.GetComponent<NightclubPanel>();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->closeBtn);
     for (const engine::Ref<GameObject>& row : {panel->capacityTrans, panel->earning_Speed}) {
@@ -236,20 +236,20 @@ TEST_F(BuildingsContractTest, TheNightclubPanelHasItsRowsAndCloseButtonAndStarts
 }
 
 TEST_F(BuildingsContractTest, TheConfiguredFurnitureTemplatesAreFiveLootPieces) {
-    const std::vector<std::string>& names = MangerVars::GetMangerVars().gameMapEditor.jiaJu;
+    const std::vector<std::string>& names = GameConfig::Get().gameMapEditor.furniture;
     ASSERT_GE(names.size(), 5u);
     for (const std::string& name : names) {
         ASSERT_TRUE(engine::World::HasTemplate(name)) << name;
-        EXPECT_NE(world.Instantiate(name)->GetComponent<JiaJu>(), nullptr) << name;
+        EXPECT_NE(world.Instantiate(name)->GetComponent<Furniture>(), nullptr) << name;
     }
 }
 
 TEST_F(BuildingsContractTest, TheNightclubsPickupStandsBesideItReadyToShowItself) {
-    const std::vector<YeZongHuiProp*> pickups = All<YeZongHuiProp>(Tile(5));
+    const std::vector<NightclubProp*> pickups = All<NightclubProp>(Tile(5));
     ASSERT_EQ(pickups.size(), 1u);
     const GameObject& pickup = pickups[0]->gameObject();
     EXPECT_TRUE(pickup.ActiveSelf()) << "it shows itself when the club is built";
-    EXPECT_NE(pickup.GetComponentInParent<YeZongHui>(), nullptr);
+    EXPECT_NE(pickup.GetComponentInParent<Nightclub>(), nullptr);
     EXPECT_NE(pickup.transform().Find("Sphere"), nullptr);
     const auto* trigger = pickup.GetComponent<engine::Collider>();
     ASSERT_NE(trigger, nullptr);

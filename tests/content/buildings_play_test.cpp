@@ -9,9 +9,9 @@
 #include <string>
 
 #include "buildings/house.h"
+#include "buildings/nightclub.h"
 #include "buildings/rob_house.h"
-#include "buildings/ye_zong_hui.h"
-#include "buildings/zai_ju.h"
+#include "buildings/vehicle.h"
 #include "content/content_fixture.h"
 #include "content/scene_main.h"
 #include "core/event_center.h"
@@ -135,7 +135,7 @@ TEST_F(BuildingsPlayTest, RobbingAHousePaysFifteenPickupsAndLocksItForFiftySecon
 
 TEST_F(BuildingsPlayTest, ATrunkPaysFifteenPickupsAndADeliveredCarIsBackTenSecondsLater) {
     GameObject& garageTile = PlaceTile("IsLandCarKu", {0, 0, -20});
-    ZaiJu& car = Only<ZaiJu>(garageTile);
+    Vehicle& car = Only<Vehicle>(garageTile);
     GameObject& trunk = At(car.gameObject(), "CarBehindBox");
     const int before = manager->GetCoin();
     PutPlayer(trunk);
@@ -182,21 +182,21 @@ TEST_F(BuildingsPlayTest, BreakInsYieldAPieceEachAndThreePiecesSellForThirtyToAH
         building.SendMessage("PlayerArrive", engine::Ref<engine::GameObject>(&entry));
         FillCircle();
         Run(3);
-        EXPECT_EQ(manager->vars->playerBag.jiaJuCount, i + 1) << "the piece flew to the player";
+        EXPECT_EQ(manager->vars->playerBag.furnitureCount, i + 1) << "the piece flew to the player";
         PutPlayer(At(root, "ExcitDoor"));
         building.SendMessage("PlayerExcitDoor");
         Run(50.5f);
     }
-    EXPECT_EQ(Only<House>(houseTile).jia, 3);
+    EXPECT_EQ(Only<House>(houseTile).pieceIndex, 3);
 
     GameObject& store = At(storeTile, "IsLand1(Clone)/FurnitureStore");
     PutPlayer(At(store, "SellArea"));
     auto* events = manager->player->GetComponent<PlayerEvent>();
     const int before = manager->GetCoin();
-    events->jiaJuSelf = true;
-    events->StartCoroutine(events->JiaJuCostAction(&At(store, "House/Wall/Capsule")));
+    events->sellingFurniture = true;
+    events->StartCoroutine(events->FurnitureSellAction(&At(store, "House/Wall/Capsule")));
     Run(1.5f);
-    EXPECT_EQ(manager->vars->playerBag.jiaJuCount, 0);
+    EXPECT_EQ(manager->vars->playerBag.furnitureCount, 0);
     const int gained = manager->GetCoin() - before;
     EXPECT_GE(gained, 30);
     EXPECT_LE(gained, 117 + 3 * 29) << "coins of the break-ins may still arrive";
@@ -204,7 +204,7 @@ TEST_F(BuildingsPlayTest, BreakInsYieldAPieceEachAndThreePiecesSellForThirtyToAH
 
 TEST_F(BuildingsPlayTest, ANightclubFillsItsStoreEmptiesItIntoCoinsAndKeepsItsUpgrades) {
     GameObject& tile = PlaceTile("IsLand5", {0, 0, 20});
-    YeZongHui& club = Only<YeZongHui>(tile);
+    Nightclub& club = Only<Nightclub>(tile);
     club.gameObject().SendMessage("YeZongHuiStart", &At(club.gameObject(), "IsStartRe"));
     Run(8.95f);
     EXPECT_EQ(club.moneyAdd, 10);
@@ -223,7 +223,7 @@ TEST_F(BuildingsPlayTest, ANightclubFillsItsStoreEmptiesItIntoCoinsAndKeepsItsUp
 
     // The tile comes back from the saved layout, its nightclub with the levels bought.
     Load();
-    auto* again = GameObject::Find("/Map")->GetComponentInChildren<YeZongHui>(true);
+    auto* again = GameObject::Find("/Map")->GetComponentInChildren<Nightclub>(true);
     ASSERT_NE(again, nullptr);
     ASSERT_EQ(again->IslandID(), islandID);
     EXPECT_EQ(again->getMoneyLv, 2);

@@ -12,7 +12,7 @@
 
 #include "content/content.h"
 #include "core/event_center.h"
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/resources/resources.h"
@@ -23,10 +23,10 @@ protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
-        MangerVars::Unload();
+        GameConfig::Unload();
         content::RegisterContent();
     }
-    void TearDown() override { MangerVars::Unload(); }
+    void TearDown() override { GameConfig::Unload(); }
 };
 
 // The same with a world and a save store in a temporary folder, for tests that load scenes.

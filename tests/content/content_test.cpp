@@ -17,7 +17,7 @@
 
 #include "content/content.h"
 #include "content/content_fixture.h"
-#include "content/manger_vars_asset.h"
+#include "content/game_config_asset.h"
 #include "content/scene_main.h"
 #include "content/sounds.h"
 #include "content/world/tiles.h"
@@ -26,7 +26,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 #include "world/map_init.h"
 
 namespace {
@@ -36,13 +36,14 @@ using AudioSpace::SoundType;
 
 class ContentTest : public ContentFixture {
 protected:
-    static std::string AssetText() { return *engine::Resources::LoadText(kMangerVarsFile); }
+    static std::string AssetText() { return *engine::Resources::LoadText(kGameConfigFile); }
 };
 
 TEST_F(ContentTest, EverySoundThatPlaysHasAClip) {
-    const MangerVars& vars = MangerVars::GetMangerVars();
-    for (SoundType played : {SoundType::BG, SoundType::BTN01, SoundType::攻击, SoundType::撬车门,
-                             SoundType::怪死亡, SoundType::撬民居, SoundType::撬后备箱}) {
+    const GameConfig& vars = GameConfig::Get();
+    for (SoundType played :
+         {SoundType::BG, SoundType::BTN01, SoundType::Attack, SoundType::PryCarDoor,
+          SoundType::PersonDown, SoundType::PryHouse, SoundType::PryTrunk}) {
         auto row =
             std::find_if(vars.audioInfo.begin(), vars.audioInfo.end(),
                          [played](const AudioInfo& info) { return info.audioType == played; });
@@ -65,7 +66,7 @@ TEST_F(ContentTest, EverySynthesizedSoundIsANonEmptyClipOfItsName) {
 }
 
 TEST_F(ContentTest, TheTablesHoldWhatTheGameLooksUp) {
-    const MangerVars& vars = MangerVars::GetMangerVars();
+    const GameConfig& vars = GameConfig::Get();
     for (auto kind : {PoolSceneItemType::GOType::MoneyDraw, PoolSceneItemType::GOType::MoneyBorn,
                       PoolSceneItemType::GOType::Npc}) {
         // The pool clones the template of the kind's first row.
@@ -74,12 +75,12 @@ TEST_F(ContentTest, TheTablesHoldWhatTheGameLooksUp) {
         ASSERT_NE(row, vars.goPoolInfos.end()) << NameOf(kind);
         EXPECT_TRUE(engine::World::HasTemplate(row->go)) << NameOf(kind) << " " << row->go;
     }
-    EXPECT_GE(vars.gameMapEditor.jiaJu.size(), 5u);
+    EXPECT_GE(vars.gameMapEditor.furniture.size(), 5u);
     std::set<int> numbers;
-    for (const MessionItem& item : vars.messionConfig.messionItem) {
-        numbers.insert(item.messionID);
-        EXPECT_FALSE(item.missionInfo.empty() || item.missionInfoChinese.empty()) << item.messionID;
-        EXPECT_GT(item.diamonds, 0) << item.messionID;
+    for (const MissionItem& item : vars.missionConfig.missionItem) {
+        numbers.insert(item.missionID);
+        EXPECT_FALSE(item.missionInfo.empty() || item.missionInfoChinese.empty()) << item.missionID;
+        EXPECT_GT(item.diamonds, 0) << item.missionID;
     }
     EXPECT_EQ(numbers, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_FALSE(vars.isChinese);
@@ -88,12 +89,12 @@ TEST_F(ContentTest, TheTablesHoldWhatTheGameLooksUp) {
 }
 
 TEST_F(ContentTest, EveryTileTypeHasATemplateWithTheChildrenTheCodeFinds) {
-    const GameMapEditor& map = MangerVars::GetMangerVars().gameMapEditor;
-    ASSERT_GE(map.mapIsLands.size(), 6u);
+    const GameMapEditor& map = GameConfig::Get().gameMapEditor;
+    ASSERT_GE(map.tileTemplates.size(), 6u);
     std::vector<std::pair<std::string, int>> templates;
-    for (std::size_t i = 0; i < map.mapIsLands.size(); ++i)
-        templates.emplace_back(map.mapIsLands[i], static_cast<int>(i));
-    templates.emplace_back(map.mapIsLandsCarKu, 8);
+    for (std::size_t i = 0; i < map.tileTemplates.size(); ++i)
+        templates.emplace_back(map.tileTemplates[i], static_cast<int>(i));
+    templates.emplace_back(map.garageTileTemplate, 8);
 
     engine::World world;
     engine::GameObject* root = world.CreateObject("Map");
@@ -101,9 +102,9 @@ TEST_F(ContentTest, EveryTileTypeHasATemplateWithTheChildrenTheCodeFinds) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(engine::World::HasTemplate(name));
         engine::GameObject* tile = world.Instantiate(name, &root->transform());
-        ASSERT_NE(tile->GetComponent<IsLandCtrl>(), nullptr);
-        EXPECT_EQ(tile->GetComponent<IsLandCtrl>()->islandType, type);
-        EXPECT_FALSE(tile->GetComponent<IsLandCtrl>()->isInitIsLand);
+        ASSERT_NE(tile->GetComponent<IslandTile>(), nullptr);
+        EXPECT_EQ(tile->GetComponent<IslandTile>()->islandType, type);
+        EXPECT_FALSE(tile->GetComponent<IslandTile>()->restoredFromLayout);
         EXPECT_EQ(tile->transform().GetChild(0)->gameObject().Name(), "IsLands_01");
         for (const char* side : {"Left", "Right", "Up", "Down"}) {
             engine::Transform* sign = tile->transform().Find(side);
@@ -147,14 +148,14 @@ TEST_F(ContentTest, ABrokenAssetIsReportedWithTheFileAndTheField) {
         nlohmann::json doc = nlohmann::json::parse(AssetText());
         c.damage(doc);
         try {
-            ParseMangerVars(doc.dump());
+            ParseGameConfig(doc.dump());
             ADD_FAILURE() << "no error";
         } catch (const std::runtime_error& e) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
     try {
-        ParseMangerVars(AssetText().substr(0, 200));
+        ParseGameConfig(AssetText().substr(0, 200));
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()).rfind("MangerVars.json: is not valid JSON (", 0), 0u)
@@ -167,7 +168,7 @@ TEST_F(ContentTest, AMissingAssetStopsStartUpNamingTheFile) {
         fs::temp_directory_path() / ("isleheist-noassets-" + std::to_string(::getpid()));
     fs::create_directories(empty);
     engine::Resources::SetFolder(empty);
-    MangerVars::Unload();
+    GameConfig::Unload();
     try {
         content::RegisterContent();
         ADD_FAILURE() << "no error";
@@ -197,7 +198,7 @@ TEST_F(ContentTest, TheGameSceneStartsFromAHandWrittenSaveAndSavesBothKeys) {
         EXPECT_EQ(gm->gameObject().Name(), "GameManager");
         EXPECT_EQ(gm->GetCoin(), 250);
         EXPECT_EQ(gm->doubleCoin, 1);
-        const MangerVars& vars = *gm->vars;
+        const GameConfig& vars = *gm->vars;
         EXPECT_EQ(vars.playerAttributes.exp, 3);
         EXPECT_TRUE(vars.playerBag.cudgel && vars.playerBag.crowbar && !vars.playerBag.boxingGlove);
         EXPECT_EQ(vars.playerBag.crowbarLV, 2);
@@ -207,7 +208,7 @@ TEST_F(ContentTest, TheGameSceneStartsFromAHandWrittenSaveAndSavesBothKeys) {
         EXPECT_EQ(gm->mapInit.get(), map.gameObject().GetComponent<MapInit>());
         EXPECT_EQ(map.GetChild(0)->gameObject().Name(), "Sea");
         EXPECT_EQ(map.GetChild(1)->gameObject().Name(), "Islands_1");
-        EXPECT_EQ(map.GetChild(1)->gameObject().GetComponent<IsLandCtrl>()->islandType,
+        EXPECT_EQ(map.GetChild(1)->gameObject().GetComponent<IslandTile>()->islandType,
                   content::kStartType);
         for (int i = 0; i < 30; ++i)
             world.Step(1 / 60.f);

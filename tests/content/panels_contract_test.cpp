@@ -11,7 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/drag_area.h"
-#include "missions/mession_config_item.h"
+#include "missions/mission_config_item.h"
 #include "player/robber_outfit.h"
 #include "ui/dress_up_panel.h"
 #include "ui/tile_map_view.h"
@@ -47,7 +47,7 @@ TEST_F(PanelsContractTest, EveryToolRowHoldsThePartsThePanelFills) {
     EXPECT_NE(panel->transform().Find("ToolsGroup"), nullptr);
     EXPECT_NE(panel->transform().Find("PlayerAttributes"), nullptr);
     EXPECT_TRUE(panel->toolBtn && panel->proBBerBtn && panel->closeBtn);
-    EXPECT_TRUE(panel->playerDingWei && panel->cameraDingWei);
+    EXPECT_TRUE(panel->playerMarker && panel->cameraMarker);
     EXPECT_FLOAT_EQ(panel->transform().LocalPosition().y, StagedPanel::kHiddenY);
 }
 
@@ -55,7 +55,7 @@ TEST_F(PanelsContractTest, TheDressUpPanelTheOverviewAndTheMissionRowAreComplete
     auto* dress = canvas->GetComponentInChildren<DressUpPanel>(true);
     ASSERT_NE(dress, nullptr);
     EXPECT_TRUE(dress->prevBtn && dress->nextBtn && dress->outfitName && dress->turnArea &&
-                dress->closeBtn && dress->playerDingWei && dress->cameraDingWei);
+                dress->closeBtn && dress->playerMarker && dress->cameraMarker);
     auto* outfit = GameObject::FindWithTag("Player")->GetComponent<RobberOutfit>();
     ASSERT_NE(outfit, nullptr);
     EXPECT_GE(outfit->outfits.size(), 4u);
@@ -74,7 +74,7 @@ TEST_F(PanelsContractTest, TheDressUpPanelTheOverviewAndTheMissionRowAreComplete
     EXPECT_NE(config.tileMapShow->GetComponent<engine::DragArea>(), nullptr);
 
     GameObject* row = world.Instantiate("MessionItem");
-    auto* item = row->GetComponent<MessionConfigItem>();
+    auto* item = row->GetComponent<MissionConfigItem>();
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->infoText && item->imgFileAmount && item->imgFileAmountText &&
                 item->getDiamondsBtn && item->getDiamondsDoubleBtn);

@@ -11,7 +11,7 @@
 #include "content/content_fixture.h"
 #include "content/scene_main.h"
 #include "core/event_center.h"
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -21,8 +21,8 @@
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "npc/npc_move.h"
-#include "player/camera_floow.h"
-#include "player/ding_wei.h"
+#include "player/follow_camera.h"
+#include "player/guide_marker.h"
 #include "player/money.h"
 #include "player/player_ctrl.h"
 #include "player/player_event.h"
@@ -48,7 +48,7 @@ protected:
     }
     // A fresh copy of the pool kind's template.
     GameObject& Pooled(GOType kind) {
-        for (const GoPoolInfo& row : MangerVars::GetMangerVars().goPoolInfos) {
+        for (const GoPoolInfo& row : GameConfig::Get().goPoolInfos) {
             if (row.goType == kind) return *world.Instantiate(row.go);
         }
         throw std::logic_error("no pool row for " + std::string(NameOf(kind)));
@@ -61,9 +61,9 @@ protected:
 void ExpectMarker(const GameObject* marker, const GameObject* player) {
     ASSERT_NE(marker, nullptr);
     EXPECT_FALSE(marker->ActiveSelf());
-    const DingWei* ding = marker->GetComponent<DingWei>();
-    ASSERT_NE(ding, nullptr);
-    EXPECT_EQ(ding->player.get(), player);
+    const GuideMarker* guide = marker->GetComponent<GuideMarker>();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->player.get(), player);
     const auto* trigger = marker->GetComponent<engine::Collider>();
     ASSERT_NE(trigger, nullptr);
     EXPECT_TRUE(trigger->isTrigger());
@@ -96,10 +96,10 @@ TEST_F(PlayerContractTest, TheRobberCarriesWhatItsMovementAndTriggerHandlerFind)
     EXPECT_FALSE(canvas->ActiveSelf());
     ASSERT_TRUE(events->playerDirLook);
     EXPECT_TRUE(events->playerDirLook->transform().IsChildOf(canvas->transform()));
-    ASSERT_TRUE(events->handsEquirement);
-    EXPECT_FALSE(events->handsEquirement->ActiveSelf());
-    EXPECT_TRUE(events->handsEquirement->transform().IsChildOf(player->transform()));
-    ExpectMarker(events->yinDao.get(), player);
+    ASSERT_TRUE(events->handBat);
+    EXPECT_FALSE(events->handBat->ActiveSelf());
+    EXPECT_TRUE(events->handBat->transform().IsChildOf(player->transform()));
+    ExpectMarker(events->guideMarker.get(), player);
 }
 
 // Counts the hits a stand-in person receives.
@@ -117,8 +117,8 @@ TEST_F(PlayerContractTest, ASwingOfTheBatLandsOneHitOnThePersonInReach) {
     engine::Animator& animator = *player->GetComponent<PlayerCtrl>()->m_Animator;
     GameObject* person = world.CreateObject("Person");
     auto* counter = person->AddComponent<HitCounter>();
-    events->enemptys.emplace_back(person);
-    events->StartCoroutine(events->AttackfITime());
+    events->peopleInReach.emplace_back(person);
+    events->StartCoroutine(events->AttackSwing());
     for (int frame = 0; frame < 40; ++frame) {
         world.Step(1.0f / 60);
         if (frame == 3) {
@@ -132,17 +132,17 @@ TEST_F(PlayerContractTest, ASwingOfTheBatLandsOneHitOnThePersonInReach) {
 TEST_F(PlayerContractTest, TheMainCameraFollowsTheRobberAndTheManagersMarkerLeadsToTheFirstSign) {
     engine::Camera* camera = engine::Camera::Main();
     ASSERT_NE(camera, nullptr);
-    const CameraFloow* follow = camera->gameObject().GetComponent<CameraFloow>();
+    const FollowCamera* follow = camera->gameObject().GetComponent<FollowCamera>();
     ASSERT_NE(follow, nullptr);
-    EXPECT_EQ(follow->fllowTarget.get(), player);
-    EXPECT_GT(follow->fllowTime, 0);
+    EXPECT_EQ(follow->followTarget.get(), player);
+    EXPECT_GT(follow->followStep, 0);
 
     const GameManager* manager = GameManager::ExistingInstance();
     ASSERT_NE(manager, nullptr);
-    ExpectMarker(manager->dingWei.get(), player);
-    EXPECT_NE(manager->dingWei.get(), player->GetComponent<PlayerEvent>()->yinDao.get());
+    ExpectMarker(manager->guideMarker.get(), player);
+    EXPECT_NE(manager->guideMarker.get(), player->GetComponent<PlayerEvent>()->guideMarker.get());
     // It leads a new player to the first sign the plan offers.
-    EXPECT_EQ(manager->dingWei->GetComponent<DingWei>()->doMovePos.get(),
+    EXPECT_EQ(manager->guideMarker->GetComponent<GuideMarker>()->doMovePos.get(),
               &GameObject::Find("/Map/Islands_1")->transform().Find("Down")->gameObject());
 }
 

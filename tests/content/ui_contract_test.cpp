@@ -33,9 +33,9 @@ using engine::GameObject;
 class UiContractTest : public SceneFixture {};
 
 TEST_F(UiContractTest, EverySpriteNamedIsDefined) {
-    const PublicResSprite& icons = MangerVars::GetMangerVars().publicResSprite;
+    const PublicResSprite& icons = GameConfig::Get().publicResSprite;
     for (const std::string* name : {&icons.crowbar, &icons.boxingGlove, &icons.cudgel,
-                                    &icons.carKey, &icons.hut, &icons.nullSprite})
+                                    &icons.carKey, &icons.pistol, &icons.nullSprite})
         EXPECT_TRUE(engine::SpriteRegistry::Find(*name)) << *name;
 
     world.LoadScene(content::kGameScene);
@@ -56,7 +56,7 @@ TEST_F(UiContractTest, TheHudCarriesWhatItsCodeFinds) {
     world.LoadScene(content::kGameScene);
     world.Step(0.02f);
     engine::Transform* registered =
-        UIManager::Instance()->GetPanel(ScenceType::GAME, PanelType::MAIN);
+        UIManager::Instance()->GetPanel(SceneType::GAME, PanelType::MAIN);
     ASSERT_NE(registered, nullptr);
     EXPECT_TRUE(registered->gameObject().ActiveSelf());
     MainUI* hud = registered->gameObject().GetComponent<MainUI>();
@@ -74,7 +74,7 @@ TEST_F(UiContractTest, TheHudCarriesWhatItsCodeFinds) {
     for (engine::Ref<engine::Button>* button :
          {&hud->backHomeBtn, &hud->setButton, &hud->doubleMoneyBtn, &hud->missionSystemBtn})
         EXPECT_TRUE(*button);
-    EXPECT_TRUE(hud->lvUpPanel && hud->setPanel && hud->coinText && hud->jiaJuText);
+    EXPECT_TRUE(hud->lvUpPanel && hud->setPanel && hud->coinText && hud->furnitureText);
     // The player walks by the HUD's stick.
     auto* stick =
         hud->transform().Find("Joystick-Left")->gameObject().GetComponent<engine::Joystick>();
@@ -86,7 +86,7 @@ TEST_F(UiContractTest, TheMenuRegistersItsPanelAndItsStartLoadsTheGame) {
     world.Step(0.02f);
     GameObject* panel = GameObject::Find("Canvas/MainPanel");
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(UIManager::Instance()->GetPanel(ScenceType::MANUE, PanelType::MAIN),
+    EXPECT_EQ(UIManager::Instance()->GetPanel(SceneType::MENU, PanelType::MAIN),
               &panel->transform());
     GameObject::Find("Canvas/MainPanel/StartBtn")->GetComponent<engine::Button>()->Click();
     world.Step(0.02f);
@@ -94,7 +94,7 @@ TEST_F(UiContractTest, TheMenuRegistersItsPanelAndItsStartLoadsTheGame) {
     EXPECT_EQ(world.ActiveScene().Name(), content::kGameScene);
     EXPECT_NE(GameObject::Find("HUD"), nullptr);
     // The menu's registry went with its scene.
-    EXPECT_EQ(UIManager::Instance()->GetPanel(ScenceType::MANUE, PanelType::MAIN), nullptr);
+    EXPECT_EQ(UIManager::Instance()->GetPanel(SceneType::MENU, PanelType::MAIN), nullptr);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "content/scene_main.h"
 #include "content/world/tiles.h"
 #include "core/event_center.h"
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/mesh_renderer.h"
@@ -23,9 +23,9 @@
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
 #include "props/base_prop.h"
-#include "world/is_land_ctrl.h"
+#include "world/expansion_sign.h"
+#include "world/island_tile.h"
 #include "world/map_init.h"
-#include "world/sign_iland.h"
 #include "world/sign_parts.h"
 
 namespace {
@@ -78,10 +78,10 @@ class WorldContractTest : public ContentFixture {
 protected:
     void SetUp() override {
         ContentFixture::SetUp();
-        const GameMapEditor& editor = MangerVars::GetMangerVars().gameMapEditor;
-        for (std::size_t i = 0; i < editor.mapIsLands.size(); ++i)
-            templates.push_back({editor.mapIsLands[i], static_cast<std::int32_t>(i)});
-        templates.push_back({editor.mapIsLandsCarKu, 8});
+        const GameMapEditor& editor = GameConfig::Get().gameMapEditor;
+        for (std::size_t i = 0; i < editor.tileTemplates.size(); ++i)
+            templates.push_back({editor.tileTemplates[i], static_cast<std::int32_t>(i)});
+        templates.push_back({editor.garageTileTemplate, 8});
         map = world.CreateObject("Map");
     }
     void TearDown() override {
@@ -103,17 +103,17 @@ TEST_F(WorldContractTest, EveryTileTypeHasATemplateFromTypeZeroToFiveAndTheGarag
     for (const TileTemplate& t : templates) {
         SCOPED_TRACE(t.name);
         ASSERT_TRUE(engine::World::HasTemplate(t.name));
-        const IsLandCtrl* ctrl = Make(t).GetComponent<IsLandCtrl>();
+        const IslandTile* ctrl = Make(t).GetComponent<IslandTile>();
         ASSERT_NE(ctrl, nullptr);
         EXPECT_EQ(ctrl->islandType, t.type);
-        EXPECT_FALSE(ctrl->isInitIsLand);
+        EXPECT_FALSE(ctrl->restoredFromLayout);
     }
 }
 
 TEST_F(WorldContractTest, SignsCarryTheirTagSideTriggerPriceTextAndFillImage) {
     for (const TileTemplate& t : templates) {
         GameObject& tile = Make(t);
-        const IsLandCtrl& ctrl = *tile.GetComponent<IsLandCtrl>();
+        const IslandTile& ctrl = *tile.GetComponent<IslandTile>();
         for (SignType side : kSides) {
             SCOPED_TRACE(t.name + " " + std::string(NameOf(side)));
             engine::Transform* found = tile.transform().Find(NameOf(side));
@@ -122,8 +122,8 @@ TEST_F(WorldContractTest, SignsCarryTheirTagSideTriggerPriceTextAndFillImage) {
             EXPECT_EQ(ctrl.SignOf(side).get(), &sign);
             EXPECT_TRUE(sign.CompareTag("SignArea"));
             EXPECT_FALSE(sign.ActiveSelf());
-            ASSERT_NE(sign.GetComponent<SignIland>(), nullptr);
-            EXPECT_EQ(sign.GetComponent<SignIland>()->signType, side);
+            ASSERT_NE(sign.GetComponent<ExpansionSign>(), nullptr);
+            EXPECT_EQ(sign.GetComponent<ExpansionSign>()->signType, side);
             auto* trigger = sign.GetComponent<engine::Collider>();
             ASSERT_NE(trigger, nullptr);
             EXPECT_TRUE(trigger->isTrigger());
@@ -151,9 +151,9 @@ TEST_F(WorldContractTest, TilesHoldTheContentGroupTheirTriggerSpawnPointsAndHidd
         const Aabb area = trigger->WorldShape().Bounds();
         EXPECT_TRUE(area.min.x <= -kHalfTile && area.max.x >= kHalfTile &&
                     area.min.z <= -kHalfTile && area.max.z >= kHalfTile);
-        const IsLandCtrl& ctrl = *tile.GetComponent<IsLandCtrl>();
-        ASSERT_FALSE(ctrl.enemtyBornPos.empty());
-        for (const auto& spot : ctrl.enemtyBornPos) {
+        const IslandTile& ctrl = *tile.GetComponent<IslandTile>();
+        ASSERT_FALSE(ctrl.personSpawnPoints.empty());
+        for (const auto& spot : ctrl.personSpawnPoints) {
             ASSERT_TRUE(spot);
             const engine::Vector3 p = spot->transform().Position();
             EXPECT_TRUE(std::abs(p.x) < kHalfRoad || std::abs(p.z) < kHalfRoad) << "on a road";
@@ -271,8 +271,8 @@ TEST_F(WorldContractTest, TheGameScenesMapHoldsTheSeaAndTheStartingTileAtTheOrig
         GameObject& start = root->transform().GetChild(1)->gameObject();
         EXPECT_EQ(start.Name(), "Islands_1");
         EXPECT_TRUE(start.transform().Position() == engine::Vector3::Zero());
-        ASSERT_NE(start.GetComponent<IsLandCtrl>(), nullptr);
-        EXPECT_EQ(start.GetComponent<IsLandCtrl>()->islandType, content::kStartType);
+        ASSERT_NE(start.GetComponent<IslandTile>(), nullptr);
+        EXPECT_EQ(start.GetComponent<IslandTile>()->islandType, content::kStartType);
         // The starting tile is built like the type-2 template.
         std::vector<std::string> sceneChildren, templateChildren;
         for (const engine::Transform* child : start.transform().Children())

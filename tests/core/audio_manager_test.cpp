@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         CoreFixture::SetUp();
         authored.audioInfo = {
-            {SoundType::BG, bg}, {SoundType::攻击, hit}, {SoundType::攻击, other}};
+            {SoundType::BG, bg}, {SoundType::Attack, hit}, {SoundType::Attack, other}};
     }
     engine::AudioMixer& Mixer() { return world.Service<engine::AudioSystem>().mixer(); }
     engine::AudioSource* Source(const char* name) {
@@ -56,17 +56,17 @@ TEST_F(AudioManagerTest, ThreeSourcesOnChildObjectsOnlyTheBackgroundLoops) {
 }
 
 TEST_F(AudioManagerTest, TheFirstRowOfASoundWinsAndAMissingRowPlaysNothing) {
-    EXPECT_EQ(AudioManager::Instance()->GetAudio(SoundType::攻击), hit);
-    EXPECT_EQ(AudioManager::Instance()->GetAudio(SoundType::撬民居), nullptr);
-    AudioManager::Instance()->PlayEffectAudio(SoundType::撬民居);
+    EXPECT_EQ(AudioManager::Instance()->GetAudio(SoundType::Attack), hit);
+    EXPECT_EQ(AudioManager::Instance()->GetAudio(SoundType::PryHouse), nullptr);
+    AudioManager::Instance()->PlayEffectAudio(SoundType::PryHouse);
     AudioManager::Instance()->PlayBtnAudio(SoundType::BTN01);
     EXPECT_EQ(Mixer().VoiceCount(), 0);
 }
 
 TEST_F(AudioManagerTest, EffectsRequestedInOneFrameOverlap) {
-    AudioManager::Instance()->PlayEffectAudio(SoundType::攻击);
-    AudioManager::Instance()->PlayEffectAudio(SoundType::攻击);
-    AudioManager::Instance()->AudioPlay(Source("BtnSouces"), SoundType::攻击);
+    AudioManager::Instance()->PlayEffectAudio(SoundType::Attack);
+    AudioManager::Instance()->PlayEffectAudio(SoundType::Attack);
+    AudioManager::Instance()->AudioPlay(Source("BtnSouces"), SoundType::Attack);
     EXPECT_EQ(Mixer().VoiceCount(), 3);
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/event_center.h"
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/world.h"
@@ -26,19 +26,19 @@ protected:
         authored.goPoolInfos = {{PoolSceneItemType::GOType::MoneyDraw, "TestCoin"},
                                 {PoolSceneItemType::GOType::MoneyBorn, "TestCoin"},
                                 {PoolSceneItemType::GOType::Npc, "TestPerson"}};
-        authored.gameMapEditor.mapIsLands = {"TestTile0", "TestTile1", "TestTile2",
-                                             "TestTile3", "TestTile4", "TestTile5"};
-        authored.gameMapEditor.mapIsLandsCarKu = "TestTileGarage";
+        authored.gameMapEditor.tileTemplates = {"TestTile0", "TestTile1", "TestTile2",
+                                                "TestTile3", "TestTile4", "TestTile5"};
+        authored.gameMapEditor.garageTileTemplate = "TestTileGarage";
         authored.playerBag.crowbarLV = authored.playerBag.boxingGloveLV = 1;
-        authored.playerBag.cudgelLV = authored.playerBag.carKeyLV = authored.playerBag.hunLV = 1;
+        authored.playerBag.cudgelLV = authored.playerBag.carKeyLV = authored.playerBag.pistolLV = 1;
     }
 
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Log::Clear();
         EventCenter::Clear();
-        MangerVars::Unload();
-        MangerVars::SetSource([this] { return std::make_unique<MangerVars>(authored); });
+        GameConfig::Unload();
+        GameConfig::SetSource([this] { return std::make_unique<GameConfig>(authored); });
         engine::Prefs::Open(saveDir);
     }
 
@@ -46,13 +46,13 @@ protected:
         world.Shutdown();
         engine::Prefs::Close();
         std::filesystem::remove_all(saveDir);
-        MangerVars::Unload();
+        GameConfig::Unload();
         EventCenter::Clear();
     }
 
-    MangerVars& Vars() { return MangerVars::GetMangerVars(); }
+    GameConfig& Vars() { return GameConfig::Get(); }
 
-    MangerVars authored;
+    GameConfig authored;
     std::filesystem::path saveDir;
     engine::World world;
 };

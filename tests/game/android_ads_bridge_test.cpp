@@ -25,7 +25,7 @@ protected:
         world.Step(0.02f);
     }
     void StoreReward(int& counter) {
-        manager->GoogleShiPinDiamonds(CallBack<>([&counter] { ++counter; }));
+        manager->AwaitRewardedVideo(CallBack<>([&counter] { ++counter; }));
     }
 
     GameManager* manager = nullptr;
@@ -85,10 +85,10 @@ TEST_F(AdsBridgeTest, AFailedLoopingVideoEndsLoopingForGood) {
 }
 
 TEST_F(AdsBridgeTest, InteractiveVideosAreGuardedForAMinute) {
-    manager->GoogleShiPinHuDong(1);
+    manager->InteractiveRewardedVideo(1);
     world.Step(0.02f);
     EXPECT_TRUE(manager->VideoGuardOn());
-    manager->GoogleShiPinHuDong(1);
+    manager->InteractiveRewardedVideo(1);
     for (int i = 0; i < 59 * 50; ++i)
         world.Step(0.02f);
     EXPECT_TRUE(manager->VideoGuardOn());
@@ -98,8 +98,8 @@ TEST_F(AdsBridgeTest, InteractiveVideosAreGuardedForAMinute) {
 }
 
 TEST_F(AdsBridgeTest, OutgoingCallsUseTheHostsMethodNames) {
-    bridge->ChaPingShow();
-    bridge->ShiPinShow(4);
+    bridge->ShowInterstitial();
+    bridge->ShowRewardedVideo(4);
     bridge->SMS();
     bridge->Quit();
     EXPECT_EQ(

@@ -35,7 +35,7 @@ protected:
         Prefs::Open(saveDir);
         Prefs::SetString("archiveSign", archive);
         if (layout) Prefs::SetString("mapInfo", layout);
-        MangerVars::Unload();
+        GameConfig::Unload();
         engine::Log::Clear();
         return Load();
     }

@@ -40,13 +40,13 @@ protected:
 
 TEST_F(GameManagerTest, CreationClearsTheMapBookkeepingListensAndReadsTheArchive) {
     Vars().gameMapEditor.mapPos.Add({20, 0, 0}, {});
-    Vars().gameMapEditor.mapWeidth = {-40, 40};
+    Vars().gameMapEditor.mapWidth = {-40, 40};
     Vars().gameMapEditor.mapHeight = {-60, 60};
     engine::Prefs::SetString("archiveSign", "250_100_3_1_True_False_True_1_0_2_0_1");
     GameManager& gm = Load();
     EXPECT_EQ(gm.vars, &Vars());
     EXPECT_EQ(Vars().gameMapEditor.mapPos.Count(), 0u);
-    EXPECT_EQ(Vars().gameMapEditor.mapWeidth, engine::Vector2(0, 0));
+    EXPECT_EQ(Vars().gameMapEditor.mapWidth, engine::Vector2(0, 0));
     EXPECT_EQ(Vars().gameMapEditor.mapHeight, engine::Vector2(0, 0));
     EXPECT_EQ(gm.GetCoin(), 250);
     EventCenter::Broadcast(EventType::CoinChange, -50);

@@ -11,7 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 #include "world/map_init.h"
 
 namespace test_scene {
@@ -30,7 +30,7 @@ inline void BuildSign(engine::GameObject& sign) {
 }
 
 inline void BuildTile(engine::GameObject& root, int islandType) {
-    root.AddComponent<IsLandCtrl>()->islandType = islandType;
+    root.AddComponent<IslandTile>()->islandType = islandType;
     Child(root, "IsLands_01");
     for (std::string_view side : MapInit::kSignNames)
         BuildSign(Child(root, std::string(side)));

@@ -13,7 +13,7 @@
 #include "engine/anim/animator.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/collider.h"
-#include "missions/messio_system.h"
+#include "missions/mission_system.h"
 #include "player/player_event.h"
 #include "world/world_fixture.h"
 
@@ -84,10 +84,10 @@ protected:
         events = player->AddComponent<PlayerEvent>();
         gm.player = player;
         GameObject* panel = world.CreateObject("MessionPanel");
-        panel->AddComponent<MessioSystem>()->messionItemNow.push_back(
+        panel->AddComponent<MissionSystem>()->missionRows.push_back(
             fallen =
-                world.CreateObject("Row", &panel->transform())->AddComponent<MessionConfigItem>());
-        fallen->messionID = 5;
+                world.CreateObject("Row", &panel->transform())->AddComponent<MissionConfigItem>());
+        fallen->missionID = 5;
         Run(0.05f);
     }
 
@@ -99,17 +99,17 @@ protected:
         go->transform().SetEulerAngles({0, yaw, 0});
         auto* move = go->GetComponent<NPCMove>();
         move->landCtrl = &Ctrl(1);
-        Ctrl(1).enemptyList.emplace_back(go);
-        events->enemptys.emplace_back(go);
+        Ctrl(1).spawnedPeople.emplace_back(go);
+        events->peopleInReach.emplace_back(go);
         return *move;
     }
     bool InTileList(const NPCMove& person) {
-        for (const auto& p : Ctrl(1).enemptyList)
+        for (const auto& p : Ctrl(1).spawnedPeople)
             if (p.get() == &person.gameObject()) return true;
         return false;
     }
     bool InReach(const NPCMove& person) {
-        for (const auto& p : events->enemptys)
+        for (const auto& p : events->peopleInReach)
             if (p.get() == &person.gameObject()) return true;
         return false;
     }
@@ -119,7 +119,7 @@ protected:
     using GOType = SceneItemManager::GOType;
     GameObject* player = nullptr;
     PlayerEvent* events = nullptr;
-    MessionConfigItem* fallen = nullptr;
+    MissionConfigItem* fallen = nullptr;
 };
 
 TEST_F(NPCMoveTest, APersonTakenFromThePoolStartsFreshWithAPopIn) {
@@ -133,7 +133,7 @@ TEST_F(NPCMoveTest, APersonTakenFromThePoolStartsFreshWithAPopIn) {
     ASSERT_FALSE(person.gameObject().ActiveSelf());
     person.gameObject().SetActive(true);
     EXPECT_EQ(person.blood, 50);
-    EXPECT_EQ(person.enemyBehaviorType, Behavior::移动);
+    EXPECT_EQ(person.enemyBehaviorType, Behavior::Move);
     EXPECT_FALSE(person.beAt);
     auto* animator = person.GetComponent<engine::Animator>();
     EXPECT_FALSE(animator->GetBool("Die"));
@@ -224,11 +224,11 @@ TEST_F(NPCMoveTest, AHitFlinchesThenRunsThreeSecondsAtTwiceTheSpeed) {
     NPCMove& person = TakePerson();
     auto* animator = person.GetComponent<engine::Animator>();
     Hit(person);
-    EXPECT_EQ(person.enemyBehaviorType, Behavior::受击);
+    EXPECT_EQ(person.enemyBehaviorType, Behavior::Hit);
     EXPECT_TRUE(person.beAt);
     EXPECT_FLOAT_EQ(person.ChooseSpeed(), person.moveSpeed * 0.5f);
     Run(0.55f);
-    EXPECT_EQ(person.enemyBehaviorType, Behavior::奔跑);
+    EXPECT_EQ(person.enemyBehaviorType, Behavior::Run);
     EXPECT_FALSE(person.beAt);
     EXPECT_FLOAT_EQ(person.ChooseSpeed(), person.moveSpeed * 2);
     const Vector3 before = person.transform().Position();
@@ -236,7 +236,7 @@ TEST_F(NPCMoveTest, AHitFlinchesThenRunsThreeSecondsAtTwiceTheSpeed) {
     EXPECT_NEAR((person.transform().Position() - before).Magnitude(), person.moveSpeed * 2 * 0.005f,
                 1e-5f);
     Run(3);
-    EXPECT_EQ(person.enemyBehaviorType, Behavior::移动);
+    EXPECT_EQ(person.enemyBehaviorType, Behavior::Move);
     EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 1);
 }
 
@@ -250,9 +250,9 @@ TEST_F(NPCMoveTest, TheFifthHitFellsItAndItGoesBackToThePoolTwoSecondsLater) {
     Hit(person);
     EXPECT_EQ(person.blood, 0);
     EXPECT_EQ(CoinCounter::Shown(), 10) << "a person with 10 left drops 2, not 4";
-    EXPECT_EQ(person.enemyBehaviorType, Behavior::死亡);
+    EXPECT_EQ(person.enemyBehaviorType, Behavior::Dead);
     EXPECT_TRUE(person.GetComponent<engine::Animator>()->GetBool("Die"));
-    EXPECT_EQ(fallen->finishstart, 1);
+    EXPECT_EQ(fallen->progress, 1);
     EXPECT_FALSE(InReach(person));
     Run(0.6f);
     const Vector3 lying = person.transform().Position();
@@ -265,7 +265,7 @@ TEST_F(NPCMoveTest, TheFifthHitFellsItAndItGoesBackToThePoolTwoSecondsLater) {
     Run(0.3f);
     EXPECT_FALSE(person.gameObject().ActiveSelf());
     EXPECT_FALSE(InTileList(person));
-    EXPECT_EQ(fallen->finishstart, 1);
+    EXPECT_EQ(fallen->progress, 1);
 }
 
 TEST_F(NPCMoveTest, HigherBatLevelsKnockOutMoreCoinsPerBlow) {

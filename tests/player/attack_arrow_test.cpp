@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "player/ding_wei.h"
+#include "player/guide_marker.h"
 #include "player/hub_fixture.h"
 
 namespace {
@@ -22,7 +22,8 @@ public:
     void BeAttack(player_messages::DamageArg damage) {
         records_.push_back(gameObject().Name() + " hit " + std::to_string(damage));
         if (fallsAtOnce_) {
-            std::erase_if(events_.enemptys, [this](const auto& p) { return p == &gameObject(); });
+            std::erase_if(events_.peopleInReach,
+                          [this](const auto& p) { return p == &gameObject(); });
         }
     }
 
@@ -57,9 +58,9 @@ TEST_F(AttackTest, WithTheBatATouchSwingsOnceEveryThreeTenthsAndKeepsThePersonIn
     Vars().playerBag.cudgel = true;
     engine::Collider& person = Person("Walker");
     EXPECT_EQ(SwingsWhileTouching(person, 1), 4);
-    EXPECT_EQ(events->enemptys.size(), 1u);
+    EXPECT_EQ(events->peopleInReach.size(), 1u);
     events->OnTriggerExit(person);
-    EXPECT_TRUE(events->enemptys.empty());
+    EXPECT_TRUE(events->peopleInReach.empty());
 }
 
 TEST_F(AttackTest, NoSwingWithoutTheBatOrWhilePaused) {
@@ -68,7 +69,7 @@ TEST_F(AttackTest, NoSwingWithoutTheBatOrWhilePaused) {
     Vars().playerBag.cudgel = true;
     manager->isGamePause = true;
     EXPECT_EQ(SwingsWhileTouching(person, 0.5f), 0);
-    EXPECT_TRUE(events->enemptys.empty());
+    EXPECT_TRUE(events->peopleInReach.empty());
 }
 
 TEST_F(AttackTest, OneHitReachesEveryoneInReachEvenWhenTheFirstFallsFromIt) {
@@ -77,7 +78,7 @@ TEST_F(AttackTest, OneHitReachesEveryoneInReachEvenWhenTheFirstFallsFromIt) {
     events->OnTriggerStay(Person("Second"));
     events->AttackEvent();
     EXPECT_EQ(records, (Records{"First hit 10", "Second hit 10"}));
-    EXPECT_EQ(events->enemptys.size(), 1u);
+    EXPECT_EQ(events->peopleInReach.size(), 1u);
 }
 
 class ArrowTest : public HubFixture {
@@ -88,9 +89,9 @@ protected:
         events->playerDirLook = world.CreateObject("DirLook", &canvas->transform());
         canvas->SetActive(false);
         marker = world.CreateObject("YinDao");
-        marker->AddComponent<DingWei>()->player = player;
+        marker->AddComponent<GuideMarker>()->player = player;
         marker->SetActive(false);
-        events->yinDao = marker;
+        events->guideMarker = marker;
         target = world.CreateObject("CarBehindBox");
         target->transform().SetPosition({20, 0, 0});
     }
@@ -117,7 +118,7 @@ TEST_F(ArrowTest, PointsAtTheTargetThenHandsOverToTheMarkerWithinFiveUnits) {
     Run(0.05f);
     EXPECT_FALSE(canvas->ActiveSelf());
     EXPECT_TRUE(marker->ActiveSelf());
-    EXPECT_EQ(marker->GetComponent<DingWei>()->doMovePos.get(), target);
+    EXPECT_EQ(marker->GetComponent<GuideMarker>()->doMovePos.get(), target);
     EXPECT_EQ(events->playerDirLookTarget.get(), target);  // only cleared when already close
 }
 

@@ -25,18 +25,18 @@ public:
         t.Add("PlayerArrive", &RecordingBuilding::PlayerArrive);
         t.Add("PlayerDrive", &RecordingBuilding::PlayerDrive);
         t.Add("PlayerEnterDoor", &RecordingBuilding::PlayerEnterDoor);
-        t.Add("PlayerExcitDoor", &RecordingBuilding::PlayerExcitDoor);
-        t.Add("YeZongHuiStart", &RecordingBuilding::YeZongHuiStart);
-        t.Add("YeZongHuiUpload", &RecordingBuilding::YeZongHuiUpload);
+        t.Add("PlayerExcitDoor", &RecordingBuilding::PlayerExitDoor);
+        t.Add("YeZongHuiStart", &RecordingBuilding::StartNightclub);
+        t.Add("YeZongHuiUpload", &RecordingBuilding::ShowUpgradePanel);
         t.Add("GetMoneyStay", &RecordingBuilding::GetMoneyStay);
     }
 
     void PlayerArrive(player_messages::TriggerArg trigger) { Note("PlayerArrive", trigger); }
     void PlayerDrive(player_messages::TriggerArg trigger) { Note("PlayerDrive", trigger); }
     void PlayerEnterDoor() { Note("PlayerEnterDoor", nullptr); }
-    void PlayerExcitDoor() { Note("PlayerExcitDoor", nullptr); }
-    void YeZongHuiStart(player_messages::TriggerArg trigger) { Note("YeZongHuiStart", trigger); }
-    void YeZongHuiUpload(player_messages::TriggerArg trigger) { Note("YeZongHuiUpload", trigger); }
+    void PlayerExitDoor() { Note("PlayerExcitDoor", nullptr); }
+    void StartNightclub(player_messages::TriggerArg trigger) { Note("YeZongHuiStart", trigger); }
+    void ShowUpgradePanel(player_messages::TriggerArg trigger) { Note("YeZongHuiUpload", trigger); }
     void GetMoneyStay() { Note("GetMoneyStay", nullptr); }
 
 private:

@@ -7,7 +7,7 @@
 #include "player/hub_fixture.h"
 #include "support/log_watch.h"
 #include "ui/main_ui.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ protected:
     // furniture (tile, building root, trigger, with the building "House" beside it).
     void BuildTile(int islandID) {
         engine::GameObject* tile = world.CreateObject("Tile");
-        auto* tileCtrl = tile->AddComponent<IsLandCtrl>();
+        auto* tileCtrl = tile->AddComponent<IslandTile>();
         tileCtrl->SetEnabled(false);
         tileCtrl->islandID = islandID;
         engine::GameObject* group = world.CreateObject("Islands_2", &tile->transform());
@@ -117,7 +117,7 @@ TEST_F(TriggerRowsTest, GarageHousesStoreAndNightclubGetTheirMessages) {
         {"CarKu", "CarEnterBox", [this] { manager->drive = true; }, {"Building:PlayerArrive()"}},
         {"CarKu", "CarExcitrBox", [] {}, {"Building:PlayerExcitDoor()"}},
         {"CarKu", "CarEnter", [] {}, {"Building:PlayerEnterDoor()"}},
-        {"RobHouse", "HosePosEnter", [&bag] { bag.hun = true; }, {"Building:PlayerEnterDoor()"}},
+        {"RobHouse", "HosePosEnter", [&bag] { bag.pistol = true; }, {"Building:PlayerEnterDoor()"}},
         {"RobHouse", "ExcitDoor", [] {}, {"Building:PlayerExcitDoor()"}},
         {"RobHouse", "RobArea", [] {}, {"Building:PlayerArrive()"}, true},
         {"PopHouse", "ExcitDoor", [] {}, {"House:PlayerExcitDoor()"}},
@@ -140,13 +140,13 @@ TEST_F(TriggerRowsTest, GarageHousesStoreAndNightclubGetTheirMessages) {
 }
 
 TEST_F(TriggerRowsTest, ThePistolDoorSetsTheBreakInPoseOrShowsThePistolsIcon) {
-    Vars().publicResSprite.hut = "icon_hut";
+    Vars().publicResSprite.pistol = "icon_hut";
     engine::Collider& trigger = Trigger(Building("RobHouse"), "RobHouse", "HosePosEnter");
     events->OnTriggerEnter(trigger);
     EXPECT_EQ(hud, Records{"tip(icon_hut,)"});
     EXPECT_TRUE(records.empty());
 
-    Vars().playerBag.hun = true;
+    Vars().playerBag.pistol = true;
     events->OnTriggerEnter(trigger);
     EXPECT_EQ(animator->GetInteger("AnimateEvent"), 6);
     EXPECT_FALSE(manager->isGamePause);
@@ -183,8 +183,8 @@ TEST_F(TriggerRowsTest, OpeningTheCarStandsOnTheTriggerFacingTheCarHeadingOnly) 
 
 TEST_F(TriggerRowsTest, BoardsAskForTheirRankThenPauseAndOpenTheirPanel) {
     auto* mainUI = world.CreateObject("HUD")->AddComponent<MainUI>();
-    mainUI->ToolCablinePanel = world.CreateObject("ToolPanel");
-    mainUI->dreesUpPanel = world.CreateObject("DressUpPanel");
+    mainUI->ToolBoardPanel = world.CreateObject("ToolPanel");
+    mainUI->dressUpPanel = world.CreateObject("DressUpPanel");
     struct Case {
         const char* board;
         int lv;
@@ -193,16 +193,16 @@ TEST_F(TriggerRowsTest, BoardsAskForTheirRankThenPauseAndOpenTheirPanel) {
     };
     const Case cases[] = {
         {"ReinforcedBoard", 2, "tip(,Rank 3)", nullptr},
-        {"ReinforcedBoard", 3, nullptr, mainUI->ToolCablinePanel.get()},
+        {"ReinforcedBoard", 3, nullptr, mainUI->ToolBoardPanel.get()},
         {"DressBoard", 4, "tip(,Rank 5)", nullptr},
-        {"DressBoard", 5, nullptr, mainUI->dreesUpPanel.get()},
+        {"DressBoard", 5, nullptr, mainUI->dressUpPanel.get()},
     };
     for (const Case& c : cases) {
         Vars().playerAttributes.lv = c.lv;
         manager->isGamePause = false;
         hud.clear();
-        mainUI->ToolCablinePanel->SetActive(false);
-        mainUI->dreesUpPanel->SetActive(false);
+        mainUI->ToolBoardPanel->SetActive(false);
+        mainUI->dressUpPanel->SetActive(false);
         events->OnTriggerEnter(Trigger(nullptr, "Untagged", c.board));
         EXPECT_EQ(hud, c.tip ? Records{c.tip} : Records{}) << c.board << " " << c.lv;
         if (c.panel) {
@@ -263,26 +263,26 @@ TEST_F(TriggerRowsTest, LeavingHidesTheTipsOfTheAreasThatShowThem) {
 
 TEST_F(TriggerRowsTest, TheSellingAreaSellsWhatIsCarriedIntoTheStoresDropPoint) {
     engine::World::RegisterTemplate("TestSofa", [](GameObject&) {});
-    Vars().gameMapEditor.jiaJu = {"TestSofa"};
+    Vars().gameMapEditor.furniture = {"TestSofa"};
     engine::GameObject* store = Building("Store");
     engine::GameObject* house = world.CreateObject("House", &store->transform());
     engine::GameObject* wall = world.CreateObject("Wall", &house->transform());
     engine::Collider& area = Trigger(store, "PopStore", "SellArea");
 
     events->OnTriggerEnter(area);  // nothing carried: nothing to sell
-    EXPECT_TRUE(events->jiaJuSelf);
+    EXPECT_TRUE(events->sellingFurniture);
     events->OnTriggerExit(area);
-    EXPECT_FALSE(events->jiaJuSelf);
+    EXPECT_FALSE(events->sellingFurniture);
 
-    Vars().playerBag.jiaJuCount = 2;
+    Vars().playerBag.furnitureCount = 2;
     test_log::ExpectError("selling area 'SellArea' has no \"House/Wall/Capsule\"");
     events->OnTriggerEnter(area);  // no drop point: logged, nothing sold
-    EXPECT_EQ(Vars().playerBag.jiaJuCount, 2);
+    EXPECT_EQ(Vars().playerBag.furnitureCount, 2);
     events->OnTriggerExit(area);
 
     world.CreateObject("Capsule", &wall->transform());
     events->OnTriggerEnter(area);
-    EXPECT_EQ(Vars().playerBag.jiaJuCount, 1) << "the first piece leaves at once";
+    EXPECT_EQ(Vars().playerBag.furnitureCount, 1) << "the first piece leaves at once";
 }
 
 TEST_F(TriggerRowsTest, StandingAtTheNightclubsCounterCollectsOnlyWhileNotPaused) {

@@ -8,7 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
-#include "player/camera_floow.h"
+#include "player/follow_camera.h"
 #include "player/player_event.h"
 #include "player/player_fixture.h"
 #include "props/tip_props.h"
@@ -36,13 +36,13 @@ protected:
         events = player->AddComponent<PlayerEvent>();
         canvas = world.CreateObject("Canvas", &player->transform());
         canvas->SetActive(false);
-        events->handsEquirement = world.CreateObject("handsEquirement", &player->transform());
-        events->handsEquirement->SetActive(false);
+        events->handBat = world.CreateObject("handsEquirement", &player->transform());
+        events->handBat->SetActive(false);
         camera = world.CreateObject("Main Camera");
         camera->SetTag("MainCamera");
         camera->AddComponent<engine::Camera>();
-        follow = camera->AddComponent<CameraFloow>();
-        follow->fllowTarget = player;
+        follow = camera->AddComponent<FollowCamera>();
+        follow->followTarget = player;
         tile = world.CreateObject("Islands_3");
         tile->transform().SetPosition({20, 0, 0});
         GameObject* car = world.CreateObject(
@@ -96,7 +96,7 @@ protected:
     PlayerEvent* events = nullptr;
     GameObject* canvas = nullptr;
     GameObject* camera = nullptr;
-    CameraFloow* follow = nullptr;
+    FollowCamera* follow = nullptr;
     GameObject* tile = nullptr;
     GameObject* trunk = nullptr;
     GameObject* desk = nullptr;
@@ -114,11 +114,11 @@ TEST_F(ToolPropTest, TheRevealFliesTheCameraToItsPointAndPausesForTheFlightAndTh
     const Case cases[] = {
         {"Crowbar", Maker<Crowbar>(), 2, 4, "What I Can Do With It!"},
         {"BoxingGlove", Maker<BoxingGlove>(), 2, 4, "OH See What I Find Here!"},
-        {"Equirement", Maker<Equirement>(), 3, 5, "What I Can Do With It!"},
+        {"Equirement", Maker<BatProp>(), 3, 5, "What I Can Do With It!"},
         {"CarKey", Maker<CarKey>(), 3, 5, "What I Can Do With It!"},
-        {"HuntProp", Maker<HuntProp>(), 3, 5, "What I Can Do With It!"},
+        {"HuntProp", Maker<PistolProp>(), 3, 5, "What I Can Do With It!"},
         {"ShoppingLogo", Maker<ShoppingLogo>(), 2, 4, "YOU CAN SELL YOUR FURNITURES HERE!"},
-        {"YeZongHuiProp", Maker<YeZongHuiProp>(), 2, 4, "OH See What I Find Here!"},
+        {"YeZongHuiProp", Maker<NightclubProp>(), 2, 4, "OH See What I Find Here!"},
     };
     for (const Case& c : cases) {
         tips.clear();
@@ -131,7 +131,7 @@ TEST_F(ToolPropTest, TheRevealFliesTheCameraToItsPointAndPausesForTheFlightAndTh
         EXPECT_NEAR(flown + PausedFor(6), c.paused, 0.05f) << c.name;
         EXPECT_TRUE(follow->enabled()) << c.name;
         // Held there until the follow camera's first step back.
-        EXPECT_LE(Vector3::Distance(camera->transform().Position(), kSphere), follow->fllowTime)
+        EXPECT_LE(Vector3::Distance(camera->transform().Position(), kSphere), follow->followStep)
             << c.name;
     }
 }
@@ -157,11 +157,11 @@ TEST_F(ToolPropTest, TakingTheCrowbarAnnouncesItSavesItShowsItsModelAndPointsAtT
     EXPECT_TRUE(desk->transform().Find("SM_Wep_Crowbar_Desk")->gameObject().ActiveSelf());
     EXPECT_EQ(events->playerDirLookTarget.get(), trunk);
     EXPECT_TRUE(canvas->ActiveSelf());
-    EXPECT_FALSE(events->handsEquirement->ActiveSelf());
+    EXPECT_FALSE(events->handBat->ActiveSelf());
 }
 
 TEST_F(ToolPropTest, OnlyThePlayerTakesAPickupAndTheBatGoesIntoTheHand) {
-    BaseProp* bat = Show(Maker<Equirement>());
+    BaseProp* bat = Show(Maker<BatProp>());
     PausedFor(6);
     GameObject* person = world.CreateObject("Person");
     person->SetTag("Npc");
@@ -171,7 +171,7 @@ TEST_F(ToolPropTest, OnlyThePlayerTakesAPickupAndTheBatGoesIntoTheHand) {
 
     bat->OnTriggerEnter(*playerCollider);
     EXPECT_TRUE(Vars().playerBag.cudgel);
-    EXPECT_TRUE(events->handsEquirement->ActiveSelf());
+    EXPECT_TRUE(events->handBat->ActiveSelf());
     EXPECT_FALSE(canvas->ActiveSelf()) << "the bat has no guide target";
 }
 
@@ -205,18 +205,18 @@ TEST_F(ToolPropTest, WithoutAMainCameraOrWithThePickupGoneTheRevealStillEndsTheP
 
     world.Destroy(camera);
     world.Step(1.0f / 60);
-    Show(Maker<HuntProp>());
+    Show(Maker<PistolProp>());
     EXPECT_NEAR(PausedFor(8), 2, 0.05f);
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "finds no main camera"));
 }
 
 TEST_F(ToolPropTest, TheNightclubsPickupOnlyAnnouncesTheClubsEarnings) {
-    BaseProp* club = Take(Maker<YeZongHuiProp>());
+    BaseProp* club = Take(Maker<NightclubProp>());
     EXPECT_EQ(tips, std::vector<std::string>{
                         "NEW TOOL UNLOCKED! |icon_none|NOW YOU CAN RECEIVE THE GOLE"});
     EXPECT_FALSE(club->gameObject().ActiveSelf());
     const PlayerBag& bag = Vars().playerBag;
-    EXPECT_FALSE(bag.crowbar || bag.boxingGlove || bag.cudgel || bag.carKey || bag.hun);
+    EXPECT_FALSE(bag.crowbar || bag.boxingGlove || bag.cudgel || bag.carKey || bag.pistol);
 }
 
 }  // namespace

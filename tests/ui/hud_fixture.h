@@ -50,8 +50,8 @@ protected:
     void BuildCounters() {
         hud->coinText = TextChild(hudObject, "Coins");
         hud->diamondText = TextChild(hudObject, "Diamonds");
-        hud->isLandText = TextChild(hudObject, "Islands");
-        hud->jiaJuText = TextChild(hudObject, "Furniture");
+        hud->islandText = TextChild(hudObject, "Islands");
+        hud->furnitureText = TextChild(hudObject, "Furniture");
         hud->doubleTimeText = TextChild(hudObject, "DoubleTime");
         hud->ExpGroup = Child(hudObject, "ExpGroup");
         expFill = Child(hud->ExpGroup.get(), "ExpFile")->AddComponent<engine::Image>();
@@ -115,9 +115,9 @@ protected:
         doubleMoney->closeBtn = ButtonChild(&doubleMoney->gameObject(), "CloseBtn");
         TextChild(&doubleMoney->gameObject(), "Text");
         settings = Panel<SetPanel>("SetPanel");
-        settings->aduioBtn = ButtonChild(&settings->gameObject(), "AudioBtn");
-        Child(&settings->aduioBtn->gameObject(), "Off");
-        Child(&settings->aduioBtn->gameObject(), "On");
+        settings->audioBtn = ButtonChild(&settings->gameObject(), "AudioBtn");
+        Child(&settings->audioBtn->gameObject(), "Off");
+        Child(&settings->audioBtn->gameObject(), "On");
         settings->closeBtn = ButtonChild(&settings->gameObject(), "CloseBtn");
         hud->setPanel = &settings->gameObject();
         hud->setButton = ButtonChild(hudObject, "SetButton");

@@ -33,7 +33,7 @@ TEST_F(HudTest, ExperienceFillsTheBarAndRaisesOneLevelAtATime) {
         Attributes().exp = exp;
         lvUp->gameObject().SetActive(false);
         manager->isGamePause = false;
-        hud->ExpChage(exp);
+        hud->ExperienceChange(exp);
         EXPECT_EQ(Attributes().lv, newLv) << lv << " " << exp;
         EXPECT_EQ(Attributes().exp, newLv != lv ? 0 : exp) << lv << " " << exp;
         EXPECT_FLOAT_EQ(expFill->fillAmount(), fill) << lv << " " << exp;
@@ -46,7 +46,7 @@ TEST_F(HudTest, ExperienceFillsTheBarAndRaisesOneLevelAtATime) {
 TEST_F(HudTest, LevelUpDuringAPauseOpensItsPanelWhenThePauseEnds) {
     world.Step(0.02f);
     manager->isGamePause = true;
-    hud->ExpChage(21);
+    hud->ExperienceChange(21);
     Run(0.1f);
     EXPECT_FALSE(Open(lvUp));
     manager->isGamePause = false;
@@ -58,14 +58,14 @@ TEST_F(HudTest, LevelUpDuringAPauseOpensItsPanelWhenThePauseEnds) {
 TEST_F(HudTest, ExplorationHintOnlyWhileTheMarkerIsHidden) {
     engine::GameObject* marker = world.CreateObject("DingWei");
     marker->SetActive(false);
-    manager->dingWei = marker;
+    manager->guideMarker = marker;
     Vars().gameMapEditor.mapPos.Add({0, 0, 0}, engine::Ref<engine::GameObject>());
     world.Step(0.02f);
-    hud->ExpChage(1);
+    hud->ExperienceChange(1);
     EXPECT_EQ(hud->ShownTip(), "I can explore new areas");
     EXPECT_TRUE(marker->ActiveSelf());
     hud->downTipsTrans->gameObject().SetActive(false);
-    hud->ExpChage(2);
+    hud->ExperienceChange(2);
     EXPECT_EQ(hud->ShownTip(), "");
     EXPECT_TRUE(marker->ActiveSelf());
 }
@@ -207,13 +207,13 @@ TEST_F(HudTest, PanelButtonsDoNothingWhilePausedAndBackClosesTheTopPanel) {
 }
 
 TEST_F(HudTest, CountersAndTheStickFollowTheGame) {
-    Vars().playerBag.jiaJuCount = 4;
+    Vars().playerBag.furnitureCount = 4;
     world.Step(0.02f);
     manager->CoinChange(-100);
     world.Step(0.02f);
     EXPECT_EQ(hud->coinText->text(), "0");
     EXPECT_EQ(hud->diamondText->text(), "100");
-    EXPECT_EQ(hud->jiaJuText->text(), "4");
+    EXPECT_EQ(hud->furnitureText->text(), "4");
     EXPECT_TRUE(stickBackground->ActiveSelf());
     manager->isGamePause = true;
     world.Step(0.02f);

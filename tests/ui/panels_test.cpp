@@ -114,9 +114,9 @@ TEST_F(PanelsTest, SoundToggleMutesEverythingAndIsSaved) {
     world.Step(0.02f);
     hud->setButton->Click();
     world.Step(0.02f);
-    engine::Transform& toggle = settings->aduioBtn->transform();
+    engine::Transform& toggle = settings->audioBtn->transform();
     EXPECT_TRUE(toggle.GetChild(1)->gameObject().ActiveSelf());
-    settings->aduioBtn->Click();
+    settings->audioBtn->Click();
     EXPECT_FALSE(settings->audioIsOn);
     EXPECT_TRUE(toggle.GetChild(0)->gameObject().ActiveSelf());
     EXPECT_FALSE(toggle.GetChild(1)->gameObject().ActiveSelf());
@@ -130,7 +130,7 @@ TEST_F(PanelsTest, SoundToggleMutesEverythingAndIsSaved) {
     SoundSetting::Apply();
     EXPECT_TRUE(Mixer().Muted());
     hud->setButton->Click();
-    settings->aduioBtn->Click();
+    settings->audioBtn->Click();
     EXPECT_TRUE(settings->audioIsOn);
     EXPECT_FALSE(Mixer().Muted());
 }

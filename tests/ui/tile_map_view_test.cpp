@@ -27,7 +27,7 @@ protected:
         show = world.CreateObject("TileMapShow");
         show->SetActive(false);
         view->tileMapConfig = {camera, nullptr, nullptr, show};
-        Vars().gameMapEditor.mapWeidth = {-20, 40};
+        Vars().gameMapEditor.mapWidth = {-20, 40};
         Vars().gameMapEditor.mapHeight = {0, 20};
     }
 

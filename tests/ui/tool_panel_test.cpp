@@ -13,7 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "player/camera_floow.h"
+#include "player/follow_camera.h"
 #include "player/player_fixture.h"
 
 namespace {
@@ -27,17 +27,17 @@ protected:
         engine::GameObject* cam = world.CreateObject("Main Camera");
         cam->SetTag("MainCamera");
         cam->AddComponent<engine::Camera>();
-        follow = cam->AddComponent<CameraFloow>();
-        follow->fllowTarget = player;
+        follow = cam->AddComponent<FollowCamera>();
+        follow->followTarget = player;
         engine::GameObject* object = world.CreateObject("ToolPanel");
         object->SetActive(false);
         panel = object->AddComponent<ToolPanel>();
         for (auto field : kToolPanelRows)
             panel->*field = Row(*object);
-        panel->playerDingWei = world.CreateObject("PlayerSpot");
-        panel->playerDingWei->transform().SetPosition({3, 0, 4});
-        panel->cameraDingWei = world.CreateObject("CameraSpot");
-        panel->cameraDingWei->transform().SetPosition({3, 2, 9});
+        panel->playerMarker = world.CreateObject("PlayerSpot");
+        panel->playerMarker->transform().SetPosition({3, 0, 4});
+        panel->cameraMarker = world.CreateObject("CameraSpot");
+        panel->cameraMarker->transform().SetPosition({3, 2, 9});
         Vars().playerBag.crowbar = Vars().playerBag.boxingGlove = Vars().playerBag.cudgel = true;
     }
 
@@ -84,7 +84,7 @@ protected:
     }
     void SetCoins(int coins) { manager->CoinChange(coins - manager->GetCoin()); }
 
-    CameraFloow* follow = nullptr;
+    FollowCamera* follow = nullptr;
     ToolPanel* panel = nullptr;
 };
 
@@ -163,10 +163,10 @@ TEST_F(ToolPanelTest, AFreeLevelComesOnlyWithAWatchedVideo) {
     panel->AskForFreeLevel(kGlove);
     ASSERT_TRUE(manager->HasPendingReward());
     manager->ClearPendingReward();  // the video failed
-    manager->GoogleShiPinCallBack();
+    manager->RewardedVideoWatched();
     EXPECT_EQ(Vars().playerBag.boxingGloveLV, 3);
     panel->AskForFreeLevel(kGlove);
-    manager->GoogleShiPinCallBack();  // watched
+    manager->RewardedVideoWatched();  // watched
     EXPECT_EQ(Vars().playerBag.boxingGloveLV, 4);
     EXPECT_EQ(TextAt(kGlove, "UnLocak/Lv"), "Level 4");
     Vars().playerBag.boxingGloveLV = 0;

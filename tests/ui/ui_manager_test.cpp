@@ -51,11 +51,11 @@ TEST_F(UIManagerTest, ScaleFitsTheReferenceLayoutToTheLimitingSide) {
 
 TEST_F(UIManagerTest, ScaleFollowsTheWindow) {
     UIManager* ui = UIManager::Instance();
-    EXPECT_EQ(ui->scaledo, (Vector2{1, 1}));
+    EXPECT_EQ(ui->uiScale, (Vector2{1, 1}));
     world.Service<engine::InputSystem>().state().SetScreenSize({1920, 1080});
     world.Step(0.02f);
-    EXPECT_EQ(ui->scenceSizeNew, (Vector2{1920, 1080}));
-    EXPECT_FLOAT_EQ(ui->scaledo.x, 0.84375f);
+    EXPECT_EQ(ui->sceneSizeNew, (Vector2{1920, 1080}));
+    EXPECT_FLOAT_EQ(ui->uiScale.x, 0.84375f);
 }
 
 TEST_F(UIManagerTest, RegistrationHidesThePanelAndKeepsTheFirstEntry) {
@@ -63,33 +63,33 @@ TEST_F(UIManagerTest, RegistrationHidesThePanelAndKeepsTheFirstEntry) {
     engine::GameObject* second = Panel("OtherHud");
     first->transform().SetLocalScale({1, 1, 1});
     UIManager* ui = UIManager::Instance();
-    ui->AddPanel(ScenceType::GAME, PanelType::MAIN, first->transform());
-    ui->AddPanel(ScenceType::GAME, PanelType::MAIN, second->transform());
+    ui->AddPanel(SceneType::GAME, PanelType::MAIN, first->transform());
+    ui->AddPanel(SceneType::GAME, PanelType::MAIN, second->transform());
 
     EXPECT_FALSE(first->ActiveSelf());
     EXPECT_TRUE(second->ActiveSelf());
     // The canvas scales the layout already: the panel keeps its own scale.
     EXPECT_EQ(first->transform().LocalScale(), (Vector3{1, 1, 1}));
-    EXPECT_EQ(ui->GetPanel(ScenceType::GAME, PanelType::MAIN), &first->transform());
+    EXPECT_EQ(ui->GetPanel(SceneType::GAME, PanelType::MAIN), &first->transform());
     EXPECT_EQ(Warnings("所选界面已载入，正在重新载入"), 1);
 }
 
 TEST_F(UIManagerTest, LookupMissesWarnAndReturnNothing) {
     UIManager* ui = UIManager::Instance();
-    EXPECT_EQ(ui->GetPanel(ScenceType::MANUE, PanelType::MAIN), nullptr);
+    EXPECT_EQ(ui->GetPanel(SceneType::MENU, PanelType::MAIN), nullptr);
     EXPECT_EQ(Warnings("该场景未被载入到组中"), 1);
 
-    ui->AddPanel(ScenceType::GAME, PanelType::MAIN, Panel("Hud")->transform());
-    EXPECT_EQ(ui->GetPanel(ScenceType::GAME, PanelType::SET), nullptr);
+    ui->AddPanel(SceneType::GAME, PanelType::MAIN, Panel("Hud")->transform());
+    EXPECT_EQ(ui->GetPanel(SceneType::GAME, PanelType::SET), nullptr);
     EXPECT_EQ(Warnings("在[GAME]下的[SET]的场景未被载入"), 1);
 }
 
 TEST_F(UIManagerTest, DestroyedPanelReadsAsMissing) {
     engine::GameObject* hud = Panel("Hud");
-    UIManager::Instance()->AddPanel(ScenceType::GAME, PanelType::MAIN, hud->transform());
+    UIManager::Instance()->AddPanel(SceneType::GAME, PanelType::MAIN, hud->transform());
     world.Destroy(hud);
     world.Step(0.02f);
-    EXPECT_EQ(UIManager::Instance()->GetPanel(ScenceType::GAME, PanelType::MAIN), nullptr);
+    EXPECT_EQ(UIManager::Instance()->GetPanel(SceneType::GAME, PanelType::MAIN), nullptr);
 }
 
 TEST_F(UIManagerTest, EffectsWithoutAChainLeaveTheButtonUntouched) {
@@ -138,7 +138,7 @@ TEST_F(UIManagerTest, TurnPanelSwitchesOnceAfterHalfASecond) {
     engine::GameObject* menu = Panel("Menu");
     engine::GameObject* settings = Panel("Settings");
     auto* panel = menu->AddComponent<SwitchingPanel>();
-    UIManager::Instance()->AddPanel(ScenceType::MANUE, PanelType::SET, settings->transform());
+    UIManager::Instance()->AddPanel(SceneType::MENU, PanelType::SET, settings->transform());
 
     panel->StartCoroutine(panel->TurnPanel(PanelType::SET, false));
     panel->StartCoroutine(panel->TurnPanel(PanelType::MAIN, true));
@@ -155,9 +155,9 @@ TEST_F(UIManagerTest, TurnPanelSwitchesOnceAfterHalfASecond) {
 
 TEST_F(UIManagerTest, PanelRegistersUnderItsInfo) {
     auto* panel = Panel("Hud")->AddComponent<SwitchingPanel>();
-    panel->panelInfo = {"hud", ScenceType::GAME, PanelType::MAIN};
+    panel->panelInfo = {"hud", SceneType::GAME, PanelType::MAIN};
     panel->InitPanelType();
-    EXPECT_EQ(UIManager::Instance()->GetPanel(ScenceType::GAME, PanelType::MAIN),
+    EXPECT_EQ(UIManager::Instance()->GetPanel(SceneType::GAME, PanelType::MAIN),
               &panel->transform());
     EXPECT_FALSE(panel->gameObject().ActiveSelf());
 }

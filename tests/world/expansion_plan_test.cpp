@@ -39,7 +39,7 @@ protected:
             engine::GameObject& sign = Sign(id, side);
             ASSERT_TRUE(sign.ActiveSelf()) << tile << " " << side;
             sign.SetActive(false);
-            Ctrl(id).InstateNewIsLand(sign);
+            Ctrl(id).PlaceNeighbour(sign);
             Run(0.4f);
             return;
         }
@@ -123,7 +123,7 @@ TEST_F(ExpansionPlanTest, ASelectorThatFindsNoTileShowsNothing) {
     // Stage 13's tile at (20, 0, 20) is not placed when thirteen tiles stand elsewhere.
     for (int i = 0; i < 12; ++i) {
         engine::GameObject* tile = world.Instantiate("WorldTile0", &MapRoot());
-        tile->GetComponent<IsLandCtrl>()->isInitIsLand = true;
+        tile->GetComponent<IslandTile>()->restoredFromLayout = true;
         tile->transform().SetPosition({200.0f + 20.0f * static_cast<float>(i), 0, 0});
     }
     Run(0.4f);

@@ -54,7 +54,7 @@ TEST_F(MapInitTest, TilesWrittenAndReadBackKeepPlaceSignsOrderAndType) {
     Show(garage, "Left");
     Show(garage, "Up");
     Buy("TestTile4", {20, 0, 0});
-    Map().SetIsLandChange();
+    Map().ApplyTileChange();
     const std::string record = Vars().gameMapEditor.mapInfo;
     EXPECT_EQ(record,
               "2|0_0_0|False|True|False|False/0|0_0_-20|False|False|False|True/"
@@ -73,9 +73,9 @@ TEST_F(MapInitTest, TilesWrittenAndReadBackKeepPlaceSignsOrderAndType) {
         EXPECT_EQ(Tile(i).Name(), names[i - 1]);
         EXPECT_TRUE(Tile(i).transform().Position().ExactlyEqual(expected[i - 1].first));
         EXPECT_EQ(Shown(Tile(i)), expected[i - 1].second);
-        EXPECT_EQ(Tile(i).GetComponent<IsLandCtrl>()->isInitIsLand, i > 1);
+        EXPECT_EQ(Tile(i).GetComponent<IslandTile>()->restoredFromLayout, i > 1);
     }
-    Map().SetIsLandChange();
+    Map().ApplyTileChange();
     EXPECT_EQ(Vars().gameMapEditor.mapInfo, record);
 }
 
@@ -92,7 +92,7 @@ TEST_F(MapInitTest, AnEmptyRecordChangesNothingAndOneEntrySetsOnlyTheStartingSig
 
 TEST_F(MapInitTest, NumbersAreWrittenInOneFixedFormWithoutExponent) {
     Buy("TestTile1", {0.5f, -0.0f, 1e7f});
-    Map().SetIsLandChange();
+    Map().ApplyTileChange();
     EXPECT_EQ(Vars().gameMapEditor.mapInfo,
               "2|0_0_0|False|False|False|False/1|0.5_0_10000000|False|False|False|False/");
 }

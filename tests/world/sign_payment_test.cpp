@@ -53,13 +53,13 @@ TEST_F(SignPaymentTest, StepsGrowByFiveOnSignsAboveOneThousandAndNeverTakeMoreTh
     GameManager& gm = Load();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.price);
-        Ctrl(1).lessTurns = 2;
+        Ctrl(1).paymentStep = 2;
         gm.CoinChange(c.coins - gm.GetCoin());
         engine::GameObject& sign = Sign(1, "Left");
         sign.SetActive(true);
         SetPriceText(sign, c.price);
         EXPECT_EQ(Pay(1, "Left", 4), c.firstSteps);
-        Ctrl(1).OnExcitSign(sign);
+        Ctrl(1).OnExitSign(sign);
         sign.SetActive(false);
     }
 }
@@ -73,14 +73,14 @@ TEST_F(SignPaymentTest, ARemainderStaysOnTheSignAndIsAllThatIsChargedOnReturn) {
     EXPECT_FLOAT_EQ(Fill(sign), 0.5f);
     EXPECT_TRUE(sign.ActiveSelf());
 
-    Ctrl(1).OnExcitSign(sign);
+    Ctrl(1).OnExitSign(sign);
     EXPECT_FLOAT_EQ(Fill(sign), 1);
     EXPECT_EQ(PriceText(sign), "50");
 
     gm.CoinChange(1000);
     const std::vector<int> again = Pay(1, "Down");
     EXPECT_EQ(std::accumulate(again.begin(), again.end(), 0), 50);
-    EXPECT_EQ(Ctrl(1).SignFile, 50);
+    EXPECT_EQ(Ctrl(1).signPrice, 50);
     EXPECT_EQ(gm.GetCoin(), 950);
     EXPECT_EQ(TileCount(), 2);
 }
@@ -106,7 +106,7 @@ TEST_F(SignPaymentTest, APriceTextThatIsNotAPriceTakesNothingAndBuysNothing) {
         SetPriceText(sign, text);
         EXPECT_EQ(Pay(1, "Down", 20), std::vector<int>(20, 0));
         EXPECT_EQ(PriceText(sign), text);
-        Ctrl(1).OnExcitSign(sign);
+        Ctrl(1).OnExitSign(sign);
     }
     EXPECT_EQ(gm.GetCoin(), 1000);
     EXPECT_EQ(TileCount(), 1);
@@ -116,7 +116,7 @@ TEST_F(SignPaymentTest, ASignShownTowardsAPlacedTileTakesNothing) {
     GameManager& gm = WithCoins(1000);
     // As a hand-edited layout can have it: a tile already stands where the Down sign leads.
     engine::GameObject* below = world.Instantiate("WorldTile0", &MapRoot());
-    below->GetComponent<IsLandCtrl>()->isInitIsLand = true;
+    below->GetComponent<IslandTile>()->restoredFromLayout = true;
     below->transform().SetPosition({0, 0, -20});
     Run(0.5f);
     ASSERT_EQ(PriceText(Sign(1, "Down")), "100");
@@ -152,7 +152,7 @@ TEST_F(SignPaymentTest, ThePlayersSignRowsPayOnlyWhileTheGameIsNotPaused) {
 
     events->OnTriggerEnter(*area);
     EXPECT_TRUE(events->moneyCost);
-    EXPECT_EQ(Ctrl(1).SignFile, 100);
+    EXPECT_EQ(Ctrl(1).signPrice, 100);
     gm.isGamePause = true;
     for (int i = 0; i < 5; ++i)
         events->OnTriggerStay(*area);

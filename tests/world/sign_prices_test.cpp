@@ -15,7 +15,7 @@ protected:
     void Buy(int islandID, const char* side) {
         engine::GameObject& sign = Sign(islandID, side);
         sign.SetActive(false);
-        Ctrl(islandID).InstateNewIsLand(sign);
+        Ctrl(islandID).PlaceNeighbour(sign);
         Run(0.4f);
     }
     // Six tiles: the stage-5 signs Left of (0, 0, -20) and Up of (0, 0, 0) are still offered.

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 #include "world/tile_choice.h"
 
 namespace {
@@ -36,8 +36,8 @@ TEST(TileChoice, PastThePlanTheTypeIsRandomAmongFourAndNeverTheStartingTiles) {
 
 TEST(TileChoice, TypesNameTheirTemplatesAndUnknownTypesAreRefused) {
     GameMapEditor editor;
-    editor.mapIsLands = {"A", "B", "C"};
-    editor.mapIsLandsCarKu = "Garage";
+    editor.tileTemplates = {"A", "B", "C"};
+    editor.garageTileTemplate = "Garage";
     EXPECT_EQ(TemplateForType(editor, 1), "B");
     EXPECT_EQ(TemplateForType(editor, 8), "Garage");
     EXPECT_THROW(TemplateForType(editor, 3), std::out_of_range);

@@ -13,7 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
 #include "game/game_scene.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 #include "world/map_init.h"
 #include "world/sign_parts.h"
 
@@ -26,17 +26,17 @@ using test_scene::BuildSign;
 using test_scene::Child;
 
 inline void BuildTile(engine::GameObject& root, int islandType) {
-    root.AddComponent<IsLandCtrl>()->islandType = islandType;
+    root.AddComponent<IslandTile>()->islandType = islandType;
     Child(root, "IsLands_01");
     for (std::string_view side : MapInit::kSignNames)
         BuildSign(Child(root, std::string(side)));
     for (const char* pickup : kPickups)
         Child(root, pickup).SetActive(false);
-    auto* ctrl = root.GetComponent<IsLandCtrl>();
+    auto* ctrl = root.GetComponent<IslandTile>();
     for (int i = 0; i < 4; ++i) {
         engine::GameObject& spot = Child(root, "Born" + std::to_string(i));
         spot.transform().SetLocalPosition({static_cast<float>(i) - 1.5f, 0, 2});
-        ctrl->enemtyBornPos.emplace_back(&spot);
+        ctrl->personSpawnPoints.emplace_back(&spot);
     }
 }
 
@@ -51,9 +51,9 @@ inline constexpr float kFrame = 1.0f / 60;
 class WorldFixture : public CoreFixture {
 protected:
     WorldFixture() {
-        authored.gameMapEditor.mapIsLands = {"WorldTile0", "WorldTile1", "WorldTile2",
-                                             "WorldTile3", "WorldTile4", "WorldTile5"};
-        authored.gameMapEditor.mapIsLandsCarKu = "WorldTileGarage";
+        authored.gameMapEditor.tileTemplates = {"WorldTile0", "WorldTile1", "WorldTile2",
+                                                "WorldTile3", "WorldTile4", "WorldTile5"};
+        authored.gameMapEditor.garageTileTemplate = "WorldTileGarage";
     }
 
     // Loads the scene; its first frame has not run yet.
@@ -74,7 +74,7 @@ protected:
         engine::Prefs::Save();
         engine::Prefs::Close();
         engine::Prefs::Open(saveDir);
-        MangerVars::Unload();
+        GameConfig::Unload();
         return Load();
     }
     void Run(float seconds) {
@@ -85,7 +85,7 @@ protected:
     engine::Transform& MapRoot() { return engine::GameObject::Find("Map")->transform(); }
     int TileCount() { return MapRoot().ChildCount() - 1; }
     engine::GameObject& Tile(int islandID) { return MapRoot().GetChild(islandID)->gameObject(); }
-    IsLandCtrl& Ctrl(int islandID) { return *Tile(islandID).GetComponent<IsLandCtrl>(); }
+    IslandTile& Ctrl(int islandID) { return *Tile(islandID).GetComponent<IslandTile>(); }
     engine::GameObject& Sign(int islandID, const char* side) {
         return Tile(islandID).transform().Find(side)->gameObject();
     }

@@ -33,7 +33,7 @@ bool Autoplay::UsePanels(engine::World& world) {
         return true;
     }
     panelSince_.reset();
-    engine::Transform* hud = UIManager::Instance()->GetPanel(ScenceType::GAME, PanelType::MAIN);
+    engine::Transform* hud = UIManager::Instance()->GetPanel(SceneType::GAME, PanelType::MAIN);
     if (!hud) return false;
     const double now = world.clock().time;
     if (const engine::Transform* circle = hud->Find("ClickProp");

@@ -77,19 +77,19 @@ std::optional<Carried> ReadCarried() {
     const GameManager* manager = GameManager::ExistingInstance();
     if (!manager || !manager->vars) return std::nullopt;
     const PlayerBag& bag = manager->vars->playerBag;
-    return Carried{bag.crowbar, bag.boxingGlove, bag.carKey,
-                   bag.hun,     bag.jiaJuCount,  manager->drive};
+    return Carried{bag.crowbar, bag.boxingGlove,    bag.carKey,
+                   bag.pistol,  bag.furnitureCount, manager->drive};
 }
 
 ToolLevels ReadToolLevels() {
     const GameManager* manager = GameManager::ExistingInstance();
     if (!manager || !manager->vars) return {};
     const PlayerBag& bag = manager->vars->playerBag;
-    return {bag.crowbarLV, bag.boxingGloveLV, bag.cudgelLV, bag.carKeyLV, bag.hunLV};
+    return {bag.crowbarLV, bag.boxingGloveLV, bag.cudgelLV, bag.carKeyLV, bag.pistolLV};
 }
 
 std::string LevelTip() {
-    engine::Transform* hud = UIManager::Instance()->GetPanel(ScenceType::GAME, PanelType::MAIN);
+    engine::Transform* hud = UIManager::Instance()->GetPanel(SceneType::GAME, PanelType::MAIN);
     const MainUI* ui = hud ? hud->gameObject().GetComponent<MainUI>() : nullptr;
     const engine::GameObject* tip = ui ? ui->downIconTips.get() : nullptr;
     if (!tip || !tip->ActiveInHierarchy()) return "";

@@ -21,7 +21,7 @@ void AddNightclub(engine::GameObject& parent, engine::Vector3 at, float yaw);
 
 // The nightclub's upgrade panel "YeZongHuiPanel", hidden, under the HUD's main panel, where
 // every nightclub finds it at its start.
-void AddYeZongHuiPanel(engine::GameObject& mainPanel);
+void AddNightclubPanel(engine::GameObject& mainPanel);
 
 // The furniture templates the configuration names ("JiaJuSofa", ...).
 void RegisterFurnitureTemplates();

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "buildings/jia_ju.h"
+#include "buildings/furniture.h"
 #include "content/buildings/building_meshes.h"
 #include "content/buildings/buildings.h"
 #include "engine/render/mesh_renderer.h"
@@ -26,7 +26,7 @@ const engine::MeshHandle& PieceMesh(int index) {
 
 void BuildFurniture(engine::GameObject& object, int index) {
     object.AddComponent<engine::MeshRenderer>(PieceMesh(index));
-    object.AddComponent<JiaJu>();
+    object.AddComponent<Furniture>();
 }
 
 void RegisterFurnitureTemplates() {

@@ -3,8 +3,8 @@
 // the entry, then inside the robbing spot, the furniture or the sell spot.
 #include <string>
 
+#include "buildings/furniture_store.h"
 #include "buildings/house.h"
-#include "buildings/jia_ju_dian.h"
 #include "buildings/rob_house.h"
 #include "content/buildings/building_parts.h"
 #include "content/buildings/buildings.h"
@@ -56,7 +56,7 @@ void AddRobHouse(engine::GameObject& parent, Vector3 at, float yaw) {
     AddArea(house, "HosePosEnter", "RobHouse", EntryAt(s), kAreaSize);
     AddArea(house, "RobArea", "RobHouse", InsideAt(s), {1.2f, 2, 1.2f});
     AddLockSign(house, kLockSignHeight);
-    house.AddComponent<RobHouse>()->buildingType = ThingSpace::BuildingType::民房;
+    house.AddComponent<RobHouse>()->buildingType = ThingSpace::BuildingType::House;
 }
 
 void AddFurnitureHouse(engine::GameObject& tileRoot, Vector3 at, float yaw) {
@@ -76,7 +76,7 @@ void AddFurnitureHouse(engine::GameObject& tileRoot, Vector3 at, float yaw) {
     }
     AddLockSign(building, kLockSignHeight);
     auto* house = building.AddComponent<House>();
-    house->buildingType = ThingSpace::BuildingType::民房;
+    house->buildingType = ThingSpace::BuildingType::House;
     // Point 1 is where the break-in's coins lie: outside, around the entry.
     house->interactivityTrans = {&AddPart(building, "DoorPoint", {0, 0, Front(s)}),
                                  &AddPart(building, "CoinPoint", {0, 0, Front(s) - 1.6f})};
@@ -94,7 +94,8 @@ void AddFurnitureStore(engine::GameObject& parent, Vector3 at, float yaw) {
     AddPart(wall, "Capsule", {0, 1.2f, s.depth / 2 - 1});
     AddNameBoard(building, "FURNITURE", {0, s.height - 0.2f, Front(s) - 0.25f}, 3.2f,
                  engine::Color::Bytes(30, 80, 160));
-    building.AddComponent<JiaJuDian>()->buildingType = ThingSpace::BuildingType::家具店;
+    building.AddComponent<FurnitureStore>()->buildingType =
+        ThingSpace::BuildingType::FurnitureStore;
 }
 
 }  // namespace content::buildings

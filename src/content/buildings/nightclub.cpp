@@ -3,7 +3,7 @@
 // either side of the door.
 #include <string>
 
-#include "buildings/ye_zong_hui.h"
+#include "buildings/nightclub.h"
 #include "content/buildings/building_parts.h"
 #include "content/buildings/buildings.h"
 #include "content/player/player_meshes.h"
@@ -43,7 +43,7 @@ void AddClubPickup(engine::GameObject& club, float front) {
     engine::Transform& coin = *pickup.transform().Find("Model");
     coin.SetLocalEulerAngles({90, 0, 0});
     coin.SetLocalScale({2.5f, 2.5f, 2.5f});
-    pickup.AddComponent<YeZongHuiProp>();
+    pickup.AddComponent<NightclubProp>();
 }
 
 }  // namespace
@@ -63,8 +63,8 @@ void AddNightclub(engine::GameObject& parent, Vector3 at, float yaw) {
     AddStoreDisplay(club, s.height + 2.6f);
     AddNameBoard(club, "NIGHT CLUB", {0, 2.9f, front - 0.5f}, 3,
                  engine::Color::Bytes(230, 30, 150));
-    auto* nightclub = club.AddComponent<YeZongHui>();
-    nightclub->buildingType = ThingSpace::BuildingType::夜总会;
+    auto* nightclub = club.AddComponent<Nightclub>();
+    nightclub->buildingType = ThingSpace::BuildingType::Nightclub;
     // The panel's viewpoint: in front of the club and high, where the follow camera's steep
     // look-down frames the whole building and its store display above the panel's card.
     nightclub->playerPosTrans = &AddPart(club, "ViewPoint", {0, 17, front - 15});

@@ -1,8 +1,8 @@
 // The car and the garage. The car's triggers stand beside the body, at the trunk and the
 // driver's door, and stay at the parking place while the body is driven away. The garage's
 // exit lies furthest out on the drive in, its door area next, the drop-off spot inside.
-#include "buildings/car_ku.h"
-#include "buildings/zai_ju.h"
+#include "buildings/garage.h"
+#include "buildings/vehicle.h"
 #include "content/buildings/building_parts.h"
 #include "content/buildings/buildings.h"
 #include "engine/anim/animator.h"
@@ -22,13 +22,13 @@ void AddCar(engine::GameObject& tileRoot, const char* groupName, Vector3 at, flo
     engine::GameObject& group = AddPart(tileRoot, groupName, {});
     engine::GameObject& car = AddPart(group, "Car", at, nullptr, yaw);
     engine::GameObject& body = AddPart(car, "Car", {});
-    engine::GameObject& che = AddPart(body, "che", {}, &Meshes().carBody);
-    engine::Animator& animator = AddDoorAnimator(che);
-    AddLeaf(che, animator,
+    engine::GameObject& carBody = AddPart(body, "che", {}, &Meshes().carBody);
+    engine::Animator& animator = AddDoorAnimator(carBody);
+    AddLeaf(carBody, animator,
             {.mesh = &Meshes().trunkLid, .at = {0, 0.92f, kTrunkHinge}, .openEuler = {70, 0, 0}});
     AddArea(car, "CarBehindBox", "Pop", {0, 0, -2.7f}, {1.8f, 2, 1.0f});
     AddArea(car, "CarDrive", "Pop", {1.5f, 0, 0.2f}, {1.0f, 2, 1.6f});
-    car.AddComponent<ZaiJu>()->buildingType = ThingSpace::BuildingType::载具;
+    car.AddComponent<Vehicle>()->buildingType = ThingSpace::BuildingType::Vehicle;
 }
 
 void AddGarage(engine::GameObject& parent, Vector3 at, float yaw) {
@@ -50,10 +50,10 @@ void AddGarage(engine::GameObject& parent, Vector3 at, float yaw) {
     AddArea(garage, "CarExcitrBox", "CarKu", {0, 0, front - 2.4f}, {4, 2, 1.2f});
     AddArea(garage, "CarEnter", "CarKu", {0, 0, front - 0.9f}, {3, 2, 1.2f});
     AddArea(garage, "CarEnterBox", "CarKu", {0, 0, 0.4f}, {2, 2, 2.4f});
-    auto* carKu = garage.AddComponent<CarKu>();
-    carKu->buildingType = ThingSpace::BuildingType::载具;
-    carKu->interactivityTrans = {&AddPart(garage, "DoorPoint", {0, 0, front}),
-                                 &AddPart(garage, "CoinPoint", {0, 0.3f, -0.8f})};
+    auto* building = garage.AddComponent<Garage>();
+    building->buildingType = ThingSpace::BuildingType::Vehicle;
+    building->interactivityTrans = {&AddPart(garage, "DoorPoint", {0, 0, front}),
+                                    &AddPart(garage, "CoinPoint", {0, 0.3f, -0.8f})};
 }
 
 }  // namespace content::buildings

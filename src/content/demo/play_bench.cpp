@@ -16,7 +16,7 @@
 #include "game/game_manager.h"
 #include "npc/npc_move.h"
 #include "player/player_ctrl.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 #include "world/map_init.h"
 
 namespace content {
@@ -34,13 +34,13 @@ constexpr int kCoinsPerBurst = 4;
 // A leg of the route that takes longer (a building in the way) is given up.
 constexpr float kLegSeconds = 8;
 
-std::vector<IsLandCtrl*> Tiles() {
-    std::vector<IsLandCtrl*> tiles;
+std::vector<IslandTile*> Tiles() {
+    std::vector<IslandTile*> tiles;
     GameManager* manager = GameManager::ExistingInstance();
     if (!manager || !manager->mapInit) return tiles;
     const engine::Transform& root = manager->mapInit->transform();
     for (int i = 1; i < root.ChildCount(); ++i) {
-        if (auto* ctrl = root.GetChild(i)->gameObject().GetComponent<IsLandCtrl>())
+        if (auto* ctrl = root.GetChild(i)->gameObject().GetComponent<IslandTile>())
             tiles.push_back(ctrl);
     }
     return tiles;
@@ -48,13 +48,13 @@ std::vector<IsLandCtrl*> Tiles() {
 
 // Buys one shown sign as its last payment step would; false when none is shown.
 bool BuyOneSign() {
-    for (IsLandCtrl* ctrl : Tiles()) {
+    for (IslandTile* ctrl : Tiles()) {
         for (auto side : {SignTypeSpace::SignType::Left, SignTypeSpace::SignType::Right,
                           SignTypeSpace::SignType::Up, SignTypeSpace::SignType::Down}) {
             engine::GameObject* sign = ctrl->SignOf(side).get();
             if (!sign || !sign->ActiveSelf()) continue;
             sign->SetActive(false);
-            ctrl->InstateNewIsLand(*sign);
+            ctrl->PlaceNeighbour(*sign);
             return true;
         }
     }
@@ -140,8 +140,8 @@ private:
 };
 
 // People on every tile besides those the game keeps around the player; they walk by themselves.
-void AddWalkers(const std::vector<IsLandCtrl*>& tiles) {
-    for (IsLandCtrl* tile : tiles) {
+void AddWalkers(const std::vector<IslandTile*>& tiles) {
+    for (IslandTile* tile : tiles) {
         for (int i = 0; i < kWalkersPerTile; ++i) {
             engine::GameObject* person =
                 SceneItemManager::Instance()->GetPoolSceneItem(GOType::Npc);
@@ -165,9 +165,9 @@ bool LoadPlayBench(engine::World& world) {
     Run(world, 0.5f);
     for (int i = 0; i < kMostPurchases && BuyOneSign(); ++i)
         Run(world, 0.4f);
-    std::vector<IsLandCtrl*> tiles = Tiles();
+    std::vector<IslandTile*> tiles = Tiles();
     std::vector<Vector3> places;
-    for (const IsLandCtrl* ctrl : tiles)
+    for (const IslandTile* ctrl : tiles)
         places.push_back(ctrl->transform().Position());
     engine::Log::Info("render benchmark: " + std::to_string(tiles.size()) + " tiles bought");
     world.CreateObject("PlayBench")->AddComponent<PlayBenchDriver>()->route = RouteOver(places);

@@ -35,8 +35,8 @@ void AddDressUpPanel(engine::GameObject& canvas) {
     panel->closeBtn = &LabelButton(card, "CloseBtn", {0, -150}, {240, 70},
                                    Color::Bytes(76, 190, 80), Say("DONE", "完成"), 32);
     StageSpots spots = AddStageSpots(canvas, "Dress", kDressStage, {{0, -0.2f, 1}, 6, 0.2f});
-    panel->playerDingWei = spots.player;
-    panel->cameraDingWei = spots.camera;
+    panel->playerMarker = spots.player;
+    panel->cameraMarker = spots.camera;
     frame.SetActive(false);
 }
 

@@ -10,8 +10,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/vertical_layout.h"
-#include "missions/messio_system.h"
-#include "missions/mession_config_item.h"
+#include "missions/mission_config_item.h"
+#include "missions/mission_system.h"
 
 namespace content::panels {
 namespace {
@@ -26,13 +26,13 @@ engine::Text& AlignLeft(engine::Text& text) {
     return text;
 }
 
-void BuildMessionItem(engine::GameObject& root) {
+void BuildMissionItem(engine::GameObject& root) {
     auto* rect = root.AddComponent<engine::RectTransform>();
     rect->SetSizeDelta({600, 150});
     auto* back = root.AddComponent<engine::Image>();
     back->SetColor(Color::Bytes(246, 232, 205));
     back->SetSprite("button");
-    auto* row = root.AddComponent<MessionConfigItem>();
+    auto* row = root.AddComponent<MissionConfigItem>();
     Box(root, "Icon", {-250, 10}, {64, 64}, Color::White(), "icon_missions");
     row->infoText = &AlignLeft(Label(root, "Info", {-40, 32}, {340, 40}, "", 26, kInk));
     Box(root, "FileBack", {-40, -26}, {340, 30}, Color::Bytes(150, 120, 100));
@@ -59,7 +59,7 @@ void BuildMessionItem(engine::GameObject& root) {
 }  // namespace
 
 void RegisterMissionTemplates() {
-    engine::World::RegisterTemplate("MessionItem", BuildMessionItem);
+    engine::World::RegisterTemplate("MessionItem", BuildMissionItem);
 }
 
 void AddMissionPanel(engine::GameObject& canvas) {
@@ -74,8 +74,8 @@ void AddMissionPanel(engine::GameObject& canvas) {
     engine::GameObject& area = Rect(card, "MessionArea", {0.5f, 0.5f}, {0, -20}, {620, 560});
     area.AddComponent<engine::VerticalLayout>()->spacing = 24;
     area.GetComponent<engine::VerticalLayout>()->paddingTop = 20;
-    auto* system = panel.AddComponent<MessioSystem>();
-    system->messionArea = &area;
+    auto* system = panel.AddComponent<MissionSystem>();
+    system->missionArea = &area;
     engine::Button& close =
         LabelButton(card, "CloseBtn", {300, 330}, {76, 76}, Color::Bytes(235, 80, 70), "", 1);
     Box(close.gameObject(), "Cross", {}, {44, 44}, Color::White(), "close");

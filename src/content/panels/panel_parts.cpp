@@ -1,7 +1,7 @@
 #include "content/panels/panel_parts.h"
 
 #include "content/world/tile_parts.h"
-#include "core/manger_vars.h"
+#include "core/game_config.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"

@@ -16,9 +16,9 @@ void BuildPanels(MainUI& hud, engine::GameObject& player) {
     if (engine::Transform* found = canvas.transform().Find("TileCameraOnBtn"))
         found->SetAsFirstSibling();
     if (engine::Transform* tool = canvas.transform().Find("ToolPanel"))
-        hud.ToolCablinePanel = &tool->gameObject();
+        hud.ToolBoardPanel = &tool->gameObject();
     if (engine::Transform* dress = canvas.transform().Find("DressUpPanel"))
-        hud.dreesUpPanel = &dress->gameObject();
+        hud.dressUpPanel = &dress->gameObject();
     AddOutfits(player);
 }
 

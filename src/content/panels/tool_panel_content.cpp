@@ -68,7 +68,7 @@ void AddToolPanel(engine::GameObject& canvas) {
     engine::GameObject& tools = Rect(frame, "ToolsGroup", {0.5f, 0.5f}, {0, -270}, {690, 740});
     engine::Ref<engine::GameObject> ToolPanel::*toolRows[] = {
         &ToolPanel::crowbarTrans, &ToolPanel::boxingGloveTrans, &ToolPanel::equipmentTrans,
-        &ToolPanel::carKeyTrans, &ToolPanel::hunTrans};
+        &ToolPanel::carKeyTrans, &ToolPanel::pistolTrans};
     const char* toolNames[] = {"Crowbar", "BoxingGlove", "Equipment", "CarKey", "Hun"};
     for (int i = 0; i < 5; ++i)
         panel->*toolRows[i] = &AddRow(tools, toolNames[i], i, 230 - 122.0f * static_cast<float>(i));
@@ -93,8 +93,8 @@ void AddToolPanel(engine::GameObject& canvas) {
     StageSpots spots =
         AddStageSpots(canvas, "Tool", kToolStage,
                       {ToolPanel::kRobberView.Normalized() * engine::Vector3{0, 0, 1}, 12, -1.6f});
-    panel->playerDingWei = spots.player;
-    panel->cameraDingWei = spots.camera;
+    panel->playerMarker = spots.player;
+    panel->cameraMarker = spots.camera;
     frame.SetActive(false);
 }
 

@@ -9,7 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
-#include "player/ding_wei.h"
+#include "player/guide_marker.h"
 
 namespace content {
 namespace {
@@ -28,7 +28,7 @@ engine::GameObject* BuildMarker(engine::World& world, const char* name,
     look->transform().SetLocalEulerAngles({180, 0, 0});
     look->AddComponent<engine::MeshRenderer>(player_meshes::Get().marker);
     marker->AddComponent<engine::SphereCollider>(engine::Vector3{0, 1, 0}, 1.0f)->SetTrigger(true);
-    marker->AddComponent<DingWei>()->player = &player;
+    marker->AddComponent<GuideMarker>()->player = &player;
     marker->SetActive(false);
     return marker;
 }

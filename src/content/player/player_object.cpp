@@ -76,12 +76,12 @@ PlayerParts BuildPlayerObject(engine::World& world) {
     auto* ctrl = player->AddComponent<PlayerCtrl>();
     ctrl->m_Animator = animator;
     ctrl->nowSkin = skin;
-    engine::GameObject* yinDao = BuildMarker(world, "YinDao", *player);
+    engine::GameObject* guideMarker = BuildMarker(world, "YinDao", *player);
     auto* events = player->AddComponent<PlayerEvent>();
     events->playerDirLook = arrow;
-    events->yinDao = yinDao;
-    events->handsEquirement = bat;
-    return {player, yinDao};
+    events->guideMarker = guideMarker;
+    events->handBat = bat;
+    return {player, guideMarker};
 }
 
 }  // namespace content

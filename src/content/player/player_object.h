@@ -7,10 +7,10 @@ namespace content {
 
 struct PlayerParts {
     engine::GameObject* player;
-    engine::GameObject* yinDao;  // the guide marker the arrow hands over to
+    engine::GameObject* guideMarker;  // the guide marker the arrow hands over to
 };
 
-// The player at the origin with its marker `yinDao` beside it in the scene.
+// The player at the origin with its marker `guideMarker` beside it in the scene.
 PlayerParts BuildPlayerObject(engine::World& world);
 
 }  // namespace content

@@ -5,8 +5,8 @@
 #include "content/player/player_object.h"
 #include "engine/render/camera.h"
 #include "game/game_manager.h"
-#include "player/camera_floow.h"
-#include "player/ding_wei.h"
+#include "player/follow_camera.h"
+#include "player/guide_marker.h"
 #include "player/player_ctrl.h"
 
 namespace content {
@@ -23,9 +23,9 @@ void BuildCamera(engine::World& world, engine::GameObject& player) {
     cam->SetTag("MainCamera");
     cam->transform().SetPosition(kCameraStart);
     cam->AddComponent<engine::Camera>();
-    auto* follow = cam->AddComponent<CameraFloow>();
-    follow->fllowTarget = &player;
-    follow->fllowTime = 0.6f;
+    auto* follow = cam->AddComponent<FollowCamera>();
+    follow->followTarget = &player;
+    follow->followStep = 0.6f;
     follow->slerpRotate = {52, 0, 0};
 }
 
@@ -52,11 +52,11 @@ void BuildPlayer(engine::Scene& scene, engine::Joystick* joystick) {
     PlayerParts parts = BuildPlayerObject(world);
     BuildCamera(world, *parts.player);
     parts.player->GetComponent<PlayerCtrl>()->joystick = joystick;
-    engine::GameObject* dingWei = BuildMarker(world, "DingWei", *parts.player);
+    engine::GameObject* guideMarker = BuildMarker(world, "DingWei", *parts.player);
     // The HUD shows this marker to lead a new player to the first expansion; without a target
     // it would hide again at once.
-    dingWei->GetComponent<DingWei>()->doMovePos = FirstExpansion(scene);
-    if (GameManager* manager = ManagerOf(scene)) manager->dingWei = dingWei;
+    guideMarker->GetComponent<GuideMarker>()->doMovePos = FirstExpansion(scene);
+    if (GameManager* manager = ManagerOf(scene)) manager->guideMarker = guideMarker;
 }
 
 }  // namespace content

@@ -1,5 +1,5 @@
 // The pooled templates: the coin that pays ("MoneyBorn"), the coin that only flies to a sign
-// ("MoneyDraw") and a person ("Npc"). The names are the pool table's in MangerVars.
+// ("MoneyDraw") and a person ("Npc"). The names are the pool table's in GameConfig.
 #include "content/player/player_content.h"
 #include "content/player/player_meshes.h"
 #include "content/player/player_poses.h"

@@ -37,8 +37,8 @@ engine::Text* Counter(engine::GameObject& hud, const char* name, Vector2 anchor,
 void Counters(engine::GameObject& hud, MainUI& ui) {
     ui.coinText = Counter(hud, "CoinCount", kTopLeft, {30, -24}, "coin");
     ui.diamondText = Counter(hud, "DiamondCount", kTopLeft, {30, -96}, "diamond");
-    ui.isLandText = Counter(hud, "IslandCount", kTopRight, {-30, -24}, "icon_island");
-    ui.jiaJuText = Counter(hud, "FurnitureCount", kTopRight, {-30, -96}, "icon_sofa");
+    ui.islandText = Counter(hud, "IslandCount", kTopRight, {-30, -24}, "icon_island");
+    ui.furnitureText = Counter(hud, "FurnitureCount", kTopRight, {-30, -96}, "icon_sofa");
 }
 
 // The level badge, the bar and the next level, under the top edge between the counters.

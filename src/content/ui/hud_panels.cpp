@@ -74,7 +74,7 @@ void Settings(MainUI& hud) {
         ->SetRaycastTarget(false);
     Label(card, "ShakeLabel", At(kMiddle, {100, -100}, {200, 40}),
           {Say("Shake", "震动"), 30, colors::kInk, engine::TextAnchor::MiddleCenter, 0});
-    settings->aduioBtn = &sound;
+    settings->audioBtn = &sound;
     settings->shakeBtn = &shake;
     settings->closeBtn = CloseButton(card);
     hud.setPanel = panel;
@@ -107,7 +107,7 @@ void BuildHudPanels(MainUI& hud) {
     LevelUp(hud);
     DoubleCoins(hud);
     Settings(hud);
-    buildings::AddYeZongHuiPanel(hud.gameObject());
+    buildings::AddNightclubPanel(hud.gameObject());
 }
 
 }  // namespace content::ui

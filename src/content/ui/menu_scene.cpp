@@ -25,7 +25,7 @@ void BuildMenuScene(engine::Scene& scene) {
         engine::ScreenMatchMode::Shrink);
     engine::GameObject& root = Box(*canvasObject, "MainPanel", Fill());
     auto* panel = root.AddComponent<MainPanel>();
-    panel->panelInfo = {"menu", ScenceType::MANUE, PanelType::MAIN};
+    panel->panelInfo = {"menu", SceneType::MENU, PanelType::MAIN};
 
     Picture(root, "Sea", {{0, 0}, {1, 0.42f}, {0.5f, 0.5f}, {}, {0, 0}}, "",
             engine::Color::Bytes(40, 130, 210));

@@ -9,7 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
-#include "world/is_land_ctrl.h"
+#include "world/island_tile.h"
 
 namespace content {
 namespace {
@@ -29,11 +29,11 @@ void AddGround(engine::GameObject& group, std::int32_t islandType) {
                                              Vector3{kTileSize, 1, kTileSize});
 }
 
-void AddSpawnPoints(engine::GameObject& root, IsLandCtrl& ctrl) {
+void AddSpawnPoints(engine::GameObject& root, IslandTile& ctrl) {
     for (std::size_t i = 0; i < std::size(kSpawnPoints); ++i) {
         engine::GameObject& spot =
             world::AddChild(root, "EnemyBornPos" + std::to_string(i), kSpawnPoints[i]);
-        ctrl.enemtyBornPos.emplace_back(&spot);
+        ctrl.personSpawnPoints.emplace_back(&spot);
     }
 }
 
@@ -45,7 +45,7 @@ void BuildTile(engine::GameObject& root, std::int32_t islandType) {
     AddGround(group, islandType);
     world::AddQuarters(group, islandType);
     world::AddBuildings(root, group, islandType);
-    auto* ctrl = root.AddComponent<IsLandCtrl>();
+    auto* ctrl = root.AddComponent<IslandTile>();
     ctrl->islandType = islandType;
     world::AddTriggerBox(root, {kTileSize, 3, kTileSize});
     world::AddSigns(root, *ctrl);

@@ -35,8 +35,8 @@ void AddPickupComponent(engine::GameObject& pickup, std::string_view name) {
     if (name == "Crowbar") pickup.AddComponent<Crowbar>();
     if (name == "BoxingGlove") pickup.AddComponent<BoxingGlove>();
     if (name == "CarKey") pickup.AddComponent<CarKey>();
-    if (name == "Hun") pickup.AddComponent<HuntProp>();
-    if (name == "EquireMentShow") pickup.AddComponent<Equirement>();
+    if (name == "Hun") pickup.AddComponent<PistolProp>();
+    if (name == "EquireMentShow") pickup.AddComponent<BatProp>();
     if (name == "ShoppingLogo") pickup.AddComponent<ShoppingLogo>();
 }
 

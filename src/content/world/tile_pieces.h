@@ -7,12 +7,12 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/game_object.h"
 
-class IsLandCtrl;
+class IslandTile;
 
 namespace content::world {
 
 // The four hidden signs at the road ends, bound to the controller's sign fields.
-void AddSigns(engine::GameObject& root, IsLandCtrl& ctrl);
+void AddSigns(engine::GameObject& root, IslandTile& ctrl);
 // A pickup's object at `at` under `parent`: its spinning model, the trigger the player walks
 // into and the camera point "Sphere"; the caller adds the pickup's class.
 engine::GameObject& AddPickup(engine::GameObject& parent, std::string name, engine::Vector3 at,

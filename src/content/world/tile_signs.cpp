@@ -8,8 +8,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "world/is_land_ctrl.h"
-#include "world/sign_iland.h"
+#include "world/expansion_sign.h"
+#include "world/island_tile.h"
 
 namespace content::world {
 namespace {
@@ -23,14 +23,14 @@ constexpr float kEdge = kTileSize / 2 - kInset;
 struct SignPlace {
     SignType side;
     Vector3 position;
-    engine::Ref<engine::GameObject> IsLandCtrl::*field;
+    engine::Ref<engine::GameObject> IslandTile::*field;
 };
 
 const SignPlace kSigns[] = {
-    {SignType::Left, {-kEdge, 0, 0}, &IsLandCtrl::leftSign},
-    {SignType::Right, {kEdge, 0, 0}, &IsLandCtrl::rightSign},
-    {SignType::Up, {0, 0, kEdge}, &IsLandCtrl::upSign},
-    {SignType::Down, {0, 0, -kEdge}, &IsLandCtrl::downSign},
+    {SignType::Left, {-kEdge, 0, 0}, &IslandTile::leftSign},
+    {SignType::Right, {kEdge, 0, 0}, &IslandTile::rightSign},
+    {SignType::Up, {0, 0, kEdge}, &IslandTile::upSign},
+    {SignType::Down, {0, 0, -kEdge}, &IslandTile::downSign},
 };
 
 void AddPriceCanvas(engine::GameObject& sign) {
@@ -55,11 +55,11 @@ void AddPriceCanvas(engine::GameObject& sign) {
 
 }  // namespace
 
-void AddSigns(engine::GameObject& root, IsLandCtrl& ctrl) {
+void AddSigns(engine::GameObject& root, IslandTile& ctrl) {
     for (const SignPlace& place : kSigns) {
         engine::GameObject& sign = AddChild(root, std::string(NameOf(place.side)), place.position);
         sign.SetTag("SignArea");
-        sign.AddComponent<SignIland>(place.side);
+        sign.AddComponent<ExpansionSign>(place.side);
         sign.AddComponent<engine::MeshRenderer>(Meshes().signPad)->castShadows = false;
         AddTriggerBox(sign, {3, 2, 3});
         AddPriceCanvas(sign);

@@ -12,7 +12,7 @@
 
 namespace content {
 
-// Template names by island type, as the configuration's mapIsLands lists them.
+// Template names by island type, as the configuration's tileTemplates lists them.
 inline constexpr std::array<std::string_view, 6> kIslandTemplates = {
     "IsLand0", "IsLand1", "IsLand2", "IsLand3", "IsLand4", "IsLand5"};
 inline constexpr std::string_view kGarageTemplate = "IsLandCarKu";

@@ -1,0 +1,104 @@
+// The game's configuration asset: the authored tables (sounds, pool and island templates, tool
+// icons, missions, language) and the progress records that change during play. One instance per
+// process; everything reaches it through the game manager's `vars`. How the asset is read is
+// installed by the content layer (the JSON file under assets/).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/enums.h"
+#include "core/position_map.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/math/vector.h"
+#include "engine/scene/game_object.h"
+
+struct AudioInfo {
+    AudioSpace::SoundType audioType = AudioSpace::SoundType::BG;
+    engine::AudioClipPtr audioClip;
+};
+
+// `go` names the template the pool clones for the kind.
+struct GoPoolInfo {
+    PoolSceneItemType::GOType goType = PoolSceneItemType::GOType::MoneyDraw;
+    std::string go;
+};
+
+// Templates are named; `tileTemplates` is indexed by island type, `garageTileTemplate` is type 8.
+struct GameMapEditor {
+    engine::Vector2 mapWidth;   // smallest and largest tile x
+    engine::Vector2 mapHeight;  // smallest and largest tile z
+    PositionMap<engine::Ref<engine::GameObject>> mapPos;
+    std::vector<std::string> tileTemplates;
+    std::string garageTileTemplate;
+    std::vector<std::string> furniture;
+    std::string mapInfo;
+};
+
+struct PlayerBag {
+    bool crowbar = false;
+    bool boxingGlove = false;
+    bool cudgel = false;
+    bool carKey = false;
+    bool pistol = false;
+    std::int32_t furnitureCount = 0;
+    std::int32_t crowbarLV = 0;
+    std::int32_t boxingGloveLV = 0;
+    std::int32_t cudgelLV = 0;
+    std::int32_t carKeyLV = 0;
+    std::int32_t pistolLV = 0;
+};
+
+// Sprite names of the tool icons.
+struct PublicResSprite {
+    std::string crowbar;
+    std::string boxingGlove;
+    std::string cudgel;
+    std::string carKey;
+    std::string pistol;
+    std::string nullSprite;
+};
+
+struct PlayerAttributes {
+    std::int32_t speedLV = 0;
+    std::int32_t powerLV = 0;
+    std::int32_t exp = 0;
+    std::int32_t lv = 1;
+};
+
+struct MissionItem {
+    std::int32_t missionID = 0;
+    std::int32_t diamonds = 0;
+    std::string missionInfo;
+    std::string missionInfoChinese;
+    bool operator==(const MissionItem&) const = default;
+};
+
+struct MissionConfig {
+    std::vector<MissionItem> missionItem;
+};
+
+class GameConfig {
+public:
+    using Source = std::function<std::unique_ptr<GameConfig>()>;
+
+    std::vector<AudioInfo> audioInfo;
+    std::vector<GoPoolInfo> goPoolInfos;
+    GameMapEditor gameMapEditor;
+    PlayerBag playerBag;
+    PublicResSprite publicResSprite;
+    PlayerAttributes playerAttributes;
+    MissionConfig missionConfig;
+    bool isChinese = false;
+
+    // The process's instance, read from the installed source at the first call. A source that
+    // fails throws, and the next call tries again.
+    static GameConfig& Get();
+    static void SetSource(Source source);
+    // Drops the instance: the next GameConfig::Get starts again from the authored values, as a
+    // new process would.
+    static void Unload();
+};

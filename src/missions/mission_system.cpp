@@ -1,0 +1,129 @@
+// Picking, restoring and collecting the mission rows, and routing progress reports to them.
+#include "missions/mission_system.h"
+
+#include <algorithm>
+
+#include "core/audio_manager.h"
+#include "core/game_config.h"
+#include "engine/log/log.h"
+#include "engine/prefs/prefs.h"
+#include "engine/random/random.h"
+#include "engine/scene/world.h"
+#include "game/game_manager.h"
+#include "missions/mission_offer.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+GameConfig& Vars() {
+    return GameConfig::Get();
+}
+
+const MissionItem* Configured(std::int32_t id) {
+    for (const MissionItem& item : Vars().missionConfig.missionItem) {
+        if (item.missionID == id) return &item;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void MissionSystem::Report(std::int32_t index, std::int32_t finishCount) {
+    if (MissionSystem* panel = Registered()) panel->MissionProgress(index, finishCount);
+}
+
+void MissionSystem::Start() {
+    registered = this;
+    RestoreOrPick();
+    if (closeBtn) closeBtn->onClick.AddListener(CallBack<>(this, &MissionSystem::Close));
+    gameObject().SetActive(false);
+    started = true;
+}
+
+// Opened from the HUD after the panel's first frame: the game waits while it is open.
+void MissionSystem::OnEnable() {
+    ModalPanel::OnEnable();
+    if (started) GameManager::SetPause(true);
+}
+
+void MissionSystem::OnDisable() {
+    ModalPanel::OnDisable();
+    if (started) GameManager::SetPause(false);
+}
+
+void MissionSystem::Close() {
+    if (closeBtn) {
+        UIManager::Instance()->ButtonDownPulsing(closeBtn->transform(), TweenEffectTypeButton::BIG);
+    }
+    AudioManager::Instance()->PlayBtnAudio(AudioSpace::SoundType::BTN01);
+    gameObject().SetActive(false);
+}
+
+void MissionSystem::MissionProgress(std::int32_t index, std::int32_t finishCount) {
+    for (const auto& row : missionRows) {
+        if (row && row->missionID == index) {
+            row->AddFinishstart(finishCount);
+            return;
+        }
+    }
+}
+
+void MissionSystem::RestoreOrPick() {
+    std::optional<std::vector<SavedMission>> saved;
+    if (engine::Prefs::HasKey(kSaveKey)) {
+        saved = ParseMissionRecord(engine::Prefs::GetString(kSaveKey));
+        if (!saved) engine::Log::Warning("saved missions do not parse; new missions are picked");
+    }
+    for (const SavedMission& row : saved.value_or(std::vector<SavedMission>{})) {
+        if (missionRows.size() == kRows) break;
+        const MissionItem* item = Configured(row.missionID);
+        // A row the player can no longer do (a tool raised past it) makes room for a new pick.
+        if (item && MissionOfferable(Vars(), row.missionID)) AddRow(*item, row.progress);
+    }
+    while (missionRows.size() < kRows && OfferMissions()) {
+    }
+    SaveMissions();
+}
+
+bool MissionSystem::OfferMissions() {
+    std::vector<MissionItem> offer = OfferableMissions(Vars());
+    if (offer.empty()) {
+        engine::Log::Warning("no mission can be offered: the mission list is too short");
+        return false;
+    }
+    const int pick = engine::Random::Range(0, static_cast<int>(offer.size()));
+    AddRow(offer[static_cast<std::size_t>(pick)], 0);
+    SaveMissions();
+    return true;
+}
+
+void MissionSystem::AddRow(const MissionItem& item, std::int32_t progress) {
+    engine::Transform* area = missionArea ? &missionArea->transform() : &transform();
+    engine::GameObject* object = world().Instantiate(missionItem, area);
+    auto* row = object->GetComponent<MissionConfigItem>();
+    if (!row) {
+        engine::Log::Error("mission row template " + missionItem + " has no MissionConfigItem");
+        world().Destroy(object);
+        return;
+    }
+    missionRows.push_back(row);
+    row->SetConFig(Vars().isChinese ? item.missionInfoChinese : item.missionInfo, item.diamonds,
+                   item.missionID, this);
+    row->Restore(progress);
+}
+
+void MissionSystem::RowCollected(MissionConfigItem& row) {
+    std::erase_if(missionRows, [&row](const engine::Ref<MissionConfigItem>& shown) {
+        return !shown || shown.get() == &row;
+    });
+    world().Destroy(&row.gameObject());
+    OfferMissions();
+}
+
+void MissionSystem::SaveMissions() const {
+    std::vector<SavedMission> rows;
+    for (const auto& row : missionRows) {
+        if (row) rows.push_back({row->missionID, row->progress});
+    }
+    engine::Prefs::SetString(kSaveKey, FormatMissionRecord(rows));
+}

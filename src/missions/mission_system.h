@@ -1,0 +1,57 @@
+// The mission panel: three rows picked at random from the missions the player can do now,
+// progress reports routed by mission number to the first row of that mission, and a new pick
+// for every collected row. The rows and their progress are saved under "messions" and come
+// back after a restart. The panel pauses the game while it is open.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "missions/mission_config_item.h"
+#include "missions/mission_record.h"
+#include "ui/modal_panel.h"
+
+struct MissionItem;
+
+class MissionSystem : public ModalPanel {
+public:
+    static constexpr std::size_t kRows = 3;
+    static constexpr const char* kSaveKey = "messions";
+
+    // The rows shown, in the order they were made.
+    std::vector<engine::Ref<MissionConfigItem>> missionRows;
+    // The row template, by name.
+    std::string missionItem = "MessionItem";
+    engine::Ref<engine::GameObject> missionArea;
+    engine::Ref<engine::Button> closeBtn;
+
+    // The registered panel, or nullptr.
+    static MissionSystem* Registered() { return registered.get(); }
+    // What every reporter calls: MissionProgress on the registered panel, if there is one.
+    static void Report(std::int32_t index, std::int32_t finishCount);
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // The back action closes the panel as its close button does.
+    void OnBack() override { Close(); }
+
+    void MissionProgress(std::int32_t index, std::int32_t finishCount);
+    // Picks a mission the player can do now and adds a row for it; false (and a warning) when
+    // none can be offered.
+    bool OfferMissions();
+    void RowCollected(MissionConfigItem& row);
+    void SaveMissions() const;
+
+private:
+    void RestoreOrPick();
+    void AddRow(const MissionItem& item, std::int32_t progress);
+    void Close();
+
+    inline static engine::Ref<MissionSystem> registered;
+    bool started = false;
+};
