@@ -13,6 +13,7 @@
 #include "engine/input/back_action.h"
 #include "engine/input/input_system.h"
 #include "engine/log/log.h"
+#include "engine/ui/ui_script.h"
 
 namespace app::web {
 namespace {
@@ -88,6 +89,13 @@ void WebGame::End() {
 
 std::string WebGame::DumpState() {
     return app::DumpState(world_).dump();
+}
+
+std::string WebGame::BoundsOf(const std::string& path) {
+    std::optional<engine::Rect> bounds = engine::ScreenBoundsOf(world_, path);
+    if (!bounds) return "null";
+    return nlohmann::json::array({bounds->min.x, bounds->min.y, bounds->size.x, bounds->size.y})
+        .dump();
 }
 
 void WebGame::Stop() {

@@ -27,6 +27,9 @@ public:
 
     // The state dump, as --dump-state prints it.
     std::string DumpState();
+    // Where the UI element at `path` is drawn, as JSON "[x, y, width, height]" in canvas pixels
+    // (y down), or "null".
+    std::string BoundsOf(const std::string& path);
     // The page is hidden or closed: the save is written and copied now.
     void Flush() { store_.Flush(); }
     // Another tab takes the game over: saves and stops for good.

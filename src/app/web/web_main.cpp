@@ -93,6 +93,12 @@ EMSCRIPTEN_KEEPALIVE void isleheist_back() {
     if (the_game) the_game->Back();
 }
 
+EMSCRIPTEN_KEEPALIVE const char* isleheist_bounds_of(const char* path) {
+    static std::string bounds;
+    bounds = the_game ? the_game->BoundsOf(path) : "null";
+    return bounds.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE int isleheist_result() {
     return the_game ? the_game->Result() : -1;
 }

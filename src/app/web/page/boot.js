@@ -130,7 +130,17 @@
         const code = Module.callMain(optionsFromAddress(script && '/scripts/' + script.name));
         if (code !== 0) { running = false; fail('The game could not start (code ' + code + '); the console says why.'); }
       },
-      onRunEnded: (code) => { running = false; saveToIndexedDb(); window.isleheist.ended(code); },
+      onRunEnded: (code) => {
+        running = false;
+        saveToIndexedDb();
+        window.isleheist.ended(code);
+        // The menu's QUIT: a page cannot close itself, so it offers the game again.
+        if (!params.has('script') && !params.has('seconds')) {
+          showCard('See you on the islands.', true);
+          playHere.textContent = 'Play again';
+          playHere.onclick = () => location.reload();
+        }
+      },
       isleheistSaveToIndexedDb: () => saveToIndexedDb(),
       resumeAudioOnTouch: (context) => {
         const resume = () => { if (document.visibilityState === 'visible') context.resume(); };
@@ -165,6 +175,18 @@
     finished: new Promise((resolve) => { ended = resolve; }),
     ended: (code) => ended(code),
     running: () => running,
+    // Where the UI element at an object path ("HUD/SetButton") is drawn, in CSS pixels of the
+    // page: {x, y, width, height, centre: {x, y}}, or null.
+    boundsOf: (path) => {
+      const canvas = Module.canvas;
+      const at = JSON.parse(Module.UTF8ToString(Module.ccall('isleheist_bounds_of', 'number', ['string'], [path])));
+      if (!at) return null;
+      const box = canvas.getBoundingClientRect();
+      const sx = box.width / canvas.width, sy = box.height / canvas.height;
+      const r = {x: box.left + at[0] * sx, y: box.top + at[1] * sy, width: at[2] * sx, height: at[3] * sy};
+      r.centre = {x: r.x + r.width / 2, y: r.y + r.height / 2};
+      return r;
+    },
     fullscreen: () => document.getElementById('page').requestFullscreen(),
   };
 
