@@ -41,10 +41,26 @@ function launch() {
   return chromium.launch({ executablePath: CHROMIUM, args: [...FLAGS, ...SANDBOX] });
 }
 
+function chromiumChildren() {
+  const children = require('node:child_process')
+    .execFileSync('ps', ['-o', 'pid=,comm=', '--ppid', String(process.pid)], { encoding: 'utf8' });
+  return children.trim().split('\n').map((line) => line.trim().split(/\s+/))
+    .filter(([, name]) => name && name.startsWith('chrom')).map(([pid]) => Number(pid));
+}
+
 // A browser whose profile (IndexedDB included) lives in `folder`, so it outlives a killed browser.
-function launchKeeping(folder, contextOptions = {}) {
-  return chromium.launchPersistentContext(folder,
+async function launchKeeping(folder, contextOptions = {}) {
+  const before = chromiumChildren();
+  const context = await chromium.launchPersistentContext(folder,
     { executablePath: CHROMIUM, args: [...FLAGS, ...SANDBOX], ...contextOptions });
+  context.processes = chromiumChildren().filter((pid) => !before.includes(pid));
+  return context;
+}
+
+// Kills the browser of a context from launchKeeping at once, as a phone kills an app: no page
+// event runs, nothing more is written.
+function killBrowser(context) {
+  for (const pid of context.processes) process.kill(pid, 'SIGKILL');
 }
 
 // Opens the page with `query` and waits for its first picture; the console lines are kept
@@ -55,6 +71,45 @@ async function openGame(context, url, query = '') {
   await page.goto(url + query);
   await waitForLine(log, /first picture (\d+) ms/);
   return { page, log };
+}
+
+function chromiumChildren() {
+  const children = require('node:child_process')
+    .execFileSync('ps', ['-o', 'pid=,comm=', '--ppid', String(process.pid)], { encoding: 'utf8' });
+  return children.trim().split('\n').map((line) => line.trim().split(/\s+/))
+    .filter(([, name]) => name && name.startsWith('chrom')).map(([pid]) => Number(pid));
+}
+
+// A browser whose profile (IndexedDB included) lives in `folder`, so it outlives a killed browser.
+async function launchKeeping(folder, contextOptions = {}) {
+  const before = chromiumChildren();
+  const context = await chromium.launchPersistentContext(folder,
+    { executablePath: CHROMIUM, args: [...FLAGS, ...SANDBOX], ...contextOptions });
+  context.processes = chromiumChildren().filter((pid) => !before.includes(pid));
+  return context;
+}
+
+// Kills the browser of a context from launchKeeping at once, as a phone kills an app: no page
+// event runs, nothing more is written.
+function killBrowser(context) {
+  for (const pid of context.processes) process.kill(pid, 'SIGKILL');
+}
+
+// Opens the page with `query` and waits for its first picture; the console lines are kept
+// ({lines, errors}) and each error line fails the test that reads `errors`.
+async function openGame(context, url, query = '') {
+  const page = await context.newPage();
+  const log = watchConsole(page);
+  await page.goto(url + query);
+  await waitForLine(log, /first picture (\d+) ms/);
+  return { page, log };
+}
+
+// Reloads the page and waits for its new first picture.
+async function reloadGame(page, log) {
+  log.lines.length = 0;
+  await page.reload();
+  await waitForLine(log, /first picture (\d+) ms/);
 }
 
 function watchConsole(page) {
@@ -134,5 +189,5 @@ function colourCount(png) {
   return colours.size;
 }
 
-module.exports = { serveSite, launch, launchKeeping, openGame, watchConsole, waitForLine, dumpState,
+module.exports = { serveSite, launch, launchKeeping, killBrowser, openGame, watchConsole, waitForLine, dumpState,
                    boundsOf, waitForState, keepPicture, colourCount, PICTURES };
