@@ -5,7 +5,7 @@
 # The engine's guards catch exceptions, which emscripten leaves out unless asked.
 # The coroutine shim of cmake/web/include uses the experimental names on purpose.
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
+add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 
 # <coroutine> (see cmake/web/include) and the header-only libraries, never all of /usr/include.
 set(ISLEHEIST_WEB_INCLUDE "${CMAKE_BINARY_DIR}/web-include")

@@ -73,45 +73,6 @@ async function openGame(context, url, query = '') {
   return { page, log };
 }
 
-function chromiumChildren() {
-  const children = require('node:child_process')
-    .execFileSync('ps', ['-o', 'pid=,comm=', '--ppid', String(process.pid)], { encoding: 'utf8' });
-  return children.trim().split('\n').map((line) => line.trim().split(/\s+/))
-    .filter(([, name]) => name && name.startsWith('chrom')).map(([pid]) => Number(pid));
-}
-
-// A browser whose profile (IndexedDB included) lives in `folder`, so it outlives a killed browser.
-async function launchKeeping(folder, contextOptions = {}) {
-  const before = chromiumChildren();
-  const context = await chromium.launchPersistentContext(folder,
-    { executablePath: CHROMIUM, args: [...FLAGS, ...SANDBOX], ...contextOptions });
-  context.processes = chromiumChildren().filter((pid) => !before.includes(pid));
-  return context;
-}
-
-// Kills the browser of a context from launchKeeping at once, as a phone kills an app: no page
-// event runs, nothing more is written.
-function killBrowser(context) {
-  for (const pid of context.processes) process.kill(pid, 'SIGKILL');
-}
-
-// Opens the page with `query` and waits for its first picture; the console lines are kept
-// ({lines, errors}) and each error line fails the test that reads `errors`.
-async function openGame(context, url, query = '') {
-  const page = await context.newPage();
-  const log = watchConsole(page);
-  await page.goto(url + query);
-  await waitForLine(log, /first picture (\d+) ms/);
-  return { page, log };
-}
-
-// Reloads the page and waits for its new first picture.
-async function reloadGame(page, log) {
-  log.lines.length = 0;
-  await page.reload();
-  await waitForLine(log, /first picture (\d+) ms/);
-}
-
 function watchConsole(page) {
   const log = { lines: [], errors: [], waiters: [] };
   const take = (type, text) => {
@@ -152,6 +113,13 @@ async function waitForState(page, test, timeoutMs = 20000) {
   throw new Error('the state never got there: ' + JSON.stringify(state).slice(0, 2000));
 }
 
+// Waits for a new game to be in play: its opening camera flight over the first sign, which
+// holds the game for a few seconds soon after the start, has come and gone.
+async function waitForPlay(page) {
+  await waitForState(page, (st) => st.scene === 'GameScenceMain01' && st.paused);
+  return waitForState(page, (st) => !st.paused && st.camera.follow);
+}
+
 // Keeps a screenshot with the other window pictures; returns its PNG bytes.
 async function keepPicture(page, name) {
   fs.mkdirSync(PICTURES, { recursive: true });
@@ -190,4 +158,4 @@ function colourCount(png) {
 }
 
 module.exports = { serveSite, launch, launchKeeping, killBrowser, openGame, watchConsole, waitForLine, dumpState,
-                   boundsOf, waitForState, keepPicture, colourCount, PICTURES };
+                   boundsOf, waitForState, waitForPlay, keepPicture, colourCount, PICTURES };
