@@ -24,12 +24,12 @@ std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-void PrepareGame(std::uint64_t seed, const std::string& lang, bool headlessHost) {
+void PrepareGame(std::uint64_t seed, const std::string& lang) {
     engine::Random::Seed(seed);
     engine::Log::Info("seed " + std::to_string(seed));
     content::RegisterContent();
     ApplyLanguageOption(lang);
-    InstallAdHostStandIn(headlessHost);
+    InstallAdHostStandIn();
 }
 
 }  // namespace app

@@ -15,6 +15,6 @@ const char* StartScene(const Options& options, bool interactiveHost);
 std::uint64_t ClockSeed();
 // Seeds the random source, registers the content, applies the language ("" keeps the authored
 // one) and installs the advert host's stand-in.
-void PrepareGame(std::uint64_t seed, const std::string& lang, bool headlessHost);
+void PrepareGame(std::uint64_t seed, const std::string& lang);
 
 }  // namespace app

@@ -1,15 +1,19 @@
 #include "app/launcher.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+
+#include <fcntl.h>
 
 #include "app/autoplay/autoplay.h"
 #include "app/desktop/desktop.h"
 #include "app/desktop/host_paths.h"
 #include "app/game_start.h"
 #include "app/headless.h"
+#include "app/hud_event_log.h"
 #include "app/options.h"
 #include "app/quit_signal.h"
 #include "app/registrations.h"
@@ -68,6 +72,7 @@ int CheckBeforePlay(const Options& options, TapeSession& tape) {
 
 int Play(const Options& options, Script* script, TapeSession& tape, std::uint64_t seed) {
     engine::World world;
+    WatchHudEvents(world);
     std::string error;
     if (!tape.Attach(world, options, {seed, StartScene(options, InteractiveHost(options))},
                      error)) {
@@ -107,20 +112,30 @@ int RunGame(const Options& options) {
     }
     if (int code = CheckBeforePlay(options, tape)) return code;
     std::uint64_t seed = tape.Seed(options.seed.value_or(ClockSeed()));
-    PrepareGame(seed, tape.Lang(options.lang), tape.HeadlessHost(options.headless));
+    PrepareGame(seed, tape.Lang(options.lang));
     int code = Play(options, script ? &*script : nullptr, tape, seed);
     if (!engine::Prefs::Save()) code = code ? code : 1;
     return code;
 }
 
+// Started with stderr closed, the game's first file would take its number and receive the log
+// lines: the save file among them. /dev/null takes any standard number that is free.
+void KeepStandardStreamsOpen() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) ::open("/dev/null", O_RDWR);
+    }
+}
+
 }  // namespace
 
 int Launch(int argc, char** argv) {
+    InstallSignalHandlers();
+    KeepStandardStreamsOpen();
     RegisterAll();
     engine::Resources::SetFolder(DesktopAssetsFolder());
     Options options;
     if (auto code = ParseOptions(argc, argv, options)) return *code;
-    InstallQuitSignals();
+    engine::Log::SetVerbose(options.verbose);
     try {
         return RunGame(options);
     } catch (const std::exception& e) {

@@ -25,8 +25,9 @@ struct Options {
     bool playOn = false;  // the bot goes on after the plan
     // What --bench-render measures: "play", "stress" or "stress-drift".
     std::string benchScene = "play";
-    bool gles = false;  // an OpenGL ES 3.0 context, as a phone has
-    std::string start;  // "menu" or "game"; empty: the menu only in an interactive window
+    bool gles = false;     // an OpenGL ES 3.0 context, as a phone has
+    std::string start;     // "menu" or "game"; empty: the menu only in an interactive window
+    bool verbose = false;  // debug lines in the log
 };
 
 // Limits of the values the command line accepts; the messages for bad values name them.

@@ -57,7 +57,6 @@ void NightclubPanel::ShowLevels(std::int32_t lv_01, std::int32_t lv_02,
     cameraMarker = cameraLookPos;
     GameManager::SetPause(true);
     gameObject().SetActive(true);
-    engine::Log::Info("AAAAAAAAAA                AAAAAAAAAAAA");
 }
 
 void NightclubPanel::InitPlayerAndCameraPos() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/hud_events.h"
+#include "core/signal.h"
 #include "engine/scene/object.h"
 #include "ui/base_panel.h"
 
@@ -88,7 +89,7 @@ public:
 
 private:
     void WireButtons();
-    void SetListeners(bool add);
+    void Listen();
     void RedrawCounters();
     void RedrawDoubleTime();
     void ExplorationHint();
@@ -108,5 +109,5 @@ private:
     std::deque<HudAction> circleQueue_;
     bool circleRunning_ = false;
     bool lvUpPending_ = false;
-    bool listening_ = false;
+    std::vector<Connection> connections_;
 };

@@ -21,4 +21,7 @@ public:
     static ModalPanel* Top();
     // Runs the top panel's close; false when none is open.
     static bool CloseTop();
+
+private:
+    bool openHeard_ = false;  // its opening sound played, so its closing plays too
 };

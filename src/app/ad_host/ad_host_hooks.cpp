@@ -14,7 +14,21 @@ namespace {
 
 std::optional<AdHostStandIn> g_standIn;
 
+// An advert break holds the game with the game's one pause flag, the hold the game has today: it
+// sets the flag whenever nothing else holds the game (a panel) and clears only what it set.
+void HoldGame(bool hold) {
+    static bool pausedByAdvert = false;
+    GameManager* manager = GameManager::ExistingInstance();
+    if (!manager) return;
+    if (hold && !manager->isGamePause) {
+        manager->isGamePause = pausedByAdvert = true;
+    } else if (!hold && pausedByAdvert) {
+        manager->isGamePause = pausedByAdvert = false;
+    }
+}
+
 std::optional<AdHostMode> ParseMode(const std::string& word) {
+    if (word == "break") return AdHostMode::Break;
     if (word == "ok") return AdHostMode::Ok;
     if (word == "fail") return AdHostMode::Fail;
     if (word == "silent") return AdHostMode::Silent;
@@ -25,7 +39,7 @@ std::unique_ptr<ScriptCommand> ParseAdHost(const std::vector<std::string>& args,
                                            std::string& error) {
     std::optional<AdHostMode> mode = args.size() == 1 ? ParseMode(args[0]) : std::nullopt;
     if (!mode) {
-        error = "needs ok, fail or silent";
+        error = "needs break, ok, fail or silent";
         return nullptr;
     }
     return InstantCommand([mode = *mode](engine::World&, std::string&) {
@@ -66,7 +80,7 @@ nlohmann::ordered_json AdsState(engine::World& world) {
 }  // namespace
 
 void RegisterAdHostHooks() {
-    RegisterScriptCommand("ad-host", "ok|fail|silent",
+    RegisterScriptCommand("ad-host", "break|ok|fail|silent",
                           "sets how the stand-in host answers later videos; does not wait",
                           ParseAdHost);
     RegisterScriptCommand(
@@ -75,8 +89,8 @@ void RegisterAdHostHooks() {
     RegisterStateField("ads", AdsState);
 }
 
-void InstallAdHostStandIn(bool headless) {
-    g_standIn.emplace(headless);
+void InstallAdHostStandIn() {
+    g_standIn.emplace(HoldGame);
     engine::HostBridge::SetHost(&*g_standIn);
 }
 

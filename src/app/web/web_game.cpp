@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/game_start.h"
+#include "app/hud_event_log.h"
 #include "app/state/state_dump.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/back_action.h"
@@ -31,6 +32,7 @@ WebGame::WebGame(Options options, std::optional<Script> script, WebStore& store)
       script_(std::move(script)),
       store_(store),
       driver_(world_, options_, script_ ? &*script_ : nullptr, true) {
+    WatchHudEvents(world_);
     world_.LoadScene(StartScene(options_, true));
 }
 

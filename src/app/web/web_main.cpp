@@ -40,6 +40,7 @@ int Start(int argc, char** argv) {
     app::RegisterAll();
     app::Options options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
+    engine::Log::SetVerbose(options.verbose);
     engine::Resources::SetFolder(kAssetsFolder);
     std::optional<app::Script> script;
     if (!options.script.empty()) {
@@ -55,7 +56,7 @@ int Start(int argc, char** argv) {
         return 1;
     }
     std::uint64_t seed = options.seed.value_or(app::ClockSeed());
-    app::PrepareGame(seed, options.lang, false);
+    app::PrepareGame(seed, options.lang);
     UsePackedFonts();
     the_game = std::make_unique<app::web::WebGame>(options, std::move(script), the_store);
     return the_game->Start() ? 0 : 1;

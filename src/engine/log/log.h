@@ -1,4 +1,6 @@
 // The engine's log: info, warning and error lines to stderr, kept in memory for tests to read.
+// Debug lines are for developers: dropped unless verbose. A line that cannot be written (stderr
+// closed or gone) is lost, never a reason to stop.
 #pragma once
 
 #include <exception>
@@ -9,7 +11,7 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
     LogLevel level;
@@ -18,6 +20,7 @@ struct LogLine {
 
 class Log {
 public:
+    static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -30,6 +33,9 @@ public:
     static bool Contains(LogLevel level, std::string_view text);
     // Silences the stderr echo (tests); lines are still kept.
     static void SetEcho(bool echo);
+    // Whether debug lines are written and kept (off by default).
+    static void SetVerbose(bool verbose);
+    static bool Verbose();
     // Called with every line as it is written, whatever Clear does later (tests watch errors).
     static void SetObserver(std::function<void(const LogLine&)> observer);
 };
