@@ -10,6 +10,7 @@
 #include "app/game_start.h"
 #include "app/hud_event_log.h"
 #include "app/state/state_dump.h"
+#include "content/demo/play_bench.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/back_action.h"
 #include "engine/input/input_system.h"
@@ -33,7 +34,11 @@ WebGame::WebGame(Options options, std::optional<Script> script, WebStore& store)
       store_(store),
       driver_(world_, options_, script_ ? &*script_ : nullptr, true) {
     WatchHudEvents(world_);
-    world_.LoadScene(StartScene(options_, true));
+    // ?bench-render: the render benchmark's play scene, every tile bought (bench/web_frames.js).
+    if (options_.benchRender)
+        content::LoadPlayBench(world_);
+    else
+        world_.LoadScene(StartScene(options_, true));
 }
 
 bool WebGame::Start() {

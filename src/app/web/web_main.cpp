@@ -51,7 +51,8 @@ int Start(int argc, char** argv) {
             return 2;
         }
     }
-    if (std::string problem = the_store.Open(); !problem.empty()) {
+    const char* folder = options.benchRender ? app::web::kBenchFolder : app::web::kSaveFolder;
+    if (std::string problem = the_store.Open(folder); !problem.empty()) {
         engine::Log::Error("page: " + problem);
         return 1;
     }

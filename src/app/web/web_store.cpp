@@ -15,17 +15,17 @@ EM_JS(void, CopySaveToIndexedDb, (), {
 });
 // clang-format on
 
-long long SaveFileTime() {
+}  // namespace
+
+long long WebStore::SaveFileTime() const {
     struct stat info {};
-    const std::string file = std::string(kSaveFolder) + "/prefs.json";
-    if (stat(file.c_str(), &info) != 0) return -1;
+    if (stat(file_.c_str(), &info) != 0) return -1;
     return static_cast<long long>(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
 }
 
-}  // namespace
-
-std::string WebStore::Open() {
-    std::string problem = engine::Prefs::Open(kSaveFolder);
+std::string WebStore::Open(const std::string& folder) {
+    file_ = folder + "/prefs.json";
+    std::string problem = engine::Prefs::Open(folder);
     lastWrite_ = SaveFileTime();
     return problem;
 }

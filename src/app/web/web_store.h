@@ -9,17 +9,22 @@
 namespace app::web {
 
 inline constexpr const char* kSaveFolder = "/save";
+// The render benchmark buys every tile: it plays in a folder the page never keeps.
+inline constexpr const char* kBenchFolder = "/tmp/isleheist-bench";
 
 class WebStore {
 public:
-    // Opens the store in the save folder; "" when it can be used, else why not.
-    std::string Open();
+    // Opens the store in `folder`; "" when it can be used, else why not.
+    std::string Open(const std::string& folder);
     // After each frame: copies a fresh write of the store to IndexedDB.
     void AfterFrame();
     // Writes what changed now and copies it (the page is being hidden or closed).
     void Flush();
 
 private:
+    long long SaveFileTime() const;
+
+    std::string file_;          // the store's file
     long long lastWrite_ = -1;  // the save file's modification time last copied, in ms
 };
 

@@ -1,7 +1,7 @@
 // Starts Isle Heist in the page: one tab plays at a time (a second offers "Play here"), the
 // save folder lives in IndexedDB, the address's query gives the run's options, and
 // window.isleheist lets tests and tools read the game's state dump.
-//   ?lang=zh  ?seed=N  ?start=menu|game  ?seconds=S  ?fps=N  ?autoplay  ?script=FILE
+//   ?lang=zh  ?seed=N  ?start=menu|game  ?seconds=S  ?fps=N  ?autoplay  ?bench-render  ?script=FILE
 // FILE is an input script beside the page (letters, digits, '.', '_' and '-' only).
 'use strict';
 (() => {
@@ -40,6 +40,7 @@
     }
     if (!params.has('lang') && /^zh\b/i.test(navigator.language || '')) args.push('--lang', 'zh');
     if (params.has('autoplay')) args.push('--autoplay');
+    if (params.has('bench-render')) args.push('--bench-render');
     if (scriptPath) args.push('--script', scriptPath);
     return args;
   }
