@@ -5,13 +5,14 @@
 
 #include "core/audio_manager.h"
 #include "core/game_config.h"
+#include "core/game_events.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/random/random.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "missions/mission_offer.h"
-#include "ui/ui_manager.h"
+#include "panels/ui_manager.h"
 
 namespace {
 
@@ -28,10 +29,6 @@ const MissionItem* Configured(std::int32_t id) {
 
 }  // namespace
 
-void MissionSystem::Report(std::int32_t index, std::int32_t finishCount) {
-    if (MissionSystem* panel = Registered()) panel->MissionProgress(index, finishCount);
-}
-
 bool MissionSystem::AnyCollectable() {
     const MissionSystem* panel = Registered();
     if (!panel) return false;
@@ -41,6 +38,8 @@ bool MissionSystem::AnyCollectable() {
 
 void MissionSystem::Start() {
     registered = this;
+    progressReports_ =
+        GameEventsOf(world()).missionProgress.Connect(this, &MissionSystem::MissionProgress);
     RestoreOrPick();
     if (closeBtn) closeBtn->onClick.AddListener(CallBack<>(this, &MissionSystem::Close));
     gameObject().SetActive(false);

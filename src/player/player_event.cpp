@@ -35,6 +35,12 @@ void PlayerEvent::DeclareMessages(engine::MessageTable& t) {
     t.Add("PlayerDirLook", &PlayerEvent::PlayerDirLook);
 }
 
+void PlayerEvent::Awake() {
+    batShown_ = GameEventsOf(world()).showBatInHand.Connect([this] {
+        if (handBat) handBat->SetActive(true);
+    });
+}
+
 // Every row is checked on its own, so a trigger that matches several is handled by each.
 void PlayerEvent::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& trigger = other.gameObject();

@@ -6,7 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "game/game_manager.h"
-#include "ui/ui_manager.h"
+#include "panels/ui_manager.h"
 
 void PausePanel::OnEnable() {
     ModalPanel::OnEnable();

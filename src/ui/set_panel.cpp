@@ -7,9 +7,9 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "game/game_manager.h"
+#include "panels/ui_manager.h"
 #include "player/shake_setting.h"
 #include "ui/sound_setting.h"
-#include "ui/ui_manager.h"
 
 namespace {
 

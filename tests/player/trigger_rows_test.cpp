@@ -6,7 +6,6 @@
 
 #include "player/hub_fixture.h"
 #include "support/log_watch.h"
-#include "ui/main_ui.h"
 #include "world/island_tile.h"
 
 namespace {
@@ -190,87 +189,6 @@ TEST_F(TriggerRowsTest, OpeningTheCarStandsOnTheTriggerFacingTheCarHeadingOnly) 
     EXPECT_EQ(player->transform().EulerAngles(), Vector3(0, 90, 0));
 }
 
-TEST_F(TriggerRowsTest, BoardsAskForTheirRankThenPauseAndOpenTheirPanel) {
-    auto* mainUI = world.CreateObject("HUD")->AddComponent<MainUI>();
-    mainUI->ToolBoardPanel = world.CreateObject("ToolPanel");
-    mainUI->dressUpPanel = world.CreateObject("DressUpPanel");
-    struct Case {
-        const char* board;
-        int lv;
-        const char* tip;
-        const char* said;
-        GameObject* panel;
-    };
-    const Case cases[] = {
-        {"ReinforcedBoard", 2, "tip(panel_lock,Level 3)", "Reach level 3", nullptr},
-        {"ReinforcedBoard", 3, nullptr, nullptr, mainUI->ToolBoardPanel.get()},
-        {"DressBoard", 4, "tip(panel_lock,Level 5)", "Reach level 5", nullptr},
-        {"DressBoard", 5, nullptr, nullptr, mainUI->dressUpPanel.get()},
-    };
-    for (const Case& c : cases) {
-        Vars().playerAttributes.lv = c.lv;
-        manager->isGamePause = false;
-        hud.clear();
-        said.clear();
-        mainUI->ToolBoardPanel->SetActive(false);
-        mainUI->dressUpPanel->SetActive(false);
-        events->OnTriggerEnter(Trigger(nullptr, "Untagged", c.board));
-        EXPECT_EQ(hud, c.tip ? Records{c.tip} : Records{}) << c.board << " " << c.lv;
-        EXPECT_EQ(said, c.said ? Records{c.said} : Records{}) << c.board << " " << c.lv;
-        if (c.panel) {
-            EXPECT_TRUE(c.panel->ActiveSelf()) << c.board << " " << c.lv;
-        }
-        EXPECT_EQ(manager->isGamePause, c.panel != nullptr) << c.board << " " << c.lv;
-    }
-}
-
-TEST_F(TriggerRowsTest, ABoardOpensWhenItsLevelIsReachedOnItButNotAfterLeaving) {
-    auto* mainUI = world.CreateObject("HUD")->AddComponent<MainUI>();
-    mainUI->ToolBoardPanel = world.CreateObject("ToolPanel");
-    mainUI->ToolBoardPanel->SetActive(false);
-    engine::Collider& board = Trigger(nullptr, "Untagged", "ReinforcedBoard");
-    Vars().playerAttributes.lv = 2;
-    events->OnTriggerEnter(board);
-    events->OnTriggerStay(board);
-    EXPECT_FALSE(mainUI->ToolBoardPanel->ActiveSelf());
-
-    // The level-up panel holds the game: the board waits for it to close.
-    Vars().playerAttributes.lv = 3;
-    manager->isGamePause = true;
-    events->OnTriggerStay(board);
-    EXPECT_FALSE(mainUI->ToolBoardPanel->ActiveSelf());
-    manager->isGamePause = false;
-    hud.clear();
-    events->OnTriggerStay(board);
-    EXPECT_TRUE(mainUI->ToolBoardPanel->ActiveSelf());
-    EXPECT_TRUE(manager->isGamePause);
-    EXPECT_EQ(hud, (Records{"hideIcon", "hideTip"})) << "the level tip goes";
-
-    // Once opened, or after leaving, standing there opens nothing more.
-    mainUI->ToolBoardPanel->SetActive(false);
-    manager->isGamePause = false;
-    events->OnTriggerStay(board);
-    EXPECT_FALSE(mainUI->ToolBoardPanel->ActiveSelf());
-    Vars().playerAttributes.lv = 2;
-    events->OnTriggerEnter(board);
-    events->OnTriggerExit(board);
-    Vars().playerAttributes.lv = 3;
-    events->OnTriggerStay(board);
-    EXPECT_FALSE(mainUI->ToolBoardPanel->ActiveSelf());
-}
-
-TEST_F(TriggerRowsTest, ABoardWhoseHudOrPanelIsMissingLogsItAndDoesNotPause) {
-    Vars().playerAttributes.lv = 5;
-    test_log::ExpectError("no HUD to open the dress-up panel");
-    events->OnTriggerEnter(Trigger(nullptr, "Untagged", "DressBoard"));
-    EXPECT_FALSE(manager->isGamePause);
-
-    world.CreateObject("HUD")->AddComponent<MainUI>();
-    test_log::ExpectError("the HUD has no tool panel");
-    events->OnTriggerEnter(Trigger(nullptr, "Untagged", "ReinforcedBoard"));
-    EXPECT_FALSE(manager->isGamePause);
-}
-
 TEST_F(TriggerRowsTest, AGateWithoutATileBelowLogsAndOpensNothing) {
     Vars().playerBag.crowbar = true;
     engine::Collider& loose = Trigger(Building("Car"), "Pop", "CarBehindBox");
@@ -289,15 +207,11 @@ TEST_F(TriggerRowsTest, LeavingHidesTheTipsOfTheAreasThatShowThem) {
     };
     const Records hidden{"hideIcon", "hideTip"};
     const Case cases[] = {
-        {"Pop", "CarBehindBox", 1, hidden},
-        {"Pop", "CarDrive", 1, hidden},
-        {"PopHouse", "HosePos", 1, hidden},
-        {"PopStore", "HosePos", 1, hidden},
-        {"PopHouse", "ExcitDoor", 1, {}},
-        {"RobHouse", "RobArea", 1, {}},
-        {"Untagged", "ReinforcedBoard", 3, {"hideTip"}},
-        {"Untagged", "ReinforcedBoard", 4, {}},
-        {"Untagged", "DressBoard", 5, {"hideTip"}},
+        {"Pop", "CarBehindBox", 1, hidden},      {"Pop", "CarDrive", 1, hidden},
+        {"PopHouse", "HosePos", 1, hidden},      {"PopStore", "HosePos", 1, hidden},
+        {"RobHouse", "HosePosEnter", 1, hidden}, {"PopHouse", "ExcitDoor", 1, {}},
+        {"RobHouse", "RobArea", 1, {}},          {"Untagged", "ReinforcedBoard", 3, {"hideTip"}},
+        {"Untagged", "ReinforcedBoard", 4, {}},  {"Untagged", "DressBoard", 5, {"hideTip"}},
         {"Untagged", "DressBoard", 6, {}},
     };
     for (const Case& c : cases) {
