@@ -53,6 +53,27 @@ void MainUI::Start() {
     Invoke("ExpShow", 0.5f);
 }
 
+// Decided once the robber is there: shown on a fresh save (level 1 with no experience and only
+// the starting tile).
+void MainUI::ShowMoveHint() {
+    const GameManager* manager = GameManager::ExistingInstance();
+    if (!moveHint || !manager || !manager->vars || !manager->player) return;
+    hintDecided_ = true;
+    const GameConfig& vars = *manager->vars;
+    const bool fresh = vars.playerAttributes.lv == 1 && vars.playerAttributes.exp == 0 &&
+                       vars.gameMapEditor.mapPos.Count() <= 1;
+    moveHint->SetActive(fresh);
+    hintFrom_ = manager->player->transform().Position();
+}
+
+void MainUI::HideMoveHintOnceWalked() {
+    if (!moveHint || !moveHint->ActiveSelf()) return;
+    const GameManager* manager = GameManager::ExistingInstance();
+    const engine::GameObject* player = manager ? manager->player.get() : nullptr;
+    if (player && (player->transform().Position() - hintFrom_).Magnitude() > 1)
+        moveHint->SetActive(false);
+}
+
 void MainUI::OnDestroy() {
     if (connections_.empty()) return;
     connections_.clear();
@@ -102,6 +123,8 @@ void MainUI::Update() {
     RedrawCounters();
     RedrawDoubleTime();
     ShowMissionBadge();
+    if (!hintDecided_) ShowMoveHint();
+    HideMoveHintOnceWalked();
     GameManager* manager = GameManager::ExistingInstance();
     if (!manager || !manager->isGamePause) {
         if (lvUpPending_) PlayerLvUp();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game_events.h"
+#include "engine/math/vector.h"
 #include "engine/scene/object.h"
 #include "ui/base_panel.h"
 
@@ -40,6 +41,8 @@ public:
     engine::Ref<engine::Text> furnitureText;
     engine::Ref<engine::GameObject> lvUpPanel;
     engine::Ref<engine::GameObject> pausePanel;
+    // "Drag or use WASD to walk", shown on a fresh save until the robber walks.
+    engine::Ref<engine::GameObject> moveHint;
     engine::Ref<engine::Button> doubleMoneyBtn;
     // Shows the remaining double-coin time while a window runs.
     engine::Ref<engine::Text> doubleTimeText;
@@ -97,6 +100,8 @@ private:
     void RedrawCounters();
     void RedrawDoubleTime();
     void ShowMissionBadge();
+    void ShowMoveHint();
+    void HideMoveHintOnceWalked();
     void ExplorationHint();
     void MoneyUIDoAction(engine::GameObject& label, int moneyAdd);
     void ActivateChild(const char* path);
@@ -114,6 +119,9 @@ private:
     std::deque<HudAction> circleQueue_;
     bool circleRunning_ = false;
     bool lvUpPending_ = false;
+    // Where the robber stood when the movement hint came up.
+    engine::Vector3 hintFrom_;
+    bool hintDecided_ = false;
     std::vector<Connection> connections_;
     // From Awake on: boards may ask before the HUD's first frame.
     Connection boardPanels_;

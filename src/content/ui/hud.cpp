@@ -90,6 +90,16 @@ void Buttons(engine::GameObject& hud, MainUI& ui) {
     badge.SetActive(false);
 }
 
+// Over the stick on a fresh save, until the robber's first steps.
+void MoveHint(engine::GameObject& hud, MainUI& ui) {
+    engine::Text& hint = Label(hud, "MoveHint", At(kBottomLeft, {24, 350}, {460, 44}),
+                               {Say("Drag or use WASD to walk", "拖动或按 WASD 行走"),
+                                28, engine::Color::White(), engine::TextAnchor::MiddleLeft});
+    hint.SetRaycastTarget(false);
+    hint.gameObject().SetActive(false);
+    ui.moveHint = &hint.gameObject();
+}
+
 engine::Joystick* Joystick(engine::GameObject& hud) {
     engine::GameObject& area = Box(hud, "Joystick-Left", At(kBottomLeft, {0, 0}, {300, 340}));
     // A transparent drag area that still catches the finger.
@@ -175,6 +185,7 @@ HudParts BuildHud(engine::World& world) {
     auto* ui = hud->AddComponent<MainUI>();
     HudParts parts{ui, Joystick(*hud)};
     Counters(*hud, *ui);
+    MoveHint(*hud, *ui);
     ExpBar(*hud, *ui);
     Buttons(*hud, *ui);
     CoinLabels(*hud, *ui);
