@@ -2,6 +2,7 @@
 // rows and the paying-coin stream.
 #include "player/player_event.h"
 
+#include "core/game_config.h"
 #include "core/game_events.h"
 #include "core/scene_item_manager.h"
 #include "engine/physics/collider.h"
@@ -76,6 +77,12 @@ void PlayerEvent::OnTriggerExit(engine::Collider& other) {
 
 void PlayerEvent::EnterSign(engine::GameObject& sign) {
     if (IslandTile* tile = TileOf(sign)) tile->OnEnterSign(sign);
+    // Until the first tile is bought, the first sign of a run says what signs are for.
+    if (!signExplained_ && GameConfig::Get().gameMapEditor.mapPos.Count() <= 1) {
+        signExplained_ = true;
+        GameEventsOf(world()).downTips.Broadcast(
+            Say("Stand here: your coins buy the next island", "站在这里，用金币买下新的岛屿"));
+    }
     moneyCost = true;
     StartCoroutine(MoneyCostAction(&sign));
 }

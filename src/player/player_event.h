@@ -78,6 +78,8 @@ private:
     void SetAnimateEvent(int value);
     PlayerCtrl* Ctrl() const;
 
+    // Whether this run has said what the yellow signs do.
+    bool signExplained_ = false;
     // The board the player stands on below its level, this visit.
     engine::Ref<engine::GameObject> boardBelowLevel_;
     // False when no furniture template can be shown.

@@ -42,6 +42,12 @@ TEST_F(InterfaceRunTest, AFreshGameShowsItsCountersAndAGainFloats) {
         RunGameScript(dir / "buy", "wait 0.3\nwalkto-sign 0 0 Down 20\nwait 1\n");
     ASSERT_EQ(bought.code, 0) << bought.err;
     EXPECT_EQ(bought.state["ui"]["texts"]["coins"], "0");
+    EXPECT_EQ(bought.state["hudEvents"]["downTips"], "Stand here: your coins buy the next island")
+        << "the first sign says what signs are for";
+    const GameRun broke =
+        RunGameScript(dir / "broke", "wait 0.3\ncoins -100\nwalkto-sign 0 0 Down 20\nwait 0.5\n");
+    ASSERT_EQ(broke.code, 0) << broke.err;
+    EXPECT_EQ(broke.state["hudEvents"]["downTips"], "Not enough coins");
 }
 
 TEST_F(InterfaceRunTest, TheTwentyFirstPointLevelsUpAndOkPaysSixPickups) {
