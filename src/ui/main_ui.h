@@ -122,6 +122,11 @@ private:
     // Where the robber stood when the movement hint came up.
     engine::Vector3 hintFrom_;
     bool hintDecided_ = false;
+    // The floating label that gathers the coins of the current burst.
+    static constexpr double kBurstSeconds = 0.3;
+    engine::Ref<engine::GameObject> burstLabel_;
+    double burstStarted_ = 0;
+    int burstCoins_ = 0;
     std::vector<Connection> connections_;
     // From Awake on: boards may ask before the HUD's first frame.
     Connection boardPanels_;

@@ -70,7 +70,7 @@ TEST_F(HudTest, ExplorationHintOnlyWhileTheMarkerIsHidden) {
     EXPECT_TRUE(marker->ActiveSelf());
 }
 
-TEST_F(HudTest, CoinGainsFloatALabelUnlessPausedOrAllBusy) {
+TEST_F(HudTest, CoinGainsFloatALabelPerBurstUnlessPausedOrAllBusy) {
     world.Step(0.02f);
     manager->CoinChange(30);
     EXPECT_EQ(hud->FloatingLabels(), (std::vector<std::string>{"+30"}));
@@ -80,9 +80,16 @@ TEST_F(HudTest, CoinGainsFloatALabelUnlessPausedOrAllBusy) {
     manager->CoinChange(12);
     EXPECT_TRUE(hud->FloatingLabels().empty());
     manager->isGamePause = false;
+    // One burst's coins gather on one label; bursts apart take the next free label.
     for (int gain : {1, 2, 3, 4})
         manager->CoinChange(gain);
-    EXPECT_EQ(hud->FloatingLabels(), (std::vector<std::string>{"+1", "+2", "+3"}));
+    EXPECT_EQ(hud->FloatingLabels(), (std::vector<std::string>{"+10"}));
+    for (int gain : {5, 6, 7}) {
+        Run(0.32f);
+        manager->CoinChange(gain);
+    }
+    EXPECT_EQ(hud->FloatingLabels(), (std::vector<std::string>{"+10", "+5", "+6"}))
+        << "all three labels busy: the fourth burst shows none";
 }
 
 TEST_F(HudTest, NewerTipKeepsItsFullTwoSeconds) {
