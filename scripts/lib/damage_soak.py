@@ -141,7 +141,7 @@ def main():
             kinds[kind] = kinds.get(kind, 0) + 1
             if problems:
                 failures += 1
-                path = os.path.join(kept_dir, f"failure-{failures}.json")
+                path = os.path.join(kept_dir, f"failure-{os.getpid()}-{failures}.json")
                 with open(path, "wb") as f:
                     f.write(damaged)
                 print(f"{path} ({kind}): " + "; ".join(problems[:5]), flush=True)
