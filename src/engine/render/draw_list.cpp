@@ -134,10 +134,9 @@ ScreenPoint Project(const glm::mat4& toClip, Vector3 position, glm::vec2 half) {
 
 bool Drawable::operator==(const Drawable& o) const {
     // The matrices' bits, so that "exactly as it was" holds for -0 and NaN too.
-    return mesh == o.mesh && meshId == o.meshId &&
-           std::memcmp(model, o.model, sizeof model) ==
-               0 &&  // NOLINT(bugprone-suspicious-memory-comparison)
-           color == o.color &&
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
+    const bool sameModel = std::memcmp(model, o.model, sizeof model) == 0;
+    return mesh == o.mesh && meshId == o.meshId && sameModel && color == o.color &&
            castShadows == o.castShadows;
 }
 
