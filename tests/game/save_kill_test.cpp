@@ -2,11 +2,11 @@
 // after every coin change as fast as it can and is killed at a random moment; the file it leaves
 // must always read back as a whole store whose records belong together.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <thread>
