@@ -41,12 +41,12 @@ bool Vehicle::PlayerDriving() {
 void Vehicle::PlayerArrive(engine::Ref<engine::GameObject> col) {
     if (PlayerDriving()) return;
     AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryTrunk);
-    trunk = col;
+    trunk = std::move(col);
     forcing = true;
     GameEventsOf(world()).clickProp.Broadcast(hud::SafeAction(this, &Vehicle::OpenTrunk));
 }
 
-void Vehicle::PlayerDrive(engine::Ref<engine::GameObject>) {
+void Vehicle::PlayerDrive(const engine::Ref<engine::GameObject>&) {
     if (PlayerDriving()) return;
     AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryCarDoor);
     forcing = true;

@@ -85,7 +85,7 @@ void IslandTile::WidenBounds() {
     if (p.z > editor.mapHeight.y) editor.mapHeight.y = p.z;
 }
 
-void IslandTile::ShowSign(engine::Ref<engine::GameObject> trans, int money) {
+void IslandTile::ShowSign(const engine::Ref<engine::GameObject>& trans, int money) {
     if (!trans) return;
     trans->SetActive(true);
     SetSignPrice(*trans, money);

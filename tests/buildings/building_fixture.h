@@ -20,7 +20,7 @@ protected:
         HudAction action;
         int circles = 0;
         void Click(HudAction a) {
-            action = a;
+            action = std::move(a);
             ++circles;
         }
     };
