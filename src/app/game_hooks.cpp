@@ -44,7 +44,8 @@ void RegisterStateFields() {
     ManagerField("exp", [](GameManager& m) { return m.vars->playerAttributes.exp; });
     ManagerField("lv", [](GameManager& m) { return m.vars->playerAttributes.lv; });
     ManagerField("doubleCoin", [](GameManager& m) { return m.doubleCoin; });
-    ManagerField("paused", [](GameManager& m) { return m.isGamePause; });
+    ManagerField("paused", [](GameManager& m) { return m.holds.Any(); });
+    ManagerField("holds", [](GameManager& m) { return m.holds.Names(); });
     ManagerField("tools", [](GameManager& m) {
         const PlayerBag& bag = m.vars->playerBag;
         return ordered_json{{"crowbar", bag.crowbar},

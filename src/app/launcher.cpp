@@ -133,6 +133,7 @@ int Launch(int argc, char** argv) {
     RegisterAll();
     Options options;
     if (auto code = ParseOptions(argc, argv, options)) return *code;
+    engine::Log::SetDebug(options.debugLog);
     InstallQuitSignals();
     try {
         return RunGame(options);

@@ -105,6 +105,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--script", o.script, "Input script, one command a line (see below)")
         ->check(CLI::ExistingFile);
     cli.add_flag("--dump-state", o.dumpState, "Print the game state as JSON on stdout at exit");
+    cli.add_flag("--debug-log", o.debugLog,
+                 "Write debug lines to the log (every hold of the game)");
     cli.add_option("--lang", o.lang, "Language of the texts for this run")
         ->check(CLI::IsMember({"en", "zh"}));
     cli.add_option("--screenshot", o.screenshot, "Run --seconds, draw one frame, save it as PNG");

@@ -15,7 +15,8 @@ struct Options {
     std::string saveDir;  // empty: the default folder
     std::string script;
     bool dumpState = false;
-    std::string lang;  // "zh" or "en"; empty keeps the authored language
+    bool debugLog = false;  // debug lines in the log, such as every hold taken and released
+    std::string lang;       // "zh" or "en"; empty keeps the authored language
     std::string screenshot;
     int width = 720, height = 1280;
     bool benchRender = false;

@@ -1,6 +1,6 @@
 // The central state holder of a game scene: the configuration asset, the coin and diamond
 // balances and the only operations that change them, the experience step that comes with coin
-// gains, the pause flag, the double-coin windows and the save archive. Other components reach
+// gains, the double-coin windows, the holds and the save archive. Other components reach
 // it through GameManager::Instance().
 #pragma once
 
@@ -14,14 +14,15 @@
 #include "core/game_config.h"
 #include "engine/time/routine.h"
 #include "game/coin_ledger.h"
+#include "game/holds.h"
 
 class MapInit;
 
 class GameManager : public BaseManager<GameManager> {
 public:
     GameConfig* vars = nullptr;
-    // A flag only: whoever opens a panel or an interaction sets it, whoever ends it clears it.
-    bool isGamePause = false;
+    // Who holds the game still; paused while any hold is taken.
+    Holds holds;
     // 2 while a double-coin window runs, else 1.
     std::int32_t doubleCoin = 1;
     engine::Ref<engine::GameObject> player;
@@ -30,11 +31,6 @@ public:
     engine::Ref<MapInit> mapInit;
     bool drive = false;
     engine::Ref<engine::GameObject> driveCar;
-
-    // Sets the pause flag of the running game manager; nothing without one.
-    static void SetPause(bool paused) {
-        if (GameManager* manager = ExistingInstance()) manager->isGamePause = paused;
-    }
 
     void Awake() override;
     void Start() override;

@@ -40,15 +40,10 @@ void MissionSystem::Start() {
     started = true;
 }
 
-// Opened from the HUD after the panel's first frame: the game waits while it is open.
+// Opened from the HUD after the panel's first frame: the game waits while it is open. Before
+// that the panel shows only to set its rows up, and holds nothing.
 void MissionSystem::OnEnable() {
-    ModalPanel::OnEnable();
-    if (started) GameManager::SetPause(true);
-}
-
-void MissionSystem::OnDisable() {
-    ModalPanel::OnDisable();
-    if (started) GameManager::SetPause(false);
+    if (started) ModalPanel::OnEnable();
 }
 
 void MissionSystem::Close() {

@@ -36,7 +36,6 @@ public:
 
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
     // The back action closes the panel as its close button does.
     void OnBack() override { Close(); }
 

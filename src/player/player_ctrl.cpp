@@ -9,17 +9,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
 #include "game/game_manager.h"
+#include "game/holds.h"
 
 namespace {
 
 constexpr float kProbeLength = 100;
 // A step may not change the height by more than this; standing higher sinks the player.
 constexpr float kHeightTolerance = 0.5f;
-
-bool Paused() {
-    const GameManager* manager = GameManager::ExistingInstance();
-    return manager && manager->isGamePause;
-}
 
 // Each speed level bought on the tool panel walks a little faster.
 float SpeedFactor() {
@@ -51,7 +47,7 @@ void PlayerCtrl::Update() {
 }
 
 void PlayerCtrl::OnJoyMove(engine::Vector3 v) {
-    if (Paused() || v.Magnitude() == 0) {
+    if (GameHeld() || v.Magnitude() == 0) {
         if (m_Animator) m_Animator->SetBool("Idle", true);
         move = false;
         return;

@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
+#include "game/holds.h"
 #include "player/player_ctrl.h"
 #include "world/island_tile.h"
 
@@ -18,11 +19,6 @@ constexpr float kCoinPeriod = 0.2f;
 IslandTile* TileOf(const engine::GameObject& trigger) {
     const engine::Transform* parent = trigger.transform().Parent();
     return parent ? parent->gameObject().GetComponent<IslandTile>() : nullptr;
-}
-
-bool Paused() {
-    const GameManager* manager = GameManager::ExistingInstance();
-    return manager && manager->isGamePause;
 }
 
 }  // namespace
@@ -47,7 +43,7 @@ void PlayerEvent::OnTriggerEnter(engine::Collider& other) {
 }
 
 void PlayerEvent::OnTriggerStay(engine::Collider& other) {
-    if (Paused()) return;
+    if (GameHeld()) return;
     engine::GameObject& trigger = other.gameObject();
     if (trigger.CompareTag("SignArea")) StaySign(trigger);
     if (trigger.CompareTag("Npc")) StayNpc(trigger);

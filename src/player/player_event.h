@@ -10,6 +10,7 @@
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "game/holds.h"
 
 class PlayerCtrl;
 
@@ -47,6 +48,14 @@ public:
     // The arrow's holder, the child "Canvas"; nullptr when the player has none.
     engine::GameObject* ArrowCanvas() const;
 
+    // The game holds still until the interaction ends.
+    void HoldForInteraction();
+    // The interaction the player is in (a lock forced, a house robbed) ends, and with it its
+    // hold of the game; harmless when none runs.
+    void EndInteraction();
+    // Ends the running player's interaction, when there is a player.
+    static void EndRunningInteraction();
+
 private:
     void EnterSign(engine::GameObject& sign);
     void StaySign(engine::GameObject& sign);
@@ -76,4 +85,5 @@ private:
     bool SellPiece(engine::Vector3 dropPoint);
 
     bool selling = false;
+    HoldId interactionHold_ = 0;
 };

@@ -91,17 +91,12 @@ bool ToolOpens(const engine::GameObject& trigger, int levels, const ToolCheck& c
     return !tip;
 }
 
-void Pause() {
-    GameManager::Instance()->isGamePause = true;
-}
-
 void HideTips() {
     hud::HideDownIcon();
     hud::DownIconTips(false, Icon{}, "");
 }
 
-// Opens one of the HUD's panels. Without the HUD or that panel nothing pauses, so the game
-// cannot hang waiting for a panel to close.
+// Opens one of the HUD's panels, which holds the game while it is open.
 void OpenPanel(engine::Ref<engine::GameObject> MainUI::*panel, void (MainUI::*show)(),
                const char* what) {
     engine::Transform* hud = UIManager::Instance()->GetPanel(SceneType::GAME, PanelType::MAIN);
@@ -110,7 +105,6 @@ void OpenPanel(engine::Ref<engine::GameObject> MainUI::*panel, void (MainUI::*sh
         engine::Log::Error(std::string(mainUI ? "the HUD has no " : "no HUD to open the ") + what);
         return;
     }
-    Pause();
     (mainUI->*show)();
 }
 
@@ -154,7 +148,7 @@ void PlayerEvent::EnterRobHouse(engine::GameObject& trigger) {
     if (name == "ExcitDoor") Send(ParentOf(trigger), "PlayerExcitDoor");
     if (name == "RobArea") {
         Send(ParentOf(trigger), "PlayerArrive");
-        Pause();
+        HoldForInteraction();
     }
 }
 
@@ -224,10 +218,24 @@ void PlayerEvent::ExitRows(engine::GameObject& trigger) {
 }
 
 void PlayerEvent::BeginInteraction(engine::GameObject& trigger, int animateEvent) {
-    GameManager* manager = GameManager::Instance();
-    manager->isGamePause = true;
-    manager->popTrans = &trigger;
+    HoldForInteraction();
+    GameManager::Instance()->popTrans = &trigger;
     SetAnimateEvent(animateEvent);
+}
+
+void PlayerEvent::HoldForInteraction() {
+    TakeHold(*this, interactionHold_, "interaction");
+}
+
+void PlayerEvent::EndInteraction() {
+    ReleaseHold(*this, interactionHold_);
+}
+
+void PlayerEvent::EndRunningInteraction() {
+    const GameManager* manager = GameManager::ExistingInstance();
+    engine::GameObject* player = manager ? manager->player.get() : nullptr;
+    if (auto* events = player ? player->GetComponent<PlayerEvent>() : nullptr)
+        events->EndInteraction();
 }
 
 void PlayerEvent::SnapAndFace(const engine::GameObject& trigger) {

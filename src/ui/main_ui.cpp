@@ -105,8 +105,7 @@ void MainUI::WireButtons() {
 void MainUI::Update() {
     RedrawCounters();
     RedrawDoubleTime();
-    GameManager* manager = GameManager::ExistingInstance();
-    if (!manager || !manager->isGamePause) {
+    if (!GameHeld()) {
         if (lvUpPending_) PlayerLvUp();
         return;
     }
@@ -135,8 +134,7 @@ void MainUI::RedrawDoubleTime() {
 }
 
 bool MainUI::PanelButtonsBlocked() const {
-    const GameManager* manager = GameManager::ExistingInstance();
-    return manager && manager->isGamePause;
+    return GameHeld();
 }
 
 void MainUI::OpenPanelButton(engine::Button* button, engine::GameObject* panel) {

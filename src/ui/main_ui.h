@@ -11,6 +11,7 @@
 
 #include "core/hud_events.h"
 #include "engine/scene/object.h"
+#include "game/holds.h"
 #include "ui/base_panel.h"
 
 namespace engine {
@@ -107,6 +108,7 @@ private:
     HudAction circleAction_;
     std::deque<HudAction> circleQueue_;
     bool circleRunning_ = false;
+    HoldId circleHold_ = 0;
     bool lvUpPending_ = false;
     bool listening_ = false;
 };

@@ -1,6 +1,7 @@
-// The click circle: it fills by itself and faster with taps, and when full it hides, ends the
-// pause and runs the action it was given. A request that arrives while a circle runs waits for
-// its own circle instead of racing the shown one.
+// The click circle: it holds the game while it fills, by itself and faster with taps, and when
+// full it hides, ends the player's interaction and its own hold and runs the action it was given. A
+// request that arrives while a circle runs waits for its own circle instead of racing the shown
+// one.
 
 #include "core/audio_manager.h"
 #include "core/level_effects.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
+#include "player/player_event.h"
 #include "ui/main_ui.h"
 #include "ui/ui_texts.h"
 
@@ -42,6 +44,7 @@ void MainUI::StartCircle(HudAction action) {
     if (!clickProp) return;
     circleAction_ = std::move(action);
     circleRunning_ = true;
+    TakeHold(*this, circleHold_, "lock circle");
     clickProp->SetActive(true);
     if (engine::Transform* label = clickProp->transform().Find("Text")) {
         if (auto* text = label->gameObject().GetComponent<engine::Text>())
@@ -60,11 +63,10 @@ engine::Routine MainUI::ClickCircleAddSlow() {
     circleRunning_ = false;
     HudAction action = std::move(circleAction_);
     circleAction_ = HudAction{};
-    GameManager* manager = GameManager::ExistingInstance();
-    if (manager) manager->isGamePause = false;
+    PlayerEvent::EndRunningInteraction();
+    ReleaseHold(*this, circleHold_);
     if (!circleQueue_.empty()) {
-        // The waiting request runs paused, as its own arrival was.
-        if (manager) manager->isGamePause = true;
+        // The waiting request runs held, as its own arrival was.
         HudAction next = std::move(circleQueue_.front());
         circleQueue_.pop_front();
         // The next circle runs before this action, so a request the action makes waits too.

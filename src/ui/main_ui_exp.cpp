@@ -65,17 +65,15 @@ void MainUI::ExperienceChange(int expChange) {
 }
 
 void MainUI::PlayerLvUp() {
-    const GameManager* manager = GameManager::ExistingInstance();
-    // The level-up panel waits for whatever holds the pause now, so it never opens beneath a
+    // The level-up panel waits for whatever holds the game now, so it never opens beneath a
     // circle or another panel.
-    lvUpPending_ = manager && manager->isGamePause;
+    lvUpPending_ = GameHeld();
     if (!lvUpPending_ && lvUpPanel) lvUpPanel->SetActive(true);
 }
 
 void MainUI::AddMoneyUIShow(int moneyAdd) {
     MissionSystem::Report(kCoinMission, moneyAdd);
-    const GameManager* manager = GameManager::ExistingInstance();
-    if ((manager && manager->isGamePause) || !CoinGroup) return;
+    if (GameHeld() || !CoinGroup) return;
     for (engine::Transform* child : CoinGroup->transform().Children()) {
         if (child->gameObject().ActiveSelf()) continue;
         MoneyUIDoAction(child->gameObject(), moneyAdd);

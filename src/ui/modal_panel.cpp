@@ -1,32 +1,29 @@
-// The stack of open panels.
+// The open panels, read from the holds.
 #include "ui/modal_panel.h"
 
-#include <algorithm>
-
-namespace {
-
-std::vector<ModalPanel*>& Stack() {
-    static std::vector<ModalPanel*> stack;
-    return stack;
-}
-
-}  // namespace
+#include "engine/scene/game_object.h"
 
 void ModalPanel::OnEnable() {
-    std::erase(Stack(), this);
-    Stack().push_back(this);
+    TakeHold(*this, hold_, gameObject().Name());
 }
 
 void ModalPanel::OnDisable() {
-    std::erase(Stack(), this);
+    ReleaseHold(*this, hold_);
 }
 
-const std::vector<ModalPanel*>& ModalPanel::Open() {
-    return Stack();
+std::vector<ModalPanel*> ModalPanel::Open() {
+    std::vector<ModalPanel*> open;
+    const Holds* holds = RunningHolds();
+    if (!holds) return open;
+    for (const Holds::Hold* hold : holds->Taken()) {
+        if (auto* panel = dynamic_cast<ModalPanel*>(hold->owner.get())) open.push_back(panel);
+    }
+    return open;
 }
 
 ModalPanel* ModalPanel::Top() {
-    return Stack().empty() ? nullptr : Stack().back();
+    const std::vector<ModalPanel*> open = Open();
+    return open.empty() ? nullptr : open.back();
 }
 
 bool ModalPanel::CloseTop() {

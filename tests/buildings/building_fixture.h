@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "player/player_event.h"
 #include "player/player_fixture.h"
 
 class BuildingFixture : public PlayerFixture {
@@ -31,10 +32,10 @@ protected:
         manager->vars = &Vars();
     }
 
-    // The HUD's click circle has filled: it lifts the pause and runs the action.
+    // The HUD's click circle has filled: it ends the player's interaction and runs the action.
     void FillCircle() {
         ASSERT_TRUE(hud.action);
-        manager->isGamePause = false;
+        PlayerEvent::EndRunningInteraction();
         hud.action();
         hud.action = HudAction{};
     }

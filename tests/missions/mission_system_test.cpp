@@ -174,11 +174,11 @@ TEST_F(MissionSystemTest, AStoredRewardNeverReachesACollectedRow) {
 
 TEST_F(MissionSystemTest, TheOpenPanelPausesTheGame) {
     OpenScene();
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
     panel->gameObject().SetActive(true);
-    EXPECT_TRUE(manager->isGamePause);
+    EXPECT_TRUE(manager->holds.Any());
     panel->gameObject().SetActive(false);
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
 }
 
 TEST_F(MissionSystemTest, RowsAndProgressSurviveARestart) {

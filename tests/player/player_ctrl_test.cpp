@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_script.h"
+#include "game/other_hold.h"
 #include "player/player_fixture.h"
 
 namespace {
@@ -116,7 +117,7 @@ TEST_F(PlayerCtrlTest, EachSpeedLevelWalksFurtherInASecond) {
 
 TEST_F(PlayerCtrlTest, PausedItStandsIdleWithoutTurning) {
     const engine::Quaternion facing = player->transform().Rotation();
-    manager->isGamePause = true;
+    OtherHold other(*manager);
     Hold({1, 0}, 0.5f);
     EXPECT_EQ(At(), Vector3(0, 0, 0));
     EXPECT_EQ(player->transform().Rotation(), facing);

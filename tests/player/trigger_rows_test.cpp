@@ -4,8 +4,10 @@
 
 #include <functional>
 
+#include "game/other_hold.h"
 #include "player/hub_fixture.h"
 #include "support/log_watch.h"
+#include "ui/close_on_back.h"
 #include "ui/main_ui.h"
 #include "world/island_tile.h"
 
@@ -80,7 +82,7 @@ TEST_F(TriggerRowsTest, ToolsAndTheirLevelsByTileNumberGateTheCarAndTheHouse) {
         bag.crowbar = bag.carKey = bag.boxingGlove = c.bag.owned;
         bag.crowbarLV = bag.carKeyLV = bag.boxingGloveLV = c.bag.level;
         Vars().publicResSprite = {"icon_crowbar", "icon_boxingGlove", "", "icon_carKey", "", ""};
-        manager->isGamePause = false;
+        events->EndInteraction();
         manager->popTrans = nullptr;
         animator->SetInteger("AnimateEvent", 0);
         records.clear();
@@ -95,7 +97,7 @@ TEST_F(TriggerRowsTest, ToolsAndTheirLevelsByTileNumberGateTheCarAndTheHouse) {
                                   std::to_string(c.bag.level);
         EXPECT_EQ(records, c.message ? Records{c.message} : Records{}) << where;
         EXPECT_EQ(hud, c.tip ? Records{c.tip} : Records{}) << where;
-        EXPECT_EQ(manager->isGamePause, c.message != nullptr) << where;
+        EXPECT_EQ(manager->holds.Any(), c.message != nullptr) << where;
         EXPECT_EQ(manager->popTrans.get(), c.message ? &trigger.gameObject() : nullptr) << where;
         EXPECT_EQ(animator->GetInteger("AnimateEvent"),
                   c.message ? kAnimateEvent[static_cast<int>(c.target)] : 0)
@@ -131,11 +133,11 @@ TEST_F(TriggerRowsTest, GarageHousesStoreAndNightclubGetTheirMessages) {
         Building("House", building);
         engine::Collider& trigger = Trigger(building, c.tag, c.name);
         c.setUp();
-        manager->isGamePause = false;
+        events->EndInteraction();
         records.clear();
         events->OnTriggerEnter(trigger);
         EXPECT_EQ(records, c.expected) << c.tag << " " << c.name;
-        EXPECT_EQ(manager->isGamePause, c.pauses) << c.tag << " " << c.name;
+        EXPECT_EQ(manager->holds.Any(), c.pauses) << c.tag << " " << c.name;
     }
 }
 
@@ -149,7 +151,7 @@ TEST_F(TriggerRowsTest, ThePistolDoorSetsTheBreakInPoseOrShowsThePistolsIcon) {
     Vars().playerBag.pistol = true;
     events->OnTriggerEnter(trigger);
     EXPECT_EQ(animator->GetInteger("AnimateEvent"), 6);
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
 }
 
 TEST_F(TriggerRowsTest, WhileDrivingOtherCarsAreLeftAloneAndNothingPauses) {
@@ -164,7 +166,7 @@ TEST_F(TriggerRowsTest, WhileDrivingOtherCarsAreLeftAloneAndNothingPauses) {
     }
     EXPECT_TRUE(records.empty());
     EXPECT_TRUE(hud.empty()) << "not even the tip of a missing tool";
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
     EXPECT_EQ(manager->popTrans.get(), nullptr);
 }
 
@@ -183,8 +185,11 @@ TEST_F(TriggerRowsTest, OpeningTheCarStandsOnTheTriggerFacingTheCarHeadingOnly) 
 
 TEST_F(TriggerRowsTest, BoardsAskForTheirRankThenPauseAndOpenTheirPanel) {
     auto* mainUI = world.CreateObject("HUD")->AddComponent<MainUI>();
+    // Panels hold the game while they are open, as every modal panel does.
     mainUI->ToolBoardPanel = world.CreateObject("ToolPanel");
+    mainUI->ToolBoardPanel->AddComponent<CloseOnBack>();
     mainUI->dressUpPanel = world.CreateObject("DressUpPanel");
+    mainUI->dressUpPanel->AddComponent<CloseOnBack>();
     struct Case {
         const char* board;
         int lv;
@@ -199,7 +204,6 @@ TEST_F(TriggerRowsTest, BoardsAskForTheirRankThenPauseAndOpenTheirPanel) {
     };
     for (const Case& c : cases) {
         Vars().playerAttributes.lv = c.lv;
-        manager->isGamePause = false;
         hud.clear();
         mainUI->ToolBoardPanel->SetActive(false);
         mainUI->dressUpPanel->SetActive(false);
@@ -208,7 +212,7 @@ TEST_F(TriggerRowsTest, BoardsAskForTheirRankThenPauseAndOpenTheirPanel) {
         if (c.panel) {
             EXPECT_TRUE(c.panel->ActiveSelf()) << c.board << " " << c.lv;
         }
-        EXPECT_EQ(manager->isGamePause, c.panel != nullptr) << c.board << " " << c.lv;
+        EXPECT_EQ(manager->holds.Any(), c.panel != nullptr) << c.board << " " << c.lv;
     }
 }
 
@@ -216,12 +220,12 @@ TEST_F(TriggerRowsTest, ABoardWhoseHudOrPanelIsMissingLogsItAndDoesNotPause) {
     Vars().playerAttributes.lv = 5;
     test_log::ExpectError("no HUD to open the dress-up panel");
     events->OnTriggerEnter(Trigger(nullptr, "Untagged", "DressBoard"));
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
 
     world.CreateObject("HUD")->AddComponent<MainUI>();
     test_log::ExpectError("the HUD has no tool panel");
     events->OnTriggerEnter(Trigger(nullptr, "Untagged", "ReinforcedBoard"));
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
 }
 
 TEST_F(TriggerRowsTest, AGateWithoutATileBelowLogsAndOpensNothing) {
@@ -230,7 +234,7 @@ TEST_F(TriggerRowsTest, AGateWithoutATileBelowLogsAndOpensNothing) {
     test_log::ExpectError("trigger 'CarBehindBox' stands on no island tile");
     events->OnTriggerEnter(loose);
     EXPECT_TRUE(records.empty());
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
 }
 
 TEST_F(TriggerRowsTest, LeavingHidesTheTipsOfTheAreasThatShowThem) {
@@ -288,7 +292,7 @@ TEST_F(TriggerRowsTest, TheSellingAreaSellsWhatIsCarriedIntoTheStoresDropPoint) 
 TEST_F(TriggerRowsTest, StandingAtTheNightclubsCounterCollectsOnlyWhileNotPaused) {
     engine::Collider& counter = Trigger(Building("Club"), "PopYeZongHui", "GetMoneyBox");
     events->OnTriggerStay(counter);
-    manager->isGamePause = true;
+    OtherHold other(*manager);
     events->OnTriggerStay(counter);
     EXPECT_EQ(records, Records{"Club:GetMoneyStay()"});
 }

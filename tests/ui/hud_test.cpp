@@ -6,6 +6,8 @@
 
 #include "core/hud_events.h"
 #include "engine/input/back_action.h"
+#include "game/other_hold.h"
+#include "player/player_event.h"
 #include "ui/hud_fixture.h"
 
 namespace {
@@ -32,7 +34,6 @@ TEST_F(HudTest, ExperienceFillsTheBarAndRaisesOneLevelAtATime) {
         Attributes().lv = lv;
         Attributes().exp = exp;
         lvUp->gameObject().SetActive(false);
-        manager->isGamePause = false;
         hud->ExperienceChange(exp);
         EXPECT_EQ(Attributes().lv, newLv) << lv << " " << exp;
         EXPECT_EQ(Attributes().exp, newLv != lv ? 0 : exp) << lv << " " << exp;
@@ -45,14 +46,14 @@ TEST_F(HudTest, ExperienceFillsTheBarAndRaisesOneLevelAtATime) {
 
 TEST_F(HudTest, LevelUpDuringAPauseOpensItsPanelWhenThePauseEnds) {
     world.Step(0.02f);
-    manager->isGamePause = true;
+    OtherHold other(*manager);
     hud->ExperienceChange(21);
     Run(0.1f);
     EXPECT_FALSE(Open(lvUp));
-    manager->isGamePause = false;
+    other.Release();
     Run(0.04f);
     EXPECT_TRUE(Open(lvUp));
-    EXPECT_TRUE(manager->isGamePause);
+    EXPECT_TRUE(manager->holds.Any());
 }
 
 TEST_F(HudTest, ExplorationHintOnlyWhileTheMarkerIsHidden) {
@@ -76,10 +77,10 @@ TEST_F(HudTest, CoinGainsFloatALabelUnlessPausedOrAllBusy) {
     EXPECT_EQ(hud->FloatingLabels(), (std::vector<std::string>{"+30"}));
     Run(1.1f);
     EXPECT_TRUE(hud->FloatingLabels().empty());
-    manager->isGamePause = true;
+    OtherHold other(*manager);
     manager->CoinChange(12);
     EXPECT_TRUE(hud->FloatingLabels().empty());
-    manager->isGamePause = false;
+    other.Release();
     for (int gain : {1, 2, 3, 4})
         manager->CoinChange(gain);
     EXPECT_EQ(hud->FloatingLabels(), (std::vector<std::string>{"+1", "+2", "+3"}));
@@ -123,14 +124,14 @@ TEST_F(HudTest, PropTipsShowTheirOkButtonLateAndCloseOnItOrOnBack) {
 TEST_F(HudTest, ClickCircleFillsRunsItsActionAndUnpauses) {
     world.Step(0.02f);
     int runs = 0;
-    manager->isGamePause = true;
+    player->AddComponent<PlayerEvent>()->HoldForInteraction();  // as the row that asks does
     hud::ClickProp(HudAction([&] { ++runs; }));
     EXPECT_EQ(Text(hud->clickProp.get(), "Text")->text(), "Click to accelerate");
     RunCircle(4.9f);
     EXPECT_EQ(runs, 0);
     RunCircle(0.3f);
     EXPECT_EQ(runs, 1);
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
     EXPECT_FALSE(hud->clickProp->ActiveSelf());
     EXPECT_EQ(hud->clickCircle, 0);
 
@@ -153,10 +154,10 @@ TEST_F(HudTest, CircleRequestedWhileOneRunsWaitsForItsOwnCircle) {
     RunCircle(4.3f);
     EXPECT_EQ(order, (std::vector<int>{1}));
     EXPECT_TRUE(hud->clickProp->ActiveSelf());
-    EXPECT_TRUE(manager->isGamePause);
+    EXPECT_TRUE(manager->holds.Any());
     RunCircle(5.2f);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
 }
 
 class Door : public engine::Component {
@@ -191,19 +192,19 @@ TEST_F(HudTest, RepeatedDownIconKeepsOneButtonAndOneAction) {
 
 TEST_F(HudTest, PanelButtonsDoNothingWhilePausedAndBackClosesTheTopPanel) {
     world.Step(0.02f);
-    manager->isGamePause = true;
+    OtherHold other(*manager);
     hud->setButton->Click();
     EXPECT_FALSE(settings->gameObject().ActiveSelf());
-    manager->isGamePause = false;
+    other.Release();
     hud->setButton->Click();
     EXPECT_TRUE(settings->gameObject().ActiveSelf());
-    EXPECT_TRUE(manager->isGamePause);
+    EXPECT_TRUE(manager->holds.Any());
     hud->doubleMoneyBtn->Click();  // the settings hold the pause
     EXPECT_FALSE(doubleMoney->gameObject().ActiveSelf());
     EXPECT_TRUE(ModalPanel::Top() == settings);
     world.Service<engine::BackAction>().Trigger();
     EXPECT_FALSE(settings->gameObject().ActiveSelf());
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
 }
 
 TEST_F(HudTest, CountersAndTheStickFollowTheGame) {
@@ -215,7 +216,7 @@ TEST_F(HudTest, CountersAndTheStickFollowTheGame) {
     EXPECT_EQ(hud->diamondText->text(), "100");
     EXPECT_EQ(hud->furnitureText->text(), "4");
     EXPECT_TRUE(stickBackground->ActiveSelf());
-    manager->isGamePause = true;
+    OtherHold other(*manager);
     world.Step(0.02f);
     EXPECT_FALSE(stickBackground->ActiveSelf());
 }

@@ -11,6 +11,7 @@ constexpr std::size_t kKeptLines = 4000;
 struct LogState {
     std::vector<LogLine> lines;
     bool echo = true;
+    bool debug = false;
     std::function<void(const LogLine&)> observer;
 };
 
@@ -21,6 +22,8 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug";
         case LogLevel::Info:
             return "info";
         case LogLevel::Warning:
@@ -58,6 +61,14 @@ bool Log::Contains(LogLevel level, std::string_view text) {
         if (line.level == level && line.text.find(text) != std::string::npos) return true;
     }
     return false;
+}
+
+void Log::SetDebug(bool on) {
+    State().debug = on;
+}
+
+bool Log::DebugOn() {
+    return State().debug;
 }
 
 void Log::SetEcho(bool echo) {

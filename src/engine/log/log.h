@@ -1,4 +1,5 @@
 // The engine's log: info, warning and error lines to stderr, kept in memory for tests to read.
+// Debug lines (the fine steps of a run, for comparing two runs) are written only when asked for.
 #pragma once
 
 #include <exception>
@@ -9,7 +10,7 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
     LogLevel level;
@@ -18,6 +19,9 @@ struct LogLine {
 
 class Log {
 public:
+    static void Debug(std::string_view text) {
+        if (DebugOn()) Write(LogLevel::Debug, text);
+    }
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -28,6 +32,9 @@ public:
     static void Clear();
     // True when some kept line of that level contains the text.
     static bool Contains(LogLevel level, std::string_view text);
+    // Debug lines are left out unless switched on (off at start).
+    static void SetDebug(bool on);
+    static bool DebugOn();
     // Silences the stderr echo (tests); lines are still kept.
     static void SetEcho(bool echo);
     // Called with every line as it is written, whatever Clear does later (tests watch errors).
