@@ -3,10 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
-#include "core/event_center.h"
 #include "core/game_config.h"
 #include "core/scene_item_manager.h"
+#include "core/signal.h"
 #include "engine/log/log.h"
 #include "engine/scene/world.h"
 
@@ -45,14 +46,14 @@ struct Counter {
 };
 
 void BM_BroadcastCoinChange(benchmark::State& state) {
-    EventCenter::Clear();
+    Signal<int> coinsGained;
     Counter counters[3];
+    std::vector<Connection> connections;
     for (Counter& c : counters)
-        EventCenter::AddListener(EventType::MoneyAdd, CallBack<int>(&c, &Counter::Add));
+        connections.push_back(coinsGained.Connect(&c, &Counter::Add));
     for (auto _ : state)
-        EventCenter::Broadcast(EventType::MoneyAdd, 10);
+        coinsGained.Broadcast(10);
     benchmark::DoNotOptimize(counters[0].total);
-    EventCenter::Clear();
 }
 BENCHMARK(BM_BroadcastCoinChange);
 

@@ -1,6 +1,7 @@
 // Physics costs on a 200 x 200 field (ten by ten island tiles): one fixed step with unit-box
-// triggers scattered over it and 20 capsule bodies walking through them, and one ray across it
-// among solid boxes. The field is made from a fixed seed, so runs compare.
+// triggers scattered over it and 20 capsule bodies walking through them, one ray across it
+// among solid boxes, and a shower of new bodies among many sleeping ones. The field is made from a
+// fixed seed, so runs compare.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -106,5 +107,44 @@ void BM_Raycast(benchmark::State& state) {
     state.counters["hit rate"] = benchmark::Counter(double(hits) / double(state.iterations()));
 }
 BENCHMARK(BM_Raycast)->Arg(2000);
+
+// A shower of 100 coins dropped among N coins already asleep on the islands: each new body's
+// colliders wake the sleepers they touch. One iteration adds the shower (taking it away again is
+// not timed, nor the step, whose cost grows with every body there is).
+void BM_ShowerAmongSleepers(benchmark::State& state) {
+    World world;
+    std::mt19937 rng(5);
+    GameObject* ground = world.CreateObject("ground");
+    ground->transform().SetPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>(Vector3{}, Vector3{2 * kHalfField, 1, 2 * kHalfField});
+    std::uniform_real_distribution<float> place(-kHalfField, kHalfField), near(-4, 4);
+    auto coin = [&](Vector3 at) {
+        GameObject* go = world.CreateObject("coin");
+        go->transform().SetPosition(at);
+        go->AddComponent<BoxCollider>(Vector3{0, 0.3f, 0}, Vector3{0.6f, 0.6f, 0.1f});
+        go->AddComponent<Rigidbody>();
+        return go;
+    };
+    for (long i = 0; i < state.range(0); ++i)
+        coin({place(rng), 0.3f, place(rng)});
+    for (int i = 0; i < 50; ++i)
+        world.Step(0.02f);  // all asleep
+    std::vector<GameObject*> shower;
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i)
+            shower.push_back(coin({near(rng), 1.0f, near(rng)}));
+        state.PauseTiming();
+        for (GameObject* go : shower)
+            world.Destroy(go);
+        world.Step(0.02f);
+        shower.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShowerAmongSleepers)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,14 +1,22 @@
 # cmake -DROOT=<project root> -DRULES=<rules file> -P check_layers.cmake
-# Fails when a file includes a header of a folder that its target may not reach. Each line of the
-# rules file reads "<folder>=<target>=<allowed folders, ;-separated>", folders below ROOT. Includes
-# are looked up as the compiler does: beside the including file (quoted ones only), then under
-# tests/ (for tests) and src/; what is found nowhere is a system header or a compile error of its
-# own.
+# Fails when a file includes a header of a folder that its target may not reach, or an outside
+# header of a family that its folder may not use. The rules file (written by Layers.cmake) has a
+# line "<folder>=<target>=<allowed folders, ;-separated>" per folder, folders below ROOT, and a
+# line "@<family>=<pattern>=<folders>" per family of outside headers. Includes are looked up as the
+# compiler does: beside the including file (quoted ones only), then under tests/ (for tests) and
+# src/; what is found nowhere is an outside header.
 cmake_minimum_required(VERSION 3.25)
 
 file(STRINGS "${RULES}" rule_lines)
 set(folders)
+set(families)
 foreach(line ${rule_lines})
+    if(line MATCHES "^@([^=]*)=(.*)=([^=]*)$")
+        list(APPEND families "${CMAKE_MATCH_1}")
+        set("pattern_of_${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
+        set("folders_of_${CMAKE_MATCH_1}" "${CMAKE_MATCH_3}")
+        continue()
+    endif()
     string(REPLACE "=" ";" parts "${line}")
     list(POP_FRONT parts folder target)
     list(APPEND folders "${folder}")
@@ -52,6 +60,25 @@ function(resolve including name quoted out)
     set(${out} "" PARENT_SCOPE)
 endfunction()
 
+# Sets `problem` when the outside header `name` belongs to a family that `source` may not use.
+function(check_outside source name)
+    foreach(family ${families})
+        if(NOT name MATCHES "${pattern_of_${family}}")
+            continue()
+        endif()
+        foreach(folder ${folders_of_${family}})
+            string(FIND "${source}" "${folder}/" at)
+            if(at EQUAL 0)
+                return()
+            endif()
+        endforeach()
+        list(JOIN "folders_of_${family}" ", " where)
+        set(problem "${source} includes <${name}> (${family}), which only ${where} may include"
+            PARENT_SCOPE)
+        return()
+    endforeach()
+endfunction()
+
 set(violations 0)
 foreach(folder ${folders})
     file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
@@ -66,14 +93,20 @@ foreach(folder ${folders})
             set(name "${CMAKE_MATCH_2}")
             string(COMPARE EQUAL "${CMAKE_MATCH_1}" "\"" quoted)
             resolve("${source}" "${name}" ${quoted} found)
+            set(problem "")
             if(NOT found)
-                continue()
+                check_outside("${source}" "${name}")
+            else()
+                owner_of("${found}" found_owner)
+                if(found_owner AND NOT found_owner IN_LIST "allowed_of_${folder}")
+                    string(CONCAT problem "${source} includes \"${name}\" of ${found_owner} "
+                           "(target ${target_of_${found_owner}}), which ${folder} (target "
+                           "${target_of_${folder}}) may not reach: a layer includes only its own "
+                           "folder, the ones ordered before it and those of what it links")
+                endif()
             endif()
-            owner_of("${found}" found_owner)
-            if(found_owner AND NOT found_owner IN_LIST "allowed_of_${folder}")
-                message(NOTICE "${source} includes \"${name}\" of ${found_owner} (target "
-                        "${target_of_${found_owner}}), which ${target_of_${folder}} does not link: "
-                        "a layer may only include its own folders and those below it")
+            if(problem)
+                message(NOTICE "${problem}")
                 math(EXPR violations "${violations} + 1")
             endif()
         endforeach()

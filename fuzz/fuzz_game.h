@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "core/event_center.h"
 #include "core/game_config.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
@@ -32,10 +31,9 @@ inline void QuietLog() {
 }
 
 // A fresh configuration asset whose tile templates are the test scene's (game/game_scene.h),
-// an empty event table and an empty store in memory only, never written to disk.
+// and an empty store in memory only, never written to disk.
 inline void FreshGame() {
     engine::Log::Clear();
-    EventCenter::Clear();
     engine::Prefs::Close();
     GameConfig::Unload();
     GameConfig::SetSource([] {

@@ -55,7 +55,7 @@ int FrameDriver::Finish() const {
     if (scriptFailed_) return 3;
     // Leaving through the game (the menu's QUIT) is a script's own way to end the run.
     if (!script_ || script_->Finished() || QuitAskedByGame()) return 0;
-    engine::Log::Error(script_->Where() + ": script " + stopReason_);
+    engine::Log::Error(script_->Report("script " + stopReason_));
     return 3;
 }
 

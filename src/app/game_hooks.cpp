@@ -1,10 +1,11 @@
-// "coins N" sends a coin change through the CoinChange event, as an island tile pays; the state
-// fields read the game manager and its configuration (null while no game manager runs).
+// "coins N" sends a coin change through the coinChangeAsked event, as an island tile pays; the
+// state fields read the game manager and its configuration (null while no game manager runs).
 #include "app/game_hooks.h"
 
 #include "app/script/script_command.h"
 #include "app/state/state_dump.h"
-#include "core/event_center.h"
+#include "core/game_events.h"
+#include "core/tools.h"
 #include "game/game_manager.h"
 
 namespace app {
@@ -20,12 +21,12 @@ std::unique_ptr<ScriptCommand> ParseCoins(const std::vector<std::string>& args,
         return nullptr;
     }
     if (!ParseIntArg(args[0], amount, error)) return nullptr;
-    return InstantCommand([amount](engine::World&, std::string& failure) {
+    return InstantCommand([amount](engine::World& world, std::string& failure) {
         if (!GameManager::ExistingInstance()) {
             failure = "no game manager is running";
             return false;
         }
-        EventCenter::Broadcast(EventType::CoinChange, amount);
+        GameEventsOf(world).coinChangeAsked.Broadcast(amount);
         return true;
     });
 }
@@ -47,20 +48,18 @@ void RegisterStateFields() {
     ManagerField("paused", [](GameManager& m) { return m.holds.Any(); });
     ManagerField("holds", [](GameManager& m) { return m.holds.Names(); });
     ManagerField("tools", [](GameManager& m) {
-        const PlayerBag& bag = m.vars->playerBag;
-        return ordered_json{{"crowbar", bag.crowbar},
-                            {"boxingGlove", bag.boxingGlove},
-                            {"cudgel", bag.cudgel},
-                            {"carKey", bag.carKey},
-                            {"hun", bag.pistol}};
+        ordered_json tools = ordered_json::object();
+        for (const ToolInfo& tool : Tools())
+            tools[tool.key] = m.vars->playerBag.*tool.owned;
+        return tools;
     });
     ManagerField("levels", [](GameManager& m) {
-        const PlayerBag& bag = m.vars->playerBag;
-        const PlayerAttributes& attributes = m.vars->playerAttributes;
-        return ordered_json{{"crowbarLV", bag.crowbarLV},   {"boxingGloveLV", bag.boxingGloveLV},
-                            {"cudgelLV", bag.cudgelLV},     {"carKeyLV", bag.carKeyLV},
-                            {"hunLV", bag.pistolLV},        {"speedLV", attributes.speedLV},
-                            {"powerLV", attributes.powerLV}};
+        ordered_json levels = ordered_json::object();
+        for (const ToolInfo& tool : Tools())
+            levels[tool.levelKey] = m.vars->playerBag.*tool.level;
+        levels["speedLV"] = m.vars->playerAttributes.speedLV;
+        levels["powerLV"] = m.vars->playerAttributes.powerLV;
+        return levels;
     });
     ManagerField("jiaJuCount", [](GameManager& m) { return m.vars->playerBag.furnitureCount; });
     ManagerField("earned", [](GameManager& m) {

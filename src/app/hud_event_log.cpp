@@ -1,48 +1,53 @@
 // The log listens for the whole run beside the HUD; it never changes what the HUD gets.
 #include "app/hud_event_log.h"
 
+#include <vector>
+
 #include "app/state/state_dump.h"
-#include "core/hud_events.h"
+#include "core/game_events.h"
+#include "engine/scene/world.h"
 
 namespace app {
 namespace {
 
 using nlohmann::ordered_json;
 
-struct Seen {
+struct HudEventLog : engine::WorldService {
+    explicit HudEventLog(engine::World& world) {
+        GameEvents& events = GameEventsOf(world);
+        connections.push_back(events.downTips.Connect([this](std::string tip) { downTips = tip; }));
+        connections.push_back(
+            events.downIconTips.Connect([this](bool show, Icon icon, std::string text) {
+                downIconTips = {{"show", show}, {"icon", icon.sprite}, {"text", text}};
+            }));
+        connections.push_back(
+            events.propTips.Connect([this](std::string title, Icon icon, std::string line) {
+                propTips = {{"title", title}, {"icon", icon.sprite}, {"line", line}};
+            }));
+    }
+
     ordered_json downTips;
     ordered_json downIconTips;
     ordered_json propTips;
+    std::vector<Connection> connections;
 };
-
-Seen& Last() {
-    static Seen seen;
-    return seen;
-}
-
-void Listen() {
-    EventCenter::AddListener(EventType::DownTips,
-                             DownTipsCallBack([](std::string tip) { Last().downTips = tip; }));
-    EventCenter::AddListener(
-        EventType::DownIconTips, DownIconTipsCallBack([](bool show, Icon icon, std::string text) {
-            Last().downIconTips = {{"show", show}, {"icon", icon.sprite}, {"text", text}};
-        }));
-    EventCenter::AddListener(
-        EventType::PropTips, PropTipsCallBack([](std::string title, Icon icon, std::string line) {
-            Last().propTips = {{"title", title}, {"icon", icon.sprite}, {"line", line}};
-        }));
-}
 
 }  // namespace
 
 void RegisterHudEventLog() {
-    Listen();
-    RegisterStateField("hudEvents", [](engine::World&) {
-        const Seen& seen = Last();
-        return ordered_json{{"downTips", seen.downTips},
-                            {"downIconTips", seen.downIconTips},
-                            {"propTips", seen.propTips}};
+    RegisterStateField("hudEvents", [](engine::World& world) {
+        const HudEventLog* seen = world.FindService<HudEventLog>();
+        if (!seen)
+            return ordered_json{
+                {"downTips", nullptr}, {"downIconTips", nullptr}, {"propTips", nullptr}};
+        return ordered_json{{"downTips", seen->downTips},
+                            {"downIconTips", seen->downIconTips},
+                            {"propTips", seen->propTips}};
     });
+}
+
+void WatchHudEvents(engine::World& world) {
+    world.Service<HudEventLog>();
 }
 
 }  // namespace app

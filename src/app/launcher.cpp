@@ -1,16 +1,20 @@
 #include "app/launcher.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 
+#include <fcntl.h>
+
 #include "app/ad_host/ad_host_hooks.h"
 #include "app/autoplay/autoplay.h"
 #include "app/desktop/desktop.h"
 #include "app/game_hooks.h"
 #include "app/headless.h"
+#include "app/hud_event_log.h"
 #include "app/options.h"
 #include "app/quit_signal.h"
 #include "app/registrations.h"
@@ -79,6 +83,7 @@ int CheckBeforePlay(const Options& options, TapeSession& tape) {
 
 int Play(const Options& options, Script* script, TapeSession& tape, std::uint64_t seed) {
     engine::World world;
+    WatchHudEvents(world);
     std::string error;
     if (!tape.Attach(world, options, {seed, StartScene(options)}, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -121,20 +126,29 @@ int RunGame(const Options& options) {
     engine::Log::Info("seed " + std::to_string(seed));
     content::RegisterContent();
     ApplyLanguageOption(tape.Lang(options.lang));
-    InstallAdHostStandIn(tape.HeadlessHost(options.headless));
+    InstallAdHostStandIn();
     int code = Play(options, script ? &*script : nullptr, tape, seed);
     if (!engine::Prefs::Save()) code = code ? code : 1;
     return code;
 }
 
+// Started with stderr closed, the game's first file would take its number and receive the log
+// lines: the save file among them. /dev/null takes any standard number that is free.
+void KeepStandardStreamsOpen() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) ::open("/dev/null", O_RDWR);
+    }
+}
+
 }  // namespace
 
 int Launch(int argc, char** argv) {
+    InstallSignalHandlers();
+    KeepStandardStreamsOpen();
     RegisterAll();
     Options options;
     if (auto code = ParseOptions(argc, argv, options)) return *code;
-    engine::Log::SetDebug(options.debugLog);
-    InstallQuitSignals();
+    engine::Log::SetVerbose(options.verbose);
     try {
         return RunGame(options);
     } catch (const std::exception& e) {

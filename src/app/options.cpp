@@ -8,18 +8,26 @@
 #include <CLI/CLI.hpp>
 
 #include "app/script/script_command.h"
+#include "engine/log/log.h"
 
 namespace app {
 namespace {
 
-// Values that are checked after parsing, so that every refusal names the accepted range.
+// Values that are checked after parsing, so that every refusal names the accepted range. An
+// option given with an empty value is refused, never taken for one left out.
 struct RawValues {
-    std::string seed, seconds, size;
+    std::optional<std::string> seed, seconds, size, saveDir;
 };
 
+// Each message is one line of at most the log's width, whatever value it repeats.
 std::optional<int> Refuse(const std::string& message) {
-    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fprintf(stderr, "%s\n", engine::Printable(message).c_str());
     return 2;
+}
+
+// The value as a refusal quotes it: cut, so the rest of the message stays in view.
+std::string Quoted(const std::string& value) {
+    return "\"" + engine::Printable(value, 40) + "\"";
 }
 
 // The whole text as a number; nullopt for a sign an unsigned type lacks, overflow or a rest.
@@ -49,26 +57,38 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 }
 
 std::optional<int> CheckValues(const RawValues& raw, Options& o) {
-    if (!raw.seed.empty()) {
-        o.seed = ParseWhole<std::uint64_t>(raw.seed);
+    if (raw.seed) {
+        o.seed = ParseWhole<std::uint64_t>(*raw.seed);
         if (!o.seed) {
-            return Refuse("--seed: \"" + raw.seed + "\" is not a whole number from 0 to " +
+            return Refuse("--seed: " + Quoted(*raw.seed) + " is not a whole number from 0 to " +
                           std::to_string(UINT64_MAX));
         }
     }
-    if (!raw.seconds.empty()) {
-        o.seconds = ParseSeconds(raw.seconds);
+    if (raw.seconds) {
+        o.seconds = ParseSeconds(*raw.seconds);
         if (!o.seconds) {
-            return Refuse("--seconds: \"" + raw.seconds + "\" is not a number from 0 to " +
+            return Refuse("--seconds: " + Quoted(*raw.seconds) + " is not a number from 0 to " +
                           std::to_string(static_cast<long long>(kMaxSeconds)));
         }
     }
-    if (!raw.size.empty() && !ParseSize(raw.size, o.width, o.height)) {
-        return Refuse("--size: \"" + raw.size + "\" is not WxH with each side from " +
+    if (raw.size && !ParseSize(*raw.size, o.width, o.height)) {
+        return Refuse("--size: " + Quoted(*raw.size) + " is not WxH with each side from " +
                       std::to_string(kMinPictureSide) + " to " + std::to_string(kMaxPictureSide) +
                       " (for example 720x1280)");
     }
+    if (raw.saveDir) {
+        if (raw.saveDir->empty()) return Refuse("--save-dir: the folder's name is empty");
+        o.saveDir = *raw.saveDir;
+    }
     return std::nullopt;
+}
+
+// CLI11's own refusals repeat what was typed: cut to one line like every other refusal. Help
+// and the version are printed as they are.
+int ExitFor(const CLI::App& cli, const CLI::ParseError& e) {
+    if (e.get_exit_code() == 0) return cli.exit(e);
+    Refuse(std::string(e.what()) + "; see --help");
+    return 2;
 }
 
 std::optional<int> CheckCombinations(const Options& o) {
@@ -101,19 +121,17 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     auto* seedOpt =
         cli.add_option("--seed", raw.seed, "Seed of the random source (default: the clock)");
     auto* secondsOpt = cli.add_option("--seconds", raw.seconds, "Game time to run, then exit");
-    cli.add_option("--save-dir", o.saveDir, "Folder of the save file (created when missing)");
+    cli.add_option("--save-dir", raw.saveDir, "Folder of the save file (created when missing)");
     cli.add_option("--script", o.script, "Input script, one command a line (see below)")
         ->check(CLI::ExistingFile);
     cli.add_flag("--dump-state", o.dumpState, "Print the game state as JSON on stdout at exit");
-    cli.add_flag("--debug-log", o.debugLog,
-                 "Write debug lines to the log (every hold of the game)");
     cli.add_option("--lang", o.lang, "Language of the texts for this run")
         ->check(CLI::IsMember({"en", "zh"}));
     cli.add_option("--screenshot", o.screenshot, "Run --seconds, draw one frame, save it as PNG");
     cli.add_option("--size", raw.size, "Picture size of --screenshot, WxH (default 720x1280)");
     cli.add_flag("--bench-render", o.benchRender, "Measure frame times of the game in play");
     cli.add_option("--bench-scene", o.benchScene, "Scene of --bench-render")
-        ->check(CLI::IsMember({"play", "stress", "stress-drift"}));
+        ->check(CLI::IsMember({"play", "stress", "stress-drift", "floor"}));
     cli.add_flag("--gles", o.gles, "Draw with OpenGL ES 3.0 instead of the desktop core profile");
     auto* autoplay =
         cli.add_flag("--autoplay", o.autoplay, "Let a bot play with the stick, as a player would");
@@ -130,11 +148,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         ->excludes(secondsOpt);
     cli.add_option("--start", o.start, "Scene to start in: menu or game")
         ->check(CLI::IsMember({"menu", "game"}));
+    cli.add_flag("--verbose", o.verbose, "Write the debug lines to the log too");
     cli.footer("Script commands:\n" + ScriptCommandHelp());
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e) == 0 ? 0 : 2;
+        return ExitFor(cli, e);
     }
     if (auto code = CheckValues(raw, o)) return code;
     if (!o.replay.empty()) o.headless = true;

@@ -15,8 +15,7 @@ struct Options {
     std::string saveDir;  // empty: the default folder
     std::string script;
     bool dumpState = false;
-    bool debugLog = false;  // debug lines in the log, such as every hold taken and released
-    std::string lang;       // "zh" or "en"; empty keeps the authored language
+    std::string lang;  // "zh" or "en"; empty keeps the authored language
     std::string screenshot;
     int width = 720, height = 1280;
     bool benchRender = false;
@@ -26,8 +25,9 @@ struct Options {
     bool playOn = false;  // the bot goes on after the plan
     // What --bench-render measures: "play", "stress" or "stress-drift".
     std::string benchScene = "play";
-    bool gles = false;  // an OpenGL ES 3.0 context, as a phone has
-    std::string start;  // "menu" or "game"; empty: the menu only in an interactive window
+    bool gles = false;     // an OpenGL ES 3.0 context, as a phone has
+    std::string start;     // "menu" or "game"; empty: the menu only in an interactive window
+    bool verbose = false;  // debug lines in the log
 };
 
 // Limits of the values the command line accepts; the messages for bad values name them.

@@ -47,7 +47,7 @@ std::unique_ptr<ScriptCommand> ParseWalkToObject(const Args& args, std::string& 
         !ParseTimeout(args, 1, timeout, error)) {
         return nullptr;
     }
-    const std::string path = args[0];
+    const std::string& path = args[0];
     return std::make_unique<WalkCommand>(
         [path](engine::World&, std::string& failure) -> engine::GameObject* {
             engine::GameObject* object = engine::GameObject::Find(path);
@@ -76,7 +76,7 @@ std::unique_ptr<ScriptCommand> ParseWalkToSign(const Args& args, std::string& er
         !ParseGroundPoint(args, tilePos, error) || !ParseTimeout(args, 3, timeout, error)) {
         return nullptr;
     }
-    const std::string side = args[2];
+    const std::string& side = args[2];
     if (std::find(MapInit::kSignNames.begin(), MapInit::kSignNames.end(), side) ==
         MapInit::kSignNames.end()) {
         error = "SIDE must be Left, Right, Up or Down";
@@ -113,7 +113,7 @@ std::unique_ptr<ScriptCommand> ParseWalkToTile(const Args& args, std::string& er
         !ParseIntArg(args[0], islandID, error) || !ParseTimeout(args, 2, timeout, error)) {
         return nullptr;
     }
-    const std::string path = args[1];
+    const std::string& path = args[1];
     return std::make_unique<WalkCommand>(
         [islandID, path](engine::World&, std::string& failure) {
             return TileChild(islandID, path, failure);

@@ -18,7 +18,9 @@ extern "C" void OnQuitSignal(int signal) {
 
 }  // namespace
 
-void InstallQuitSignals() {
+void InstallSignalHandlers() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
     action.sa_handler = OnQuitSignal;

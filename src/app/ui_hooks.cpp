@@ -89,7 +89,8 @@ void RegisterUiHooks() {
         const engine::AudioMixer& mixer = world.Service<engine::AudioSystem>().mixer();
         return ordered_json{{"on", !mixer.Muted()},
                             {"saved", SoundSetting::IsOn()},
-                            {"master", mixer.MasterVolume()}};
+                            {"master", mixer.MasterVolume()},
+                            {"played", mixer.Played()}};
     });
 }
 

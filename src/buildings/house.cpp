@@ -2,7 +2,7 @@
 #include "buildings/house.h"
 
 #include "core/audio_manager.h"
-#include "core/hud_events.h"
+#include "core/game_events.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
@@ -22,10 +22,9 @@ void House::DeclareMessages(engine::MessageTable& t) {
 
 void House::PlayerArrive(engine::Ref<engine::GameObject> col) {
     AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryHouse);
-    engine::Log::Info("AAAAADDDDDDXXXXXXXXX");
     entry = col;
     forcing = true;
-    hud::ClickProp(hud::SafeAction(this, &House::BreakIn));
+    GameEventsOf(world()).clickProp.Broadcast(hud::SafeAction(this, &House::BreakIn));
 }
 
 void House::PlayerExitDoor() {

@@ -56,7 +56,6 @@ void NightclubPanel::ShowLevels(std::int32_t lv_01, std::int32_t lv_02,
     if (earning_Speed) FillRow(*earning_Speed, lv_02, std::move(action_02));
     cameraMarker = cameraLookPos;
     gameObject().SetActive(true);
-    engine::Log::Info("AAAAAAAAAA                AAAAAAAAAAAA");
 }
 
 void NightclubPanel::InitPlayerAndCameraPos() {

@@ -2,9 +2,8 @@
 #include "buildings/rob_house.h"
 
 #include "core/audio_manager.h"
-#include "core/hud_events.h"
+#include "core/game_events.h"
 #include "core/level_effects.h"
-#include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
 #include "player/player_event.h"
@@ -17,7 +16,6 @@ void RobHouse::DeclareMessages(engine::MessageTable& t) {
 }
 
 void RobHouse::PlayerEnterDoor() {
-    engine::Log::Info("AAAAAAADDD");
     SetOpen(gameObject(), true);
     isEnter = true;
 }
@@ -25,13 +23,11 @@ void RobHouse::PlayerEnterDoor() {
 void RobHouse::PlayerArrive() {
     AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryHouse);
     forcing = true;
-    hud::ClickProp(hud::SafeAction(this, &RobHouse::Rob));
+    GameEventsOf(world()).clickProp.Broadcast(hud::SafeAction(this, &RobHouse::Rob));
 }
 
 void RobHouse::PlayerExitDoor() {
-    engine::Log::Info("AAAAAAADDD3");
     if (!isEnter) return;
-    engine::Log::Info("AAAAAAADDD2");
     isEnter = false;
     StartCoroutine(InitBorn());
 }

@@ -2,9 +2,8 @@
 #include "buildings/vehicle.h"
 
 #include "core/audio_manager.h"
-#include "core/hud_events.h"
+#include "core/game_events.h"
 #include "engine/anim/animator.h"
-#include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
@@ -45,15 +44,14 @@ void Vehicle::PlayerArrive(engine::Ref<engine::GameObject> col) {
     AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryTrunk);
     trunk = col;
     forcing = true;
-    hud::ClickProp(hud::SafeAction(this, &Vehicle::OpenTrunk));
-    engine::Log::Info("AAAAAAADDD");
+    GameEventsOf(world()).clickProp.Broadcast(hud::SafeAction(this, &Vehicle::OpenTrunk));
 }
 
 void Vehicle::PlayerDrive(engine::Ref<engine::GameObject>) {
     if (PlayerDriving()) return;
     AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryCarDoor);
     forcing = true;
-    hud::ClickProp(hud::SafeAction(this, &Vehicle::Drive));
+    GameEventsOf(world()).clickProp.Broadcast(hud::SafeAction(this, &Vehicle::Drive));
 }
 
 void Vehicle::OpenTrunk() {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/sounds.h"
+#include "core/tools.h"
 #include "engine/resources/resources.h"
 
 namespace {
@@ -113,25 +114,16 @@ void ReadMap(const Node& node, GameMapEditor& map) {
 }
 
 void ReadBag(const Node& node, PlayerBag& bag) {
-    bag.crowbar = node.Bool("crowbar");
-    bag.boxingGlove = node.Bool("boxingGlove");
-    bag.cudgel = node.Bool("cudgel");
-    bag.carKey = node.Bool("carKey");
-    bag.pistol = node.Bool("hun");
+    for (const ToolInfo& tool : Tools())
+        bag.*tool.owned = node.Bool(tool.key);
     bag.furnitureCount = node.Int("jiaJuCount");
-    bag.crowbarLV = node.Int("crowbarLV");
-    bag.boxingGloveLV = node.Int("boxingGloveLV");
-    bag.cudgelLV = node.Int("cudgelLV");
-    bag.carKeyLV = node.Int("carKeyLV");
-    bag.pistolLV = node.Int("hunLV");
+    for (const ToolInfo& tool : Tools())
+        bag.*tool.level = node.Int(tool.levelKey);
 }
 
 void ReadSprites(const Node& node, PublicResSprite& sprites) {
-    sprites.crowbar = node.Text("crowbar");
-    sprites.boxingGlove = node.Text("boxingGlove");
-    sprites.cudgel = node.Text("cudgel");
-    sprites.carKey = node.Text("carKey");
-    sprites.pistol = node.Text("hut");
+    for (const ToolInfo& tool : Tools())
+        sprites.*tool.icon = node.Text(tool.iconKey);
     sprites.nullSprite = node.Text("nullSprite");
 }
 

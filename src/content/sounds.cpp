@@ -1,9 +1,11 @@
-// Synthesized clips: a calm looping tune for the background, short clicks for buttons, and
-// thuds, creaks and rattles for blows and break-ins. Each clip is built on first use and then
-// shared by every source that plays it.
+// Synthesized clips: a calm looping tune for the background, short clicks for buttons, thuds,
+// creaks and rattles for blows and break-ins, and light bell notes for what pays: a coin, a
+// payment, a tile, a level, a tool, a panel. Each clip is built on first use and then shared by
+// every source that plays it.
 #include "content/sounds.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -75,11 +77,48 @@ AudioClip Thud(std::string name, float fromHz, float toHz, float seconds) {
         engine::synth::Mix({{&body, 0, 1}, {&hit, 0, 1}}, std::move(name)));
 }
 
+// A bell-like note: struck, then dying away over the whole tone.
+Tone Pluck(Wave wave, float seconds, int semitone, float volume) {
+    Tone t = Note(wave, seconds, semitone, volume);
+    t.envelope = Envelope{0.002f, seconds, 0.0f, 0.01f};
+    return t;
+}
+
+// Plucked notes `step` seconds apart, each ringing for `ring` seconds, over one another.
+AudioClip Arpeggio(std::string name, std::initializer_list<int> notes, float step, float ring,
+                   float peak) {
+    std::vector<AudioClip> plucks;
+    for (int note : notes)
+        plucks.push_back(Render(Pluck(Wave::Triangle, ring, note, 0.5f)));
+    std::vector<engine::synth::Layer> layers;
+    for (std::size_t i = 0; i < plucks.size(); ++i)
+        layers.push_back({&plucks[i], step * static_cast<float>(i), 1});
+    return engine::synth::Normalize(engine::synth::Mix(layers, std::move(name)), peak);
+}
+
+// The coin: two quick high notes, short enough to repeat for every coin of a shower.
 AudioClip Chime() {
-    std::vector<AudioClip> notes;
-    for (int note : {12, 16, 19, 24})
-        notes.push_back(Render(Note(Wave::Sine, 0.12f, note, 0.4f)));
-    return engine::synth::Concat(notes, "chime");
+    AudioClip first = Render(Pluck(Wave::Sine, 0.06f, 14, 0.35f));
+    AudioClip second = Render(Pluck(Wave::Sine, 0.16f, 19, 0.35f));
+    return engine::synth::Mix({{&first, 0, 1}, {&second, 0.05f, 1}}, "chime");
+}
+
+// A coin dropping into a sign's slot: one soft tick.
+AudioClip Payment() {
+    return Render(Pluck(Wave::Triangle, 0.05f, 19, 0.22f), "pay_sign");
+}
+
+// A panel sliding in (rising) or away (falling).
+AudioClip Swish(std::string name, float fromHz, float toHz) {
+    return Render(Sweep(Wave::Sine, 0.09f, fromHz, toHz, 0.3f), std::move(name));
+}
+
+// A new tile rising from the sea: a swell, then a bright chord.
+AudioClip TileBought() {
+    AudioClip swell = Render(Sweep(Wave::Sine, 0.22f, 220, 660, 0.4f));
+    AudioClip chord = Arpeggio("chord", {3, 7, 10, 15}, 0.0f, 0.45f, 0.5f);
+    return engine::synth::Normalize(
+        engine::synth::Mix({{&swell, 0, 1}, {&chord, 0.18f, 1}}, "tile_bought"), 0.7f);
 }
 
 const std::map<std::string, std::function<AudioClip()>, std::less<>>& Recipes() {
@@ -93,6 +132,18 @@ const std::map<std::string, std::function<AudioClip()>, std::less<>>& Recipes() 
         {"pry_house", [] { return Rattle("pry_house", 1800, 21); }},
         {"pry_trunk", [] { return Rattle("pry_trunk", 2400, 31); }},
         {"chime", Chime},
+        {"pay_sign", Payment},
+        {"tile_bought", TileBought},
+        {"level_up",
+         [] {
+             return Arpeggio("level_up", {3, 7, 10, 15, 19}, 0.08f, 0.4f, 0.7f);
+         }},
+        {"tool_found",
+         [] {
+             return Arpeggio("tool_found", {10, 17, 22, 29}, 0.05f, 0.3f, 0.6f);
+         }},
+        {"panel_open", [] { return Swish("panel_open", 380, 760); }},
+        {"panel_close", [] { return Swish("panel_close", 760, 380); }},
     };
     return recipes;
 }

@@ -1,4 +1,4 @@
-// The three sources and the sound table lookup.
+// The three sources, the sound table lookup and the event cues.
 #include "core/audio_manager.h"
 
 #include "core/game_config.h"
@@ -36,6 +36,23 @@ void AudioManager::PlayEffectAudio(SoundType soundType) {
 void AudioManager::AudioPlay(engine::AudioSource* audioSource, SoundType soundType) {
     engine::AudioClipPtr clip = GetAudio(soundType);
     if (audioSource && clip) audioSource->PlayOneShot(std::move(clip));
+}
+
+void AudioManager::Cue(SoundType soundType) {
+    if (AudioManager* manager = ExistingInstance()) manager->PlayCue(soundType);
+}
+
+void AudioManager::PlayCue(SoundType soundType) {
+    // Leaving the game disables the sources before the panels that close with it.
+    engine::AudioSource* source = effectAudio.get();
+    engine::AudioClipPtr clip = GetAudio(soundType);
+    if (!source || !source->IsActiveAndEnabled() || !clip) return;
+    const double now = world().clock().time;
+    auto last = lastCue_.find(soundType);
+    if (last != lastCue_.end() && now >= last->second && now - last->second < kCueGap) return;
+    lastCue_[soundType] = now;
+    const float rate = soundType == SoundType::EFFECT04 ? coinRun_.Next(now) : 1.0f;
+    source->PlayOneShot(std::move(clip), 1.0f, rate);
 }
 
 engine::AudioClipPtr AudioManager::GetAudio(SoundType audioType) const {

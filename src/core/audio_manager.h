@@ -1,17 +1,26 @@
 // All the game's sound: a looping background source and two one-shot sources (buttons and
 // effects), each on its own child object. Sounds are chosen by SoundType from the configured
-// sound table; the first row of a type wins and a type without a row plays nothing.
+// sound table; the first row of a type wins and a type without a row plays nothing. The game's
+// events cue their effects here: a coin's chime climbs in a quick run of coins.
 #pragma once
+
+#include <map>
 
 #include "core/base_manager.h"
 #include "core/enums.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/pitch_run.h"
 
 class AudioManager : public BaseManager<AudioManager> {
 public:
     using SoundType = AudioSpace::SoundType;
 
     void Awake() override;
+
+    // The effect of a game event, on the running audio manager; nothing without one. A repeat
+    // of one effect sooner than kCueGap after the last is left out: it would only add loudness.
+    static void Cue(SoundType soundType);
+    static constexpr double kCueGap = 0.06;
 
     // Replaces the background track and starts it from the beginning.
     void PlayBgAudio(SoundType soundType);
@@ -25,8 +34,12 @@ public:
 
 private:
     engine::AudioSource* AddSource(const char* name, bool loop, bool playOnAwake);
+    void PlayCue(SoundType soundType);
 
     engine::Ref<engine::AudioSource> bgAudio;
     engine::Ref<engine::AudioSource> btnAudio;
     engine::Ref<engine::AudioSource> effectAudio;
+    std::map<SoundType, double> lastCue_;  // game time
+    // A semitone higher for each coin within a third of a second of the last, up to an octave.
+    engine::PitchRun coinRun_{1, 12, 0.35};
 };

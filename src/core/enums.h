@@ -1,24 +1,12 @@
 // The enumerations several parts of the game share, in the namespaces the scene data uses, and
 // their member names: the names travel in texts (pooled objects are named after their kind, the
-// event center's errors name the event, the authored tables name sounds and kinds).
+// authored tables name sounds and kinds).
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
-
-enum class EventType : std::int32_t {
-    CoinChange,
-    DownTips,
-    PropTips,
-    ClickProp,
-    DownIcon,
-    DownIconTips,
-    MoneyAdd,
-    DiamondAdd,
-    EXPAdd,
-};
 
 // What a wandering person is doing.
 enum class EnemyBehaviorType : std::int32_t { Move, Hit, Dead, Run, Idle };
@@ -46,15 +34,19 @@ enum class SoundType : std::int32_t {
     PersonDown,
     PryHouse,
     PryTrunk,
-    EFFECT04
+    EFFECT04,  // a coin picked up
+    SignPayment,
+    TileBought,
+    LevelUp,
+    PanelOpen,
+    PanelClose,
+    ToolFound
 };
 }
 
 // Member names in declaration order, one table per enumeration.
 template <class E>
 std::span<const std::string_view> MemberNames();
-template <>
-std::span<const std::string_view> MemberNames<EventType>();
 template <>
 std::span<const std::string_view> MemberNames<EnemyBehaviorType>();
 template <>

@@ -1,11 +1,13 @@
 // The save archive: the progress record under "archiveSign" (fields joined by "_") and the
 // island layout under "mapInfo". A damaged record never costs the player what can still be
 // read: every field that parses is applied, the layout is still rebuilt, and the damaged text
-// is kept beside it under "<key>.damaged" (".damaged.2" and on when an earlier, different
-// damaged text is kept there already).
+// is kept beside it under "<key>.damaged" (".damaged.2" and ".damaged.3" when earlier, different
+// damaged texts are kept there already).
+#include <array>
 #include <string_view>
 
 #include "core/record_text.h"
+#include "core/tools.h"
 #include "engine/log/log.h"
 #include "engine/math/float_text.h"
 #include "engine/prefs/prefs.h"
@@ -21,20 +23,12 @@ constexpr std::size_t kOldFieldCount = 12;
 // The player's level counts from 1; every other number in the record from 0.
 constexpr std::size_t kLevelField = 3;
 
-// The key that holds `text`, or the first free one, so no damaged text replaces another.
-std::string DamagedKey(std::string_view key, const std::string& text) {
-    std::string aside = std::string(key) + ".damaged";
-    for (int n = 2; engine::Prefs::HasKey(aside) && engine::Prefs::GetString(aside) != text; ++n)
-        aside = std::string(key) + ".damaged." + std::to_string(n);
-    return aside;
-}
-
 void KeepDamaged(std::string_view key, const std::string& text, const std::string& problem) {
-    const std::string aside = DamagedKey(key, text);
-    engine::Prefs::SetString(aside, text);
-    engine::Log::Warning(
-        "the saved \"" + std::string(key) + "\" is damaged (" + engine::Printable(problem) +
-        "); what could be read is used and the text is kept under \"" + aside + "\"");
+    const std::string aside = engine::Prefs::KeepDamaged(key, text);
+    engine::Log::Warning("the saved \"" + std::string(key) + "\" is damaged (" +
+                         engine::Printable(problem) + "); what could be read is used" +
+                         (aside.empty() ? std::string("; three damaged texts are kept already")
+                                        : "; the text is kept under \"" + aside + "\""));
 }
 
 struct FieldText {
@@ -60,16 +54,34 @@ struct FieldParse {
     }
 };
 
+// The tools in their places in the record.
+std::array<const ToolInfo*, kToolCount> ToolsInRecordOrder() {
+    std::array<const ToolInfo*, kToolCount> ordered{};
+    for (const ToolInfo& tool : Tools())
+        ordered.at(tool.recordPlace) = &tool;
+    return ordered;
+}
+
 }  // namespace
 
+// The balances and attributes, then the first record's tools (owned flags, then levels), the
+// robber's attributes, the later tools the same way, and the furniture count.
 std::vector<GameManager::ArchiveField> GameManager::ArchiveFields() {
     PlayerBag& bag = vars->playerBag;
     PlayerAttributes& attributes = vars->playerAttributes;
-    return {&coinTotal,         &diamondsTotal,   &attributes.exp,     &attributes.lv,
-            &bag.cudgel,        &bag.boxingGlove, &bag.crowbar,        &bag.cudgelLV,
-            &bag.boxingGloveLV, &bag.crowbarLV,   &attributes.speedLV, &attributes.powerLV,
-            &bag.carKey,        &bag.pistol,      &bag.carKeyLV,       &bag.pistolLV,
-            &bag.furnitureCount};
+    const std::array<const ToolInfo*, kToolCount> tools = ToolsInRecordOrder();
+    std::vector<ArchiveField> fields{&coinTotal, &diamondsTotal, &attributes.exp, &attributes.lv};
+    auto addTools = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            fields.emplace_back(&(bag.*tools[i]->owned));
+        for (std::size_t i = from; i < to; ++i)
+            fields.emplace_back(&(bag.*tools[i]->level));
+    };
+    addTools(0, kFirstRecordTools);
+    fields.insert(fields.end(), {&attributes.speedLV, &attributes.powerLV});
+    addTools(kFirstRecordTools, tools.size());
+    fields.emplace_back(&bag.furnitureCount);
+    return fields;
 }
 
 std::string GameManager::ReadProgressRecord(const std::string& text) {

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "core/audio_manager.h"
-#include "core/event_center.h"
+#include "core/game_events.h"
 #include "core/saturating.h"
 #include "engine/input/input_system.h"
 #include "engine/log/log.h"
@@ -19,7 +19,8 @@ void GameManager::Awake() {
     vars->gameMapEditor.mapPos.Clear();
     vars->gameMapEditor.mapHeight = {0, 0};
     vars->gameMapEditor.mapWidth = {0, 0};
-    EventCenter::AddListener(EventType::CoinChange, CallBack<int>(this, &GameManager::CoinChange));
+    coinChangeAsked_ =
+        GameEventsOf(world()).coinChangeAsked.Connect(this, &GameManager::CoinChange);
     GetArchive();
 }
 
@@ -32,8 +33,7 @@ void GameManager::Update() {
 }
 
 void GameManager::OnDisable() {
-    EventCenter::RemoveListener(EventType::CoinChange,
-                                CallBack<int>(this, &GameManager::CoinChange));
+    coinChangeAsked_.Disconnect();
     // A tile bought in the last moments records the layout only 0.2 s after it is made; the
     // coins it cost are already saved, so the layout is recorded here before the last save.
     if (mapInit) mapInit->ApplyTileChange();
@@ -54,7 +54,7 @@ void GameManager::EarnCoins(int amount, CoinSource source) {
 
 bool GameManager::ChangeCoins(int change, CoinSource source) {
     const std::int32_t before = coinTotal;
-    bool applied = ApplyChange(coinTotal, change, EventType::MoneyAdd);
+    bool applied = ApplyChange(coinTotal, change, GameEventsOf(world()).coinsGained);
     if (applied) {
         // Booked as applied: a gain that meets the largest balance counts only what it added.
         const std::int64_t moved = std::int64_t{coinTotal} - before;
@@ -67,14 +67,14 @@ bool GameManager::ChangeCoins(int change, CoinSource source) {
 }
 
 bool GameManager::DiamondsChangeR(int _diamonds) {
-    bool applied = ApplyChange(diamondsTotal, _diamonds, EventType::DiamondAdd);
+    bool applied = ApplyChange(diamondsTotal, _diamonds, GameEventsOf(world()).diamondsGained);
     SetArchive();
     return applied;
 }
 
-bool GameManager::ApplyChange(std::int32_t& total, int change, EventType gainEvent) {
+bool GameManager::ApplyChange(std::int32_t& total, int change, const Signal<int>& gained) {
     if (std::int64_t{total} + change < 0) return false;
-    if (change > 0) EventCenter::Broadcast(gainEvent, change);
+    if (change > 0) gained.Broadcast(change);
     total = SaturatingAdd(total, change);
     return true;
 }
@@ -82,7 +82,7 @@ bool GameManager::ApplyChange(std::int32_t& total, int change, EventType gainEve
 void GameManager::ExpChange(int expAdd) {
     if (expAdd <= 0) return;
     vars->playerAttributes.exp = SaturatingAdd(vars->playerAttributes.exp, 1);
-    EventCenter::Broadcast(EventType::EXPAdd, int{vars->playerAttributes.exp});
+    GameEventsOf(world()).experienceChanged.Broadcast(int{vars->playerAttributes.exp});
 }
 
 void GameManager::DoubleMoneyGet(int doubleTime) {
@@ -111,8 +111,8 @@ engine::Routine GameManager::CallBackTime(float callBackTime, CallBack<> action)
 void GameManager::LogMapPositions() const {
     for (const auto& [position, tile] : vars->gameMapEditor.mapPos) {
         std::string name = tile ? tile->Name() : "(destroyed)";
-        engine::Log::Info(name + "    (" + engine::FormatFloat(position.x) + ", " +
-                          engine::FormatFloat(position.y) + ", " + engine::FormatFloat(position.z) +
-                          ")");
+        engine::Log::Debug(name + "    (" + engine::FormatFloat(position.x) + ", " +
+                           engine::FormatFloat(position.y) + ", " +
+                           engine::FormatFloat(position.z) + ")");
     }
 }

@@ -12,6 +12,7 @@
 #include "core/base_manager.h"
 #include "core/call_back.h"
 #include "core/game_config.h"
+#include "core/signal.h"
 #include "engine/time/routine.h"
 #include "game/coin_ledger.h"
 #include "game/holds.h"
@@ -39,17 +40,18 @@ public:
 
     std::int32_t GetCoin() const { return coinTotal; }
     std::int32_t GetDiamond() const { return diamondsTotal; }
-    // A spend larger than the balance is refused; a gain broadcasts MoneyAdd and, from 10 coins
-    // on, earns one experience point. The archive is saved after the change.
+    // A spend larger than the balance is refused; a gain broadcasts coinsGained and, from 10
+    // coins on, earns one experience point. The archive is saved after the change.
     void CoinChange(int _coinchange);
     // As CoinChange; false when the spend was refused.
     bool CoinChangeR(int _coinchange);
     // A gain paid by `source`, booked under it.
     void EarnCoins(int amount, CoinSource source);
     const CoinLedger& Ledger() const { return ledger; }
-    // As CoinChangeR for diamonds (DiamondAdd for gains, no experience).
+    // As CoinChangeR for diamonds (diamondsGained for gains, no experience).
     bool DiamondsChangeR(int _diamonds);
-    // One experience point for any positive `expAdd`, broadcast as EXPAdd with the new total.
+    // One experience point for any positive `expAdd`, broadcast as experienceChanged with the new
+    // total.
     void ExpChange(int expAdd);
     void DoubleMoneyGet(int doubleTime);
     // Coins count double for `doubleTime` seconds; overlapping windows keep them doubled until
@@ -88,7 +90,7 @@ private:
     std::vector<ArchiveField> ArchiveFields();
     // Applies what parses; returns what was wrong with the text ("" when nothing).
     std::string ReadProgressRecord(const std::string& text);
-    bool ApplyChange(std::int32_t& total, int change, EventType gainEvent);
+    bool ApplyChange(std::int32_t& total, int change, const Signal<int>& gained);
     bool ChangeCoins(int change, CoinSource source);
     void LogMapPositions() const;
 
@@ -101,4 +103,5 @@ private:
     bool loopingVideosWatched = true;
     CallBack<> pendingVideoReward;
     double pendingVideoRewardSince = 0;
+    Connection coinChangeAsked_;
 };

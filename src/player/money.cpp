@@ -1,6 +1,10 @@
 // The coin's life: wait, attract, collect or expire.
 #include "player/money.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "core/audio_manager.h"
 #include "core/scene_item_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -69,9 +73,11 @@ void Money::FlyToPlayer(const engine::Transform& player) {
 
 void Money::Collect() {
     if (GameManager* manager = GameManager::ExistingInstance()) {
-        const int amount = engine::Random::RangeInclusive(11, 29);
-        manager->EarnCoins(manager->doubleCoin != 1 ? amount * 2 : amount, source);
+        const std::int64_t amount = std::int64_t{engine::Random::RangeInclusive(11, 29)} * shares *
+                                    (manager->doubleCoin != 1 ? 2 : 1);
+        manager->EarnCoins(static_cast<int>(std::min<std::int64_t>(amount, INT32_MAX)), source);
     }
+    AudioManager::Cue(AudioManager::SoundType::EFFECT04);
     Destroy();
 }
 
@@ -79,4 +85,5 @@ void Money::Destroy() {
     SceneItemManager::Instance()->AddPool(&gameObject());
     SetBoxCollider(gameObject(), true);
     source = CoinSource::Other;
+    shares = 1;
 }

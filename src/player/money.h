@@ -10,6 +10,8 @@ class Money : public engine::Component {
 public:
     // Who threw the coin; set by the thrower as it takes the coin from the pool.
     CoinSource source = CoinSource::Other;
+    // How many coins' worth it pays: more than one for the pickups of a capped level-up shower.
+    int shares = 1;
 
     // An idle coin from the pool (still inactive), marked as thrown by `source`.
     static engine::GameObject& FromPool(CoinSource source);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/game_config.h"
-#include "core/hud_events.h"
+#include "core/game_events.h"
 #include "engine/anim/animator.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
@@ -52,31 +52,19 @@ engine::GameObject* HouseOf(const engine::GameObject& trigger) {
     return house ? &house->gameObject() : nullptr;
 }
 
-void Tip(const std::string& icon, std::string text) {
-    hud::DownIconTips(true, Icon{icon}, std::move(text));
+// The tip beside the bottom icon, in the world of the trigger the player stands in.
+void Tip(const engine::GameObject& trigger, const std::string& icon, std::string text) {
+    GameEventsOf(trigger.world()).downIconTips.Broadcast(true, Icon{icon}, std::move(text));
 }
-
-// What a tool row checks: whether the tool is owned and its level, and the icon of its tips.
-struct ToolCheck {
-    GatedTool tool;
-    bool PlayerBag::*owned;
-    std::int32_t PlayerBag::*level;
-    std::string PublicResSprite::*icon;
-};
-constexpr ToolCheck kCrowbar{GatedTool::Crowbar, &PlayerBag::crowbar, &PlayerBag::crowbarLV,
-                             &PublicResSprite::crowbar};
-constexpr ToolCheck kCarKey{GatedTool::CarKey, &PlayerBag::carKey, &PlayerBag::carKeyLV,
-                            &PublicResSprite::carKey};
-constexpr ToolCheck kBoxingGlove{GatedTool::BoxingGlove, &PlayerBag::boxingGlove,
-                                 &PlayerBag::boxingGloveLV, &PublicResSprite::boxingGlove};
 
 // Whether the tool opens the target on the tile `levels` above the trigger; when it does not,
 // the tip says what is missing: the tool itself, or the level the tile asks for.
-bool ToolOpens(const engine::GameObject& trigger, int levels, const ToolCheck& check) {
+bool ToolOpens(const engine::GameObject& trigger, int levels, Tool tool) {
+    const ToolInfo& check = InfoOf(tool);
     const PlayerBag& bag = Vars().playerBag;
     const std::string& icon = Vars().publicResSprite.*check.icon;
     if (!(bag.*check.owned)) {
-        Tip(icon, "");
+        Tip(trigger, icon, "");
         return false;
     }
     const engine::GameObject* tile = Ancestor(trigger, levels);
@@ -85,15 +73,14 @@ bool ToolOpens(const engine::GameObject& trigger, int levels, const ToolCheck& c
         engine::Log::Error("trigger '" + trigger.Name() + "' stands on no island tile");
         return false;
     }
-    const std::optional<std::string> tip =
-        ToolGateTip(check.tool, bag.*check.level, ctrl->islandID);
-    if (tip) Tip(icon, *tip);
+    const std::optional<std::string> tip = ToolGateTip(tool, bag.*check.level, ctrl->islandID);
+    if (tip) Tip(trigger, icon, *tip);
     return !tip;
 }
 
-void HideTips() {
-    hud::HideDownIcon();
-    hud::DownIconTips(false, Icon{}, "");
+void HideTips(GameEvents& events) {
+    events.HideDownIcon();
+    events.downIconTips.Broadcast(false, Icon{}, "");
 }
 
 // Opens one of the HUD's panels, which holds the game while it is open.
@@ -115,12 +102,12 @@ void PlayerEvent::EnterCar(engine::GameObject& trigger) {
     // lift the pause its row sets.
     const GameManager* manager = GameManager::ExistingInstance();
     if (manager && manager->drive) return;
-    if (trigger.Name() == "CarBehindBox" && ToolOpens(trigger, 3, kCrowbar)) {
+    if (trigger.Name() == "CarBehindBox" && ToolOpens(trigger, 3, Tool::Crowbar)) {
         Send(ParentOf(trigger), "PlayerArrive", TriggerArg(&trigger));
         SnapAndFace(trigger);
         BeginInteraction(trigger, 2);
     }
-    if (trigger.Name() == "CarDrive" && ToolOpens(trigger, 3, kCarKey)) {
+    if (trigger.Name() == "CarDrive" && ToolOpens(trigger, 3, Tool::CarKey)) {
         Send(ParentOf(trigger), "PlayerDrive", TriggerArg(&trigger));
         SnapAndFace(trigger);
         BeginInteraction(trigger, 3);
@@ -142,7 +129,7 @@ void PlayerEvent::EnterRobHouse(engine::GameObject& trigger) {
             Send(ParentOf(trigger), "PlayerEnterDoor");
             SetAnimateEvent(6);
         } else {
-            Tip(Vars().publicResSprite.pistol, "");
+            Tip(trigger, Vars().publicResSprite.pistol, "");
         }
     }
     if (name == "ExcitDoor") Send(ParentOf(trigger), "PlayerExcitDoor");
@@ -153,7 +140,7 @@ void PlayerEvent::EnterRobHouse(engine::GameObject& trigger) {
 }
 
 void PlayerEvent::EnterPopHouse(engine::GameObject& trigger) {
-    if (trigger.Name() == "HosePos" && ToolOpens(trigger, 2, kBoxingGlove)) {
+    if (trigger.Name() == "HosePos" && ToolOpens(trigger, 2, Tool::BoxingGlove)) {
         Send(HouseOf(trigger), "PlayerArrive", TriggerArg(&trigger));
         BeginInteraction(trigger, 3);
     }
@@ -191,14 +178,14 @@ void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
     const std::int32_t lv = Vars().playerAttributes.lv;
     if (trigger.Name() == "ReinforcedBoard") {
         if (lv < kToolPanelRank) {
-            Tip("", "Rank 3");
+            Tip(trigger, "", "Rank 3");
         } else {
             OpenPanel(&MainUI::ToolBoardPanel, &MainUI::ToolBoardPanelShow, "tool panel");
         }
     }
     if (trigger.Name() == "DressBoard") {
         if (lv < kDressUpRank) {
-            Tip("", "Rank 5");
+            Tip(trigger, "", "Rank 5");
         } else {
             OpenPanel(&MainUI::dressUpPanel, &MainUI::DressUpShow, "dress-up panel");
         }
@@ -209,12 +196,13 @@ void PlayerEvent::ExitRows(engine::GameObject& trigger) {
     const std::string& name = trigger.Name();
     const bool houseDoor =
         name == "HosePos" && (trigger.CompareTag("PopHouse") || trigger.CompareTag("PopStore"));
-    if (trigger.CompareTag("Pop") || houseDoor) HideTips();
+    GameEvents& events = GameEventsOf(world());
+    if (trigger.CompareTag("Pop") || houseDoor) HideTips(events);
     if (trigger.CompareTag("PopStore") && name == "SellArea") sellingFurniture = false;
     const std::int32_t lv = Vars().playerAttributes.lv;
     const bool boardTip = (name == "ReinforcedBoard" && lv <= kToolPanelRank) ||
                           (name == "DressBoard" && lv <= kDressUpRank);
-    if (boardTip) hud::DownIconTips(false, Icon{}, "");
+    if (boardTip) events.downIconTips.Broadcast(false, Icon{}, "");
 }
 
 void PlayerEvent::BeginInteraction(engine::GameObject& trigger, int animateEvent) {

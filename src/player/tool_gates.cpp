@@ -1,26 +1,7 @@
-// One row per tool: the level needed on tiles 6-11, 12-15 and 16 onwards.
+// The three bands of tiles and the tip that names the level a band asks for.
 #include "player/tool_gates.h"
 
-#include <array>
-
 namespace {
-
-struct Gate {
-    const char* tipName;
-    std::array<std::int32_t, 3> levels;
-};
-
-constexpr Gate GateOf(GatedTool tool) {
-    switch (tool) {
-        case GatedTool::Crowbar:
-            return {"CrowbarLV ", {5, 8, 10}};
-        case GatedTool::CarKey:
-            return {"CarKeyLV ", {5, 8, 10}};
-        case GatedTool::BoxingGlove:
-            return {"BoxingGloveLV ", {5, 7, 10}};
-    }
-    return {"", {0, 0, 0}};
-}
 
 // Which of the three bands the tile falls in; nullopt for the tiles near the start.
 std::optional<std::size_t> BandOf(std::int32_t tileNumber) {
@@ -32,12 +13,11 @@ std::optional<std::size_t> BandOf(std::int32_t tileNumber) {
 
 }  // namespace
 
-std::optional<std::string> ToolGateTip(GatedTool tool, std::int32_t toolLevel,
-                                       std::int32_t tileNumber) {
+std::optional<std::string> ToolGateTip(Tool tool, std::int32_t toolLevel, std::int32_t tileNumber) {
+    const ToolInfo& info = InfoOf(tool);
     const std::optional<std::size_t> band = BandOf(tileNumber);
-    if (!band) return std::nullopt;
-    const Gate gate = GateOf(tool);
-    const std::int32_t needed = gate.levels[*band];
+    if (!band || !info.gateTip) return std::nullopt;
+    const std::int32_t needed = info.gateLevels.at(*band);
     if (toolLevel >= needed) return std::nullopt;
-    return gate.tipName + std::to_string(needed);
+    return info.gateTip + std::to_string(needed);
 }

@@ -1,14 +1,13 @@
 // The tool levels that tiles further out ask for: a car or house on tile 5 or lower opens with
-// the tool at any level, later tiles need higher levels of it.
+// the tool at any level, later tiles need higher levels of it (the levels are in the tool table).
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-enum class GatedTool { Crowbar, CarKey, BoxingGlove };
+#include "core/tools.h"
 
 // The level tip to show when the tool's level does not open a target on the tile; nullopt when
-// it does.
-std::optional<std::string> ToolGateTip(GatedTool tool, std::int32_t toolLevel,
-                                       std::int32_t tileNumber);
+// it does, and for a tool no tile asks a level of.
+std::optional<std::string> ToolGateTip(Tool tool, std::int32_t toolLevel, std::int32_t tileNumber);

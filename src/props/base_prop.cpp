@@ -2,7 +2,7 @@
 #include "props/base_prop.h"
 
 #include "core/game_config.h"
-#include "core/hud_events.h"
+#include "core/game_events.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -95,6 +95,6 @@ void BaseProp::FlyCameraTo(std::optional<engine::Vector3> to, float seconds,
 }
 
 void BaseProp::TipThenInter(const PropText& tip) {
-    hud::DownTips(tip.Now());
+    GameEventsOf(world()).downTips.Broadcast(tip.Now());
     Invoke("Inter", kTipHold);
 }

@@ -2,7 +2,7 @@
 #include "props/tip_props.h"
 
 #include "core/game_config.h"
-#include "core/hud_events.h"
+#include "core/game_events.h"
 #include "engine/scene/game_object.h"
 
 namespace {
@@ -26,7 +26,7 @@ void ShoppingLogo::Start() {
 void NightclubProp::Start() {
     BaseProp::Start();
     FlyCamera(kFlight, [this] {
-        hud::DownTips(kClubTip.Now());
+        GameEventsOf(world()).downTips.Broadcast(kClubTip.Now());
         HoldOnPickup();
     });
 }
@@ -39,7 +39,7 @@ void NightclubProp::HoldOnPickup() {
 
 void NightclubProp::Pickup() {
     const Icon icon{GameConfig::Get().publicResSprite.nullSprite};
-    hud::PropTips(kUnlockTitle.Now(), icon, kClubLine.Now());
+    GameEventsOf(world()).propTips.Broadcast(kUnlockTitle.Now(), icon, kClubLine.Now());
     gameObject().SetActive(false);
     MarkTaken();
 }

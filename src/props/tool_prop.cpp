@@ -1,7 +1,8 @@
 // The five tools' table and what taking one does.
 #include "props/tool_prop.h"
 
-#include "core/hud_events.h"
+#include "core/audio_manager.h"
+#include "core/game_events.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
@@ -79,9 +80,10 @@ void ToolProp::Start() {
 
 void ToolProp::Pickup() {
     GameConfig& vars = GameConfig::Get();
-    hud::PropTips(kUnlockTitle.Now(), Icon{vars.publicResSprite.*info_.icon},
-                  info_.unlockLine.Now());
+    GameEventsOf(world()).propTips.Broadcast(
+        kUnlockTitle.Now(), Icon{vars.publicResSprite.*info_.icon}, info_.unlockLine.Now());
     if (info_.guidePath) GuideToTarget();
+    AudioManager::Cue(AudioManager::SoundType::ToolFound);
     gameObject().SetActive(false);
     MarkTaken();
     vars.playerBag.*info_.flag = true;

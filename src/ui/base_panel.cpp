@@ -30,8 +30,6 @@ void BasePanel::GetPanel(PanelType panelType, bool gameFalse, TweenEffectTypeBut
     if (panel) panel->gameObject().SetActive(true);
 }
 
-void BasePanel::PanelShowEffect(engine::Transform&, TweenEffectTypeButton) {}
-
 void BasePanel::TweenAndSound(engine::Transform& trans,
                               TweenEffectTypeButton tweenEffectTypeButton) {
     UIManager::Instance()->ButtonDownPulsing(trans, tweenEffectTypeButton);

@@ -26,8 +26,6 @@ public:
     engine::Routine TurnPanel(PanelType panelType, bool gameFalse);
     // Sets this panel active to `gameFalse`, then shows the panel of that type, if registered.
     void GetPanel(PanelType panelType, bool gameFalse, TweenEffectTypeButton panelShowEffectType);
-    // The hook for an entrance effect; panels show without one.
-    void PanelShowEffect(engine::Transform& trans, TweenEffectTypeButton panelShowEffectType);
     // The press effect on a button, then the button sound.
     static void TweenAndSound(engine::Transform& trans,
                               TweenEffectTypeButton tweenEffectTypeButton);

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/event_center.h"
+#include "core/game_events.h"
 #include "engine/input/back_action.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -20,15 +20,6 @@
 namespace {
 
 constexpr engine::Vector3 kHomeSpot{0.56f, 0.449f, -2.89f};
-
-template <class... Args>
-void Listen(bool add, EventType type, CallBack<Args...> callBack) {
-    if (add) {
-        EventCenter::AddListener(type, std::move(callBack));
-    } else {
-        EventCenter::RemoveListener(type, std::move(callBack));
-    }
-}
 
 void SetText(engine::Text* text, std::string value) {
     if (text) text->SetText(std::move(value));
@@ -54,14 +45,14 @@ void MainUI::Awake() {
 
 void MainUI::Start() {
     WireButtons();
-    SetListeners(true);
+    Listen();
     world().Service<engine::BackAction>().SetHandler([this] { OnBack(); });
     Invoke("ExpShow", 0.5f);
 }
 
 void MainUI::OnDestroy() {
-    if (!listening_) return;
-    SetListeners(false);
+    if (connections_.empty()) return;
+    connections_.clear();
     world().Service<engine::BackAction>().SetHandler(nullptr);
 }
 
@@ -76,15 +67,15 @@ void MainUI::OnBack() {
     }
 }
 
-void MainUI::SetListeners(bool add) {
-    listening_ = add;
-    Listen(add, EventType::DownTips, DownTipsCallBack(this, &MainUI::ShowDownTips));
-    Listen(add, EventType::PropTips, PropTipsCallBack(this, &MainUI::ShowPropTips));
-    Listen(add, EventType::ClickProp, ClickPropCallBack(this, &MainUI::ClickCircle));
-    Listen(add, EventType::DownIcon, DownIconCallBack(this, &MainUI::DownIcon));
-    Listen(add, EventType::DownIconTips, DownIconTipsCallBack(this, &MainUI::DownIconTipsShow));
-    Listen(add, EventType::MoneyAdd, CallBack<int>(this, &MainUI::AddMoneyUIShow));
-    Listen(add, EventType::EXPAdd, CallBack<int>(this, &MainUI::ExperienceChange));
+void MainUI::Listen() {
+    GameEvents& events = GameEventsOf(world());
+    connections_.push_back(events.downTips.Connect(this, &MainUI::ShowDownTips));
+    connections_.push_back(events.propTips.Connect(this, &MainUI::ShowPropTips));
+    connections_.push_back(events.clickProp.Connect(this, &MainUI::ClickCircle));
+    connections_.push_back(events.downIcon.Connect(this, &MainUI::DownIcon));
+    connections_.push_back(events.downIconTips.Connect(this, &MainUI::DownIconTipsShow));
+    connections_.push_back(events.coinsGained.Connect(this, &MainUI::AddMoneyUIShow));
+    connections_.push_back(events.experienceChanged.Connect(this, &MainUI::ExperienceChange));
 }
 
 void MainUI::WireButtons() {

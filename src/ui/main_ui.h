@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/hud_events.h"
+#include "core/signal.h"
 #include "engine/scene/object.h"
 #include "game/holds.h"
 #include "ui/base_panel.h"
@@ -89,7 +90,7 @@ public:
 
 private:
     void WireButtons();
-    void SetListeners(bool add);
+    void Listen();
     void RedrawCounters();
     void RedrawDoubleTime();
     void ExplorationHint();
@@ -110,5 +111,5 @@ private:
     bool circleRunning_ = false;
     HoldId circleHold_ = 0;
     bool lvUpPending_ = false;
-    bool listening_ = false;
+    std::vector<Connection> connections_;
 };

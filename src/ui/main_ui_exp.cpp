@@ -2,6 +2,8 @@
 // of coin gains.
 #include <string>
 
+#include "core/audio_manager.h"
+#include "core/game_events.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
@@ -11,6 +13,8 @@
 #include "game/game_manager.h"
 #include "missions/mission_system.h"
 #include "ui/main_ui.h"
+
+#include "core/saturating.h"
 #include "ui/ui_texts.h"
 
 namespace {
@@ -37,7 +41,7 @@ void MainUI::ExplorationHint() {
     if (manager->vars->gameMapEditor.mapPos.Count() != 1 || manager->GetCoin() < 100) return;
     engine::GameObject* marker = manager->guideMarker.get();
     if (marker && marker->ActiveSelf()) return;
-    hud::DownTips(Say("I can explore new areas", "我可以探索新的地区"));
+    GameEventsOf(world()).downTips.Broadcast(Say("I can explore new areas", "我可以探索新的地区"));
     if (marker) marker->SetActive(true);
 }
 
@@ -46,19 +50,22 @@ void MainUI::ExperienceChange(int expChange) {
     PlayerAttributes& attributes = GameConfig::Get().playerAttributes;
     const std::int32_t lv = attributes.lv;
     auto* bar = ChildOf<engine::Image>(ExpGroup.get(), "ExpFile");
-    const bool levelUp = expChange >= 11 * lv + 10;
+    // In 64 bits: a saved level may be anything up to the largest 32-bit number.
+    const bool levelUp = expChange >= 11 * std::int64_t{lv} + 10;
     if (levelUp) {
         attributes.exp = 0;
-        attributes.lv = lv + 1;
+        attributes.lv = SaturatingAdd(lv, 1);
         if (bar) bar->SetFillAmount(0);
     } else if (bar) {
-        bar->SetFillAmount(static_cast<float>(expChange) / static_cast<float>(11 * lv + 1));
+        bar->SetFillAmount(static_cast<float>(expChange) /
+                           static_cast<float>(11 * std::int64_t{lv} + 1));
     }
     if (auto* old = ChildOf<engine::Text>(ExpGroup.get(), "Lv_Old"))
         old->SetText(std::to_string(attributes.lv));
     if (auto* next = ChildOf<engine::Text>(ExpGroup.get(), "Lv_New"))
-        next->SetText(std::to_string(attributes.lv + 1));
+        next->SetText(std::to_string(std::int64_t{attributes.lv} + 1));
     if (!levelUp) return;
+    AudioManager::Cue(AudioManager::SoundType::LevelUp);
     // A level is progress: it is kept at once, not at the next coin change.
     if (GameManager* manager = GameManager::ExistingInstance()) manager->SetArchive();
     PlayerLvUp();

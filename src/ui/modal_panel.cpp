@@ -1,14 +1,22 @@
 // The open panels, read from the holds.
 #include "ui/modal_panel.h"
 
+#include "core/audio_manager.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 
 void ModalPanel::OnEnable() {
     TakeHold(*this, hold_, gameObject().Name());
+    // A panel the scene enables while it loads is not opened by the player, and its closing is
+    // no more heard than its opening.
+    openHeard_ = !world().LoadingScene();
+    if (openHeard_) AudioManager::Cue(AudioManager::SoundType::PanelOpen);
 }
 
 void ModalPanel::OnDisable() {
     ReleaseHold(*this, hold_);
+    if (openHeard_) AudioManager::Cue(AudioManager::SoundType::PanelClose);
+    openHeard_ = false;
 }
 
 std::vector<ModalPanel*> ModalPanel::Open() {

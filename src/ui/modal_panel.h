@@ -25,4 +25,5 @@ public:
 
 private:
     HoldId hold_ = 0;
+    bool openHeard_ = false;  // its opening sound played, so its closing plays too
 };

@@ -3,6 +3,9 @@
 // seconds for the player), so every one of them pays double.
 #include "ui/player_lv_up_panel.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/audio_manager.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
@@ -19,6 +22,9 @@ namespace {
 
 // Longer than a pickup lives: 0.75 s at rest and 100 checks 0.1 s apart.
 constexpr int kPickupLifeSeconds = 11;
+// A shower of level + 4 coins makes at most this many pickups: above it the coins of the rest
+// are shared among them, so a high level neither stalls the frame nor fills the pool.
+constexpr std::int64_t kMostShowerPickups = 100;
 
 void Press(engine::Button* button) {
     if (!button) return;
@@ -61,10 +67,14 @@ void PlayerLvUpPanel::MoneyCostAction() {
     GameManager* manager = GameManager::ExistingInstance();
     engine::GameObject* player = manager ? manager->player.get() : nullptr;
     if (!player) return;
-    const PlayerAttributes& attributes = GameConfig::Get().playerAttributes;
-    for (int i = 0; i < attributes.lv + 4; ++i) {
-        engine::Log::Info("============");
+    const std::int64_t coins = std::int64_t{GameConfig::Get().playerAttributes.lv} + 4;
+    const std::int64_t pickups = std::clamp<std::int64_t>(coins, 0, kMostShowerPickups);
+    engine::Log::Debug("level-up shower: " + std::to_string(pickups) + " pickups for " +
+                       std::to_string(coins) + " coins");
+    for (std::int64_t i = 0; i < pickups; ++i) {
         engine::GameObject* coin = &Money::FromPool(CoinSource::LevelUps);
+        if (auto* money = coin->GetComponent<Money>())
+            money->shares = static_cast<int>(coins / pickups + (i < coins % pickups ? 1 : 0));
         coin->SetActive(true);
         const engine::Transform& p = player->transform();
         const float up = engine::Random::Range(0.5f, 2.0f);

@@ -1,5 +1,6 @@
 // The level-up panel: it pauses the game while shown and pays the level-up reward, a shower of
-// coin pickups around the player (level + 4 of them), optionally at double value.
+// coin pickups around the player (level + 4 of them, at most 100 that share the coins of the
+// rest), optionally at double value.
 #pragma once
 
 #include "engine/scene/object.h"

@@ -1,6 +1,8 @@
 // Filling the rows, buying and free levels, and the two tabs.
 #include "ui/tool_panel.h"
 
+#include "core/saturating.h"
+
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -64,7 +66,7 @@ const char* ToolPanel::StateName(RowState state) {
 }
 
 std::int32_t ToolPanel::Cost(std::size_t row, std::int32_t level) {
-    return level * tool_rows::At(row).k + 100;
+    return SaturatingAdd(100, std::int64_t{level} * tool_rows::At(row).k);
 }
 
 void ToolPanel::Start() {
@@ -102,7 +104,7 @@ ToolPanel::RowView ToolPanel::ViewOf(std::size_t row) {
     const GameManager* manager = GameManager::ExistingInstance();
     const std::int32_t coins = manager ? manager->GetCoin() : 0;
     const tool_rows::Row& info = tool_rows::At(row);
-    const std::int32_t level = info.level(vars);
+    const std::int32_t level = info.Level(vars);
     const std::int32_t cost = Cost(row, level);
     RowState state = coins >= cost ? RowState::Buy : RowState::Free;
     if (level >= kTopLevel) state = RowState::Top;
@@ -155,7 +157,7 @@ void ToolPanel::Upgrade(std::size_t row) {
     if (manager->GetCoin() < view.cost) return;
     // The level rises before the spend, so the one save the spend makes holds both: a crash can
     // never keep the payment and lose the level.
-    std::int32_t& level = tool_rows::At(row).level(GameConfig::Get());
+    std::int32_t& level = tool_rows::At(row).Level(GameConfig::Get());
     level = view.level + 1;
     if (!manager->CoinChangeR(-view.cost)) {
         level = view.level;
@@ -178,7 +180,7 @@ void ToolPanel::AskForFreeLevel(std::size_t row) {
 }
 
 void ToolPanel::FreeLevel(std::size_t row) {
-    std::int32_t& level = tool_rows::At(row).level(GameConfig::Get());
+    std::int32_t& level = tool_rows::At(row).Level(GameConfig::Get());
     if (level >= kTopLevel) return;
     ++level;
     if (GameManager* manager = GameManager::ExistingInstance()) manager->SetArchive();

@@ -66,7 +66,6 @@ public:
 private:
     void FillRow(std::size_t row);
     void SelectTab(bool tools);
-    void RaiseLevel(std::size_t row);
     void FreeLevel(std::size_t row);
     engine::GameObject* RowObject(std::size_t row) const;
 };

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/level_effects.h"
+#include "core/tools.h"
 #include "engine/math/float_text.h"
 
 namespace tool_rows {
@@ -37,31 +38,39 @@ std::string Force(std::int32_t next, bool chinese) {
                engine::FormatFloat(level_effects::ClickFillFactor(next)));
 }
 
-const std::array<Row, 7> kRows{{
-    {"crowbar", &PlayerBag::crowbar,
-     [](GameConfig& v) -> std::int32_t& { return v.playerBag.crowbarLV; }, "CrowBar", "撬棍", 400,
-     FartherTargets},
-    {"boxingGlove", &PlayerBag::boxingGlove,
-     [](GameConfig& v) -> std::int32_t& { return v.playerBag.boxingGloveLV; }, "LockPock", "开锁器",
-     500, FartherTargets},
-    {"cudgel", &PlayerBag::cudgel,
-     [](GameConfig& v) -> std::int32_t& { return v.playerBag.cudgelLV; }, "Mellee", "魄力", 600,
-     CoinsPerHit},
-    {"carKey", &PlayerBag::carKey,
-     [](GameConfig& v) -> std::int32_t& { return v.playerBag.carKeyLV; }, "CarKey", "开车锁能力",
-     600, FartherTargets},
-    {"hun", &PlayerBag::pistol, [](GameConfig& v) -> std::int32_t& { return v.playerBag.pistolLV; },
-     "Gun", "枪", 600, LockSeconds},
-    {"speed", nullptr, [](GameConfig& v) -> std::int32_t& { return v.playerAttributes.speedLV; },
-     "Speed", "速度", 400, Walk},
-    {"power", nullptr, [](GameConfig& v) -> std::int32_t& { return v.playerAttributes.powerLV; },
-     "Power", "力量", 400, Force},
-}};
+using Gives = std::string (*)(std::int32_t next, bool chinese);
+
+Gives GivesOf(ToolEffect effect) {
+    switch (effect) {
+        case ToolEffect::FartherTargets:
+            return FartherTargets;
+        case ToolEffect::CoinsPerHit:
+            return CoinsPerHit;
+        case ToolEffect::LockSeconds:
+            return LockSeconds;
+    }
+    return FartherTargets;
+}
+
+std::array<Row, kToolCount + 2> MakeRows() {
+    std::array<Row, kToolCount + 2> rows{};
+    std::size_t at = 0;
+    for (const ToolInfo& tool : Tools()) {
+        rows.at(at++) = {tool.key,     tool.owned,   tool.level,       nullptr,
+                         tool.english, tool.chinese, tool.priceFactor, GivesOf(tool.effect)};
+    }
+    rows.at(at++) = {"speed", nullptr, nullptr, &PlayerAttributes::speedLV,
+                     "Speed", "速度",  400,     Walk};
+    rows.at(at) = {"power", nullptr, nullptr, &PlayerAttributes::powerLV,
+                   "Power", "力量",  400,     Force};
+    return rows;
+}
 
 }  // namespace
 
 const Row& At(std::size_t row) {
-    return kRows.at(row);
+    static const std::array<Row, kToolCount + 2> rows = MakeRows();
+    return rows.at(row);
 }
 
 }  // namespace tool_rows

@@ -4,8 +4,9 @@
 #include <array>
 #include <string>
 
-#include "core/event_center.h"
+#include "core/audio_manager.h"
 #include "core/game_config.h"
+#include "core/game_events.h"
 #include "core/saturating.h"
 #include "engine/log/log.h"
 #include "game/game_manager.h"
@@ -114,12 +115,14 @@ void IslandTile::OnEnterStay(engine::GameObject& sign) {
         paymentStep = coins;
     }
     signRemainder -= payment;
-    EventCenter::Broadcast(EventType::CoinChange, int{-payment});
+    GameEventsOf(world()).coinChangeAsked.Broadcast(int{-payment});
+    AudioManager::Cue(AudioManager::SoundType::SignPayment);
     sign_parts::SetFill(sign, static_cast<float>(signRemainder) / static_cast<float>(signPrice));
     SetSignPrice(sign, signRemainder);
     if (signRemainder <= 0) {
         // Bought: later stays of this visit must not buy the cell a second time.
         signPriced_ = false;
+        AudioManager::Cue(AudioManager::SoundType::TileBought);
         sign.SetActive(false);
         PlaceNeighbour(sign);
         MissionSystem::Report(kBuyTileMission, 1);

@@ -7,6 +7,7 @@
 #include "core/record_text.h"
 #include "engine/math/float_text.h"
 #include "engine/scene/world.h"
+#include "world/expansion_plan.h"
 #include "world/island_tile.h"
 
 using engine::GameObject;
@@ -39,6 +40,23 @@ bool SignShown(const GameObject& tile, std::string_view side) {
     const engine::Transform* sign = tile.transform().Find(side);
     return sign && sign->gameObject().ActiveSelf();
 }
+
+// The first problem of a record in full, and how many more there were.
+class LoadReport {
+public:
+    void Add(std::string problem) {
+        if (first_.empty()) first_ = std::move(problem);
+        ++count_;
+    }
+    std::string Text() const {
+        if (count_ <= 1) return first_;
+        return first_ + " (and " + std::to_string(count_ - 1) + " more)";
+    }
+
+private:
+    std::string first_;
+    int count_ = 0;
+};
 
 std::string PositionText(engine::Vector3 p) {
     return engine::FormatFloat(p.x) + "_" + engine::FormatFloat(p.y) + "_" +
@@ -80,39 +98,48 @@ std::string MapInit::StartLoadMap() {
     // A copy: the pieces point into it while tiles are made.
     const std::string text = MapInfo();
     if (text.empty()) return {};
-    const std::vector<std::string_view> pieces = SplitText(text, '/');
-    // Fields of a later version are not read, but the next recording would drop them: such a
-    // record loads whole and is still kept aside.
-    std::string laterFields;
-    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+    std::vector<std::string_view> pieces = SplitText(text, '/');
+    LoadReport report;
+    // An entry that only lacks its closing "/" is still read; the text is kept as damaged.
+    if (!pieces.back().empty()) report.Add("the last entry is not closed by \"/\"");
+    if (pieces.back().empty()) pieces.pop_back();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
         const std::string where = "entry " + std::to_string(i) + ": ";
         if (i == kMostEntries) {
-            return where + "the world holds at most " + std::to_string(kMostEntries) +
-                   " tiles; the rest of the record is not loaded";
+            report.Add(where + "the world holds at most " + std::to_string(kMostEntries) +
+                       " tiles; the rest of the record is not loaded");
+            break;
         }
-        std::string problem;
-        std::optional<Map> map = ParseEntry(pieces[i], problem);
-        if (!map) return where + problem;
-        if (laterFields.empty() && SplitText(pieces[i], '|').size() > kEntryFields) {
-            laterFields = where + "more fields than this version knows";
-        }
-        // The first entry is the starting tile, which the scene already holds.
-        if (i == 0) {
-            ApplySigns(Tile(1), *map);
-            continue;
-        }
+        if (std::string problem = LoadEntry(i, pieces[i]); !problem.empty())
+            report.Add(where + problem);
+    }
+    return report.Text();
+}
+
+std::string MapInit::LoadEntry(std::size_t index, std::string_view entry) {
+    std::string problem;
+    std::optional<Map> map = ParseEntry(entry, problem);
+    if (!map) return problem;
+    // The first entry is the starting tile, which the scene already holds.
+    if (index == 0) {
+        ApplySigns(Tile(1), *map);
+    } else {
         const std::string* name = TemplateFor(map->IslandType);
-        if (!name) return where + "no tile template for type " + std::to_string(map->IslandType);
-        if (Occupied(map->islandPos)) {
-            return where + "a tile already stands at " + PositionText(map->islandPos);
+        if (!name) return "no tile template for type " + std::to_string(map->IslandType);
+        if (!PlanHolds(map->islandPos)) {
+            return PositionText(map->islandPos) + " is no place of the map's tiles";
         }
+        if (Occupied(map->islandPos))
+            return "a tile already stands at " + PositionText(map->islandPos);
         GameObject* tile = world().Instantiate(*name, &transform());
         Controller(*tile).restoredFromLayout = true;
         tile->transform().SetPosition(map->islandPos);
         ApplySigns(*tile, *map);
     }
-    if (!pieces.back().empty()) return "the last entry is not closed by \"/\"";
-    return laterFields;
+    // Fields of a later version are not read, but the next recording would drop them: such a
+    // record loads whole and is still kept aside.
+    if (SplitText(entry, '|').size() > kEntryFields) return "more fields than this version knows";
+    return {};
 }
 
 GameObject& MapInit::Tile(int childIndex) const {
@@ -129,6 +156,10 @@ const std::string* MapInit::TemplateFor(std::int32_t islandType) const {
         return nullptr;
     }
     return &editor.tileTemplates[static_cast<std::size_t>(islandType)];
+}
+
+bool MapInit::PlanHolds(engine::Vector3 position) {
+    return position.ExactlyEqual(engine::Vector3{}) || PlanPriceForCell(position).has_value();
 }
 
 bool MapInit::Occupied(engine::Vector3 position) const {

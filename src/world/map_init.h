@@ -45,11 +45,12 @@ public:
     void RequestTileChange() { changeRequested_ = true; }
     // Runs an asked-for rebuild now, so a save in the middle of a frame holds the new layout.
     void ApplyRequestedChange();
-    // Makes the recorded tiles and restores the sign states. A damaged record stops loading at
-    // its first bad entry (an entry that does not parse, names no template, stands where a tile
-    // already stands, or lies past kMostEntries) and keeps the tiles made so far; entries with
-    // more fields than kEntryFields load whole. The result says what was wrong or unknown, ""
-    // when nothing was.
+    // Makes the recorded tiles and restores the sign states. A bad entry (one that does not
+    // parse, names no template, lies off the plan's cells or where a tile already stands) is
+    // skipped on its own and the entries after it still load, so the tiles always form a layout
+    // the world can hold; entries past kMostEntries are not read. Entries with more fields than
+    // kEntryFields load whole, and a last entry without its closing "/" loads too. The result
+    // says what was wrong or unknown, "" when nothing was.
     std::string StartLoadMap();
 
     static std::string EntryText(const Map& map);
@@ -60,6 +61,10 @@ private:
     static std::array<bool*, 4> Signs(Map& map);
     engine::GameObject& Tile(int childIndex) const;
     const std::string* TemplateFor(std::int32_t islandType) const;
+    // "" when the entry made or set up its tile, else why not.
+    std::string LoadEntry(std::size_t index, std::string_view entry);
+    // Whether a tile may stand there: the starting cell or one the expansion plan sells.
+    static bool PlanHolds(engine::Vector3 position);
     bool Occupied(engine::Vector3 position) const;
     static void ApplySigns(engine::GameObject& tile, const Map& map);
 

@@ -23,13 +23,11 @@ struct GameRun {
     std::string err;
 };
 
-// Runs the game with `args`; `saveDir` keeps the store between runs, stderr lands beside it.
-// `env` goes before the command ("env -u DISPLAY").
-inline GameRun RunGame(const std::filesystem::path& saveDir, const std::string& args,
-                       const std::string& env = "") {
-    const std::filesystem::path errFile = saveDir.parent_path() / "stderr.txt";
-    const std::string cmd = env + " " + ISLEHEIST_BINARY + " --save-dir " + saveDir.string() + " " +
-                            args + " 2>" + errFile.string();
+// Runs the game with `args` as they stand, stderr going to `errFile`. `env` goes before the
+// command ("env -u DISPLAY").
+inline GameRun RunGameWithoutSaveDir(const std::filesystem::path& errFile, const std::string& args,
+                                     const std::string& env = "") {
+    const std::string cmd = env + " " + ISLEHEIST_BINARY + " " + args + " 2>" + errFile.string();
     GameRun run;
     FILE* pipe = ::popen(cmd.c_str(), "r");
     std::array<char, 4096> buf{};
@@ -47,6 +45,13 @@ inline GameRun RunGame(const std::filesystem::path& saveDir, const std::string& 
             test_log::ReportError("the game logged: " + line.substr(8));
     }
     return run;
+}
+
+// Runs the game with `args`; `saveDir` keeps the store between runs, stderr lands beside it.
+inline GameRun RunGame(const std::filesystem::path& saveDir, const std::string& args,
+                       const std::string& env = "") {
+    return RunGameWithoutSaveDir(saveDir.parent_path() / "stderr.txt",
+                                 "--save-dir " + saveDir.string() + " " + args, env);
 }
 
 // A headless run of `scriptText` as the --script file, dumping the state at exit.

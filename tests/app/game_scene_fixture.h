@@ -11,7 +11,6 @@
 
 #include "content/content.h"
 #include "content/scene_main.h"
-#include "core/event_center.h"
 #include "core/game_config.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
@@ -24,7 +23,6 @@ protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
-        EventCenter::Clear();
         GameConfig::Unload();
         content::RegisterContent();
         std::filesystem::remove_all(dir);
@@ -39,7 +37,6 @@ protected:
         engine::Prefs::Close();
         std::filesystem::remove_all(dir);
         GameConfig::Unload();
-        EventCenter::Clear();
     }
 
     const std::filesystem::path dir =

@@ -49,10 +49,7 @@ TEST_F(InterfaceRunTest, TheTwentyFirstPointLevelsUpAndOkPaysSixPickups) {
     EXPECT_EQ(run.state["ui"]["lvOld"], "2");
     EXPECT_EQ(run.state["paused"], false);
     EXPECT_EQ(run.state["ui"]["open"], nlohmann::json::array());
-    int drops = 0;
-    for (std::size_t at = 0; (at = run.err.find("============", at)) != std::string::npos; ++at)
-        ++drops;
-    EXPECT_EQ(drops, 6);
+    EXPECT_EQ(run.state["coinsLying"], 6) << "the shower's pickups, lying still";
     EXPECT_EQ(run.state["doubleCoin"], 1);
 }
 

@@ -1,7 +1,7 @@
 // The panels as a headless run plays them: buying a tool level that a restart keeps, rows at the
-// top that sell nothing, a free level only after the stand-in host's video, the speed level in
-// the distance walked, the mission rows collected and kept, and the overview panned within the
-// map's bounds.
+// top that sell nothing, a free level only after the stand-in host's video (a whole break unless
+// a script has it answer at once), the speed level in the distance walked, the mission rows
+// collected and kept, and the overview panned within the map's bounds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -85,6 +85,30 @@ TEST_F(PanelsRunTest, AFreeLevelComesAfterTheStandInsVideoOnly) {
         ASSERT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(run.state["levels"]["crowbarLV"], c.level);
         EXPECT_EQ(run.state["coins"], 0);
+    }
+}
+
+struct BreakCase {
+    const char* after;  // script lines after the press on "Free"
+    int level;
+    bool showing;
+};
+
+// The game held behind the card (the tool panel's pause), the panel still open when the break
+// ends or Esc skips it: Esc goes to the break, not to the panel under it. After the bat's showing,
+// whose end would clear the panel's pause.
+TEST_F(PanelsRunTest, AFreeLevelCostsTheWholeBreakAndEscSkipsItUnpaid) {
+    for (const BreakCase c : {BreakCase{"wait 14.5\n", 1, true}, BreakCase{"wait 15.5\n", 2, false},
+                              BreakCase{"wait 2\nback\nwait 0.5\n", 1, false}}) {
+        SCOPED_TRACE(c.after);
+        Store(0, 1, 1);
+        const GameRun run = Run(std::string("wait 5.8\nopen-panel tool\nwait 0.3\nclick ") +
+                                kToolRow + "FreeBtn\n" + c.after);
+        ASSERT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(run.state["levels"]["crowbarLV"], c.level);
+        EXPECT_EQ(run.state["ads"]["showing"], c.showing);
+        EXPECT_EQ(run.state["toolPanel"]["open"], true);
+        EXPECT_EQ(run.state["paused"], true);
     }
 }
 

@@ -16,7 +16,6 @@
 #include "app/state/state_dump.h"
 #include "content/content.h"
 #include "content/scene_main.h"
-#include "core/event_center.h"
 #include "core/game_config.h"
 #include "engine/log/log.h"
 #include "engine/physics/physics.h"

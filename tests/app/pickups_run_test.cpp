@@ -23,7 +23,7 @@ class PickupsRunTest : public GameDirTest {
 protected:
     // A fresh game played by `script`.
     GameRun Fresh(const std::string& name, const std::string& script) {
-        const GameRun run = RunGameScript(dir / name, script);
+        GameRun run = RunGameScript(dir / name, script);
         EXPECT_EQ(run.code, 0) << run.err;
         return run;
     }

@@ -28,8 +28,9 @@ std::string FirstDifference(const nlohmann::json& recorded, const nlohmann::json
                             const std::string& where) {
     if (recorded.is_object() && now.is_object()) {
         for (const auto& [key, value] : recorded.items()) {
-            if (!now.contains(key)) return where + "/" + key + " is missing";
-            std::string difference = FirstDifference(value, now[key], where + "/" + key);
+            const std::string at = where + "/" + key;
+            if (!now.contains(key)) return at + " is missing";
+            std::string difference = FirstDifference(value, now[key], at);
             if (!difference.empty()) return difference;
         }
         return "";

@@ -1,6 +1,8 @@
 // The executable from outside: options, exit codes, scripts and the state dump.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -26,6 +28,12 @@ protected:
 TEST_F(RunnerTest, BadInputGetsOneClearLineAndItsExitCode) {
     std::ofstream(dir / "file") << "x";
     fs::create_directories(dir / "unreadable" / "prefs.json");  // there, but not a file to read
+    fs::create_directories(dir / "fifo");
+    ASSERT_EQ(::mkfifo((dir / "fifo" / "prefs.json").c_str(), 0600), 0);  // would block a read
+    const std::string longLine = "log " + std::string(5000, 'x') + "\n";
+    std::string longScript;
+    while (longScript.size() <= (1 << 20))
+        longScript += "# a comment that goes on and on, and on and on and on\n";
     struct Case {
         std::string args, script, env;
         int code;
@@ -62,15 +70,25 @@ TEST_F(RunnerTest, BadInputGetsOneClearLineAndItsExitCode) {
          "input.txt:2: stick: \"inf\" is not a number"},
         {"--headless", "walkto 1 -nan\n", "", 2, "input.txt:1: walkto: \"-nan\" is not a number"},
         {"--headless", "log \"open\n", "", 2, "input.txt:1: a quote is not closed"},
-        {"--headless", "dan\x1b[2Jce\n", "", 2, "input.txt:1: unknown command \"dan\\x1b[2Jce\""},
+        {"--headless", "dan\x1b[2Jce\n", "", 2, R"(input.txt:1: unknown command "dan\x1b[2Jce")"},
+        {"--headless --seconds \"\"", "", "", 2, "--seconds: \"\" " + seconds},
+        {"--headless --seed \"\"", "", "", 2, "--seed: \"\" " + seed},
+        {"--size \"\"", "", "", 2, "--size: \"\" " + size},
+        {"--headless --seed " + std::string(100000, '7'), "", "", 2, "more bytes)\" " + seed},
+        {"--headless --fps " + std::string(100000, '7'), "", "", 2, "--fps"},
+        {"--headless --seconds 1", "", "", 1, "is not a regular file", "fifo"},
+        {"--headless", longLine, "", 2, "input.txt:1: longer than 4096 bytes"},
+        {"--headless", longScript, "", 2, "input.txt: longer than 1 MB"},
+        {"--headless --script /dev/zero", "", "", 2, "/dev/zero: longer than 1 MB"},
     };
     for (const Case& c : cases) {
         const std::string args =
             c.script.empty() ? c.args : c.args + " --script " + Script(c.script);
         GameRun r = RunGame(dir / c.save, args, c.env);
-        EXPECT_EQ(r.code, c.code) << args;
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << args << "\n" << r.err;
+        EXPECT_EQ(r.code, c.code) << args.substr(0, 80);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << args.substr(0, 80) << "\n" << r.err;
         EXPECT_EQ(r.err.find("[info]"), std::string::npos) << "refused before play: " << args;
+        EXPECT_LT(r.err.size(), 400u) << "one line, whatever the value: " << args.substr(0, 80);
     }
     EXPECT_TRUE(fs::is_directory(dir / "unreadable" / "prefs.json"));
 }
@@ -92,11 +110,12 @@ TEST_F(RunnerTest, HeadlessRunDumpsOnlyJsonOnStdout) {
 }
 
 TEST_F(RunnerTest, ScriptRunsToItsEndAndReportsItsFailures) {
+    // A byte-order mark as an editor may write one; a log line's control bytes shown escaped.
     GameRun ok = Run("--headless --dump-state --script " +
-                     Script("# warm up\nwait 0.25\nlog hello there\n"));
+                     Script("\xEF\xBB\xBF# warm up\nwait 0.25\nlog hello there\x1b[2J\n"));
     ASSERT_EQ(ok.code, 0) << ok.err;
     EXPECT_NEAR(nlohmann::json::parse(ok.out)["time"].get<double>(), 0.25, 0.02);
-    EXPECT_NE(ok.err.find("script: hello there"), std::string::npos);
+    EXPECT_NE(ok.err.find("script: hello there\\x1b[2J\n"), std::string::npos) << ok.err;
 
     struct Case {
         std::string script, args;
@@ -110,6 +129,7 @@ TEST_F(RunnerTest, ScriptRunsToItsEndAndReportsItsFailures) {
         {"stick 0 1\n", "", 2, "input.txt:1: stick: needs X Y SECONDS"},
         {"stick 0 1 0.2\nclick Nope/Button\n", "", 3,
          "input.txt:2: no active object at 'Nope/Button'"},
+        {"tap Nope/Button\n", "", 3, "input.txt:1: no active element at 'Nope/Button'"},
     };
     for (const Case& c : cases) {
         GameRun r = Run("--headless --dump-state " + c.args + " --script " + Script(c.script));
@@ -117,9 +137,26 @@ TEST_F(RunnerTest, ScriptRunsToItsEndAndReportsItsFailures) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         if (c.code == 3) {
             test_log::ExpectError(c.message);  // a failed command is logged as an error
-            EXPECT_NO_THROW(nlohmann::json::parse(r.out));  // dumped after a failure too
+            EXPECT_TRUE(nlohmann::json::accept(r.out)) << r.out;  // dumped after a failure too
         }
     }
+}
+
+TEST_F(RunnerTest, AnEmptySaveFolderIsRefusedNotTakenForThePlayersOwn) {
+    const GameRun r =
+        RunGameWithoutSaveDir(dir / "err.txt", "--headless --seconds 1 --save-dir \"\"");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("--save-dir: the folder's name is empty"), std::string::npos) << r.err;
+}
+
+TEST_F(RunnerTest, ALongScriptPathGivesWayToTheLineAndTheMessage) {
+    const fs::path deep = dir / std::string(150, 'p') / std::string(150, 'q');
+    fs::create_directories(deep);
+    std::ofstream(deep / "input.txt") << "wait 1\ndance\n";
+    const GameRun r = Run("--headless --script " + (deep / "input.txt").string());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("qqq/input.txt:2: unknown command \"dance\""), std::string::npos) << r.err;
+    EXPECT_LT(r.err.size(), 220u) << r.err;
 }
 
 }  // namespace

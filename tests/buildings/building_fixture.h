@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/hud_events.h"
+#include "core/game_events.h"
 #include "core/scene_item_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
@@ -28,7 +28,7 @@ protected:
 
     void SetUp() override {
         PlayerFixture::SetUp();
-        EventCenter::AddListener(EventType::ClickProp, ClickPropCallBack(&hud, &Hud::Click));
+        listening.push_back(Events().clickProp.Connect(&hud, &Hud::Click));
         manager->vars = &Vars();
     }
 

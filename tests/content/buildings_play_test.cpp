@@ -14,8 +14,7 @@
 #include "buildings/vehicle.h"
 #include "content/content_fixture.h"
 #include "content/scene_main.h"
-#include "core/event_center.h"
-#include "core/hud_events.h"
+#include "core/game_events.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -46,17 +45,15 @@ protected:
         world.reset();
         engine::Prefs::Close();
         std::filesystem::remove_all(dir);
-        EventCenter::Clear();
         ContentFixture::TearDown();
     }
 
     void Load() {
         if (world) world->Shutdown();
         world.reset();
-        EventCenter::Clear();
         world = std::make_unique<engine::World>();
         world->LoadScene(content::kGameScene);
-        EventCenter::AddListener(EventType::ClickProp, ClickPropCallBack(&circle, &Circle::Click));
+        circleConnection = GameEventsOf(*world).clickProp.Connect(&circle, &Circle::Click);
         manager = GameManager::ExistingInstance();
         Run(0.5f);
     }
@@ -106,6 +103,7 @@ protected:
     std::unique_ptr<engine::World> world;
     GameManager* manager = nullptr;
     Circle circle;
+    Connection circleConnection;
 };
 
 TEST_F(BuildingsPlayTest, RobbingAHousePaysFifteenPickupsAndLocksItForFiftySeconds) {

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "content/content.h"
-#include "core/event_center.h"
 #include "core/game_config.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
@@ -33,7 +32,6 @@ protected:
 class SceneFixture : public ContentFixture {
 protected:
     void SetUp() override {
-        EventCenter::Clear();
         ContentFixture::SetUp();
         engine::Prefs::Open(dir);
     }
@@ -42,7 +40,6 @@ protected:
         engine::Prefs::Close();
         std::filesystem::remove_all(dir);
         ContentFixture::TearDown();
-        EventCenter::Clear();
     }
 
     const std::filesystem::path dir =

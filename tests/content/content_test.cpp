@@ -21,7 +21,6 @@
 #include "content/scene_main.h"
 #include "content/sounds.h"
 #include "content/world/tiles.h"
-#include "core/event_center.h"
 #include "engine/prefs/prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
@@ -43,7 +42,9 @@ TEST_F(ContentTest, EverySoundThatPlaysHasAClip) {
     const GameConfig& vars = GameConfig::Get();
     for (SoundType played :
          {SoundType::BG, SoundType::BTN01, SoundType::Attack, SoundType::PryCarDoor,
-          SoundType::PersonDown, SoundType::PryHouse, SoundType::PryTrunk}) {
+          SoundType::PersonDown, SoundType::PryHouse, SoundType::PryTrunk, SoundType::EFFECT04,
+          SoundType::SignPayment, SoundType::TileBought, SoundType::LevelUp, SoundType::PanelOpen,
+          SoundType::PanelClose, SoundType::ToolFound}) {
         auto row =
             std::find_if(vars.audioInfo.begin(), vars.audioInfo.end(),
                          [played](const AudioInfo& info) { return info.audioType == played; });
@@ -189,7 +190,6 @@ TEST_F(ContentTest, TheGameSceneStartsFromAHandWrittenSaveAndSavesBothKeys) {
     std::ofstream(dir / "prefs.json")
         << R"({"archiveSign": "250_100_3_1_True_False_True_1_0_2_0_1"})";
     engine::Prefs::Open(dir);
-    EventCenter::Clear();
     {
         engine::World world;
         world.LoadScene(content::kGameScene);
@@ -220,7 +220,6 @@ TEST_F(ContentTest, TheGameSceneStartsFromAHandWrittenSaveAndSavesBothKeys) {
     nlohmann::json stored = nlohmann::json::parse(in);
     EXPECT_EQ(stored.at("archiveSign"), "250_100_3_1_True_False_True_1_0_2_0_1_False_False_1_1_0");
     EXPECT_TRUE(stored.contains("mapInfo"));
-    EventCenter::Clear();
     fs::remove_all(dir);
 }
 

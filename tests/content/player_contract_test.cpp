@@ -10,7 +10,6 @@
 
 #include "content/content_fixture.h"
 #include "content/scene_main.h"
-#include "core/event_center.h"
 #include "core/game_config.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/character_controller.h"

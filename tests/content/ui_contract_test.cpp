@@ -11,7 +11,6 @@
 #include "content/scene_main.h"
 #include "content/ui/menu_scene.h"
 #include "content/ui/ui_sprites.h"
-#include "core/event_center.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/font_atlas.h"
 #include "engine/scene/game_object.h"

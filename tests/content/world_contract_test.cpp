@@ -13,7 +13,6 @@
 #include "content/content_fixture.h"
 #include "content/scene_main.h"
 #include "content/world/tiles.h"
-#include "core/event_center.h"
 #include "core/game_config.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/prefs.h"
@@ -255,7 +254,6 @@ TEST_F(WorldContractTest, TheGameScenesMapHoldsTheSeaAndTheStartingTileAtTheOrig
     const auto dir =
         std::filesystem::temp_directory_path() / ("isleheist-world-" + std::to_string(::getpid()));
     engine::Prefs::Open(dir);
-    EventCenter::Clear();
     {
         engine::World game;
         game.LoadScene(content::kGameScene);
@@ -285,7 +283,6 @@ TEST_F(WorldContractTest, TheGameScenesMapHoldsTheSeaAndTheStartingTileAtTheOrig
     }
     engine::Prefs::Close();
     std::filesystem::remove_all(dir);
-    EventCenter::Clear();
 }
 
 }  // namespace

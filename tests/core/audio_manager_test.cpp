@@ -1,7 +1,9 @@
 // The audio manager: its three sources, the sound table lookup (first row wins, a missing row
-// plays nothing), overlapping one-shots and the background restart.
+// plays nothing), overlapping one-shots, the background restart, and the event cues: a quick
+// repeat left out, and coins that climb in pitch in a quick run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -26,8 +28,10 @@ class AudioManagerTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        authored.audioInfo = {
-            {SoundType::BG, bg}, {SoundType::Attack, hit}, {SoundType::Attack, other}};
+        authored.audioInfo = {{SoundType::BG, bg},
+                              {SoundType::Attack, hit},
+                              {SoundType::Attack, other},
+                              {SoundType::EFFECT04, coin}};
     }
     engine::AudioMixer& Mixer() { return world.Service<engine::AudioSystem>().mixer(); }
     engine::AudioSource* Source(const char* name) {
@@ -44,7 +48,7 @@ protected:
     }
 
     engine::AudioClipPtr bg = Ramp("bg", 1e-4f), hit = Ramp("hit", 2e-4f),
-                         other = Ramp("other", 3e-4f);
+                         other = Ramp("other", 3e-4f), coin = Ramp("coin", 1e-4f);
 };
 
 TEST_F(AudioManagerTest, ThreeSourcesOnChildObjectsOnlyTheBackgroundLoops) {
@@ -83,6 +87,33 @@ TEST_F(AudioManagerTest, AudioMuteSetsTheVolumeOfAllThreeSources) {
     AudioManager::Instance()->AudioMute(0.25f);
     for (const char* name : {"BgSource", "BtnSouces", "EffectSouces"})
         EXPECT_FLOAT_EQ(Source(name)->volume(), 0.25f) << name;
+}
+
+struct CoinCue {
+    float after;  // seconds since the last
+    int cues;     // in the same frame
+    int semitones;
+};
+
+TEST_F(AudioManagerTest, CoinsInAQuickRunClimbAndARepeatInTheSameMomentIsLeftOut) {
+    AudioManager::Instance();
+    const std::vector<CoinCue> run{{0, 1, 0}, {0.1f, 3, 1}, {0.2f, 1, 2}, {1.0f, 1, 0}};
+    int played = 0;
+    for (const CoinCue& c : run) {
+        for (float t = 0; t < c.after - 1e-4f; t += 0.1f)
+            world.Step(0.1f);
+        Mixer().StopAll();
+        for (int i = 0; i < c.cues; ++i)
+            AudioManager::Cue(SoundType::EFFECT04);
+        std::vector<float> out(2 * 2);
+        Mixer().Render(out.data(), 2);
+        // The ramp's second frame tells the rate it plays at.
+        EXPECT_NEAR(out[2] / 1e-4f, std::exp2(static_cast<float>(c.semitones) / 12.0f), 1e-3)
+            << c.after;
+        EXPECT_EQ(Mixer().Played().at("coin"), played += 1);
+    }
+    AudioManager::Cue(SoundType::PryHouse);  // no row: nothing
+    EXPECT_EQ(Mixer().Played().count("hit"), 0u);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The common ground of the game's tests: a fresh world, a save store in a temporary folder, an
-// empty event table and a configuration asset built from `authored` (tests change it before
+// The common ground of the game's tests: a fresh world with its own events, a save store in a
+// temporary folder and a configuration asset built from `authored` (tests change it before
 // the first use of the asset).
 #pragma once
 
@@ -9,9 +9,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "core/event_center.h"
 #include "core/game_config.h"
+#include "core/game_events.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/world.h"
@@ -36,7 +37,6 @@ protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Log::Clear();
-        EventCenter::Clear();
         GameConfig::Unload();
         GameConfig::SetSource([this] { return std::make_unique<GameConfig>(authored); });
         engine::Prefs::Open(saveDir);
@@ -47,12 +47,14 @@ protected:
         engine::Prefs::Close();
         std::filesystem::remove_all(saveDir);
         GameConfig::Unload();
-        EventCenter::Clear();
     }
 
     GameConfig& Vars() { return GameConfig::Get(); }
+    GameEvents& Events() { return GameEventsOf(world); }
 
     GameConfig authored;
     std::filesystem::path saveDir;
     engine::World world;
+    // What a test listens to in place of the HUD, for as long as the test runs.
+    std::vector<Connection> listening;
 };

@@ -143,25 +143,27 @@ TEST_F(ArchiveTest, AStoredLayoutIsRebuiltButAnEmptyOneIsNot) {
     EXPECT_EQ(Tiles(), 1);
 }
 
-TEST_F(ArchiveTest, ADamagedLayoutKeepsItsTextAndTheTilesMadeBeforeTheBadEntry) {
+TEST_F(ArchiveTest, ADamagedLayoutKeepsItsTextAndEveryGoodTile) {
     const std::string stored =
         "2|0_0_0|False|False|False|False/0|0_0_-20|False|False|False|False/"
-        "4|20_0_0|maybe|False|False|False/";
+        "4|20_0_0|maybe|False|False|False/1|-20_0_0|False|False|False|False/";
     Prefs::SetString("mapInfo", stored);
     Load();
-    EXPECT_EQ(Tiles(), 2);
+    EXPECT_EQ(Tiles(), 3);
     EXPECT_EQ(Prefs::GetString("mapInfo.damaged"), stored);
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "mapInfo.damaged"));
     EXPECT_FALSE(Prefs::HasKey("archiveSign.damaged"));
 }
 
 TEST_F(ArchiveTest, ALayoutLongerThanTheWorldCanHoldIsDamagedPastThatPoint) {
+    // One good tile then entries that all stand on it: only the first kMostEntries are read.
     std::string stored = "2|0_0_0|False|False|False|False/";
     for (int i = 1; i < 3000; ++i)
-        stored += "0|" + std::to_string(20 * i) + "_0_-20|False|False|False|False/";
+        stored += "0|0_0_-20|False|False|False|False/";
+    stored += "1|-20_0_0|False|False|False|False/";
     Prefs::SetString("mapInfo", stored);
     Load();
-    EXPECT_EQ(static_cast<std::size_t>(Tiles()), MapInit::kMostEntries);
+    EXPECT_EQ(Tiles(), 2) << "the tile past the limit is not read";
     EXPECT_EQ(Prefs::GetString("mapInfo.damaged"), stored);
 }
 

@@ -26,16 +26,17 @@ protected:
         std::string record = engine::Prefs::GetString("archiveSign");
         return std::string(SplitText(record, '_').at(index));
     }
-    void Listen(EventType type) {
-        EventCenter::AddListener(type, CallBack<int>([this, type](int v) {
-                                     events.push_back(std::string(NameOf(type)) + " " +
-                                                      std::to_string(v) + " coins " +
-                                                      std::to_string(manager->GetCoin()));
-                                 }));
+    // Records each broadcast of `signal` as "<label> <value> coins <balance then>".
+    void Listen(std::string label, Signal<int>& signal) {
+        connections.push_back(signal.Connect([this, label](int v) {
+            events.push_back(label + " " + std::to_string(v) + " coins " +
+                             std::to_string(manager->GetCoin()));
+        }));
     }
 
     GameManager* manager = nullptr;
     std::vector<std::string> events;
+    std::vector<Connection> connections;
 };
 
 TEST_F(GameManagerTest, CreationClearsTheMapBookkeepingListensAndReadsTheArchive) {
@@ -49,7 +50,7 @@ TEST_F(GameManagerTest, CreationClearsTheMapBookkeepingListensAndReadsTheArchive
     EXPECT_EQ(Vars().gameMapEditor.mapWidth, engine::Vector2(0, 0));
     EXPECT_EQ(Vars().gameMapEditor.mapHeight, engine::Vector2(0, 0));
     EXPECT_EQ(gm.GetCoin(), 250);
-    EventCenter::Broadcast(EventType::CoinChange, -50);
+    Events().coinChangeAsked.Broadcast(-50);
     EXPECT_EQ(gm.GetCoin(), 200);
 }
 
@@ -68,7 +69,7 @@ TEST_F(GameManagerTest, CoinChangesFollowTheRefusalAndExperienceRules) {
         {100, -25, true, 75, false, 0},   {100, INT_MAX, true, INT_MAX, true, 1},
     };
     GameManager& gm = Load();
-    Listen(EventType::MoneyAdd);
+    Listen("MoneyAdd", Events().coinsGained);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.balance) + " + " + std::to_string(c.change));
         gm.CoinChangeR(c.balance - gm.GetCoin());
@@ -107,8 +108,8 @@ TEST_F(GameManagerTest, TheLedgerBooksWhatWasAppliedUnderWhoPaidIt) {
 
 TEST_F(GameManagerTest, AGainAnnouncesItselfBeforeTheBalanceChangesThenTheExperience) {
     GameManager& gm = Load();
-    Listen(EventType::MoneyAdd);
-    Listen(EventType::EXPAdd);
+    Listen("MoneyAdd", Events().coinsGained);
+    Listen("EXPAdd", Events().experienceChanged);
     gm.CoinChange(10);
     gm.CoinChange(30);
     EXPECT_EQ(events, (std::vector<std::string>{"MoneyAdd 10 coins 100", "EXPAdd 1 coins 110",
@@ -117,7 +118,7 @@ TEST_F(GameManagerTest, AGainAnnouncesItselfBeforeTheBalanceChangesThenTheExperi
 
 TEST_F(GameManagerTest, DiamondsFollowTheRefusalRuleWithoutExperience) {
     GameManager& gm = Load();
-    Listen(EventType::DiamondAdd);
+    Listen("DiamondAdd", Events().diamondsGained);
     EXPECT_FALSE(gm.DiamondsChangeR(-101));
     EXPECT_TRUE(gm.DiamondsChangeR(5));
     EXPECT_TRUE(gm.DiamondsChangeR(-105));
@@ -132,7 +133,7 @@ TEST_F(GameManagerTest, DisablingStopsListeningAndSaves) {
     gm.CoinChange(20);
     engine::Prefs::DeleteKey("archiveSign");
     gm.gameObject().SetActive(false);
-    EXPECT_FALSE(EventCenter::HasEntry(EventType::CoinChange));
+    EXPECT_EQ(Events().coinChangeAsked.ListenerCount(), 0u);
     EXPECT_EQ(Stored(0), "120");
 }
 
@@ -183,15 +184,17 @@ TEST_F(GameManagerTest, TheFirstFrameStartsTheBackgroundTrack) {
     EXPECT_TRUE(bg->isPlaying());
 }
 
-TEST_F(GameManagerTest, SpaceLogsEveryPlacedTileWithItsPosition) {
+TEST_F(GameManagerTest, SpaceLogsEveryPlacedTileWithItsPositionAtDebugLevel) {
+    engine::Log::SetVerbose(true);
     Load();
     engine::GameObject* tile = engine::GameObject::Find("Islands_1");
     Vars().gameMapEditor.mapPos.Add({0, 0, 0}, tile);
     Vars().gameMapEditor.mapPos.Add({-20, 0, 0.5f}, tile);
     world.Service<engine::InputSystem>().state().FeedKey(engine::KeyCode::Space, true);
     world.Step(0.02f);
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Info, "Islands_1    (0, 0, 0)"));
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Info, "Islands_1    (-20, 0, 0.5)"));
+    engine::Log::SetVerbose(false);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Debug, "Islands_1    (0, 0, 0)"));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Debug, "Islands_1    (-20, 0, 0.5)"));
 }
 
 }  // namespace

@@ -65,7 +65,6 @@ protected:
     void Restart() {
         engine::Prefs::Save();
         world.Shutdown();
-        EventCenter::Clear();
         engine::Prefs::Close();
         engine::Prefs::Open(saveDir);
         OpenScene();
@@ -213,7 +212,6 @@ TEST_F(MissionSystemTest, SavedRowsThatCannotBeDoneOrDoNotParseAreReplaced) {
         for (std::size_t i = 0; i < 3; ++i)
             EXPECT_TRUE(MissionOfferable(Vars(), Row(i).missionID)) << c.saved;
         world.Shutdown();
-        EventCenter::Clear();
     }
 }
 

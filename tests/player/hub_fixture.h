@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/hud_events.h"
+#include "core/game_events.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "player/player_ctrl.h"
@@ -56,15 +56,12 @@ protected:
         ctrl->m_Animator = animator;
         ctrl->SetEnabled(false);  // no stick: the tests move the player themselves
         events = player->AddComponent<PlayerEvent>();
-        EventCenter::AddListener(
-            EventType::DownIconTips,
-            DownIconTipsCallBack([this](bool show, Icon icon, std::string t) {
+        listening.push_back(
+            Events().downIconTips.Connect([this](bool show, Icon icon, std::string t) {
                 hud.push_back(show ? "tip(" + icon.sprite + "," + t + ")" : std::string("hideTip"));
             }));
-        EventCenter::AddListener(EventType::DownIcon,
-                                 DownIconCallBack([this](bool, bool, Icon, bool, HudAction) {
-                                     hud.push_back("hideIcon");
-                                 }));
+        listening.push_back(Events().downIcon.Connect(
+            [this](bool, bool, Icon, bool, HudAction) { hud.push_back("hideIcon"); }));
     }
 
     // An object under `parent` (a root when null) that records the messages it receives.

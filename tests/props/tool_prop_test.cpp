@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/hud_events.h"
+#include "core/game_events.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
@@ -51,12 +51,10 @@ protected:
         desk = world.CreateObject("EquirementDesk");
         for (const char* model : {"SM_Wep_Crowbar_Desk", "SM_Wep_Bat_Wood_Desk"})
             world.CreateObject(model, &desk->transform())->SetActive(false);
-        EventCenter::AddListener(EventType::DownTips, DownTipsCallBack([this](std::string tip) {
-                                     tips.push_back(tip);
-                                 }));
-        EventCenter::AddListener(
-            EventType::PropTips,
-            PropTipsCallBack([this](std::string title, Icon icon, std::string line) {
+        listening.push_back(
+            Events().downTips.Connect([this](std::string tip) { tips.push_back(tip); }));
+        listening.push_back(
+            Events().propTips.Connect([this](std::string title, Icon icon, std::string line) {
                 tips.push_back(title + "|" + icon.sprite + "|" + line);
             }));
         Vars().publicResSprite = {"icon_crowbar", "icon_glove", "icon_bat",

@@ -4,7 +4,7 @@
 
 #include <tuple>
 
-#include "core/hud_events.h"
+#include "core/game_events.h"
 #include "engine/input/back_action.h"
 #include "game/other_hold.h"
 #include "player/player_event.h"
@@ -88,9 +88,9 @@ TEST_F(HudTest, CoinGainsFloatALabelUnlessPausedOrAllBusy) {
 
 TEST_F(HudTest, NewerTipKeepsItsFullTwoSeconds) {
     world.Step(0.02f);
-    hud::DownTips("first");
+    Events().downTips.Broadcast("first");
     Run(1.5f);
-    hud::DownTips("second");
+    Events().downTips.Broadcast("second");
     Run(1.0f);
     EXPECT_EQ(hud->ShownTip(), "second");
     Run(1.1f);
@@ -99,7 +99,7 @@ TEST_F(HudTest, NewerTipKeepsItsFullTwoSeconds) {
 
 TEST_F(HudTest, PropTipsShowTheirOkButtonLateAndCloseOnItOrOnBack) {
     world.Step(0.02f);
-    hud::PropTips("NEW TOOL", Icon{"icon_crowbar"}, "Crowbar");
+    Events().propTips.Broadcast("NEW TOOL", Icon{"icon_crowbar"}, "Crowbar");
     engine::Transform& ok = *hud->propTipsTrans->transform().Find("OkBtn");
     EXPECT_EQ(Text(hud->propTipsTrans.get(), "ShowInfo")->text(), "NEW TOOL");
     EXPECT_EQ(Text(&ok.gameObject(), "Text")->text(), "Got It");
@@ -114,7 +114,7 @@ TEST_F(HudTest, PropTipsShowTheirOkButtonLateAndCloseOnItOrOnBack) {
     EXPECT_FALSE(hud->propTipsTrans->ActiveSelf());
     EXPECT_EQ(ok.LocalScale(), (engine::Vector3{0, 1, 0}));
 
-    hud::PropTips("NEW TOOL", Icon{"icon_bat"}, "Bat");
+    Events().propTips.Broadcast("NEW TOOL", Icon{"icon_bat"}, "Bat");
     Run(1.1f);
     world.Service<engine::BackAction>().Trigger();
     EXPECT_FALSE(hud->propTipsTrans->ActiveSelf());
@@ -125,7 +125,7 @@ TEST_F(HudTest, ClickCircleFillsRunsItsActionAndUnpauses) {
     world.Step(0.02f);
     int runs = 0;
     player->AddComponent<PlayerEvent>()->HoldForInteraction();  // as the row that asks does
-    hud::ClickProp(HudAction([&] { ++runs; }));
+    Events().clickProp.Broadcast(HudAction([&] { ++runs; }));
     EXPECT_EQ(Text(hud->clickProp.get(), "Text")->text(), "Click to accelerate");
     RunCircle(4.9f);
     EXPECT_EQ(runs, 0);
@@ -136,7 +136,7 @@ TEST_F(HudTest, ClickCircleFillsRunsItsActionAndUnpauses) {
     EXPECT_EQ(hud->clickCircle, 0);
 
     // A tap every step: ten steps or so.
-    hud::ClickProp(HudAction([&] { ++runs; }));
+    Events().clickProp.Broadcast(HudAction([&] { ++runs; }));
     for (int i = 0; i < 12 && runs == 1; ++i) {
         hud->clickProp->GetComponent<engine::Button>()->Click();
         RunCircle(0.06f);
@@ -147,9 +147,9 @@ TEST_F(HudTest, ClickCircleFillsRunsItsActionAndUnpauses) {
 TEST_F(HudTest, CircleRequestedWhileOneRunsWaitsForItsOwnCircle) {
     world.Step(0.02f);
     std::vector<int> order;
-    hud::ClickProp(HudAction([&] { order.push_back(1); }));
+    Events().clickProp.Broadcast(HudAction([&] { order.push_back(1); }));
     RunCircle(1);
-    hud::ClickProp(HudAction([&] { order.push_back(2); }));
+    Events().clickProp.Broadcast(HudAction([&] { order.push_back(2); }));
     EXPECT_EQ(hud->QueuedCircles(), 1u);
     RunCircle(4.3f);
     EXPECT_EQ(order, (std::vector<int>{1}));
@@ -169,7 +169,7 @@ public:
 TEST_F(HudTest, CircleActionOfAGoneBuildingDoesNothing) {
     world.Step(0.02f);
     engine::GameObject* house = world.CreateObject("House");
-    hud::ClickProp(hud::SafeAction(house->AddComponent<Door>(), &Door::Open));
+    Events().clickProp.Broadcast(hud::SafeAction(house->AddComponent<Door>(), &Door::Open));
     world.Destroy(house);
     RunCircle(5.3f);
     EXPECT_FALSE(hud->clickProp->ActiveSelf());
@@ -180,13 +180,14 @@ TEST_F(HudTest, RepeatedDownIconKeepsOneButtonAndOneAction) {
     world.Step(0.02f);
     int presses = 0;
     for (int i = 0; i < 3; ++i)
-        hud::DownIcon(true, true, Icon{"icon_crowbar"}, true, HudAction([&] { ++presses; }));
+        Events().downIcon.Broadcast(true, true, Icon{"icon_crowbar"}, true,
+                                    HudAction([&] { ++presses; }));
     EXPECT_EQ(hud->downIcon->GetComponents<engine::Button>().size(), 1u);
     hud->downIcon->GetComponent<engine::Button>()->Click();
     EXPECT_EQ(presses, 1);
-    hud::HideDownIcon();
+    Events().HideDownIcon();
     EXPECT_FALSE(hud->downIcon->ActiveSelf());
-    hud::DownIconTips(true, Icon{"icon_bat"}, "Rank 3");
+    Events().downIconTips.Broadcast(true, Icon{"icon_bat"}, "Rank 3");
     EXPECT_EQ(Text(hud->downIconTips.get(), "Rank")->text(), "Rank 3");
 }
 
@@ -236,10 +237,10 @@ TEST_F(HudTest, DestroyedHudHearsNoEvents) {
     world.Step(0.02f);
     world.Destroy(hudObject);
     world.Step(0.02f);
-    hud::DownTips("nobody");
+    Events().downTips.Broadcast("nobody");
     manager->CoinChange(30);
-    EXPECT_FALSE(EventCenter::HasEntry(EventType::DownTips) &&
-                 engine::Log::Contains(LogLevel::Error, ""));
+    EXPECT_EQ(Events().downTips.ListenerCount(), 0u);
+    EXPECT_EQ(Events().coinsGained.ListenerCount(), 0u);
     EXPECT_FALSE(engine::Log::Contains(LogLevel::Error, ""));
 }
 

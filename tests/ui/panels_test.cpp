@@ -7,6 +7,7 @@
 #include "core/scene_item_manager.h"
 #include "engine/audio/audio_system.h"
 #include "game/other_hold.h"
+#include "player/money.h"
 #include "ui/hud_fixture.h"
 #include "ui/sound_setting.h"
 
@@ -27,10 +28,12 @@ protected:
             if (t->gameObject().ActiveSelf()) coins.push_back(&t->gameObject());
         return coins;
     }
-    int LogCount(std::string_view text) {
-        const auto& lines = engine::Log::Lines();
-        return static_cast<int>(std::count_if(
-            lines.begin(), lines.end(), [&](const engine::LogLine& l) { return l.text == text; }));
+    // The coins' worth each pickup of the shower pays, in the order they were thrown.
+    std::vector<int> Shares() {
+        std::vector<int> shares;
+        for (engine::GameObject* coin : ActiveCoins())
+            shares.push_back(coin->GetComponent<Money>()->shares);
+        return shares;
     }
     engine::AudioMixer& Mixer() { return world.Service<engine::AudioSystem>().mixer(); }
 };
@@ -50,10 +53,38 @@ TEST_F(PanelsTest, OkPaysLevelPlusFourPickupsAroundThePlayer) {
         EXPECT_GE(d.y, 0.5f);
         EXPECT_LE(d.y, 2.0f);
     }
-    EXPECT_EQ(LogCount("============"), 6);
     EXPECT_FALSE(manager->holds.Any());
     EXPECT_FALSE(lvUp->gameObject().ActiveSelf());
     EXPECT_EQ(manager->doubleCoin, 1);
+}
+
+TEST_F(PanelsTest, AHighLevelsShowerIsAHundredPickupsSharingItsCoins) {
+    struct Case {
+        int level;
+        std::size_t pickups;
+        long long coins;  // the shares of all the pickups
+        int most;         // the largest share
+    };
+    const Case cases[] = {
+        {96, 100, 100, 1},  // the largest shower of one coin each
+        {97, 100, 101, 2},
+        {1000, 100, 1004, 11},
+        {2147483647, 100, 2147483651LL, 21474837},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        OpenLevelUp(c.level);
+        lvUp->getCoinBtn->Click();
+        const std::vector<int> shares = Shares();
+        EXPECT_EQ(shares.size(), c.pickups);
+        long long total = 0;
+        for (int share : shares)
+            total += share;
+        EXPECT_EQ(total, c.coins);
+        EXPECT_EQ(*std::max_element(shares.begin(), shares.end()), c.most);
+        for (engine::GameObject* coin : ActiveCoins())
+            coin->GetComponent<Money>()->Destroy();
+    }
 }
 
 TEST_F(PanelsTest, CloseGivesNoReward) {

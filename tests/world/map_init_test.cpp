@@ -1,5 +1,6 @@
 // The layout record: writing tiles and reading them back (positions, sign states, child order,
-// templates by type), the exact text, and damaged records that stop at their first bad entry.
+// templates by type), the exact text, and damaged records whose bad entries are skipped one by
+// one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,37 +98,52 @@ TEST_F(MapInitTest, NumbersAreWrittenInOneFixedFormWithoutExponent) {
               "2|0_0_0|False|False|False|False/1|0.5_0_10000000|False|False|False|False/");
 }
 
-TEST_F(MapInitTest, ADamagedRecordStopsAtItsFirstBadEntryAndKeepsTheTilesBefore) {
+TEST_F(MapInitTest, ABadEntryIsSkippedOnItsOwnAndTheGoodOnesAfterItLoad) {
     const std::string good = "2|0_0_0|False|False|False|True/0|0_0_-20|False|False|False|False/";
+    const std::string later = "1|-20_0_0|False|False|False|False/";
     struct Case {
-        std::string record;
-        int restored;  // tiles the record made
+        std::string bad;
         const char* problem;
     };
     const std::vector<Case> cases = {
-        {good + "4|20_0_0|False|False|Ture|False/", 1,
+        {"4|20_0_0|False|False|Ture|False/",
          "entry 2: \"4|20_0_0|False|False|Ture|False\": the Up sign"},
-        {good + "4|20_0_0|False|False|False/", 1, "has 5 fields instead of 6"},
-        {good + "x|20_0_0|False|False|False|False/", 1, "has no valid type and position"},
-        {good + "4|20_0|False|False|False|False/", 1, "has no valid type and position"},
-        {good + "4|nan_0_0|False|False|False|False/", 1, "has no valid type and position"},
-        {good + "4|20,5_0_0|False|False|False|False/", 1, "has no valid type and position"},
-        {good + "6|20_0_0|False|False|False|False/", 1, "entry 2: no tile template for type 6"},
-        {good + "-1|20_0_0|False|False|False|False/", 1, "no tile template for type -1"},
-        {good + "3|0_0_-20|False|False|False|False/4|20_0_0|False|False|False|False/", 1,
-         "entry 2: a tile already stands at 0_0_-20"},
-        {good + "3|0_0_0|False|False|False|False/", 1, "a tile already stands at 0_0_0"},
-        {good + "4|20_0_0|False|False|False|False", 1, "the last entry is not closed by \"/\""},
-        {"2|0_0_0|False|yes|False|True/0|0_0_-20|False|False|False|False/", 0, "entry 0"},
+        {"4|20_0_0|False|False|False/", "has 5 fields instead of 6"},
+        {"x|20_0_0|False|False|False|False/", "has no valid type and position"},
+        {"4|20_0|False|False|False|False/", "has no valid type and position"},
+        {"4|nan_0_0|False|False|False|False/", "has no valid type and position"},
+        {"4|20,5_0_0|False|False|False|False/", "has no valid type and position"},
+        {"6|20_0_0|False|False|False|False/", "entry 2: no tile template for type 6"},
+        {"-1|20_0_0|False|False|False|False/", "no tile template for type -1"},
+        {"3|0_0_-20|False|False|False|False/", "entry 2: a tile already stands at 0_0_-20"},
+        {"3|0_0_0|False|False|False|False/", "a tile already stands at 0_0_0"},
+        {"3|1e38_0_0|False|False|False|False/", "is no place of the map's tiles"},
+        {"3|1000000000_0_-20|False|False|False|False/", "1000000000_0_-20 is no place"},
+        {"3|0.5_0_0.5|False|False|False|False/", "0.5_0_0.5 is no place"},
+        {"3|20_5_0|False|False|False|False/", "20_5_0 is no place"},
+        {"3|100_0_0|False|False|False|False/", "100_0_0 is no place"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.record);
-        const std::string problem = LoadRecord(c.record);
+        SCOPED_TRACE(c.bad);
+        const std::string problem = LoadRecord(good + c.bad + later);
         EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
-        EXPECT_EQ(Tiles(), 1 + c.restored);
-        // Only a bad first entry leaves the starting tile's signs as they were.
-        EXPECT_EQ(Shown(Tile(1)), c.restored > 0 ? "D" : "");
+        ASSERT_EQ(Tiles(), 3);
+        EXPECT_TRUE(Tile(3).transform().Position().ExactlyEqual({-20, 0, 0}));
+        EXPECT_EQ(Shown(Tile(1)), "D");
     }
+    // A bad first entry leaves the starting tile's signs as they were; the rest loads.
+    EXPECT_NE(LoadRecord("2|0_0_0|False|yes|False|True/" + later).find("entry 0"),
+              std::string::npos);
+    EXPECT_EQ(Tiles(), 2);
+    EXPECT_EQ(Shown(Tile(1)), "");
+    // A last entry that lacks only its "/" still loads, and says so.
+    const std::string unclosed = LoadRecord(good + "4|20_0_0|False|False|False|False");
+    EXPECT_EQ(unclosed, "the last entry is not closed by \"/\"");
+    EXPECT_EQ(Tiles(), 3);
+    // Many bad entries: the first is named, the others counted.
+    EXPECT_EQ(LoadRecord(good + "x/y/z/" + later),
+              "entry 2: \"x\" has 1 fields instead of 6 (and 2 more)");
+    EXPECT_EQ(Tiles(), 3);
 }
 
 TEST_F(MapInitTest, ExtraFieldsAfterTheSixthAreNotReadButReported) {

@@ -66,7 +66,7 @@ TEST_F(SignPricesTest, DamagedSavedEntriesAreSkippedAndTheOthersStillApply) {
     BuildSixTiles();
     engine::Prefs::SetString(kSignPricesKey,
                              "0_0_-20|Left|650/0_0_0|Up|x/junk/0_0_0|Sideways|5/-0_0_0.0|Up|0/" +
-                                 std::string(100000, '\x07') + "/");
+                                 std::string(5000, '\x07') + "/");
     Restart();
     EXPECT_EQ(PriceText(Sign(2, "Left")), "650");
     EXPECT_EQ(PriceText(Sign(1, "Up")), "1000");

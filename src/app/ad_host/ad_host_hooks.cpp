@@ -1,6 +1,7 @@
 #include "app/ad_host/ad_host_hooks.h"
 
 #include <optional>
+#include <utility>
 
 #include "app/ad_host/ad_host_stand_in.h"
 #include "app/script/script_command.h"
@@ -14,7 +15,21 @@ namespace {
 
 std::optional<AdHostStandIn> g_standIn;
 
+// An advert break holds the game in the game manager's name: the break comes from outside the
+// scene, and the manager is what asked the host for the video.
+void HoldGame(bool hold) {
+    static HoldId advertHold = 0;
+    GameManager* manager = GameManager::ExistingInstance();
+    if (!manager) return;
+    if (hold) {
+        advertHold = manager->holds.Take(*manager, "advert break");
+    } else {
+        manager->holds.Release(std::exchange(advertHold, 0), *manager);
+    }
+}
+
 std::optional<AdHostMode> ParseMode(const std::string& word) {
+    if (word == "break") return AdHostMode::Break;
     if (word == "ok") return AdHostMode::Ok;
     if (word == "fail") return AdHostMode::Fail;
     if (word == "silent") return AdHostMode::Silent;
@@ -25,7 +40,7 @@ std::unique_ptr<ScriptCommand> ParseAdHost(const std::vector<std::string>& args,
                                            std::string& error) {
     std::optional<AdHostMode> mode = args.size() == 1 ? ParseMode(args[0]) : std::nullopt;
     if (!mode) {
-        error = "needs ok, fail or silent";
+        error = "needs break, ok, fail or silent";
         return nullptr;
     }
     return InstantCommand([mode = *mode](engine::World&, std::string&) {
@@ -66,7 +81,7 @@ nlohmann::ordered_json AdsState(engine::World& world) {
 }  // namespace
 
 void RegisterAdHostHooks() {
-    RegisterScriptCommand("ad-host", "ok|fail|silent",
+    RegisterScriptCommand("ad-host", "break|ok|fail|silent",
                           "sets how the stand-in host answers later videos; does not wait",
                           ParseAdHost);
     RegisterScriptCommand(
@@ -75,8 +90,8 @@ void RegisterAdHostHooks() {
     RegisterStateField("ads", AdsState);
 }
 
-void InstallAdHostStandIn(bool headless) {
-    g_standIn.emplace(headless);
+void InstallAdHostStandIn() {
+    g_standIn.emplace(HoldGame);
     engine::HostBridge::SetHost(&*g_standIn);
 }
 

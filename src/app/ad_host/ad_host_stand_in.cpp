@@ -1,81 +1,97 @@
+// The stand-in's requests: queued by the host call, shown as a break card or answered at once
+// at the next frame, and finished by the clock or by Esc.
 #include "app/ad_host/ad_host_stand_in.h"
 
+#include <cmath>
+
 #include "app/quit_signal.h"
+#include "content/ui/advert_break.h"
+#include "engine/input/back_action.h"
 #include "engine/log/log.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace app {
 namespace {
 
-// Above every panel of the game, so the overlay swallows all presses while it shows.
-constexpr int kOverlayOrder = 1000;
 constexpr const char* kBridgeObject = "AndroidAdsBridge";
-
-engine::GameObject* FullScreen(engine::World& world, const char* name, engine::Transform* parent) {
-    engine::GameObject* object = world.CreateObject(name, parent);
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    return object;
-}
-
-engine::GameObject* BuildOverlay(engine::World& world, const std::string& label) {
-    engine::GameObject* root = world.CreateObject("AdStandIn");
-    root->AddComponent<engine::Canvas>()->SetSortingOrder(kOverlayOrder);
-    engine::GameObject* shade = FullScreen(world, "Shade", &root->transform());
-    shade->AddComponent<engine::Image>()->SetColor(engine::Color(0.05f, 0.05f, 0.1f, 0.92f));
-    engine::GameObject* caption = FullScreen(world, "Label", &shade->transform());
-    auto* text = caption->AddComponent<engine::Text>();
-    text->SetText(label);
-    text->SetFontSize(40);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetColor(engine::Color(1, 1, 1, 1));
-    return root;
-}
+// The video id the game's reward answers to.
+constexpr const char* kRewardVideo = "7";
 
 }  // namespace
 
 void AdHostStandIn::Call(std::string_view method, int arg) {
     engine::Log::Info("advert stand-in: " + std::string(method) + "(" + std::to_string(arg) + ")");
     if (method == "ShowVideoAD") {
-        queuedLabel_ = "ADVERT STAND-IN\nvideo " + std::to_string(arg) + "\n(desktop build)";
-        queuedSeconds_ = headless_ ? 0.5 : 2.0;
-        queuedVideo_ = true;
+        switch (mode_) {
+            case AdHostMode::Break:
+                queued_ = Request{kBreakSeconds, Answer::Watched, true};
+                break;
+            case AdHostMode::Ok:
+                queued_ = Request{0, Answer::Watched, true};
+                break;
+            case AdHostMode::Fail:
+                queued_ = Request{0, Answer::Failed, true};
+                break;
+            case AdHostMode::Silent:
+                queued_ = Request{0, Answer::None, true};
+                break;
+        }
     } else if (method == "ShowChaPing") {
-        queuedLabel_ = "ADVERT STAND-IN\ninterstitial\n(desktop build)";
-        queuedSeconds_ = 1.0;
-        queuedVideo_ = false;
+        queued_ = Request{kInterstitialSeconds, Answer::None, false};
     } else if (method == "OutGame") {
         RequestQuit();
     }
 }
 
 void AdHostStandIn::OnFrame(engine::World& world) {
-    if (!queuedLabel_.empty()) {
-        Show(world, queuedLabel_, queuedSeconds_, queuedVideo_);
-        queuedLabel_.clear();
+    if (queued_) {
+        const Request request = *queued_;
+        queued_.reset();
+        if (request.seconds > 0) {
+            Show(world, request);
+        } else {
+            Send(world, request.answer);
+        }
     }
-    if (overlay_ && world.clock().time >= endsAt_) Finish(world);
+    if (!card_) return;
+    const double left = endsAt_ - world.clock().time;
+    if (left <= 0) {
+        Finish(world, showing_.answer);
+        return;
+    }
+    // Asked every frame: something under the card may have let the game go meanwhile.
+    if (hold_) hold_(true);
+    if (secondsLeft_) secondsLeft_->SetText(std::to_string(static_cast<int>(std::ceil(left))));
 }
 
-void AdHostStandIn::Show(engine::World& world, const std::string& label, double seconds,
-                         bool video) {
-    if (overlay_) world.Destroy(overlay_.get());
-    overlay_ = BuildOverlay(world, label);
-    endsAt_ = world.clock().time + seconds;
-    video_ = video;
+void AdHostStandIn::Show(engine::World& world, const Request& request) {
+    if (card_) world.Destroy(card_.get());
+    const content::ui::AdvertBreakCard card =
+        content::ui::BuildAdvertBreakCard(world, request.rewarded);
+    card_ = card.root;
+    secondsLeft_ = card.secondsLeft;
+    showing_ = request;
+    endsAt_ = world.clock().time + request.seconds;
+    if (hold_) hold_(true);
+    // Esc skips the break: a video closed early is one not watched.
+    world.Service<engine::BackAction>().SetOverride(
+        [this, &world] { Finish(world, showing_.rewarded ? Answer::Failed : Answer::None); });
 }
 
-void AdHostStandIn::Finish(engine::World& world) {
-    world.Destroy(overlay_.get());
-    overlay_ = nullptr;
-    if (!video_ || mode_ == AdHostMode::Silent) return;
-    const char* handler = mode_ == AdHostMode::Ok ? "VideoHandleAds" : "VideoHandleAdsFail";
-    world.Service<engine::HostBridge>().Send({kBridgeObject, handler, "7"});
+void AdHostStandIn::Finish(engine::World& world, Answer answer) {
+    world.Destroy(card_.get());
+    card_ = nullptr;
+    secondsLeft_ = nullptr;
+    world.Service<engine::BackAction>().SetOverride(nullptr);
+    if (hold_) hold_(false);
+    Send(world, answer);
+}
+
+void AdHostStandIn::Send(engine::World& world, Answer answer) {
+    if (answer == Answer::None) return;
+    const char* handler = answer == Answer::Watched ? "VideoHandleAds" : "VideoHandleAdsFail";
+    world.Service<engine::HostBridge>().Send({kBridgeObject, handler, kRewardVideo});
 }
 
 }  // namespace app

@@ -1,42 +1,58 @@
 // The desktop's stand-in for the phone's advert host. It answers the calls the phone's host
-// answers: a video shows a labelled overlay for a moment and then reports the result the mode
-// asks for (watched, failed, or no answer at all, to exercise the game's failure paths); an
-// interstitial shows its overlay; "OutGame" leaves the game.
+// answers. A video costs what it costs on a phone: a 15 s break card, the game held, then the
+// reward; Esc skips the break without it. Scripts and tests can have it answer at once instead:
+// watched, failed, or not at all, to exercise the game's failure paths. An interstitial shows its
+// card for a moment; "OutGame" leaves the game.
 #pragma once
 
-#include <string>
+#include <functional>
+#include <optional>
 
 #include "engine/host/host_bridge.h"
 #include "engine/scene/object.h"
 
+namespace engine {
+class Text;
+}
+
 namespace app {
 
-enum class AdHostMode { Ok, Fail, Silent };
+enum class AdHostMode { Break, Ok, Fail, Silent };
 
 class AdHostStandIn : public engine::HostApp {
 public:
-    // Shorter overlays headless, where nobody watches them.
-    explicit AdHostStandIn(bool headless) : headless_(headless) {}
+    static constexpr double kBreakSeconds = 15;
+    static constexpr double kInterstitialSeconds = 1;
+
+    // `hold(true)` holds the game, asked on every frame a card shows; `hold(false)` lets it go.
+    explicit AdHostStandIn(std::function<void(bool)> hold = nullptr) : hold_(std::move(hold)) {}
 
     void SetMode(AdHostMode mode) { mode_ = mode; }
-    bool Showing() const { return bool(overlay_); }
+    bool Showing() const { return bool(card_); }
 
     void Call(std::string_view method, int arg) override;
     void OnFrame(engine::World& world) override;
 
 private:
-    void Show(engine::World& world, const std::string& label, double seconds, bool video);
-    void Finish(engine::World& world);
+    enum class Answer { None, Watched, Failed };
+    struct Request {
+        double seconds = 0;  // 0: answer at once, without a card
+        Answer answer = Answer::None;
+        bool rewarded = false;
+    };
 
-    bool headless_;
-    AdHostMode mode_ = AdHostMode::Ok;
-    engine::Ref<engine::GameObject> overlay_;
+    void Show(engine::World& world, const Request& request);
+    void Finish(engine::World& world, Answer answer);
+    static void Send(engine::World& world, Answer answer);
+
+    std::function<void(bool)> hold_;
+    AdHostMode mode_ = AdHostMode::Break;
+    // A call arrives outside the frame; it is acted on at the next frame.
+    std::optional<Request> queued_;
+    engine::Ref<engine::GameObject> card_;
+    engine::Text* secondsLeft_ = nullptr;  // on the card
+    Request showing_;
     double endsAt_ = 0;
-    bool video_ = false;
-    // A call arrives outside the frame; its overlay is made at the next frame.
-    std::string queuedLabel_;
-    double queuedSeconds_ = 0;
-    bool queuedVideo_ = false;
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/autoplay/route.h"
+#include "core/saturating.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 
@@ -129,7 +130,7 @@ void AddStores(std::vector<Errand>& out, int pieces, const std::vector<Vector3>&
         const double stay = kPerPiece * pieces + kCollect;
         Errand e =
             Walk(Job::Sell, At(*sell), {{At(*entry)}, {At(*sell), stay}, {At(*exit)}}, tiles);
-        e.coins = kPieceCoins * pieces;
+        e.coins = SaturatingAdd(0, std::int64_t{kPieceCoins} * pieces);
         e.seconds = stay;
         out.push_back(std::move(e));
     }
@@ -154,7 +155,8 @@ void AddClubs(std::vector<Errand>& out, const std::vector<Vector3>& tiles) {
         const engine::Transform* club = pad->transform().Parent();
         const std::optional<int> stored = club ? Stored(club->gameObject()) : std::nullopt;
         if (!start || !stored) continue;
-        const double stay = kPerClubCoin * (*stored / kClubCoin + 1) + kCollect;
+        const int batches = *stored / kClubCoin + 1;  // whole batches, as the club pays them
+        const double stay = kPerClubCoin * batches + kCollect;
         Errand e = Walk(Job::Club, At(*pad), {{At(*start)}, {At(*pad), stay}}, tiles);
         e.coins = *stored;
         e.seconds = stay;

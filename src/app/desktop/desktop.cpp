@@ -3,14 +3,13 @@
 
 #include <SDL.h>
 
-#include <cmath>
+#include <algorithm>
 
 #include "app/autoplay/autoplay.h"
 #include "app/desktop/audio_device.h"
 #include "app/desktop/frame_loop.h"
 #include "app/desktop/render_bench.h"
 #include "app/frame_driver.h"
-#include "app/quit_signal.h"
 #include "app/script/script.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_system.h"
@@ -31,29 +30,28 @@ bool InitSdl() {
     return true;
 }
 
-// --screenshot: S seconds of game time at the headless frame rate, played by the script or the
-// bot if one is given, then one picture. No sound device pulls the mixer, so its voices move on
-// with the game's time.
+// --screenshot: the frames of a headless run at its fixed frame rate, played by the script or
+// the bot if one is given, until --seconds or the script's end, then one picture; the exit code
+// is a headless run's. No sound device pulls the mixer, so its voices move on with the game's
+// time. Without a script or --seconds the picture is the first frame.
 int Screenshot(engine::World& world, engine::Renderer& renderer, const Options& o, Script* script,
                Autoplay* bot) {
     if (o.benchRender && !LoadBenchScene(world, o)) return 1;
     world.Service<engine::InputSystem>().state().SetScreenSize(
         {static_cast<float>(o.width), static_cast<float>(o.height)});
-    float dt = 1.0f / static_cast<float>(std::max(o.fps, 1));
-    auto frames = static_cast<long>(std::ceil(o.seconds.value_or(0) / dt - 1e-6));
-    for (long i = 0; i < frames && !QuitRequested(); ++i) {
-        if (bot) bot->Frame(world);
-        world.Step(dt);
-        world.Service<engine::AudioSystem>().mixer().AdvanceTime(dt);
-        if (script && !script->Finished() && !script->Tick(world)) {
-            engine::Log::Error(script->Error());
-            return 3;
+    FrameDriver driver(world, o, script, false);
+    driver.PlaySilently();
+    driver.Play(bot);
+    const float dt = 1.0f / static_cast<float>(std::max(o.fps, 1));
+    if (script || o.seconds) {
+        while (driver.Frame(dt)) {
         }
     }
+    // A script that failed or was cut short still leaves its picture, to show where it stood.
     engine::Picture image = renderer.RenderToPicture(world, o.width, o.height);
     if (!engine::WritePng(image, o.screenshot)) return 1;
     engine::Log::Info("screenshot written to " + o.screenshot);
-    return 0;
+    return driver.Finish();
 }
 
 int Interactive(engine::World& world, Window& window, engine::Renderer& renderer, const Options& o,

@@ -1,4 +1,4 @@
-// Window and OpenGL context creation with SDL2.
+// Window and OpenGL context creation with SDL2, and the fullscreen toggle.
 #include "app/desktop/window.h"
 
 #include <SDL.h>
@@ -29,11 +29,34 @@ bool UseEs(bool asked) {
     return asked || (env && *env && std::string(env) != "0");
 }
 
+// When no display answers (a stale DISPLAY), SDL falls back to drivers that draw nowhere: a
+// window there would be a game nobody sees. Such a driver is used only when asked for by name.
+bool ShowsNothing() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || (asked && *asked)) return false;
+    return std::string(driver) == "offscreen" || std::string(driver) == "dummy";
+}
+
+// A window manager frames its windows (a title bar, borders) and acts on fullscreen requests.
+// Without one nobody does: the window keeps its size while SDL reports the display's, and the
+// picture is drawn for a size the window does not have. A platform that cannot say trusts SDL.
+bool ManagedBySomeone(SDL_Window* window) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return true;
+    return top != 0 || left != 0 || bottom != 0 || right != 0;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(WindowSize requested, bool hidden, bool gles) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         engine::Log::Error(std::string("window: no display (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    if (!hidden && ShowsNothing()) {
+        engine::Log::Error(std::string("window: no display answers (SDL fell back to its \"") +
+                           SDL_GetCurrentVideoDriver() + "\" driver); check DISPLAY");
         return nullptr;
     }
     const bool es = UseEs(gles);
@@ -92,8 +115,35 @@ bool Window::Visible() const {
 }
 
 void Window::ToggleFullscreen() {
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
+        SDL_SetWindowFullscreen(window_, 0);
+    } else if (covering_) {
+        Uncover();
+    } else if (ManagedBySomeone(window_)) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        Cover();
+    }
+}
+
+// Fullscreen done by hand: a borderless window over the whole display.
+void Window::Cover() {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0)
+        return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    covering_ = true;
+}
+
+void Window::Uncover() {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    covering_ = false;
 }
 
 void Window::Swap() {

@@ -30,13 +30,21 @@ public:
     int RefreshRate() const;
     // False while minimised or hidden.
     bool Visible() const;
+    // Fullscreen on the display the window is on, and back to the window's size and place.
     void ToggleFullscreen();
     void Swap();
 
 private:
     Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
+    void Cover();
+    void Uncover();
+
     SDL_Window* window_;
     void* context_;
+    bool covering_ = false;  // fullscreen by hand, where no window manager does it
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_;  // where the window was before it covered the display
 };
 
 // The OpenGL loader for the renderer.

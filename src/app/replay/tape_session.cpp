@@ -31,10 +31,6 @@ std::string TapeSession::Lang(const std::string& chosen) const {
     return player_ ? player_->Start().lang : chosen;
 }
 
-bool TapeSession::HeadlessHost(bool headless) const {
-    return player_ ? !player_->Start().window : headless;
-}
-
 std::string TapeSession::OpenStore(const std::filesystem::path& folder) {
     if (!player_) return engine::Prefs::Open(folder);
     replayFolder_ =

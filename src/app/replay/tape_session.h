@@ -1,6 +1,6 @@
 // The tape of one run: --replay loads it before anything starts and the run begins from what it
-// holds (seed, language, the window's advert timing, a copy of the save in a folder of its own,
-// so the player's save is never touched); --record writes it from the first frame on.
+// holds (seed, language, a copy of the save in a folder of its own, so the player's save is never
+// touched); --record writes it from the first frame on.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +29,6 @@ public:
     std::uint64_t Seed(std::uint64_t chosen) const;
     std::string Scene(const std::string& chosen) const;
     std::string Lang(const std::string& chosen) const;
-    // Whether the advert stand-in keeps headless timing.
-    bool HeadlessHost(bool headless) const;
     // Opens the store: the tape's copy of the save when replaying, else `folder`. Returns ""
     // or what went wrong, as engine::Prefs::Open.
     std::string OpenStore(const std::filesystem::path& folder);

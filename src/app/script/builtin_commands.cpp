@@ -54,7 +54,7 @@ void RegisterBuiltinCommands() {
                           [](const std::vector<std::string>& args, std::string&) {
                               std::string text = Join(args);
                               return InstantCommand([text](engine::World&, std::string&) {
-                                  engine::Log::Info("script: " + text);
+                                  engine::Log::Info("script: " + engine::Printable(text));
                                   return true;
                               });
                           });

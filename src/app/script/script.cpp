@@ -1,5 +1,6 @@
 #include "app/script/script.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sstream>
@@ -18,8 +19,12 @@ std::string ReadProblem(const std::string& path) {
     return path + ": cannot be read (" + std::strerror(errno) + ")";
 }
 
+constexpr std::size_t kMessageBytes = 200;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // The stream library retries reads that a signal interrupts, which would leave a quit signal
-// unanswered while a pipe stays silent; plain reads give up.
+// unanswered while a pipe stays silent; plain reads give up. Reading stops one byte past the
+// longest script, so an endless file (/dev/zero) costs no more than that.
 bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
     int fd = QuitRequested() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -28,7 +33,7 @@ bool ReadWholeFile(const std::string& path, std::string& text, std::string& erro
     }
     char buffer[4096];
     ssize_t n = 0;
-    while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+    while (text.size() <= kMaxScriptBytes && (n = ::read(fd, buffer, sizeof buffer)) != 0) {
         if (n > 0) {
             text.append(buffer, static_cast<std::size_t>(n));
         } else if (errno != EINTR || QuitRequested()) {
@@ -37,7 +42,13 @@ bool ReadWholeFile(const std::string& path, std::string& text, std::string& erro
         }
     }
     ::close(fd);
-    return n == 0;
+    if (n < 0) return false;
+    if (text.size() > kMaxScriptBytes) {
+        error = engine::Printable(path) + ": longer than " + std::to_string(kMaxScriptBytes >> 20) +
+                " MB, which no script is";
+        return false;
+    }
+    return true;
 }
 
 // nullptr with `problem` empty for a blank or comment line.
@@ -60,6 +71,20 @@ std::unique_ptr<ScriptCommand> ParseLine(const std::string& line, std::string& p
 }
 
 }  // namespace
+
+std::string LocatedMessage(const std::string& file, int line, const std::string& message) {
+    std::string tail(1, ':');  // built up piecewise: g++ 12 warns falsely on ":" + string
+    tail += std::to_string(line);
+    tail += ": ";
+    tail += engine::Printable(message, kMessageBytes * 3 / 4);
+    std::string path = engine::Printable(file, file.size());
+    const std::size_t room = tail.size() < kMessageBytes ? kMessageBytes - tail.size() : 0;
+    if (path.size() > room) {
+        const std::size_t kept = room > 3 ? room - 3 : 0;
+        path = "..." + path.substr(path.size() - kept);
+    }
+    return path + tail;
+}
 
 std::optional<std::vector<std::string>> SplitWords(const std::string& line) {
     std::vector<std::string> words;
@@ -93,14 +118,20 @@ std::optional<Script> Script::Parse(const std::string& name, const std::string& 
                                     std::string& error) {
     Script script;
     script.name_ = name;
-    std::istringstream lines(text);
+    std::istringstream lines(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size())
+                                                              : text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         std::string problem;
-        std::unique_ptr<ScriptCommand> command = ParseLine(line, problem);
+        std::unique_ptr<ScriptCommand> command;
+        if (line.size() > kMaxLineBytes) {
+            problem = "longer than " + std::to_string(kMaxLineBytes) + " bytes, which no line is";
+        } else {
+            command = ParseLine(line, problem);
+        }
         if (!problem.empty()) {
             // The line may hold anything, even binary bytes: the message must stay one line.
-            error = engine::Printable(name + ":" + std::to_string(number) + ": " + problem);
+            error = LocatedMessage(name, number, problem);
             return std::nullopt;
         }
         if (command) script.steps_.push_back({number, std::move(command)});
@@ -114,7 +145,7 @@ bool Script::Tick(engine::World& world) {
         CommandStatus status = steps_[next_].command->Run(world, problem);
         if (status == CommandStatus::Running) return true;
         if (status == CommandStatus::Failed) {
-            error_ = engine::Printable(Where() + ": " + problem);
+            error_ = Report(problem);
             return false;
         }
         ++next_;
@@ -122,10 +153,13 @@ bool Script::Tick(engine::World& world) {
     return true;
 }
 
-std::string Script::Where() const {
-    int line =
-        next_ < steps_.size() ? steps_[next_].line : (steps_.empty() ? 0 : steps_.back().line);
-    return name_ + ":" + std::to_string(line);
+int Script::CurrentLine() const {
+    if (next_ < steps_.size()) return steps_[next_].line;
+    return steps_.empty() ? 0 : steps_.back().line;
+}
+
+std::string Script::Report(const std::string& message) const {
+    return LocatedMessage(name_, CurrentLine(), message);
 }
 
 }  // namespace app

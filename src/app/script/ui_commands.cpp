@@ -16,22 +16,32 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-// Starts scripted input once, then holds the script until that input has played out.
+// Starts scripted input once (which may fail, as a tap on nothing), then holds the script until
+// that input has played out.
 class InputCommand : public ScriptCommand {
 public:
-    explicit InputCommand(std::function<void(engine::World&)> start) : start_(std::move(start)) {}
-    CommandStatus Run(engine::World& world, std::string&) override {
+    using Start = std::function<bool(engine::World&, std::string& error)>;
+    explicit InputCommand(Start start) : start_(std::move(start)) {}
+    CommandStatus Run(engine::World& world, std::string& error) override {
         if (start_) {
-            start_(world);
+            const bool started = start_(world, error);
             start_ = nullptr;
-            return CommandStatus::Running;
+            return started ? CommandStatus::Running : CommandStatus::Failed;
         }
         return engine::ScriptInputBusy(world) ? CommandStatus::Running : CommandStatus::Done;
     }
 
 private:
-    std::function<void(engine::World&)> start_;
+    Start start_;
 };
+
+// Input that always starts.
+InputCommand::Start Always(std::function<void(engine::World&)> start) {
+    return [start = std::move(start)](engine::World& world, std::string&) {
+        start(world);
+        return true;
+    };
+}
 
 // Parses exactly `count` numbers; the last one is a duration and must not be negative.
 bool ParseNumbers(const Args& args, std::size_t count, const char* usage, std::vector<float>& out,
@@ -68,13 +78,12 @@ std::unique_ptr<ScriptCommand> ParseTap(const Args& args, std::string& error) {
         return nullptr;
     }
     std::string path = args[0];
-    return std::make_unique<InputCommand>([path](engine::World& world) {
-        std::string covered, problem;
-        if (!engine::TapPath(world, path, covered, problem)) {
-            engine::Log::Warning("tap: " + problem);
-        } else if (!covered.empty()) {
-            engine::Log::Warning("tap " + path + ": covered by " + covered);
-        }
+    return std::make_unique<InputCommand>([path](engine::World& world, std::string& problem) {
+        std::string covered;
+        if (!engine::TapPath(world, path, covered, problem)) return false;
+        if (!covered.empty())
+            engine::Log::Warning("tap " + engine::Printable(path) + ": covered by " + covered);
+        return true;
     });
 }
 
@@ -130,17 +139,17 @@ std::unique_ptr<ScriptCommand> ParseBack(const Args& args, std::string& error) {
 std::unique_ptr<ScriptCommand> ParseStick(const Args& args, std::string& error) {
     std::vector<float> v;
     if (!ParseNumbers(args, 3, "X Y SECONDS", v, error)) return nullptr;
-    return std::make_unique<InputCommand>([v](engine::World& world) {
+    return std::make_unique<InputCommand>(Always([v](engine::World& world) {
         engine::HoldStick(world, {v[0], v[1]}, v[2]);
-    });
+    }));
 }
 
 std::unique_ptr<ScriptCommand> ParseDrag(const Args& args, std::string& error) {
     std::vector<float> v;
     if (!ParseNumbers(args, 5, "X1 Y1 X2 Y2 SECONDS", v, error)) return nullptr;
-    return std::make_unique<InputCommand>([v](engine::World& world) {
+    return std::make_unique<InputCommand>(Always([v](engine::World& world) {
         engine::DragPointer(world, {v[0], v[1]}, {v[2], v[3]}, v[4]);
-    });
+    }));
 }
 
 }  // namespace

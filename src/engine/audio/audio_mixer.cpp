@@ -1,5 +1,6 @@
-// The mixer's voice list and its render loop. Voices live in a fixed array so that the device
-// thread's Render never touches the heap; removal swaps the last voice into the gap.
+// The mixer's voice list, its render loop and the limiter on its sum. Voices live in a fixed
+// array so that the device thread's Render never touches the heap; removal swaps the last voice
+// into the gap.
 #include "engine/audio/audio_mixer.h"
 
 #include <algorithm>
@@ -15,12 +16,18 @@ float SafeGain(float v) {
     return std::isfinite(v) && v > 0 ? v : 0.0f;
 }
 
-// Hard limit; a NaN (from a damaged clip) becomes silence rather than reaching the device.
-float Limit(float v) {
-    if (v > 1.0f) return 1.0f;
-    if (v < -1.0f) return -1.0f;
-    return std::isnan(v) ? 0.0f : v;
+// A NaN or infinity (from a damaged clip) becomes silence rather than reaching the device.
+float Finite(float v) {
+    return std::isfinite(v) ? v : 0.0f;
 }
+
+float SafeRate(float rate) {
+    return std::isfinite(rate) ? std::clamp(rate, AudioMixer::kMinRate, AudioMixer::kMaxRate)
+                               : 1.0f;
+}
+
+// The limiter's gain comes back to full over about this long after a loud moment.
+constexpr double kLimiterReleaseSeconds = 0.25;
 
 // Linear interpolation between neighbouring samples; past the end a one-shot fades to 0 and a
 // loop continues at its start.
@@ -35,26 +42,47 @@ float SampleAt(const std::vector<float>& s, double position, bool loop) {
 }  // namespace
 
 AudioMixer::AudioMixer(int sampleRate)
-    : sampleRate_(sampleRate > 0 ? sampleRate : kDefaultSampleRate) {}
+    : sampleRate_(sampleRate > 0 ? sampleRate : kDefaultSampleRate),
+      limiterRelease_(
+          static_cast<float>(1 - std::exp(-1 / (kLimiterReleaseSeconds * sampleRate_)))) {}
 
-VoiceId AudioMixer::Play(AudioClipPtr clip, float volume, bool loop) {
+VoiceId AudioMixer::Play(AudioClipPtr clip, float volume, bool loop, float rate) {
     if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return 0;
-    std::lock_guard lock(mutex_);
-    ReleaseRetired();
-    if (voiceCount_ == kMaxVoices) {
-        Log::Warning("audio: all " + std::to_string(kMaxVoices) + " voices busy, '" + clip->name +
-                     "' not played");
-        return 0;
+    const std::string name = clip->name;
+    VoiceId id = 0;
+    {
+        std::lock_guard lock(mutex_);
+        ReleaseRetired();
+        const int slot = SlotFor(clip.get());
+        if (slot < 0) {
+            Log::Warning("audio: all " + std::to_string(kMaxVoices) + " voices busy, '" + name +
+                         "' not played");
+            return 0;
+        }
+        if (slot == voiceCount_) ++voiceCount_;
+        Voice& v = voices_[slot];
+        v.id = id = nextId_++;
+        if (nextId_ == 0) nextId_ = 1;
+        v.step = static_cast<double>(clip->sampleRate) / sampleRate_ * SafeRate(rate);
+        v.clip = std::move(clip);  // a taken-over voice held the same clip: nothing is freed
+        v.position = 0;
+        v.volume = SafeGain(volume);
+        v.loop = loop;
+        v.started = ++starts_;
     }
-    Voice& v = voices_[voiceCount_++];
-    v.id = nextId_++;
-    if (nextId_ == 0) nextId_ = 1;
-    v.step = static_cast<double>(clip->sampleRate) / sampleRate_;
-    v.clip = std::move(clip);
-    v.position = 0;
-    v.volume = SafeGain(volume);
-    v.loop = loop;
-    return v.id;
+    ++played_[name];
+    return id;
+}
+
+int AudioMixer::SlotFor(const AudioClip* clip) const {
+    int same = 0, longest = -1;
+    for (int i = 0; i < voiceCount_; ++i) {
+        if (voices_[i].clip.get() != clip) continue;
+        ++same;
+        if (longest < 0 || voices_[i].started < voices_[longest].started) longest = i;
+    }
+    if (same >= kMaxVoicesPerClip) return longest;
+    return voiceCount_ < kMaxVoices ? voiceCount_ : -1;
 }
 
 void AudioMixer::Stop(VoiceId id) {
@@ -121,9 +149,22 @@ void AudioMixer::Render(float* out, int frames) {
             retired_[retiredCount_++] = std::move(voices_[i].clip);
             RemoveAt(i);
         }
+        LimitPeaks(out, frames);
     }
-    for (int s = 0; s < 2 * frames; ++s)
-        out[s] = Limit(out[s]);
+}
+
+void AudioMixer::LimitPeaks(float* out, int frames) {
+    for (int f = 0; f < frames; ++f) {
+        float& left = out[2 * f];
+        float& right = out[2 * f + 1];
+        left = Finite(left);
+        right = Finite(right);
+        limiterGain_ += (1 - limiterGain_) * limiterRelease_;
+        const float peak = std::max(std::fabs(left), std::fabs(right));
+        if (peak * limiterGain_ > kCeiling) limiterGain_ = kCeiling / peak;
+        left *= limiterGain_;
+        right *= limiterGain_;
+    }
 }
 
 void AudioMixer::Advance(int frames) {

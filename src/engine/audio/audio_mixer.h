@@ -1,11 +1,14 @@
-// Mixes playing voices (a clip, a read position, a volume, a loop flag) into interleaved stereo
-// floats. The audio device calls Render from its own thread while the game starts and stops
-// voices, so every member takes the mixer's lock; Render neither allocates nor frees memory.
+// Mixes playing voices (a clip, a read position, a volume, a rate, a loop flag) into interleaved
+// stereo floats, limited so that a crowd of sounds gets quieter instead of clipping. The audio
+// device calls Render from its own thread while the game starts and stops voices, so every member
+// takes the mixer's lock; Render neither allocates nor frees memory.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <mutex>
+#include <string>
 
 #include "engine/audio/audio_clip.h"
 
@@ -17,11 +20,19 @@ using VoiceId = std::uint32_t;
 class AudioMixer {
 public:
     static constexpr int kMaxVoices = 64;
+    // A clip started again while this many voices play it takes over the one that has played
+    // longest: fifty coins at once sound like a few, not fifty times as loud.
+    static constexpr int kMaxVoicesPerClip = 4;
+    // The loudest sample Render writes, a little below full scale.
+    static constexpr float kCeiling = 0.9f;
+    // Playback rates beyond these are pulled in; 2 is an octave up.
+    static constexpr float kMinRate = 0.25f, kMaxRate = 4.0f;
 
     explicit AudioMixer(int sampleRate = kDefaultSampleRate);
 
-    // Starts a voice at the clip's beginning; 0 when the clip is empty or every voice is busy.
-    VoiceId Play(AudioClipPtr clip, float volume = 1.0f, bool loop = false);
+    // Starts a voice at the clip's beginning, `rate` times as fast (and as high); 0 when the
+    // clip is empty or every voice is busy.
+    VoiceId Play(AudioClipPtr clip, float volume = 1.0f, bool loop = false, float rate = 1.0f);
     void Stop(VoiceId id);
     void StopAll();
     bool IsPlaying(VoiceId id) const;
@@ -35,8 +46,10 @@ public:
     void SetMasterVolume(float volume);  // clamped to 0..1
     float MasterVolume() const;
     int SampleRate() const { return sampleRate_; }
+    // How many voices each clip name has started since the mixer was made (game thread only).
+    const std::map<std::string, int>& Played() const { return played_; }
 
-    // Writes `frames` stereo frames (2 * frames floats), each sample clamped to -1..1.
+    // Writes `frames` stereo frames (2 * frames floats), no sample louder than kCeiling.
     // One-shot voices that reach their clip's end are removed.
     void Render(float* out, int frames);
     // Moves every voice on by `frames` as a device that throws the sound away would: for a
@@ -53,13 +66,19 @@ private:
         double step = 1;      // clip frames per output frame
         float volume = 1;
         bool loop = false;
+        std::uint64_t started = 0;  // start order: the smallest has played longest
     };
 
     int Find(VoiceId id) const;
+    // The voice a new voice of `clip` takes: a free one, the clip's longest-playing one once it
+    // has kMaxVoicesPerClip, or -1 when every voice is busy.
+    int SlotFor(const AudioClip* clip) const;
     void RemoveAt(int index);
     void ReleaseRetired();
     // Adds the voice into `out`; false once a one-shot voice has run out.
     static bool MixVoice(Voice& voice, float gain, float* out, int frames);
+    // Turns a sum above kCeiling down at once and lets the gain recover slowly afterwards.
+    void LimitPeaks(float* out, int frames);
 
     const int sampleRate_;
     mutable std::mutex mutex_;
@@ -70,9 +89,13 @@ private:
     std::array<AudioClipPtr, kMaxVoices> retired_;
     int retiredCount_ = 0;
     VoiceId nextId_ = 1;
+    std::uint64_t starts_ = 0;
     double framesOwed_ = 0;  // of AdvanceTime, less than one; only the game thread advances
     float masterVolume_ = 1;
     bool muted_ = false;
+    float limiterGain_ = 1;
+    float limiterRelease_;  // share of the way back to full gain per frame
+    std::map<std::string, int> played_;
 };
 
 }  // namespace engine

@@ -59,7 +59,7 @@ void AudioSource::Play() {
     main_ = mixer.Play(clip_, Gain(1), loop_);
 }
 
-void AudioSource::PlayOneShot(AudioClipPtr clip, float volumeScale) {
+void AudioSource::PlayOneShot(AudioClipPtr clip, float volumeScale, float rate) {
     if (!clip) return;
     if (!IsActiveAndEnabled()) {
         Log::Warning("AudioSource on '" + gameObject().Name() + "': cannot play while disabled");
@@ -68,7 +68,8 @@ void AudioSource::PlayOneShot(AudioClipPtr clip, float volumeScale) {
     AudioMixer& mixer = *Mixer(true);
     std::erase_if(oneShots_, [&](const OneShot& shot) { return !mixer.IsPlaying(shot.id); });
     const float scale = std::isfinite(volumeScale) ? std::max(volumeScale, 0.0f) : 0.0f;
-    if (VoiceId id = mixer.Play(std::move(clip), Gain(scale))) oneShots_.push_back({id, scale});
+    if (VoiceId id = mixer.Play(std::move(clip), Gain(scale), false, rate))
+        oneShots_.push_back({id, scale});
 }
 
 void AudioSource::Stop() {

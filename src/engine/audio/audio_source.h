@@ -27,8 +27,9 @@ public:
 
     // Starts the clip from its beginning, replacing the main voice; one-shots go on.
     void Play();
-    // Plays `clip` once at volume × volumeScale, over whatever the source is playing.
-    void PlayOneShot(AudioClipPtr clip, float volumeScale = 1.0f);
+    // Plays `clip` once at volume × volumeScale, `rate` times as fast and as high, over
+    // whatever the source is playing.
+    void PlayOneShot(AudioClipPtr clip, float volumeScale = 1.0f, float rate = 1.0f);
     // Stops the main clip and the one-shots.
     void Stop();
     // True while the main clip or a one-shot plays.

@@ -16,10 +16,6 @@ void HostBridge::SetHost(HostApp* host) {
     g_host = host;
 }
 
-HostApp* HostBridge::Host() {
-    return g_host;
-}
-
 void HostBridge::Call(std::string_view method, int arg) {
     calls_.push_back(std::string(method) + "(" + std::to_string(arg) + ")");
     if (!g_host) {

@@ -34,7 +34,6 @@ public:
 
     // The process's host; nullptr (the default) drops calls with a warning.
     static void SetHost(HostApp* host);
-    static HostApp* Host();
 
     void Call(std::string_view method, int arg);
     // Safe from any thread.

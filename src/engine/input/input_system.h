@@ -48,8 +48,6 @@ public:
     static bool GetMouseButton(int button) { return State().GetMouseButton(button); }
     static bool GetMouseButtonDown(int button) { return State().GetMouseButtonDown(button); }
     static bool GetMouseButtonUp(int button) { return State().GetMouseButtonUp(button); }
-    static Vector2 mousePosition() { return State().MousePosition(); }
-    static int touchCount() { return static_cast<int>(State().Touches().size()); }
     // A touch by index; an index out of range reads as an ended touch at (0, 0).
     static Touch GetTouch(int index);
     static Vector2 screenSize() { return State().ScreenSize(); }

@@ -11,7 +11,7 @@ constexpr std::size_t kKeptLines = 4000;
 struct LogState {
     std::vector<LogLine> lines;
     bool echo = true;
-    bool debug = false;
+    bool verbose = false;
     std::function<void(const LogLine&)> observer;
 };
 
@@ -38,6 +38,7 @@ const char* Prefix(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
+    if (level == LogLevel::Debug && !s.verbose) return;
     if (s.lines.size() >= kKeptLines)
         s.lines.erase(s.lines.begin(), s.lines.begin() + kKeptLines / 2);
     s.lines.push_back({level, std::string(text)});
@@ -63,16 +64,16 @@ bool Log::Contains(LogLevel level, std::string_view text) {
     return false;
 }
 
-void Log::SetDebug(bool on) {
-    State().debug = on;
-}
-
-bool Log::DebugOn() {
-    return State().debug;
-}
-
 void Log::SetEcho(bool echo) {
     State().echo = echo;
+}
+
+void Log::SetVerbose(bool verbose) {
+    State().verbose = verbose;
+}
+
+bool Log::Verbose() {
+    return State().verbose;
 }
 
 void Log::SetObserver(std::function<void(const LogLine&)> observer) {

@@ -1,5 +1,6 @@
 // The engine's log: info, warning and error lines to stderr, kept in memory for tests to read.
-// Debug lines (the fine steps of a run, for comparing two runs) are written only when asked for.
+// Debug lines are for developers: dropped unless verbose. A line that cannot be written (stderr
+// closed or gone) is lost, never a reason to stop.
 #pragma once
 
 #include <exception>
@@ -19,9 +20,7 @@ struct LogLine {
 
 class Log {
 public:
-    static void Debug(std::string_view text) {
-        if (DebugOn()) Write(LogLevel::Debug, text);
-    }
+    static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -32,11 +31,11 @@ public:
     static void Clear();
     // True when some kept line of that level contains the text.
     static bool Contains(LogLevel level, std::string_view text);
-    // Debug lines are left out unless switched on (off at start).
-    static void SetDebug(bool on);
-    static bool DebugOn();
     // Silences the stderr echo (tests); lines are still kept.
     static void SetEcho(bool echo);
+    // Whether debug lines are written and kept (off by default).
+    static void SetVerbose(bool verbose);
+    static bool Verbose();
     // Called with every line as it is written, whatever Clear does later (tests watch errors).
     static void SetObserver(std::function<void(const LogLine&)> observer);
 };

@@ -25,9 +25,6 @@ constexpr float Lerp(float a, float b, float t) {
 constexpr float LerpUnclamped(float a, float b, float t) {
     return a + (b - a) * t;
 }
-inline bool Approximately(float a, float b) {
-    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-30f);
-}
 inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);

@@ -38,6 +38,7 @@ bool Finite(Vector3 v) {
 
 void PhysicsWorld::StepBodies(float dt) {
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        if (!bodies_[i]) continue;
         Rigidbody& body = *bodies_[i];
         const Vector3 change = body.pendingPerSecond_ * dt + body.pendingChange_;
         body.pendingPerSecond_ = body.pendingChange_ = {};
@@ -76,12 +77,7 @@ void PhysicsWorld::NoteStillness(Rigidbody& body, std::uint32_t versionBefore) {
         body.sleepBounds_ = geom::Aabb::Union(
             body.sleepBounds_, proxies_[collider->proxy_].bounds.Expanded(kSleepMargin));
     }
-}
-
-void PhysicsWorld::WakeBodiesNear(const geom::Aabb& area) {
-    for (Rigidbody* body : bodies_) {
-        if (body->asleep_ && body->sleepBounds_.Overlaps(area)) body->WakeUp();
-    }
+    FileSleeper(body);
 }
 
 void PhysicsWorld::MoveBody(Rigidbody& body, Vector3& velocity, float dt) {

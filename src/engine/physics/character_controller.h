@@ -18,7 +18,6 @@ public:
     float radius() const { return radius_; }
     void SetRadius(float radius) { SetShapeValue(radius_, radius); }
     float height() const { return height_; }
-    void SetHeight(float height) { SetShapeValue(height_, height); }
     Vector3 center() const { return center_; }
     void SetCenter(Vector3 center) { SetShapeValue(center_, center); }
 

@@ -86,7 +86,6 @@ public:
     float radius() const { return radius_; }
     void SetRadius(float radius) { SetShapeValue(radius_, radius); }
     float height() const { return height_; }
-    void SetHeight(float height) { SetShapeValue(height_, height); }
     geom::Shape WorldShape() const override;
 
 private:

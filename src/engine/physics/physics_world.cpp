@@ -18,8 +18,9 @@ PhysicsWorld::~PhysicsWorld() {
     for (Watch& w : watches_) {
         if (w.transform) w.transform->SetWatcher(nullptr);
     }
-    for (Rigidbody* body : bodies_)
-        body->physics_ = nullptr;
+    for (Rigidbody* body : bodies_) {
+        if (body) body->physics_ = nullptr;
+    }
 }
 
 void PhysicsWorld::OnPhysicsStep(float fixedDt) {
@@ -158,14 +159,16 @@ void PhysicsWorld::Refresh(Collider& c) {
 void PhysicsWorld::Add(Rigidbody& body) {
     if (body.physics_) return;
     body.physics_ = this;
+    body.slot_ = static_cast<std::uint32_t>(bodies_.size());
     bodies_.push_back(&body);
     MarkBodies(body.gameObject());
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
     if (body.physics_ != this) return;
-    std::erase(bodies_, &body);
+    bodies_[body.slot_] = nullptr;
     body.physics_ = nullptr;
+    if (++bodyHoles_ * 2 > bodies_.size()) CompactBodies();
     MarkBodies(body.gameObject());
 }
 

@@ -119,8 +119,13 @@ private:
     void PushOut(const GameObject& object, Vector3& offset, Vector3& velocity);
     bool Disturbed(const Rigidbody& body) const;
     void NoteStillness(Rigidbody& body, std::uint32_t versionBefore);
-    // Wakes the sleeping bodies that a change of the static world within `area` may move.
+    // Wakes the sleeping bodies that a change of the static world within `area` may move
+    // (sleepers.cpp), finding them by where they lie.
     void WakeBodiesNear(const geom::Aabb& area);
+    void FileSleeper(Rigidbody& body);
+    bool LiveTicket(std::uint32_t ticket, Rigidbody*& body) const;
+    void RebuildSleepers();
+    void CompactBodies();
     void WakeObject(GameObject& object);
     static bool Supports(const Proxy& p) { return !p.trigger && !p.body; }
 
@@ -138,7 +143,19 @@ private:
     std::vector<Watch> watches_;
     std::vector<std::uint32_t> freeWatches_;
     std::vector<std::uint32_t> moved_;  // watches whose transform moved since the last sync
+    // In the order they were added, which is the order they step in; a removed body leaves a
+    // null until the list is compacted.
     std::vector<Rigidbody*> bodies_;
+    std::size_t bodyHoles_ = 0;
+    // Sleeping bodies by the bounds they fell asleep in, so that a change to the static world
+    // visits only those near it. Each sleep files a new ticket; a ticket whose body woke, slept
+    // again or left is stale and skipped, and the grid is rebuilt once stale tickets cost more
+    // than that, so nothing is ever unlinked from it one by one.
+    static constexpr float kSleeperCell = 2;  // about a coin's size: a pile spreads over cells
+    geom::UniformGrid sleepers_{kSleeperCell};
+    std::vector<std::uint32_t> ticketSlots_;  // the body slot of each ticket
+    std::size_t staleSeen_ = 0;
+    std::vector<std::uint32_t> nearTickets_;  // WakeBodiesNear's list, kept for its capacity
     std::vector<std::uint32_t> bodyProxies_;
     std::vector<std::uint32_t> parts_;  // the solid colliders of the body being moved
     bool bodyProxiesDirty_ = false;

@@ -44,6 +44,8 @@ private:
     Vector3 pendingPerSecond_;  // scaled by the step's length when applied
     Vector3 pendingChange_;
     PhysicsWorld* physics_ = nullptr;  // set while registered
+    std::uint32_t slot_ = 0;           // its place in the world's list of bodies
+    std::uint32_t sleepTicket_ = 0;    // its entry among the sleeping bodies, while it sleeps
     // Sleep: the steps lain still so far, and what the body saw as it fell asleep.
     int stillSteps_ = 0;
     bool asleep_ = false;

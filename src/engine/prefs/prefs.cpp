@@ -2,18 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/log/log.h"
+#include "engine/prefs/store_file.h"
+#include "engine/prefs/store_text.h"
 
 namespace engine {
 namespace {
@@ -22,6 +18,7 @@ namespace fs = std::filesystem;
 
 constexpr double kWriteInterval = 1.0;
 constexpr double kLongestRetryDelay = 60.0;
+constexpr int kDamagedCopiesPerKey = 3;
 
 struct Store {
     fs::path folder;
@@ -43,117 +40,92 @@ fs::path FilePath() {
     return TheStore().folder / "prefs.json";
 }
 
+std::string FileName() {
+    return Printable(FilePath().string());
+}
+
 std::string Reason() {
     return std::strerror(errno);
 }
 
-// The file's bytes; false (with errno's reason) when it cannot be read at all, which is not
-// damage: the file may be perfectly good and only out of reach for now.
-bool ReadBytes(const fs::path& file, std::string& text, std::string& problem) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info {};
-    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
-        ::close(fd);
-        fd = -1;
-        errno = EISDIR;
-    }
-    if (fd < 0) {
-        problem = Reason();
-        return false;
-    }
-    char buffer[65536];
-    ssize_t n = 0;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
-        if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
-    }
-    if (n < 0) problem = Reason();
-    ::close(fd);
-    return n == 0;
-}
-
-// Parses the text as a JSON object of texts; false when it is anything else.
-bool ParseStore(const std::string& text, std::map<std::string, std::string, std::less<>>& out,
-                std::string& problem) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        problem = "is not a JSON object";
-        return false;
-    }
-    for (auto& [key, value] : doc.items()) {
-        if (!value.is_string()) {
-            problem = "holds a value that is not text under \"" + Printable(key) + "\"";
-            return false;
-        }
-        out[key] = value.get<std::string>();
-    }
-    return true;
-}
-
-// A name no earlier damaged copy holds: two damaged loads within one second keep both.
-fs::path FreeAsideName(const fs::path& file) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
-    fs::path aside = file;
-    aside += ".damaged-" + std::to_string(stamp);
+// Moves the whole file aside under a name of its own; false (and logged) when it cannot be.
+bool MoveAside(const std::string& problem) {
+    const fs::path aside = FreeCopyName(FilePath(), "damaged");
     std::error_code ec;
-    for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) {
-        aside = file;
-        aside += ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n);
-    }
-    return aside;
-}
-
-void MoveAside(const fs::path& file, const std::string& problem) {
-    const fs::path aside = FreeAsideName(file);
-    std::error_code ec;
-    fs::rename(file, aside, ec);
-    Log::Warning("save file " + file.string() + " " + problem +
+    fs::rename(FilePath(), aside, ec);
+    Log::Warning("save file " + FileName() + " " + problem +
                  (ec ? "; it could not be moved aside (" + ec.message() + ")"
-                     : "; kept as " + aside.string()) +
-                 "; starting with an empty store");
+                     : "; kept as " + Printable(aside.string())));
+    return !ec;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = ENOSPC;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
+// Values far above any save's size are kept in a file of their own: loading them would make
+// every later write of the store that large.
+void KeepOversize(const std::vector<StoreKeyText>& oversize) {
+    std::string text = "{";
+    std::string keys;
+    for (const StoreKeyText& entry : oversize) {
+        text += (text.size() > 1 ? ",\n " : "\n ") + nlohmann::json(entry.key).dump() + ": " +
+                entry.text;
+        keys += (keys.empty() ? "\"" : ", \"") + Printable(entry.key, 60) + "\"";
     }
-    return true;
+    text += "\n}\n";
+    const fs::path copy = FreeCopyName(FilePath(), "oversize");
+    if (WriteNewFile(copy, text)) {
+        Log::Warning("save file " + FileName() + ": the values of " + keys + " are larger than " +
+                     std::to_string(kMaxStoredValue / 1024) + " kB; they are kept in " +
+                     Printable(copy.string()) + " and not loaded");
+    } else {
+        MoveAside("holds values larger than " + std::to_string(kMaxStoredValue / 1024) +
+                  " kB that could not be copied out (" + Reason() + ")");
+    }
 }
 
-// rename() replaces the old file in one step: a reader sees the old or the new store, and a
-// write that fails half-way (a full disk) leaves no piece of itself behind.
-bool WriteAtomically(const fs::path& file, const std::string& text) {
-    fs::path tmp = file;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    int saved = errno;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && std::rename(tmp.c_str(), file.c_str()) == 0) return true;
-    if (ok) saved = errno;
-    ::unlink(tmp.c_str());
-    errno = saved;
-    return false;
+void KeepDamagedValues(const std::vector<StoreKeyText>& damaged) {
+    for (const StoreKeyText& entry : damaged) {
+        const std::string aside = Prefs::KeepDamaged(entry.key, entry.text);
+        const std::string what = "save file " + FileName() + ": the value of \"" +
+                                 Printable(entry.key, 60) + "\" cannot be used";
+        if (aside.empty()) {
+            Log::Warning(what + "; it is dropped, as " + std::to_string(kDamagedCopiesPerKey) +
+                         " damaged copies of that key are kept already");
+        } else {
+            Log::Warning(what + "; its text is kept under \"" + Printable(aside, 80) + "\"");
+        }
+    }
 }
 
-// A folder the game cannot write to would lose the whole session; say so before play starts.
+// Loads what can be read; a file that was not one whole JSON object is moved aside, keeping what
+// could not be read, and the store writes what could at once.
+void Load(const std::string& text) {
+    Store& s = TheStore();
+    StoreText read = ReadStoreText(text);
+    if (!read.wellFormed && read.values.empty()) {
+        MoveAside("holds nothing that can be read; starting with an empty store");
+        return;
+    }
+    if (!read.wellFormed && !MoveAside("is damaged; the " + std::to_string(read.values.size()) +
+                                       " values that could be read are used")) {
+        read.oversize.clear();  // still in the file, which stays until the first write
+    }
+    s.values = std::move(read.values);
+    KeepDamagedValues(read.damaged);
+    if (!read.oversize.empty()) KeepOversize(read.oversize);
+    if (!read.wellFormed || !read.damaged.empty() || !read.oversize.empty()) {
+        s.dirty = true;
+        Prefs::Save();
+    }
+}
+
+// A folder the game cannot write to would lose the whole session; say so before play starts,
+// trying the very step every write begins with.
 std::string PrepareFolder(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) return "cannot create the save folder " + folder.string() + " (" + ec.message() + ")";
-    if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        return "cannot write to the save folder " + folder.string() + " (" + Reason() + ")";
+    RemoveStaleTemporaries(FilePath());
+    if (std::string problem = TryStoreWrite(FilePath()); !problem.empty())
+        return "cannot write to the save folder " + folder.string() + " (" + problem + ")";
     return {};
 }
 
@@ -171,17 +143,12 @@ std::string Prefs::Open(const fs::path& folder) {
         return {};
     }
     std::string text, problem;
-    if (!ReadBytes(file, text, problem)) {
+    if (!ReadStoreFile(file, text, problem)) {
         return "cannot read the save file " + file.string() + " (" + problem +
                "); it is left as it is";
     }
     s.open = true;
-    std::map<std::string, std::string, std::less<>> values;
-    if (ParseStore(text, values, problem)) {
-        s.values = std::move(values);
-    } else {
-        MoveAside(file, problem);
-    }
+    Load(text);
     return {};
 }
 
@@ -222,6 +189,24 @@ void Prefs::DeleteKey(std::string_view key) {
     TheStore().dirty = true;
 }
 
+std::string Prefs::KeepDamaged(std::string_view key, std::string_view text) {
+    std::string aside(key);
+    aside += ".damaged";
+    const std::size_t base = aside.size();
+    for (int n = 1; n <= kDamagedCopiesPerKey; ++n) {
+        if (n > 1) {
+            aside.resize(base);
+            aside += '.';
+            aside += std::to_string(n);
+        }
+        if (!HasKey(aside) || GetString(aside) == text) {
+            SetString(aside, text);
+            return aside;
+        }
+    }
+    return {};
+}
+
 const std::map<std::string, std::string, std::less<>>& Prefs::All() {
     return TheStore().values;
 }
@@ -229,17 +214,20 @@ const std::map<std::string, std::string, std::less<>>& Prefs::All() {
 bool Prefs::Save() {
     Store& s = TheStore();
     if (!s.open || !s.dirty) return true;
-    nlohmann::json doc(s.values);
-    if (!WriteAtomically(FilePath(), doc.dump(1))) {
+    // Text that is not UTF-8 cannot be JSON: it is written with replacement characters rather
+    // than not at all.
+    const std::string text =
+        nlohmann::json(s.values).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!ReplaceStoreFile(FilePath(), text)) {
         // Once per run of failures: a full disk must not fill the log as well.
         if (!s.failing) {
-            Log::Error("could not write the save file " + FilePath().string() + " (" + Reason() +
+            Log::Error("could not write the save file " + FileName() + " (" + Reason() +
                        "); the last saved file is kept and the game keeps trying");
         }
         s.failing = true;
         return false;
     }
-    if (s.failing) Log::Info("the save file " + FilePath().string() + " is written again");
+    if (s.failing) Log::Info("the save file " + FileName() + " is written again");
     s.failing = false;
     s.dirty = false;
     return true;

@@ -1,8 +1,11 @@
 // The key-value store that holds the player's progress: text values by key, kept in memory and
 // written to <folder>/prefs.json atomically (temporary file, flush, rename) at most once a
-// second while it has changes, and at exit. A damaged file is moved aside under a name of its
-// own and reported; the game then starts with an empty store instead of failing. A write that
-// fails (a full disk) leaves the last good file as it was and is retried less and less often.
+// second while it has changes, and at exit. Damage costs only what it touches: a value that is
+// not text is kept as "<key>.damaged", a value above 64 kB goes to a file of its own, and a file
+// that is not one JSON object is moved aside after every "key": "text" pair found in it is
+// loaded (the first of each key); only a file with nothing readable starts an empty store. A
+// write that fails (a full disk) leaves the last good file as it was and is retried less and
+// less often.
 #pragma once
 
 #include <filesystem>
@@ -27,6 +30,10 @@ public:
     static std::string GetString(std::string_view key);
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
+    // Keeps a damaged text of `key` under "<key>.damaged", or ".damaged.2" and ".damaged.3" when
+    // other texts are kept there, so no damage hides another; returns the key used, "" when
+    // three different texts are kept already (this one is then dropped).
+    static std::string KeepDamaged(std::string_view key, std::string_view text);
     static const std::map<std::string, std::string, std::less<>>& All();
 
     // Writes now if anything changed; returns false (and logs) when the write failed.

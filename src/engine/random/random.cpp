@@ -6,25 +6,15 @@
 namespace engine {
 namespace {
 
-struct Source {
-    std::uint64_t seed = 1;
-    std::mt19937_64 gen{1};
-};
-
-Source& TheSource() {
-    static Source source;
-    return source;
+std::mt19937_64& Generator() {
+    static std::mt19937_64 generator{1};
+    return generator;
 }
 
 }  // namespace
 
 void Random::Seed(std::uint64_t seed) {
-    TheSource().seed = seed;
-    TheSource().gen.seed(seed);
-}
-
-std::uint64_t Random::CurrentSeed() {
-    return TheSource().seed;
+    Generator().seed(seed);
 }
 
 int Random::Range(int min, int max) {
@@ -35,7 +25,7 @@ int Random::Range(int min, int max) {
 int Random::RangeInclusive(int min, int max) {
     if (max < min) std::swap(min, max);
     std::uniform_int_distribution<int> dist(min, max);
-    return dist(TheSource().gen);
+    return dist(Generator());
 }
 
 float Random::Range(float min, float max) {
@@ -45,7 +35,7 @@ float Random::Range(float min, float max) {
 
 float Random::Value() {
     // 24 random bits over 2^24 - 1 reach both 0 and 1 exactly.
-    auto bits = static_cast<std::uint32_t>(TheSource().gen() >> 40);
+    auto bits = static_cast<std::uint32_t>(Generator()() >> 40);
     return static_cast<float>(bits) / 16777215.0f;
 }
 

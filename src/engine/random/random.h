@@ -9,7 +9,6 @@ namespace engine {
 class Random {
 public:
     static void Seed(std::uint64_t seed);
-    static std::uint64_t CurrentSeed();
     // min <= r < max for integers; returns min when max <= min.
     static int Range(int min, int max);
     // min <= r <= max.

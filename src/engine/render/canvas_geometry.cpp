@@ -91,8 +91,9 @@ void AddText(UiGeometry& out, const UiNode& n, const Text& text, FontAtlas& font
     style.color = Faded(text.color(), n.group.alpha);
     if (style.color.a <= 0) return;
     auto anchor = static_cast<int>(text.alignment());
-    style.alignX = static_cast<float>(anchor % 3) * 0.5f;
-    style.alignY = static_cast<float>(anchor / 3) * 0.5f;
+    const int column = anchor % 3, row = anchor / 3;
+    style.alignX = static_cast<float>(column) * 0.5f;
+    style.alignY = static_cast<float>(row) * 0.5f;
     const UiFrame frame = FrameOf(n);
     if (const float w = text.outlineWidth(); w > 0) {
         TextStyle rim = style;

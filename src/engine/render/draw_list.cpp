@@ -131,8 +131,12 @@ bool Drawn(const ScreenPoint& a, const ScreenPoint& b, const ScreenPoint& c) {
 }  // namespace
 
 bool Drawable::operator==(const Drawable& o) const {
-    return mesh == o.mesh && meshId == o.meshId && std::memcmp(model, o.model, sizeof model) == 0 &&
-           color == o.color && castShadows == o.castShadows;
+    // The matrices' bits, so that "exactly as it was" holds for -0 and NaN too.
+    return mesh == o.mesh && meshId == o.meshId &&
+           std::memcmp(model, o.model, sizeof model) ==
+               0 &&  // NOLINT(bugprone-suspicious-memory-comparison)
+           color == o.color &&
+           castShadows == o.castShadows;
 }
 
 CullVolume CullVolume::FromViewProjection(const float m[16]) {

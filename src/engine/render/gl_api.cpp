@@ -12,7 +12,7 @@ ISLEHEIST_GL_FUNCTIONS(ISLEHEIST_GL_DEFINE)
 bool LoadFunctions(GlFunctionLoader loader) {
     bool ok = true;
 #define ISLEHEIST_GL_LOAD(type, name)                                 \
-    name = reinterpret_cast<type>(loader(#name));                     \
+    name = reinterpret_cast<decltype(name)>(loader(#name));           \
     if (!name) {                                                      \
         Log::Error("renderer: OpenGL function " #name " is missing"); \
         ok = false;                                                   \

@@ -64,6 +64,7 @@
     X(PFNGLUNIFORM1FPROC, glUniform1f)                             \
     X(PFNGLUNIFORM2FPROC, glUniform2f)                             \
     X(PFNGLUNIFORM3FPROC, glUniform3f)                             \
+    X(PFNGLUNIFORM4FPROC, glUniform4f)                             \
     X(PFNGLUNIFORMMATRIX4FVPROC, glUniformMatrix4fv)               \
     X(PFNGLGENFRAMEBUFFERSPROC, glGenFramebuffers)                 \
     X(PFNGLDELETEFRAMEBUFFERSPROC, glDeleteFramebuffers)           \
@@ -77,7 +78,12 @@
     X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, glFramebufferRenderbuffer) \
     X(PFNGLDRAWBUFFERSPROC, glDrawBuffers)                         \
     X(PFNGLREADBUFFERPROC, glReadBuffer)                           \
-    X(PFNGLBLITFRAMEBUFFERPROC, glBlitFramebuffer)
+    X(PFNGLBLITFRAMEBUFFERPROC, glBlitFramebuffer)                 \
+    X(PFNGLGENQUERIESPROC, glGenQueries)                           \
+    X(PFNGLDELETEQUERIESPROC, glDeleteQueries)                     \
+    X(PFNGLBEGINQUERYPROC, glBeginQuery)                           \
+    X(PFNGLENDQUERYPROC, glEndQuery)                               \
+    X(PFNGLGETQUERYOBJECTUIVPROC, glGetQueryObjectuiv)
 
 namespace engine::gl {
 

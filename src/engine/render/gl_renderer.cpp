@@ -5,6 +5,7 @@
 #include <string>
 
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
@@ -28,10 +29,13 @@ Vector3 ShadowCenter(const Camera& camera, float extent) {
     return p + f * extent;
 }
 
-// The shadow square moves in steps of this many texels: a whole number, so that shadow edges
-// do not crawl as the camera moves, and large, so that a walking camera needs the shadow map
-// drawn again only every few units.
-constexpr int kShadowStepTexels = 64;
+// The part of the shadow map the views take shadows from moves in steps of this many texels:
+// a whole number, so that shadow edges do not crawl as the camera moves. The map itself reaches
+// half the shadow distance further every way and moves in steps of that margin twice (a whole
+// number of texels too), so that a walking camera needs it drawn again only every 30 units or
+// so; its texels are as large as those of a map of 1024 over the shadow distance.
+constexpr int kReachStepTexels = 64;
+constexpr float kMapMargin = 0.5f;
 
 Vector3 SnapToSteps(Vector3 c, Vector3 dir, float step) {
     Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3::Forward() : Vector3::Up();
@@ -43,6 +47,9 @@ Vector3 SnapToSteps(Vector3 c, Vector3 dir, float step) {
     return right * snap(Vector3::Dot(c, right)) + up2 * snap(Vector3::Dot(c, up2)) +
            dir * snap(Vector3::Dot(c, dir));
 }
+
+// GL_SAMPLES_PASSED, which OpenGL ES lacks (its headers too).
+constexpr GLenum kSamplesPassed = 0x8914;
 
 Color Scaled(Color c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
@@ -57,21 +64,31 @@ public:
                   reinterpret_cast<const char*>(gl::glGetString(GL_RENDERER)));
         GLuint vao = 0;  // core profiles draw nothing without a bound vertex array
         gl::glGenVertexArrays(1, &vao);
+        es_ = es;
         return scene_.Init(es) && ui_.Init(es);
     }
+    ~GlRenderer() override { CountSamples(false); }
 
     void Render(World& world, int width, int height) override { Draw(world, width, height, 0); }
 
     Picture RenderToPicture(World& world, int width, int height) override;
     FrameStats LastFrame() const override { return stats_; }
     void DropCaches() override { scene_.Forget(); }
+    bool CountSamples(bool on) override;
+    void RenderFloor(int width, int height) override;
 
 private:
     void Draw(World& world, int width, int height, GLuint target);
     gl::Lighting Light(const RenderScene& rs, FrameStats& stats, GLuint target);
     void DrawCamera(const Camera& camera, const gl::Lighting& lighting, int width, int height);
+    void ClearTarget(GLuint target, int width, int height);
+    // Around what is counted: the samples that passed go to the frame's stats.
+    void BeginCount();
+    void EndCount();
 
     gl::ScenePass scene_;
+    bool es_ = false;
+    GLuint sampleQuery_ = 0;  // while samples are counted
     gl::UiPass ui_;
     FrameStats stats_;
     std::vector<Camera*> cameras_;
@@ -92,13 +109,21 @@ gl::Lighting GlRenderer::Light(const RenderScene& rs, FrameStats& stats, GLuint 
     l.sunColor = Scaled(sun->color, sun->intensity);
     const Camera* main = Camera::Main();
     if (!sun->shadows || !main || !main->shadows || sun->shadowStrength <= 0) return l;
-    float extent = std::max(s.shadowDistance, 1.0f);
+    const float extent = std::max(s.shadowDistance, 1.0f), mapExtent = extent * (1 + kMapMargin);
+    const float texel = 2 * mapExtent / gl::ScenePass::kShadowMapSize;
     Vector3 dir = l.sunDirection.Normalized();
-    Vector3 center = SnapToSteps(ShadowCenter(*main, extent), dir,
-                                 2 * extent * kShadowStepTexels / gl::ScenePass::kShadowMapSize);
-    l.lightViewProjection = LightViewProjection(center, dir, extent);
+    Vector3 view = ShadowCenter(*main, extent);
+    l.lightViewProjection =
+        LightViewProjection(SnapToSteps(view, dir, 2 * kMapMargin * extent), dir, mapExtent);
+    l.shadowReach =
+        LightViewProjection(SnapToSteps(view, dir, texel * kReachStepTexels), dir, extent);
+    // Both views of the sun turn alike: the reach's corners are a square of the map.
+    glm::mat4 reachToMap = l.lightViewProjection * glm::inverse(l.shadowReach);
+    glm::vec4 lo = reachToMap * glm::vec4(-1, -1, 0, 1), hi = reachToMap * glm::vec4(1, 1, 1, 1);
+    l.shadowBounds = glm::vec4(lo.x, lo.y, hi.x, hi.y) * 0.5f + 0.5f;
+    l.shadowFar = hi.z * 0.5f + 0.5f;
     l.shadowStrength = sun->shadowStrength;
-    l.shadowTexelWorld = 2 * extent / gl::ScenePass::kShadowMapSize;
+    l.shadowTexelWorld = texel;
     scene_.RenderShadowMap(l.lightViewProjection, stats);
     gl::glBindFramebuffer(GL_FRAMEBUFFER, target);
     return l;
@@ -132,23 +157,59 @@ void GlRenderer::DrawCamera(const Camera& camera, const gl::Lighting& lighting, 
     gl::glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderer::Draw(World& world, int width, int height, GLuint target) {
-    RenderScene& rs = world.Service<RenderScene>();
-    rs.SetScreenSize(width, height);
-    stats_ = {};
-    scene_.BeginFrame(rs.Renderers(), stats_);
+bool GlRenderer::CountSamples(bool on) {
+    if (!on || es_) {
+        if (sampleQuery_) gl::glDeleteQueries(1, &sampleQuery_);
+        sampleQuery_ = 0;
+        return !on;
+    }
+    if (!sampleQuery_) gl::glGenQueries(1, &sampleQuery_);
+    return true;
+}
+
+void GlRenderer::BeginCount() {
+    if (sampleQuery_) gl::glBeginQuery(kSamplesPassed, sampleQuery_);
+}
+
+void GlRenderer::EndCount() {
+    if (!sampleQuery_) return;
+    gl::glEndQuery(kSamplesPassed);
+    GLuint samples = 0;
+    gl::glGetQueryObjectuiv(sampleQuery_, GL_QUERY_RESULT, &samples);
+    stats_.samplesPassed = samples;
+}
+
+void GlRenderer::ClearTarget(GLuint target, int width, int height) {
     gl::glBindFramebuffer(GL_FRAMEBUFFER, target);
     gl::glViewport(0, 0, width, height);
     gl::glDepthMask(GL_TRUE);
     gl::glClearColor(0, 0, 0, 1);
     gl::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderer::RenderFloor(int width, int height) {
+    stats_ = {};
+    ClearTarget(0, width, height);
+    BeginCount();
+    scene_.DrawFloor(stats_);
+    EndCount();
+}
+
+void GlRenderer::Draw(World& world, int width, int height, GLuint target) {
+    RenderScene& rs = world.Service<RenderScene>();
+    rs.SetScreenSize(width, height);
+    stats_ = {};
+    scene_.BeginFrame(rs.Renderers(), stats_);
+    ClearTarget(target, width, height);
     gl::Lighting lighting = Light(rs, stats_, target);
     gl::Lighting unshadowed = lighting;
     unshadowed.shadowStrength = 0;
     rs.CamerasInOrder(cameras_);
+    BeginCount();
     // A camera without shadows (an overview high above) draws the scene lit but unshadowed.
     for (const Camera* camera : cameras_)
         DrawCamera(*camera, camera->shadows ? lighting : unshadowed, width, height);
+    EndCount();
     gl::glViewport(0, 0, width, height);
     ui_.DrawScreenCanvases(world, width, height, stats_);
     scene_.EndFrame();

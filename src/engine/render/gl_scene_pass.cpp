@@ -37,6 +37,7 @@ bool MakeDepthTarget(int size, GLuint& fbo, GLuint& texture) {
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) glClear(GL_DEPTH_BUFFER_BIT);  // nothing casts yet
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) Log::Error("renderer: the shadow map framebuffer is incomplete");
     return complete;
@@ -58,20 +59,20 @@ void BeginShadowDraw(GLuint fbo, int size) {
     glPolygonOffset(1.5f, 3.0f);
 }
 
-// The texels that the shadow casters among `moving` may cover, with a margin for filtering.
-TexelRect Footprint(const std::vector<Drawable>& moving, const glm::mat4& lightViewProj, int size) {
-    TexelRect r{size, size, 0, 0};
+// Marks the tiles that the shadow casters among `moving` may cover, with a margin for filtering.
+void MarkFootprint(const std::vector<Drawable>& moving, const glm::mat4& lightViewProj, int size,
+                   TileMask& tiles) {
+    tiles.Clear();
     const float half = 0.5f * static_cast<float>(size);
     const float perUnit = half * glm::length(glm::vec3(glm::row(lightViewProj, 0)));
     for (const Drawable& d : moving) {
         if (!d.castShadows) continue;
         glm::vec4 c = lightViewProj * glm::vec4(d.center.x, d.center.y, d.center.z, 1);
         float x = (c.x + 1) * half, y = (c.y + 1) * half, reach = d.radius * perUnit + 2;
-        r = r.Union(
-            {static_cast<int>(std::floor(x - reach)), static_cast<int>(std::floor(y - reach)),
-             static_cast<int>(std::ceil(x + reach)), static_cast<int>(std::ceil(y + reach))});
+        tiles.Mark({static_cast<int>(std::floor(x - reach)),
+                    static_cast<int>(std::floor(y - reach)), static_cast<int>(std::ceil(x + reach)),
+                    static_cast<int>(std::ceil(y + reach))});
     }
-    return r.Clamped(size);
 }
 
 }  // namespace
@@ -145,26 +146,26 @@ void ScenePass::DrawMovingCasters(const glm::mat4& lightViewProj, bool staticRed
     bool changed = shadowGeometry_->Update(moving_, sceneVersion_, lightViewProj,
                                            glm::vec2(kShadowMapSize), {}, DrawPass::Shadow);
     stats.prepareMs += MsSince(start);
-    const TexelRect full{0, 0, kShadowMapSize, kShadowMapSize};
     if (shadowGeometry_->Empty()) {
         sampledShadowMap_ = staticShadowMap_;
-        moversDrawn_ = full;  // whatever the moving map holds is old
+        moversDrawn_.MarkAll();  // whatever the moving map holds is old
         return;
     }
     sampledShadowMap_ = shadowMap_;
     if (!changed && !staticRedrawn) return;
-    // Only where the moving casters were and are now is the chunks' map copied back: a whole
-    // map's copy costs a software renderer as much as a full-screen pass.
-    TexelRect now = Footprint(moving_, lightViewProj, kShadowMapSize);
-    TexelRect copy = staticRedrawn ? full : moversDrawn_.Union(now);
-    moversDrawn_ = now;
+    // Only the tiles where the moving casters were and are now are copied back from the chunks'
+    // map: a whole map's copy costs a software renderer as much as a full-screen pass.
+    MarkFootprint(moving_, lightViewProj, kShadowMapSize, footprint_);
+    if (staticRedrawn) moversDrawn_.MarkAll();
+    moversDrawn_.Add(footprint_);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, staticShadowFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
-    if (!copy.Empty()) {
-        glBlitFramebuffer(copy.x0, copy.y0, copy.x1, copy.y1, copy.x0, copy.y0, copy.x1, copy.y1,
-                          GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    for (const TexelRect& r : moversDrawn_.Rects()) {
+        glBlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
     }
+    std::swap(moversDrawn_, footprint_);  // the footprint is marked afresh next time
     BeginShadowDraw(shadowFbo_, kShadowMapSize);
     for (const Program* program : {&shadowInstanced_, &shadowMerged_}) {
         program->Use();
@@ -183,7 +184,7 @@ void ScenePass::RenderView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 
     if (viewsThisFrame_ == viewGeometry_.size())
         viewGeometry_.push_back(std::make_unique<PassGeometry>());
     PassGeometry& geometry = *viewGeometry_[viewsThisFrame_++];
-    const glm::mat4* shadow = l.shadowStrength > 0 ? &l.lightViewProjection : nullptr;
+    const glm::mat4* shadow = l.shadowStrength > 0 ? &l.shadowReach : nullptr;
     auto start = Clock::now();
     geometry.Update(moving_, sceneVersion_, viewProj, pixels, eye, DrawPass::View, shadow);
     stats.prepareMs += MsSince(start);
@@ -212,6 +213,37 @@ void ScenePass::RenderView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 
     glDisable(GL_CULL_FACE);
 }
 
+void ScenePass::DrawFloor(FrameStats& stats) {
+    if (!floor_) {
+        // The screen's corners at mid depth: with the view and the light at identity, the
+        // positions are clip coordinates and shadow-map coordinates at once.
+        std::vector<MeshVertex> corners;
+        for (float y : {-1.0f, 1.0f}) {
+            for (float x : {-1.0f, 1.0f})
+                corners.push_back({{x, y, 0}, {0, 0, -1}, {0.55f, 0.6f, 0.5f, 1}});
+        }
+        floor_ = std::make_unique<MeshStream>();
+        floor_->Upload(corners, {0, 1, 2, 2, 1, 3});
+    }
+    Lighting l;
+    l.sunDirection = Vector3{0.3f, -0.8f, 0.5f}.Normalized();
+    l.sunColor = {0.8f, 0.8f, 0.7f, 1};
+    l.ambient = {0.4f, 0.4f, 0.45f, 1};
+    l.shadowStrength = 0.6f;
+    sampledShadowMap_ = staticShadowMap_;
+    SetViewUniforms(merged_, glm::mat4(1), {0, 0, -1}, l);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(floor_->vao);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    ++stats.drawCalls;
+    stats.triangles += 2;
+}
+
 void ScenePass::SetViewUniforms(const Program& program, const glm::mat4& viewProj, Vector3 eye,
                                 const Lighting& l) {
     program.Use();
@@ -223,6 +255,9 @@ void ScenePass::SetViewUniforms(const Program& program, const glm::mat4& viewPro
     glUniform3f(program.Uniform("uSunColor"), l.sunColor.r, l.sunColor.g, l.sunColor.b);
     glUniform3f(program.Uniform("uAmbient"), l.ambient.r, l.ambient.g, l.ambient.b);
     glUniform1f(program.Uniform("uShadowStrength"), l.shadowStrength);
+    glUniform4f(program.Uniform("uShadowBounds"), l.shadowBounds.x, l.shadowBounds.y,
+                l.shadowBounds.z, l.shadowBounds.w);
+    glUniform1f(program.Uniform("uShadowFar"), l.shadowFar);
     glUniform1f(program.Uniform("uShadowTexel"), 1.0f / kShadowMapSize);
     glUniform1f(program.Uniform("uShadowNormalOffset"), 1.5f * l.shadowTexelWorld);
     glUniform3f(program.Uniform("uEye"), eye.x, eye.y, eye.z);

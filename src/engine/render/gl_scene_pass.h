@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/math/color.h"
 #include "engine/render/draw_list.h"
@@ -19,6 +20,7 @@
 #include "engine/render/gl_program.h"
 #include "engine/render/gl_static_world.h"
 #include "engine/render/renderer.h"
+#include "engine/render/tile_mask.h"
 
 namespace engine::gl {
 
@@ -28,28 +30,19 @@ struct Lighting {
     Color ambient = Color::White();
     float shadowStrength = 0;  // 0 when there is no shadow map this frame
     glm::mat4 lightViewProjection{1};
-    float shadowTexelWorld = 0;  // world size of one shadow-map texel
+    // The part of the map the views take shadows from: the map reaches further, so that it is
+    // drawn again only when the camera has gone that far.
+    glm::mat4 shadowReach{1};
+    glm::vec4 shadowBounds{0, 0, 1, 1};  // the reach in map coordinates: x0, y0, x1, y1
+    float shadowFar = 1;                 // and the depth its far side lies at in the map
+    float shadowTexelWorld = 0;          // world size of one shadow-map texel
     Color fogColor;
     float fogStart = 0, fogEnd = 0;  // no fog when end <= start
 };
 
-// Texels [x0, x1) x [y0, y1) of a shadow map; empty when x0 >= x1 or y0 >= y1.
-struct TexelRect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool Empty() const { return x0 >= x1 || y0 >= y1; }
-    TexelRect Union(const TexelRect& o) const {
-        if (Empty()) return o;
-        if (o.Empty()) return *this;
-        return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
-    }
-    TexelRect Clamped(int size) const {
-        return {std::max(x0, 0), std::max(y0, 0), std::min(x1, size), std::min(y1, size)};
-    }
-};
-
 class ScenePass {
 public:
-    static constexpr int kShadowMapSize = 1024;
+    static constexpr int kShadowMapSize = 1536;
 
     ScenePass() = default;
     ~ScenePass();
@@ -68,6 +61,9 @@ public:
     void RenderView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 eye,
                     const Lighting& lighting, FrameStats& stats);
     void EndFrame();
+    // The fill floor into the bound framebuffer: one full-screen layer of the shadowed mesh
+    // shader, every pixel's lookup landing in the shadow map.
+    void DrawFloor(FrameStats& stats);
 
 private:
     void SetViewUniforms(const Program& program, const glm::mat4& viewProj, Vector3 eye,
@@ -81,13 +77,17 @@ private:
     std::vector<Drawable> moving_, gathered_;
     std::uint64_t sceneVersion_ = 0;
     std::unique_ptr<PassGeometry> shadowGeometry_;
+    std::unique_ptr<MeshStream> floor_;
     std::vector<std::unique_ptr<PassGeometry>> viewGeometry_;
     std::size_t viewsThisFrame_ = 0;
     // The chunks' casters alone, and that with the moving casters drawn over it.
     GLuint staticShadowFbo_ = 0, staticShadowMap_ = 0, shadowFbo_ = 0, shadowMap_ = 0;
     GLuint sampledShadowMap_ = 0;
     glm::mat4 staticLightViewProj_{0};
-    TexelRect moversDrawn_{0, 0, kShadowMapSize, kShadowMapSize};  // in the moving map
+    // Tiles of the moving map: where movers were drawn last, where they are now.
+    static constexpr int kShadowTileTexels = 32;
+    TileMask moversDrawn_{kShadowMapSize, kShadowMapSize, kShadowTileTexels};
+    TileMask footprint_{kShadowMapSize, kShadowMapSize, kShadowTileTexels};
     std::uint64_t staticShadowVersion_ = 0;
 };
 

@@ -95,13 +95,18 @@ in vec3 vSun;
 in vec3 vShadowLookup;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
+// The part of the map that shadows are taken from (x0, y0, x1, y1, and the far depth): the map
+// reaches further.
+uniform vec4 uShadowBounds;
+uniform float uShadowFar;
 #endif
 out vec4 fragColor;
 void main() {
     float sun = 1.0;
 #ifndef UNSHADOWED
     vec3 p = vShadowLookup;
-    if (uShadowStrength > 0.0 && p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0) {
+    if (uShadowStrength > 0.0 && p.x > uShadowBounds.x && p.x < uShadowBounds.z &&
+        p.y > uShadowBounds.y && p.y < uShadowBounds.w && p.z < uShadowFar) {
         sun = 1.0 - uShadowStrength * (1.0 - texture(uShadowMap, p));
     }
 #endif

@@ -26,8 +26,10 @@ std::uint64_t NewKeeper() {
 }
 
 // Members are baked in this order, so that each of the three sets a pass draws is one range:
-// the receivers (first two), the casters (middle two), the rest (last two).
-enum class Group { ReceiveOnly, ReceiveAndCast, CastOnly, Neither };
+// the rest (first two), the casters (middle two), the receivers (last two). The ground neither
+// casts nor has anything below it, so it comes after what stands on it, whose pixels then hide
+// the ground's before they are shaded.
+enum class Group { Neither, CastOnly, ReceiveAndCast, ReceiveOnly };
 
 Group GroupOf(const MeshRenderer& r) {
     if (r.receiveShadows) return r.castShadows ? Group::ReceiveAndCast : Group::ReceiveOnly;
@@ -36,8 +38,8 @@ Group GroupOf(const MeshRenderer& r) {
 
 }  // namespace
 
-// The triangles of a look that the eyes of one region can face: the look's receivers and the
-// rest, each in its order, after the look's own indices in its index buffer.
+// The triangles of a look that the eyes of one region can face: the look's rest and receivers,
+// each in its order, after the look's own indices in its index buffer.
 struct StaticWorld::Facing {
     EyeRegion region;  // the eyes these sets are for; side 0 until a set is made
     Range receivers, others;
@@ -98,6 +100,26 @@ const Mesh* LookAt(const Mesh* mesh, float pixelsAcross) {
     while (mesh->lod && pixelsAcross < mesh->lodBelowPixels)
         mesh = mesh->lod.get();
     return mesh;
+}
+
+// Orders the triangles from `first` on by the height of their centres, the highest first: the
+// camera looks down, so of the layers a mesh stacks (the ground's roads over its grass over its
+// sand) the top one is drawn first and hides the others' pixels before they are shaded. Equal
+// heights keep their order.
+void HighestFirst(MergedGeometry& g, std::size_t first,
+                  std::vector<std::array<std::uint32_t, 3>>& triangles) {
+    triangles.clear();
+    for (std::size_t i = first; i + 2 < g.indices.size(); i += 3)
+        triangles.push_back({g.indices[i], g.indices[i + 1], g.indices[i + 2]});
+    auto height = [&g](const std::array<std::uint32_t, 3>& t) {
+        return g.vertices[t[0]].position.y + g.vertices[t[1]].position.y +
+               g.vertices[t[2]].position.y;
+    };
+    std::stable_sort(triangles.begin(), triangles.end(),
+                     [&](const auto& a, const auto& b) { return height(a) > height(b); });
+    for (std::size_t t = 0; t < triangles.size(); ++t)
+        std::copy(triangles[t].begin(), triangles[t].end(),
+                  g.indices.begin() + static_cast<std::ptrdiff_t>(first + 3 * t));
 }
 
 }  // namespace
@@ -249,13 +271,15 @@ void StaticWorld::Bake(Look& look, int index, int step) {
             inst.color = d.color;
             auto at = static_cast<std::uint32_t>(scratch_.instances.size());
             scratch_.instances.push_back(inst);
+            const std::size_t first = baked_.indices.size();
             AppendMerged(scratch_, {LookAt(d.mesh, 2 * d.radius * perUnit), at, 1}, baked_);
+            HighestFirst(baked_, first, triangles_);
         }
         ends[g] = baked_.indices.size();
     }
-    look.receivers = {0, ends[1]};
+    look.others = {0, ends[1]};
     look.casters = {ends[0], ends[2] - ends[0]};
-    look.others = {ends[1], ends[3] - ends[1]};
+    look.receivers = {ends[1], ends[3] - ends[1]};
     look.indices = baked_.indices;
     TrianglePlanes(baked_.vertices, baked_.indices, look.planes);
     look.bounds = FacingBox::Around(baked_.vertices);
@@ -275,13 +299,14 @@ const StaticWorld::Facing& StaticWorld::FacingFor(Look& look, const EyeRegion& r
         if (f.lastUsed < pick->lastUsed) pick = &f;
     }
     facing_.clear();
-    AppendFacing(look.indices, look.planes, 0, look.receivers.count, region, facing_);
-    const std::size_t receivers = facing_.size();
-    AppendFacing(look.indices, look.planes, look.others.first, look.others.count, region, facing_);
+    AppendFacing(look.indices, look.planes, 0, look.others.count, region, facing_);
+    const std::size_t others = facing_.size();
+    AppendFacing(look.indices, look.planes, look.receivers.first, look.receivers.count, region,
+                 facing_);
     const auto slot = static_cast<std::size_t>(pick - look.facing.data());
     const std::size_t first = (1 + slot) * look.indices.size();
     look.stream.UploadIndicesAt(first, facing_);
-    *pick = {region, {first, receivers}, {first + receivers, facing_.size() - receivers}, frame_};
+    *pick = {region, {first + others, facing_.size() - others}, {first, others}, frame_};
     return *pick;
 }
 
@@ -331,8 +356,8 @@ void StaticWorld::DrawVisible(VisibleIt begin, VisibleIt end, const Program& sha
     }
     unshadowed.Use();
     for (auto v = begin; v != end; ++v) {
-        // The receivers and the rest are one range after the other.
-        Range all{v->receivers.first, v->receivers.count + v->others.count};
+        // The rest and the receivers are one range after the other.
+        Range all{v->others.first, v->others.count + v->receivers.count};
         DrawRange(*v->look, v->shadowed ? v->others : all, stats);
     }
 }

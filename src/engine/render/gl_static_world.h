@@ -16,6 +16,7 @@
 // a region. Internal to the render module.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -103,6 +104,7 @@ private:
     DrawList scratch_;
     MergedGeometry baked_;
     std::vector<std::uint32_t> facing_;
+    std::vector<std::array<std::uint32_t, 3>> triangles_;  // while a member is ordered
     std::uint64_t keeper_;
     std::uint64_t version_ = 1;
     std::uint64_t frame_ = 0;

@@ -26,6 +26,7 @@ Mesh::Mesh(const Mesh& other)
       id_(NextMeshId()) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
+    if (this == &other) return *this;
     vertices = other.vertices;
     indices = other.indices;
     lod = other.lod;

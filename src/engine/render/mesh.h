@@ -56,8 +56,8 @@ private:
 
 using MeshHandle = std::shared_ptr<const Mesh>;
 
-inline MeshHandle Share(Mesh mesh) {
-    return std::make_shared<const Mesh>(std::move(mesh));
+inline MeshHandle Share(const Mesh& mesh) {
+    return std::make_shared<const Mesh>(mesh);
 }
 
 }  // namespace engine

@@ -178,7 +178,7 @@ MeshHandle ShareWithRoundLevels(const std::function<Mesh(int segments)>& make, i
         }
         look.lod = simpler;
         look.lodBelowPixels = below;
-        simpler = Share(std::move(look));
+        simpler = Share(look);
         below = 2 / (1 - std::cos(Mathf::PI / static_cast<float>(*it)));
     }
     return simpler;

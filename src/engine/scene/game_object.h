@@ -81,6 +81,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;
     std::size_t worldIndex_ = 0;  // place in the world's object list
+    int componentWalks_ = 0;      // lifecycle walks of components_ under way
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
 };

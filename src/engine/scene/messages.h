@@ -36,7 +36,7 @@ public:
     }
 
     template <class T, class A>
-    void Add(std::string name, void (T::*method)(A)) {
+    void Add(const std::string& name, void (T::*method)(A)) {
         using Value = std::remove_cvref_t<A>;
         receivers_[name] = [method, name](Component& c, const MessageArg& arg) {
             if (!arg.has_value()) return (static_cast<T&>(c).*method)(Value{});

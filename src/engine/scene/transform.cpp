@@ -71,12 +71,6 @@ void Transform::SetLocalScale(Vector3 s) {
     MarkDirty();
 }
 
-void Transform::SetLocalPositionAndRotation(Vector3 p, Quaternion q) {
-    localPosition_ = p;
-    localRotation_ = q.Normalized();
-    MarkDirty();
-}
-
 void Transform::LookAt(Vector3 target, Vector3 worldUp) {
     Vector3 dir = target - Position();
     if (dir.SqrMagnitude() < 1e-12f) return;
@@ -106,10 +100,6 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 p = worldRotation_.Inverse() * (world - worldPosition_);
     auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     return {div(p.x, worldScale_.x), div(p.y, worldScale_.y), div(p.z, worldScale_.z)};
-}
-
-Vector3 Transform::InverseTransformDirection(Vector3 world) const {
-    return Rotation().Inverse() * world;
 }
 
 std::vector<Transform*>& Transform::SiblingList() const {

@@ -50,7 +50,6 @@ public:
     void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vector3 s);
-    void SetLocalPositionAndRotation(Vector3 p, Quaternion q);
 
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
@@ -62,8 +61,6 @@ public:
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
-    Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
-    Vector3 InverseTransformDirection(Vector3 world) const;
 
     Transform* Parent() const { return parent_; }
     // Reparents under `parent` (nullptr: a root of the object's scene), appended as last child.

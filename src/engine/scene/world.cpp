@@ -76,6 +76,12 @@ void World::LoadScene(std::string_view name, LoadSceneMode mode) {
 
 void World::LoadNow(const std::string& name, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) DestroyAllScenes();
+    struct Loading {  // put back as it was, also when a builder throws
+        bool& flag;
+        const bool was = flag;
+        explicit Loading(bool& f) : flag(f) { flag = true; }
+        ~Loading() { flag = was; }
+    } loading(loadingScene_);
     auto owned = std::make_unique<Scene>(*this, name);
     Scene& scene = *owned;
     scenes_.push_back(std::move(owned));

@@ -93,7 +93,8 @@ public:
     void Step(float dt);
     // Leaving the game: disables and destroys every object of every scene.
     void Shutdown();
-    bool InFrame() const { return inFrame_; }
+    // True while a scene is built and its objects take their creation steps.
+    bool LoadingScene() const { return loadingScene_; }
 
     Clock& clock() { return clock_; }
     RoutineScheduler& routines() { return routines_; }
@@ -132,6 +133,8 @@ private:
                               const std::pair<Vector3, Quaternion>* pose);
     void RunCreationSteps(GameObject& root);
     void SetHierarchyFlags(GameObject& object, bool active, std::vector<GameObject*>& flipped);
+    template <class F>
+    void ForEachComponent(GameObject& object, F&& f);
     void WakeObject(GameObject& object);
     void SleepObject(GameObject& object);
     void EnableComponent(Component& c);
@@ -177,6 +180,7 @@ private:
     std::vector<WorldService*> services_;
     int constructing_ = 0;
     bool inFrame_ = false;
+    bool loadingScene_ = false;
     friend class GameObject;
 };
 

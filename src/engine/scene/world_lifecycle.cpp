@@ -2,6 +2,7 @@
 // hierarchy, Start queueing and destruction at the end of the frame.
 #include <algorithm>
 
+#include "engine/log/check.h"
 #include "engine/log/log.h"
 #include "engine/scene/world.h"
 
@@ -142,25 +143,37 @@ void World::OnActiveChanged(GameObject& object) {
     }
 }
 
-void World::WakeObject(GameObject& object) {
+// Calls `f` on each component of `object` in order until it returns false. The callbacks it makes
+// may add components (a new one runs its own creation steps and is visited too) but must not
+// remove any, which would make the walk skip a neighbour: RemoveComponentNow checks.
+template <class F>
+void World::ForEachComponent(GameObject& object, F&& f) {
+    ++object.componentWalks_;
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        if (!object.activeInHierarchy_) return;  // a callback deactivated it again
-        Component& c = *object.components_[i];
+        if (!f(*object.components_[i])) break;
+    }
+    --object.componentWalks_;
+}
+
+void World::WakeObject(GameObject& object) {
+    ForEachComponent(object, [&](Component& c) {
+        if (!object.activeInHierarchy_) return false;  // a callback deactivated it again
         if (!c.awoken_) {
             c.awoken_ = true;
             Call(c, "Awake", [&] { c.Awake(); });
         }
         if (object.activeInHierarchy_ && c.enabled_ && !c.enableCalled_) EnableComponent(c);
-    }
+        return true;
+    });
 }
 
 void World::SleepObject(GameObject& object) {
     if (object.activeInHierarchy_) return;  // a callback activated it again
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        Component& c = *object.components_[i];
+    ForEachComponent(object, [&](Component& c) {
         c.StopAllCoroutines();
         DisableComponent(c);
-    }
+        return true;
+    });
 }
 
 void World::RunCreationSteps(GameObject& root) {
@@ -178,6 +191,9 @@ void World::RemoveComponentNow(Component& c) {
     auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
                            [&](const auto& p) { return p.get() == &c; });
     if (it == owner.components_.end()) return;
+    ISLEHEIST_CHECK(owner.componentWalks_ == 0,
+                    "RemoveComponent(" + c.TypeName() + ") on \"" + owner.Name() +
+                        "\" while the engine calls the lifecycle of its components");
     c.StopAllCoroutines();
     DisableComponent(c);
     CancelInvokes(c, {});
@@ -202,20 +218,27 @@ void World::DestroyNow(GameObject& object) {
     std::vector<GameObject*> all;
     CollectSubtree(object, all);
     for (GameObject* o : all) {
-        for (auto& c : o->components_) {
-            c->StopAllCoroutines();
-            DisableComponent(*c);
-        }
+        ForEachComponent(*o, [&](Component& c) {
+            c.StopAllCoroutines();
+            DisableComponent(c);
+            return true;
+        });
     }
     for (GameObject* o : all) {
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
+        ForEachComponent(*o, [&](Component& c) {
             CancelInvokes(c, {});
             if (c.awoken_) Call(c, "OnDestroy", [&] { c.OnDestroy(); });
-        }
+            return true;
+        });
         for (std::size_t s = 0; s < services_.size(); ++s)
             services_[s]->OnObjectDestroyed(*o);
     }
+    // An object added below, or moved out of, the dying hierarchy by those callbacks would be
+    // left with a destroyed parent or destroyed in its new place.
+    std::vector<GameObject*> still;
+    CollectSubtree(object, still);
+    ISLEHEIST_CHECK(still == all, "the objects below \"" + object.Name() +
+                                      "\" changed while it was being destroyed");
     auto& siblings = object.transform_.SiblingList();
     siblings.erase(std::find(siblings.begin(), siblings.end(), &object.transform_));
     object.transform_.parent_ = nullptr;

@@ -15,7 +15,7 @@ void Routine::promise_type::unhandled_exception() {
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
     RoutineScheduler& s = *h.promise().scheduler;
-    s.timed_.push(
+    s.timed_.Push(
         {s.now_ + seconds, s.order_++, h.promise().slot, s.slots_[h.promise().slot].generation});
 }
 
@@ -108,21 +108,12 @@ void RoutineScheduler::ResumeAll(std::vector<Waiter>& waiters) {
 
 void RoutineScheduler::RunFrame() {
     ResumeAll(nextFrame_);
-    // Only waits registered before this pass may end in it: a routine that waits again while
-    // being resumed lands in timed_ with a later order and is looked at next frame.
-    const std::uint64_t limit = order_;
-    std::vector<Timed> later;
-    while (!timed_.empty() && timed_.top().at <= now_ + 1e-6) {
-        Timed t = timed_.top();
-        timed_.pop();
-        if (t.order >= limit) {
-            later.push_back(t);
-        } else {
-            Resume(t.slot, t.generation);
-        }
-    }
-    for (const Timed& t : later)
-        timed_.push(t);
+    // Only waits registered before this pass may end in it: the due ones are taken out first,
+    // so a routine that waits again while being resumed is looked at next frame.
+    due_.clear();
+    timed_.TakeDue(now_ + 1e-6, due_);
+    for (std::size_t i = 0; i < due_.size(); ++i)
+        Resume(due_[i].slot, due_[i].generation);
 }
 
 void RoutineScheduler::RunFixedStep() {

@@ -15,8 +15,9 @@
 
 #include <coroutine>
 #include <cstdint>
-#include <queue>
 #include <vector>
+
+#include "engine/time/wait_queue.h"
 
 namespace engine {
 
@@ -117,12 +118,6 @@ private:
         bool stopRequested = false;
         bool live = false;
     };
-    struct Timed {
-        double at;
-        std::uint64_t order;
-        std::uint32_t slot, generation;
-        bool operator>(const Timed& o) const { return at != o.at ? at > o.at : order > o.order; }
-    };
     struct Waiter {
         std::uint32_t slot, generation;
     };
@@ -133,7 +128,8 @@ private:
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
-    std::priority_queue<Timed, std::vector<Timed>, std::greater<Timed>> timed_;
+    WaitQueue timed_;
+    std::vector<TimedWait> due_;
     std::vector<Waiter> nextFrame_, nextFixed_, batch_;
     std::uint64_t order_ = 0;
     double now_ = 0;

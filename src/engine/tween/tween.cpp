@@ -1,5 +1,7 @@
 #include "engine/tween/tween.h"
 
+#include <cmath>
+
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 
@@ -43,11 +45,6 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     return *this;
 }
 
-Tween& Tween::SetDelay(float seconds) {
-    delay_ = seconds;
-    return *this;
-}
-
 Tween& Tween::SetRelative(bool relative) {
     relative_ = relative;
     return *this;
@@ -63,26 +60,35 @@ Tween& Tween::OnStepComplete(std::function<void()> callback) {
     return *this;
 }
 
-bool Tween::Advance(float dt) {
+bool Tween::AdvanceFully(float dt) {
     if (killed_) return false;
     if (!target_) {
         killed_ = true;  // the target is gone: end without callbacks
+        UpdateRunning();
         return false;
     }
     if (paused_) return true;
     elapsed_ += dt;
-    double t = elapsed_ - delay_;
+    double t = elapsed_;
     if (t < 0) return true;
-    if (!started_) {
-        started_ = true;
-        Capture(relative_);
-    }
+    if (!started_) Start();
     ApplyAt(t);
     return !killed_;
 }
 
+void Tween::Start() {
+    started_ = true;
+    if (duration_ <= 0) {
+        end_ = -INFINITY;
+    } else {
+        end_ = loops_ > 0 ? static_cast<double>(duration_) * loops_ : INFINITY;
+    }
+    UpdateRunning();
+    Capture(relative_);
+}
+
 void Tween::ApplyAt(double t) {
-    if (duration_ <= 0 || (loops_ > 0 && t >= static_cast<double>(duration_) * loops_)) {
+    if (t >= end_) {
         Finish();
         return;
     }
@@ -93,9 +99,7 @@ void Tween::ApplyAt(double t) {
         if (onStepComplete_) Guarded("tween step", onStepComplete_);
         if (killed_ || !target_) return;
     }
-    float local = static_cast<float>(runs - run);
-    bool backward = loopType_ == LoopType::Yoyo && run % 2 == 1;
-    Apply(Evaluate(ease_, backward ? 1 - local : local), run, loopType_);
+    ApplyRun(runs, run);
 }
 
 void Tween::Finish() {
@@ -103,6 +107,7 @@ void Tween::Finish() {
     bool backward = loopType_ == LoopType::Yoyo && last % 2 == 1;
     Apply(backward ? 0.0f : 1.0f, last, loopType_);
     killed_ = true;
+    UpdateRunning();
     for (; runsDone_ <= last; ++runsDone_) {
         if (onStepComplete_) Guarded("tween step", onStepComplete_);
     }
@@ -112,13 +117,11 @@ void Tween::Finish() {
 void Tween::Kill(bool complete) {
     if (killed_) return;
     if (complete && target_) {
-        if (!started_) {
-            started_ = true;
-            Capture(relative_);
-        }
+        if (!started_) Start();
         Finish();
     }
     killed_ = true;
+    UpdateRunning();
 }
 
 }  // namespace engine

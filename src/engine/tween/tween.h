@@ -47,19 +47,36 @@ public:
 
     Tween& SetEase(Ease ease);
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
-    Tween& SetDelay(float seconds);
     // The end value becomes start + the given value.
     Tween& SetRelative(bool relative = true);
     Tween& OnComplete(std::function<void()> callback);
     Tween& OnStepComplete(std::function<void()> callback);
     TweenHandle Handle() { return TweenHandle(this); }
 
-    // Advances by dt; returns false once the tween is finished or killed.
-    bool Advance(float dt);
+    // Advances by dt; returns false once the tween is finished or killed. Inline for nearly
+    // every frame of a tween: started, inside a run, with nothing to call back.
+    bool Advance(double dt) {  // a frame's time, which is a float: the double holds it exactly
+        if (running_ && target_) {
+            const double t = elapsed_ + dt;
+            if (t >= 0 && t < end_) {
+                const double runs = t * perRun_;
+                const int run = static_cast<int>(runs);  // never negative: truncating floors
+                if (run == runsDone_) {
+                    elapsed_ += dt;
+                    ApplyRun(runs, run);
+                    return !killed_;
+                }
+            }
+        }
+        return AdvanceFully(static_cast<float>(dt));
+    }
     void Kill(bool complete);
     bool Killed() const { return killed_; }
     bool Paused() const { return paused_; }
-    void SetPaused(bool paused) { paused_ = paused; }
+    void SetPaused(bool paused) {
+        paused_ = paused;
+        UpdateRunning();
+    }
     GameObject* Target() const { return target_.get(); }
 
 protected:
@@ -69,13 +86,20 @@ protected:
     virtual void Apply(float p, int run, LoopType loopType) = 0;
 
 private:
+    bool AdvanceFully(float dt);
+    void Start();
     void ApplyAt(double elapsed);
+    void ApplyRun(double runs, int run) {
+        const float local = static_cast<float>(runs - run);
+        const bool backward = loopType_ == LoopType::Yoyo && (run & 1) != 0;  // run >= 0
+        Apply(Evaluate(ease_, backward ? 1 - local : local), run, loopType_);
+    }
     void Finish();
+    void UpdateRunning() { running_ = started_ && !paused_ && !killed_; }
 
     Ref<GameObject> target_;
     float duration_;
     double perRun_;  // 1 / duration, so a frame multiplies instead of dividing
-    float delay_ = 0;
     Ease ease_ = Ease::OutQuad;
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
@@ -83,7 +107,9 @@ private:
     bool started_ = false;
     bool paused_ = false;
     bool killed_ = false;
+    bool running_ = false;  // started, neither paused nor killed
     double elapsed_ = 0;
+    double end_ = 0;  // when the last run ends (set at the start; endless: infinity)
     int runsDone_ = 0;
     std::function<void()> onComplete_, onStepComplete_;
 };

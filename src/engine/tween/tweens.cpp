@@ -163,10 +163,20 @@ Tween& TweenSystem::Add(std::unique_ptr<Tween> tween) {
 
 void TweenSystem::OnTweens(float dt) {
     const std::size_t count = tweens_.size();  // tweens made by callbacks start next frame
-    // A callback may kill or add tweens; each one stays in place until the loop is over.
-    for (std::size_t i = 0; i < count; ++i)
-        tweens_[i]->Advance(dt);
-    std::erase_if(tweens_, [](const std::unique_ptr<Tween>& t) { return t->Killed(); });
+    // A callback may kill or add tweens; each one stays in place until the loop is over. One
+    // killed after its turn says so in the next frame's loop.
+    bool ended = false;
+    const double step = dt;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!tweens_[i]->Advance(step)) ended = true;
+    }
+    if (ended) std::erase_if(tweens_, [](const std::unique_ptr<Tween>& t) { return t->Killed(); });
+}
+
+std::size_t TweenSystem::ActiveCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(),
+                      [](const std::unique_ptr<Tween>& t) { return !t->Killed(); }));
 }
 
 int TweenSystem::Kill(const GameObject& target, bool complete) {
@@ -220,9 +230,6 @@ Tween& LocalRotate(Transform& t, Vector3 eulerTo, float d, RotateMode mode) {
 }
 Tween& RotateQuaternion(Transform& t, Quaternion to, float d) {
     return Make<SlerpTween<RotationAccess>>(t.gameObject(), t, to, d);
-}
-Tween& LocalRotateQuaternion(Transform& t, Quaternion to, float d) {
-    return Make<SlerpTween<LocalRotationAccess>>(t.gameObject(), t, to, d);
 }
 Tween& RotateBy(Transform& t, Vector3 eulerBy, float d) {
     return Make<RotateByTween>(t.gameObject(), t, eulerBy, d);

@@ -21,7 +21,8 @@ public:
     Tween& Add(std::unique_ptr<Tween> tween);
     void OnTweens(float dt) override;
     int Kill(const GameObject& target, bool complete);
-    std::size_t ActiveCount() const { return tweens_.size(); }
+    // The tweens neither finished nor killed.
+    std::size_t ActiveCount() const;
 
 private:
     // Owned here alone, so a frame walks them without counting references.
@@ -43,7 +44,6 @@ Tween& Rotate(Transform& t, Vector3 eulerTo, float duration, RotateMode mode = R
 Tween& LocalRotate(Transform& t, Vector3 eulerTo, float duration,
                    RotateMode mode = RotateMode::Fast);
 Tween& RotateQuaternion(Transform& t, Quaternion to, float duration);
-Tween& LocalRotateQuaternion(Transform& t, Quaternion to, float duration);
 // Turns by `eulerBy` about the object's own axes, whole angles included.
 Tween& RotateBy(Transform& t, Vector3 eulerBy, float duration);
 // A number from `from` to `to` fed to `set`, tied to `target`'s life (an opacity fade).

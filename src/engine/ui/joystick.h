@@ -29,11 +29,8 @@ public:
     bool followTouch() const { return followTouch_; }
     void SetFollowTouch(bool follow) { followTouch_ = follow; }
     GameObject* background() const { return background_.get(); }
-    void SetBackground(GameObject* background) { background_ = background; }
     // Its local position shows the deflection: value × radius.
     GameObject* knob() const { return knob_.get(); }
-    void SetKnob(GameObject* knob) { knob_ = knob; }
-    bool IsTouched() const { return pointer_.has_value(); }
 
     void Awake() override;
     void OnEnable() override;

@@ -1,12 +1,17 @@
-// The desktop's advert host stand-in: a video shows its overlay for half a second headless, then
-// reports what the mode says to the bridge's object; an interstitial reports nothing.
+// The desktop's advert host stand-in: by default a video is a 15 s break card that holds the
+// game and then reports the video watched, and Esc skips it unwatched; a script's mode answers at
+// once as it says; an interstitial shows its card for a second and reports nothing.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/ad_host/ad_host_stand_in.h"
+#include "content/content.h"
+#include "core/game_config.h"
+#include "engine/input/back_action.h"
 #include "engine/log/log.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/component.h"
 #include "engine/scene/messages.h"
 
@@ -18,38 +23,90 @@ public:
         t.Add("VideoHandleAds", &BridgeProbe::Ok);
         t.Add("VideoHandleAdsFail", &BridgeProbe::Fail);
     }
-    void Ok(std::string id) { heard.push_back("ok " + id); }
-    void Fail(std::string id) { heard.push_back("fail " + id); }
+    void Ok(const std::string& id) { heard.push_back("ok " + id); }
+    void Fail(const std::string& id) { heard.push_back("fail " + id); }
     std::vector<std::string> heard;
 };
+
+// A world with the stand-in as its host, the bridge's object listening and the holds recorded;
+// the card speaks the game's language, so the game's configuration is loaded.
+class AdHostStandInTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
+        GameConfig::Unload();
+        content::RegisterContent();
+        engine::HostBridge::SetHost(&host);
+        probe = world.CreateObject("AndroidAdsBridge")->AddComponent<BridgeProbe>();
+        world.Service<engine::BackAction>().SetHandler([this] { ++gameBacks; });
+    }
+    void TearDown() override {
+        engine::HostBridge::SetHost(nullptr);
+        world.Shutdown();
+        GameConfig::Unload();
+    }
+    void Run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i)
+            world.Step(0.1f);
+    }
+
+    engine::World world;
+    bool held = false;
+    app::AdHostStandIn host{[this](bool hold) { held = hold; }};
+    BridgeProbe* probe = nullptr;
+    int gameBacks = 0;
+};
+
+TEST_F(AdHostStandInTest, AVideoIsABreakThatHoldsTheGameThenPays) {
+    world.Service<engine::HostBridge>().Call("ShowVideoAD", 2);
+    Run(0.1);
+    EXPECT_TRUE(host.Showing());
+    EXPECT_TRUE(held);
+    held = false;  // let go by something under the card
+    Run(app::AdHostStandIn::kBreakSeconds - 0.3);
+    EXPECT_TRUE(host.Showing());
+    EXPECT_TRUE(held) << "held again";
+    EXPECT_TRUE(probe->heard.empty());
+    world.Service<engine::BackAction>().Trigger();  // before the break, Esc was the game's
+    Run(0.4);
+    EXPECT_FALSE(host.Showing());
+    EXPECT_EQ(probe->heard, std::vector<std::string>{"fail 7"}) << "skipped, not watched";
+    EXPECT_EQ(gameBacks, 0);
+    EXPECT_FALSE(held);
+
+    world.Service<engine::HostBridge>().Call("ShowVideoAD", 2);
+    Run(app::AdHostStandIn::kBreakSeconds + 0.3);
+    EXPECT_FALSE(host.Showing());
+    EXPECT_EQ(probe->heard, (std::vector<std::string>{"fail 7", "ok 7"}));
+    EXPECT_FALSE(held);
+    world.Service<engine::BackAction>().Trigger();
+    EXPECT_EQ(gameBacks, 1) << "after the break, Esc is the game's again";
+}
 
 struct Case {
     app::AdHostMode mode;
     const char* method;
     std::vector<std::string> heard;
+    bool card;  // shown after the call
 };
 
-TEST(AdHostStandIn, AnswersAsItsModeSaysAfterTheOverlay) {
-    engine::Log::SetEcho(false);
-    const Case cases[] = {{app::AdHostMode::Ok, "ShowVideoAD", {"ok 7"}},
-                          {app::AdHostMode::Fail, "ShowVideoAD", {"fail 7"}},
-                          {app::AdHostMode::Silent, "ShowVideoAD", {}},
-                          {app::AdHostMode::Ok, "ShowChaPing", {}}};
+TEST_F(AdHostStandInTest, AScriptsModeAnswersAtOnceAndAnInterstitialOnlyShows) {
+    const Case cases[] = {{app::AdHostMode::Ok, "ShowVideoAD", {"ok 7"}, false},
+                          {app::AdHostMode::Fail, "ShowVideoAD", {"fail 7"}, false},
+                          {app::AdHostMode::Silent, "ShowVideoAD", {}, false},
+                          {app::AdHostMode::Ok, "ShowChaPing", {}, true}};
     for (const Case& c : cases) {
-        engine::World world;
-        app::AdHostStandIn host(/*headless=*/true);
+        SCOPED_TRACE(c.method + std::string(" mode ") + std::to_string(int(c.mode)));
+        probe->heard.clear();
         host.SetMode(c.mode);
-        engine::HostBridge::SetHost(&host);
-        auto* probe = world.CreateObject("AndroidAdsBridge")->AddComponent<BridgeProbe>();
         world.Service<engine::HostBridge>().Call(c.method, 2);
-        world.Step(0.1f);
-        EXPECT_TRUE(host.Showing()) << c.method;
-        for (int i = 0; i < 15; ++i)
-            world.Step(0.1f);
+        Run(0.2);
+        EXPECT_EQ(host.Showing(), c.card);
+        EXPECT_EQ(probe->heard, c.heard);
+        Run(app::AdHostStandIn::kInterstitialSeconds);
         EXPECT_FALSE(host.Showing());
-        EXPECT_EQ(probe->heard, c.heard) << c.method << " mode " << int(c.mode);
-        engine::HostBridge::SetHost(nullptr);
-        world.Shutdown();
+        EXPECT_EQ(probe->heard, c.heard);
     }
 }
 

@@ -8,8 +8,7 @@
 #include "app/autoplay/finger.h"
 #include "app/game_scene_fixture.h"
 #include "app/registrations.h"
-#include "core/event_center.h"
-#include "core/hud_events.h"
+#include "core/game_events.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_script.h"
@@ -42,7 +41,8 @@ protected:
     std::optional<double> CircleSeconds(app::Autoplay* bot) {
         const double start = world->clock().time;
         std::optional<double> done;
-        hud::ClickProp(HudAction([this, &done] { done = world->clock().time; }));
+        GameEventsOf(*world).clickProp.Broadcast(
+            HudAction([this, &done] { done = world->clock().time; }));
         for (int frame = 0; frame < 20 * 60 && !done; ++frame)
             Run(kFrame, bot);
         if (!done) return std::nullopt;
@@ -80,7 +80,7 @@ TEST_F(AutoplayHandsTest, TheBotsTapsFillTheClickCircleSoonerThanWaiting) {
 
 TEST_F(AutoplayHandsTest, TheBotTakesALevelUpsCoinsDoubledAndTheyAreBookedAsTheLevelUps) {
     GameManager& manager = *GameManager::ExistingInstance();
-    EventCenter::Broadcast(EventType::EXPAdd, int{21});  // the first level's experience
+    GameEventsOf(*world).experienceChanged.Broadcast(21);  // the first level's experience
     ASSERT_NE(ModalPanel::Top(), nullptr);
     app::Autoplay bot(true);
     Run(3, &bot);

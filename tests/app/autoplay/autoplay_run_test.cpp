@@ -1,6 +1,7 @@
 // The autoplay bot and taped runs, from outside: the bot buys tiles by walking the roads onto
-// the signs, earns from every kind of target, the game's books add up, and a taped run (headless or
-// in a window) plays back to the same end state without touching the save it began from.
+// the signs, earns from every kind of target, the game's books add up, what pays is heard, and a
+// taped run (headless or in a window) plays back to the same end state without touching the save
+// it began from.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -53,6 +54,12 @@ TEST_F(AutoplayRunTest, FromAFreshSaveTheBotEarnsAndBuysFiveTilesAndTheBooksAddU
     // A new game starts with 100 coins.
     EXPECT_EQ(100 + EarnedTotal(run.state) - run.state["spent"].get<std::int64_t>(),
               run.state["coins"].get<std::int64_t>());
+    // What pays is heard: every tile bought and every level reached has its sound.
+    const nlohmann::json& played = run.state["audio"]["played"];
+    EXPECT_EQ(played.value("tile_bought", 0), run.state["tiles"].size() - 1) << played;
+    EXPECT_EQ(played.value("level_up", 0), run.state["lv"].get<int>() - 1) << played;
+    for (const char* clip : {"chime", "pay_sign", "tool_found", "panel_open", "panel_close"})
+        EXPECT_GT(played.value(clip, 0), 0) << clip;
 }
 
 TEST_F(AutoplayRunTest, FromAFreshSaveTheBotBuysThePlanFromEveryKindOfTarget) {

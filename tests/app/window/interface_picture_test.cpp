@@ -20,8 +20,7 @@
 #include "app/desktop/window.h"
 #include "content/content.h"
 #include "content/scene_main.h"
-#include "core/event_center.h"
-#include "core/hud_events.h"
+#include "core/game_events.h"
 #include "engine/input/input_system.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
@@ -160,7 +159,6 @@ TEST(DisplayHudMessages, TipsCardAndLockCircleShow) {
     fs::create_directories(dir);
     engine::Log::SetEcho(false);
     engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
-    EventCenter::Clear();
     content::RegisterContent();
     engine::Prefs::Open(save);
     {
@@ -186,14 +184,14 @@ TEST(DisplayHudMessages, TipsCardAndLockCircleShow) {
             return Rgb{p[0], p[1], p[2]};
         };
 
-        hud::PropTips("NEW TOOL!", Icon{"icon_crowbar"}, "Crowbar LV 1");
+        GameEventsOf(world).propTips.Broadcast("NEW TOOL!", Icon{"icon_crowbar"}, "Crowbar LV 1");
         for (int i = 0; i < 40; ++i)
             world.Step(1 / 30.f);
         const Rgb card = at(shoot("prop-tips.png"), 0.5f, 0.3f);
         EXPECT_GT(card.r + card.g + card.b, 3 * 220) << "the card's light face";
 
         engine::GameObject::Find("HUD/PropTips/OkBtn")->GetComponent<engine::Button>()->Click();
-        hud::ClickProp(HudAction([] {}));
+        GameEventsOf(world).clickProp.Broadcast(HudAction([] {}));
         for (int i = 0; i < 75; ++i)
             world.Step(1 / 30.f);
         // The ring fills from the top clockwise: after 2.5 s its right side is orange.
@@ -208,7 +206,6 @@ TEST(DisplayHudMessages, TipsCardAndLockCircleShow) {
     }
     engine::Prefs::Close();
     fs::remove_all(save);
-    EventCenter::Clear();
     SDL_Quit();
 }
 

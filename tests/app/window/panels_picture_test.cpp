@@ -1,9 +1,9 @@
 // Pictures of the panels and the buildings as the game draws them in a window: the tool panel,
-// the dress-up panel in two outfits, the map overview open and closed, the nightclub's panel,
-// the mission panel in both languages, and the robbable house, the house with furniture, the
-// car and the garage seen from the road. The PNGs stay in the build folder's screenshots/ for a
-// look; the checks read colours where the pictures put them. They need a display: scripts/test
-// runs them under xvfb-run.
+// the advert break card over it in both languages, the dress-up panel in two outfits, the map
+// overview open and closed, the nightclub's panel, the mission panel in both languages, and the
+// robbable house, the house with furniture, the car and the garage seen from the road. The PNGs
+// stay in the build folder's screenshots/ for a look; the checks read colours where the pictures
+// put them. They need a display: scripts/test runs them under xvfb-run.
 #include <gtest/gtest.h>
 
 #include <stb/stb_image.h>  // its implementation is built with the interface pictures
@@ -118,6 +118,26 @@ TEST_F(PanelsPicture, TheToolPanelShowsItsCardRowsAndPrices) {
     const Rgb robber = p.At(360, 380);
     EXPECT_LT(robber.r + robber.g + robber.b, 150)
         << "the staged robber's dark body above the card";
+}
+
+// Short of coins for the crowbar's next level, so its row offers the free level.
+constexpr const char* kFreeLevel =
+    R"({"archiveSign": "0_100_0_3_False_False_True_1_1_1_1_1_False_False_1_1_0"})";
+
+TEST_F(PanelsPicture, TheAdvertBreakCardCountsDownOverTheDimmedGame) {
+    const std::string script =
+        "wait 5.8\nopen-panel tool\nwait 0.3\nclick "
+        "HUD/ToolPanel/ToolsGroup/Crowbar/UnLocak/FreeBtn\nwait 3\n";
+    for (const char* lang : {"en", "zh"}) {
+        SCOPED_TRACE(lang);
+        const Picture p =
+            Shoot(std::string("advert_break_") + lang, script, kFreeLevel, lang, 1, 20);
+        if (!p.pixels) continue;
+        EXPECT_TRUE(Near(p.At(100, 850), kCard)) << "the card's lower left";
+        EXPECT_GT(Share(p, 290, 525, 430, 610, {255, 160, 40}, 40), 0.2) << "the seconds left";
+        const Rgb under = p.At(360, 1260);  // the tool panel's light card, dimmed
+        EXPECT_LT(under.r + under.g + under.b, 200);
+    }
 }
 
 // A level-5 player who has taken the bat, so no reveal flight holds the panel back.

@@ -1,5 +1,6 @@
 // The game in a real window, driven by a script: it saves while it plays, so a kill at any
-// moment loses at most the last second. Needs a display (scripts/test runs it under Xvfb).
+// moment loses at most the last second, and a picture is taken when its script ends. Needs a
+// display (scripts/test runs it under Xvfb).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "app/game_dir_test.h"
 #include "app/game_run.h"
 #include "app/spawned_game.h"
+#include "support/log_watch.h"
 
 namespace fs = std::filesystem;
 
@@ -48,6 +50,50 @@ TEST_F(WindowRun, AScriptedWindowRunEndsWithItsScriptOrAtSeconds) {
     GameRun timed = RunGame(dir / "save", "--seconds 0.5 --dump-state");
     EXPECT_EQ(timed.code, 0) << timed.err;
     EXPECT_NEAR(timed.state["time"].get<double>(), 0.5, 0.2);
+}
+
+// A run that cannot do what it was asked says so with exit 1, never a silent success.
+TEST_F(WindowRun, AWindowNobodySeesOrAPictureNotWrittenIsAFailure) {
+    struct Case {
+        std::string args, env, message;
+    };
+    const Case cases[] = {
+        // A display that is gone: SDL would fall back to drawing nowhere.
+        {"--seconds 1", "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:97",
+         "no display answers"},
+        {"--seconds 0.1 --size 72x128 --screenshot /dev/full", "",
+         "screenshot: cannot write /dev/full (No space left on device)"},
+    };
+    test_log::ExpectError("no window could be opened");
+    for (const Case& c : cases) {
+        test_log::ExpectError(c.message);
+        const GameRun r = RunGame(dir / "save", c.args, c.env);
+        EXPECT_EQ(r.code, 1) << c.args;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("written"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(WindowRun, AScreenshotIsTakenWhenItsScriptEndsOrIsCutShort) {
+    const fs::path script = dir / "script.txt";
+    std::ofstream(script) << "wait 0.5\ncoins 10\n";
+    struct Case {
+        const char* seconds;
+        int code;
+        double time;
+    };
+    for (const Case c : {Case{"600", 0, 0.5}, Case{"0.25", 3, 0.25}}) {
+        SCOPED_TRACE(c.seconds);
+        if (c.code) test_log::ExpectError("script cut short by --seconds");
+        const fs::path png = dir / "shot.png";
+        fs::remove(png);
+        GameRun run = RunGame(dir / "save", std::string("--dump-state --size 90x160 --seconds ") +
+                                                c.seconds + " --screenshot " + png.string() +
+                                                " --script " + script.string());
+        EXPECT_EQ(run.code, c.code) << run.err;
+        EXPECT_NEAR(run.state["time"].get<double>(), c.time, 0.02);
+        EXPECT_TRUE(fs::exists(png));
+    }
 }
 
 }  // namespace

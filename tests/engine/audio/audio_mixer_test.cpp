@@ -1,5 +1,6 @@
 // The mixer's arithmetic: voices summed and limited, loops wrapping, one-shots removed at their
-// end, gains from the voice, the master volume and mute, and clips at another rate.
+// end, gains from the voice, the master volume and mute, clips at another rate or played faster,
+// and a burst of one loud sound that never clips.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/pitch_run.h"
+#include "engine/audio/synth.h"
 #include "engine/log/log.h"
 #include "render_probe.h"
 
@@ -21,13 +24,13 @@ struct SumCase {
     float expected;
 };
 
-TEST(AudioMixer, OverlappingVoicesAddAndAreClamped) {
+TEST(AudioMixer, OverlappingVoicesAddAndAreLimited) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (const SumCase& c : std::vector<SumCase>{{"sum", 0.25f, 1, 0.5f, 1, 0.75f},
                                                  {"cancel", 0.5f, 1, -0.5f, 1, 0.0f},
                                                  {"voice volume", 0.5f, 0.5f, 0.5f, 1, 0.75f},
-                                                 {"clamp high", 0.8f, 1, 0.7f, 1, 1.0f},
-                                                 {"clamp low", -0.8f, 1, -0.7f, 1, -1.0f},
+                                                 {"limit high", 0.8f, 1, 0.7f, 1, 0.9f},
+                                                 {"limit low", -0.8f, 1, -0.7f, 1, -0.9f},
                                                  {"bad volume", 0.5f, nan, 0.25f, -1, 0.0f}}) {
         SCOPED_TRACE(c.name);
         AudioMixer mixer;
@@ -114,11 +117,77 @@ TEST(AudioMixer, MutedVoicesKeepTheirPlace) {
     ExpectSamples(RenderLeft(mixer, 2), {0.3f, 0.4f});
 }
 
-TEST(AudioMixer, ClipAtHalfTheRateIsStretchedAndInterpolated) {
-    AudioMixer mixer(44100);
-    mixer.Play(Clip({0.0f, 0.8f}, 22050));
-    ExpectSamples(RenderLeft(mixer, 5), {0, 0.4f, 0.8f, 0.4f, 0});
+struct RateCase {
+    const char* name;
+    int clipRate;
+    float playRate;
+    std::vector<float> expected;
+};
+
+TEST(AudioMixer, TheClipsRateAndThePlaybackRateSetTheStep) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<float> ramp{0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f};
+    for (const RateCase& c : std::vector<RateCase>{
+             {"half the rate, interpolated", 22050, 1, {0, 0.05f, 0.1f, 0.15f, 0.2f}},
+             {"twice as fast", 44100, 2, {0, 0.2f, 0.4f, 0.6f, 0.8f}},
+             {"both", 22050, 2, {0, 0.1f, 0.2f, 0.3f, 0.4f}},
+             {"too fast is four times", 44100, 100, {0, 0.4f, 0.8f, 0, 0}},
+             {"not a rate is one", 44100, nan, {0, 0.1f, 0.2f, 0.3f, 0.4f}}}) {
+        SCOPED_TRACE(c.name);
+        AudioMixer mixer(44100);
+        mixer.Play(Clip(ramp, c.clipRate), 1, false, c.playRate);
+        ExpectSamples(RenderLeft(mixer, 5), c.expected);
+    }
+}
+
+TEST(AudioMixer, AClipStartedTooOftenTakesOverItsLongestPlayingVoice) {
+    AudioMixer mixer;
+    auto ramp = Clip({0.1f, 0.2f, 0.3f, 0.4f});
+    std::vector<VoiceId> ids;
+    for (int i = 0; i < AudioMixer::kMaxVoicesPerClip; ++i) {
+        ids.push_back(mixer.Play(ramp, 0.1f));
+        RenderLeft(mixer, 1);
+    }
+    const VoiceId other = mixer.Play(Constant(0.5f));
+    const VoiceId newest = mixer.Play(ramp, 0.1f);
+    EXPECT_FALSE(mixer.IsPlaying(ids[0]));
+    for (std::size_t i = 1; i < ids.size(); ++i)
+        EXPECT_TRUE(mixer.IsPlaying(ids[i])) << i;
+    EXPECT_TRUE(mixer.IsPlaying(newest));
+    EXPECT_TRUE(mixer.IsPlaying(other));
+    EXPECT_EQ(mixer.VoiceCount(), AudioMixer::kMaxVoicesPerClip + 1);
+    EXPECT_EQ(mixer.Played().at("test"), AudioMixer::kMaxVoicesPerClip + 2);
+}
+
+// Fifty full-scale chimes, one a frame at 60 frames a second and each a step higher, rendered in
+// the device's blocks: the sum stays below full scale, stays loud, and a sound after the burst
+// plays at its own level again.
+TEST(AudioMixer, ABurstOfFiftyLoudSoundsNeverClips) {
+    engine::synth::Tone tone;
+    tone.seconds = 0.3f;
+    tone.startHz = tone.endHz = 1760;
+    tone.volume = 1;
+    tone.envelope = {0.002f, 0.05f, 1.0f, 0.05f};
+    auto chime = std::make_shared<const AudioClip>(engine::synth::Render(tone, "chime"));
+    AudioMixer mixer;
+    PitchRun run(1, 12, 0.3);
+    constexpr int kBlock = 735;  // a 60th of a second
+    std::vector<float> stereo(2 * kBlock);
+    float peak = 0;
+    for (int i = 0; i < 60; ++i) {
+        if (i < 50) mixer.Play(chime, 1, false, run.Next(i / 60.0));
+        EXPECT_LE(mixer.VoiceCount(), AudioMixer::kMaxVoicesPerClip);
+        mixer.Render(stereo.data(), kBlock);
+        for (float s : stereo)
+            peak = std::max(peak, std::fabs(s));
+    }
+    EXPECT_LT(peak, 1.0f);
+    EXPECT_GT(peak, 0.8f);
+    EXPECT_EQ(mixer.Played().at("chime"), 50);
     EXPECT_EQ(mixer.VoiceCount(), 0);
+    RenderLeft(mixer, mixer.SampleRate());  // a second of quiet
+    mixer.Play(Constant(0.5f, 100));
+    EXPECT_NEAR(RenderLeft(mixer, 1)[0], 0.5f, 0.005f);
 }
 
 TEST(AudioMixer, RejectsWhatCannotPlayAndSilencesDamagedSamples) {

@@ -55,12 +55,12 @@ TEST_F(AudioSourceTest, LoopingClipPlaysOnUntilStopped) {
     ExpectSamples(RenderLeft(mixer(), 1), {0});
 }
 
-TEST_F(AudioSourceTest, OneShotsOverlapEachOtherAndTheMainClip) {
+TEST_F(AudioSourceTest, OneShotsOverlapEachOtherAndTheMainClipAtTheirOwnRates) {
     AudioSource& source = MakeSource(Constant(0.5f, 2));
     source.Play();
     source.PlayOneShot(ramp);
-    source.PlayOneShot(ramp, 0.5f);
-    ExpectSamples(RenderLeft(mixer(), 3), {0.5f + 0.15f, 0.5f + 0.3f, 0.45f});
+    source.PlayOneShot(ramp, 0.5f, 2);  // twice as fast: every other sample
+    ExpectSamples(RenderLeft(mixer(), 3), {0.5f + 0.1f + 0.05f, 0.5f + 0.2f + 0.15f, 0.3f});
     EXPECT_TRUE(source.isPlaying());
     RenderLeft(mixer(), 1);
     EXPECT_FALSE(source.isPlaying());
@@ -69,18 +69,18 @@ TEST_F(AudioSourceTest, OneShotsOverlapEachOtherAndTheMainClip) {
 }
 
 TEST_F(AudioSourceTest, VolumeAndMuteReachVoicesAlreadyPlaying) {
-    AudioSource& source = MakeSource(Constant(0.8f));
+    AudioSource& source = MakeSource(Constant(0.6f));
     source.SetLoop(true);
     source.Play();
     source.PlayOneShot(Constant(0.4f), 0.5f);
     source.SetVolume(0.5f);
-    ExpectSamples(RenderLeft(mixer(), 1), {0.4f + 0.1f});
+    ExpectSamples(RenderLeft(mixer(), 1), {0.3f + 0.1f});
     source.SetMute(true);
     ExpectSamples(RenderLeft(mixer(), 1), {0});
     EXPECT_TRUE(source.isPlaying());
     source.SetMute(false);
     source.SetVolume(7);  // clamped to full
-    ExpectSamples(RenderLeft(mixer(), 1), {0.8f + 0.2f});
+    ExpectSamples(RenderLeft(mixer(), 1), {0.6f + 0.2f});
 }
 
 TEST_F(AudioSourceTest, ChangingTheClipStopsTheOldOne) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -260,5 +261,31 @@ INSTANTIATE_TEST_SUITE_P(
         WakeCase{"SameVelocitySetAgain",
                  [](World&, Rigidbody& c, GameObject&, GameObject&) { c.velocity = {}; }, false}),
     [](const auto& p) { return p.param.name; });
+
+// Many coins lying in a row, some of them gone again: a crate set down among them wakes exactly
+// the ones whose resting place it touches, however the world keeps its sleepers.
+TEST_F(RigidbodyTest, AChangeWakesExactlyTheSleepersItTouches) {
+    GameObject* floor = Floor(0);
+    floor->GetComponent<BoxCollider>()->SetSize({400, 1, 20});
+    std::vector<Rigidbody*> coins;
+    for (int x = -100; x <= 100; ++x) {
+        coins.push_back(Body({float(x), 0.3f, 0}));
+        coins.back()->gameObject().AddComponent<BoxCollider>(Vector3{0, 0.3f, 0},
+                                                             Vector3{0.6f, 0.6f, 0.1f});
+    }
+    Steps(40);
+    for (Rigidbody* coin : coins) {
+        if (coin->transform().Position().x <= 0) coin->gameObject().SetActive(false);
+    }
+    Steps(10);
+    GameObject* crate = world.CreateObject("crate");
+    crate->transform().SetPosition({20.5f, 0.5f, 0});
+    crate->AddComponent<BoxCollider>();
+    for (Rigidbody* coin : coins) {
+        const float x = coin->transform().Position().x;
+        if (x <= 0) continue;
+        EXPECT_EQ(coin->IsSleeping(), x != 20 && x != 21) << "the coin at " << x;
+    }
+}
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
@@ -15,6 +19,22 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
+
+int DamagedCopies(const fs::path& folder) {
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        copies += entry.path().filename().string().starts_with("prefs.json.damaged-");
+    return copies;
+}
+
+std::vector<std::string> EntriesStartingWith(const fs::path& folder, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(prefix))
+            names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
 
 class PrefsTest : public ::testing::Test {
 protected:
@@ -53,7 +73,7 @@ TEST_F(PrefsTest, ValuesSurviveReopeningAndFolderIsCreated) {
     EXPECT_EQ(Prefs::GetString("mapInfo"), "\"quoted\"/ü/");
     EXPECT_FALSE(Prefs::HasKey("missing"));
     EXPECT_EQ(Prefs::GetString("missing"), "");
-    EXPECT_FALSE(fs::exists(folder / "deep" / "er" / "prefs.json.tmp"));
+    EXPECT_TRUE(EntriesStartingWith(folder / "deep" / "er", "prefs.json.tmp").empty());
 }
 
 TEST_F(PrefsTest, WritesAreBatchedToOncePerSecond) {
@@ -68,31 +88,92 @@ TEST_F(PrefsTest, WritesAreBatchedToOncePerSecond) {
     EXPECT_NE(ReadFile().find("\"2\""), std::string::npos);
 }
 
-TEST_F(PrefsTest, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
-    for (const char* damaged : {"{\"archiveSign\": \"250_1", "[1, 2]", "{\"a\": 5}", "\x01\x02"}) {
-        WriteFile(damaged);
-        Log::Clear();
-        Prefs::Open(folder);
-        EXPECT_TRUE(Prefs::All().empty()) << damaged;
-        EXPECT_TRUE(Log::Contains(LogLevel::Warning, "starting with an empty store")) << damaged;
-        EXPECT_FALSE(fs::exists(folder / "prefs.json"));
-        int aside = 0;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            if (entry.path().filename().string().starts_with("prefs.json.damaged-")) {
-                ++aside;
-                fs::remove(entry.path());
-            }
+using Values = std::map<std::string, std::string, std::less<>>;
+
+TEST_F(PrefsTest, DamageCostsOnlyTheValuesItTouches) {
+    struct Case {
+        const char* name;
+        std::string file;
+        Values loaded;  // the store after opening, damaged copies included
+        bool movedAside;
+    };
+    const Case cases[] = {
+        {"a number",
+         R"({"audioOn": 1, "archiveSign": "250_1"})",
+         {{"archiveSign", "250_1"}, {"audioOn.damaged", "1"}},
+         false},
+        {"an object",
+         R"({"extra": {"a": [1, "}"]}, "mapInfo": "0_0_0/"})",
+         {{"mapInfo", "0_0_0/"}, {"extra.damaged", R"({"a": [1, "}"]})"}},
+         false},
+        {"invalid UTF-8",
+         "{\"a\": \"ok\", \"b\": \"bad\xff\"}",
+         {{"a", "ok"}, {"b.damaged", "\"bad\\xff\""}},
+         false},
+        {"a bad escape", R"({"a": "\q", "b": "2"})", {{"b", "2"}, {"a.damaged", R"("\q")"}}, false},
+        {"a byte-order mark", "\xEF\xBB\xBF{\"a\": \"1\"}", {{"a", "1"}}, false},
+        {"a second record",
+         R"({"a": "first", "a": "second"})",
+         {{"a", "first"}, {"a.damaged", R"("second")"}},
+         false},
+        {"a bad first record",
+         R"({"a": 5, "a": "good"})",
+         {{"a", "good"}, {"a.damaged", "5"}},
+         false},
+        {"trailing text", "{\"a\": \"1\"} trailing", {{"a", "1"}}, true},
+        {"a comment", "// mine\n{\"a\": \"1\"}", {{"a", "1"}}, true},
+        {"a cut", R"({"archiveSign": "250_1", "mapInfo": "0_0)", {{"archiveSign", "250_1"}}, true},
+        {"a lost quote", R"({"a": "1", "b: "2", "c": "3"})", {{"a", "1"}, {"c", "3"}}, true},
+        {"a later record in a damaged file", R"({"a": "1", "a": "2",)", {{"a", "1"}}, true},
+        {"a text inside a value",
+         R"({"x": "say \"a\": \"no\"", "a": "yes")",
+         {{"x", R"(say "a": "no")"}, {"a", "yes"}},
+         true},
+        {"a list", "[1, 2]", {}, true},
+        {"binary bytes", "\x01\x02", {}, true},
+        {"nothing", "", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        WriteFile(c.file);
+        ASSERT_EQ(Prefs::Open(folder), "");
+        EXPECT_EQ(Prefs::All(), c.loaded);
+        EXPECT_EQ(DamagedCopies(folder), c.movedAside ? 1 : 0);
+        if (!c.loaded.empty()) {
+            // What was read is on disk at once, in a file that reads back whole.
+            Prefs::Close();
+            ASSERT_EQ(Prefs::Open(folder), "");
+            EXPECT_EQ(Prefs::All(), c.loaded);
+            EXPECT_EQ(DamagedCopies(folder), c.movedAside ? 1 : 0);
         }
-        EXPECT_EQ(aside, 1) << damaged;
         Prefs::Close();
     }
 }
 
-int DamagedCopies(const fs::path& folder) {
-    int copies = 0;
-    for (const auto& entry : fs::directory_iterator(folder))
-        copies += entry.path().filename().string().starts_with("prefs.json.damaged-");
-    return copies;
+TEST_F(PrefsTest, AKeyKeepsAtMostThreeDamagedCopies) {
+    WriteFile(R"({"a.damaged": "1", "a.damaged.2": "2", "a.damaged.3": "3", "a": 4, "b": 5})");
+    Prefs::Open(folder);
+    EXPECT_EQ(
+        Prefs::All(),
+        (Values{
+            {"a.damaged", "1"}, {"a.damaged.2", "2"}, {"a.damaged.3", "3"}, {"b.damaged", "5"}}));
+    EXPECT_TRUE(Log::Contains(LogLevel::Warning, "3 damaged copies of that key are kept already"));
+    EXPECT_EQ(Prefs::KeepDamaged("a", "2"), "a.damaged.2") << "a text kept already is kept once";
+    EXPECT_EQ(Prefs::KeepDamaged("b", "6"), "b.damaged.2");
+}
+
+TEST_F(PrefsTest, AnOversizedValueIsKeptInAFileOfItsOwnAndNotLoaded) {
+    const std::string big(100000, 'x');
+    WriteFile(R"({"big": ")" + big + R"(", "a": "1"})");
+    Prefs::Open(folder);
+    EXPECT_EQ(Prefs::All(), (Values{{"a", "1"}}));
+    const std::vector<std::string> copies = EntriesStartingWith(folder, "prefs.json.oversize-");
+    ASSERT_EQ(copies.size(), 1u);
+    std::ifstream in(folder / copies[0]);
+    const auto kept = nlohmann::json::parse(in);
+    EXPECT_EQ(kept["big"], big);
+    EXPECT_LT(fs::file_size(folder / "prefs.json"), 100u) << "the store wrote itself without it";
 }
 
 TEST_F(PrefsTest, DamagedFilesMovedAsideInTheSameSecondKeepEveryCopy) {
@@ -114,7 +195,34 @@ TEST_F(PrefsTest, AFolderOrFileItCannotUseStopsTheOpenAndIsLeftAlone) {
     EXPECT_NE(Prefs::Open(folder).find("cannot read the save file"), std::string::npos);
     EXPECT_FALSE(Prefs::IsOpen());
     EXPECT_TRUE(fs::is_directory(folder / "prefs.json"));
+    // Nor is a FIFO or a device, which must not even be opened: reading one would block or
+    // never end.
+    fs::remove(folder / "prefs.json");
+    ASSERT_EQ(::mkfifo((folder / "prefs.json").c_str(), 0600), 0);
+    EXPECT_NE(Prefs::Open(folder).find("is not a regular file"), std::string::npos);
+    fs::remove(folder / "prefs.json");
+    fs::create_symlink("/dev/zero", folder / "prefs.json");
+    EXPECT_NE(Prefs::Open(folder).find("is not a regular file"), std::string::npos);
+    EXPECT_FALSE(Prefs::IsOpen());
     EXPECT_EQ(DamagedCopies(folder), 0);
+}
+
+TEST_F(PrefsTest, WritesNeverFollowALinkAndNoEntryInTheFolderBlocksThem) {
+    const fs::path outside = folder.string() + "_outside";
+    std::ofstream(outside) << "not the store's";
+    fs::create_directories(folder / "prefs.json.tmp" / "in the way");
+    fs::create_symlink(outside, folder / "prefs.json.tmp-1-0");
+    std::ofstream(folder / "prefs.json.tmp-1-1") << "a killed run's piece";
+    ASSERT_EQ(Prefs::Open(folder), "");
+    EXPECT_EQ(EntriesStartingWith(folder, "prefs.json.tmp"),
+              std::vector<std::string>{"prefs.json.tmp"})
+        << "the pieces are gone, the folder is not the store's to remove";
+    Prefs::SetString("a", "1");
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_NE(ReadFile().find("\"a\": \"1\""), std::string::npos);
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the store's");
+    fs::remove(outside);
 }
 
 // Files larger than the limit cannot be written: a full disk as far as the store can tell.
@@ -151,7 +259,7 @@ TEST_F(PrefsTest, AFailedWriteKeepsTheOldFileLeavesNoPieceAndIsRetriedLessOften)
         EXPECT_FALSE(Prefs::Save());
     }
     EXPECT_EQ(ReadFile(), old);
-    EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp"));
+    EXPECT_TRUE(EntriesStartingWith(folder, "prefs.json.tmp").empty());
     int errors = 0;
     for (const LogLine& line : Log::Lines())
         errors += line.level == LogLevel::Error;

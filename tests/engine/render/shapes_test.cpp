@@ -90,7 +90,7 @@ TEST(MeshShapes, CopiesAreNewMeshesForTheCaches) {
     Mesh a = shapes::Box({1, 1, 1});
     Mesh b = a;
     EXPECT_NE(a.Id(), b.Id());
-    MeshHandle shared = Share(std::move(b));
+    MeshHandle shared = Share(b);
     EXPECT_EQ(shared->TriangleCount(), 12);
 }
 

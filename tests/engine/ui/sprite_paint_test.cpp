@@ -25,9 +25,7 @@ TEST(SpritePaint, PaintCoversTheInsideOfAWideSprite) {
     EXPECT_FLOAT_EQ(paint.aspect(), 2);
     // A disc at the right half: u runs to 2 across a sprite twice as wide as it is tall.
     paint.Paint([](float u, float v) { return sdf::Disc(u, v, 1.5f, 0.5f, 0.3f); }, Color::White());
-    auto alpha = [&](int x, int y) {
-        return pixels[static_cast<std::size_t>((y * 20 + x) * 4 + 3)];
-    };
+    auto alpha = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * 20 + x) * 4 + 3]; };
     EXPECT_EQ(alpha(15, 5), 255);
     EXPECT_EQ(alpha(5, 5), 0);
 }

@@ -1,0 +1,38 @@
+// The game's events, one typed signal each, owned by the world the game runs in. Senders and
+// listeners agree on the arguments at compile time; listeners hold the Connection they get.
+#pragma once
+
+#include <string>
+
+#include "core/hud_events.h"
+#include "core/signal.h"
+
+namespace engine {
+class World;
+}
+
+struct GameEvents {
+    // A coin change asked for by code that does not hold the game's state (an island tile's
+    // payment, the "coins" script command); the game manager applies it.
+    Signal<int> coinChangeAsked;
+    // A gain applied to the balance, before the balance changes.
+    Signal<int> coinsGained;
+    Signal<int> diamondsGained;
+    // The experience total after a step.
+    Signal<int> experienceChanged;
+
+    // The HUD's messages: the tip line at the bottom, the tips card (title, icon, line), the
+    // click circle with its action, the bottom icon button (shown, owned, icon, pressable,
+    // action) and the tip beside that icon (shown, icon, text).
+    Signal<std::string> downTips;
+    Signal<std::string, Icon, std::string> propTips;
+    Signal<HudAction> clickProp;
+    Signal<bool, bool, Icon, bool, HudAction> downIcon;
+    Signal<bool, Icon, std::string> downIconTips;
+
+    // The form the trigger handler sends whenever the player leaves an area.
+    void HideDownIcon() { downIcon.Broadcast(false, false, Icon{}, false, HudAction{}); }
+};
+
+// The events of the game running in `world`, made with the world's first use of them.
+GameEvents& GameEventsOf(engine::World& world);
