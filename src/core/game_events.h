@@ -18,8 +18,10 @@ struct GameEvents {
     // A gain applied to the balance, before the balance changes.
     Signal<int> coinsGained;
     Signal<int> diamondsGained;
-    // The experience total after a step.
+    // The experience total after a step (0 when the step raised the level).
     Signal<int> experienceChanged;
+    // The new level, once it is saved.
+    Signal<int> levelRaised;
 
     // The HUD's messages: the tip line at the bottom, the tips card (title, icon, line), the
     // click circle with its action, the bottom icon button (shown, owned, icon, pressable,

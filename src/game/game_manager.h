@@ -50,8 +50,10 @@ public:
     const CoinLedger& Ledger() const { return ledger; }
     // As CoinChangeR for diamonds (diamondsGained for gains, no experience).
     bool DiamondsChangeR(int _diamonds);
-    // One experience point for any positive `expAdd`, broadcast as experienceChanged with the new
-    // total.
+    // One experience point for any positive `expAdd`. The level-up rule: a total that reaches
+    // level_effects::LevelUpExperience raises the level by one and starts the experience again
+    // from 0, and the archive is saved. Then experienceChanged carries the new total, and
+    // levelRaised the new level after a rise.
     void ExpChange(int expAdd);
     void DoubleMoneyGet(int doubleTime);
     // Coins count double for `doubleTime` seconds; overlapping windows keep them doubled until

@@ -5,6 +5,7 @@
 
 #include "core/audio_manager.h"
 #include "core/game_config.h"
+#include "core/game_events.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/random/random.h"
@@ -26,6 +27,9 @@ const MissionItem* Configured(std::int32_t id) {
     return nullptr;
 }
 
+// The mission number of coin gains.
+constexpr std::int32_t kCoinMission = 0;
+
 }  // namespace
 
 void MissionSystem::Report(std::int32_t index, std::int32_t finishCount) {
@@ -34,6 +38,9 @@ void MissionSystem::Report(std::int32_t index, std::int32_t finishCount) {
 
 void MissionSystem::Start() {
     registered = this;
+    // Every coin gain counts for the coin mission, whatever shows it.
+    coinGains_ = GameEventsOf(world()).coinsGained.Connect(
+        [this](int amount) { MissionProgress(kCoinMission, amount); });
     RestoreOrPick();
     if (closeBtn) closeBtn->onClick.AddListener(CallBack<>(this, &MissionSystem::Close));
     gameObject().SetActive(false);

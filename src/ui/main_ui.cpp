@@ -76,6 +76,7 @@ void MainUI::Listen() {
     connections_.push_back(events.downIconTips.Connect(this, &MainUI::DownIconTipsShow));
     connections_.push_back(events.coinsGained.Connect(this, &MainUI::AddMoneyUIShow));
     connections_.push_back(events.experienceChanged.Connect(this, &MainUI::ExperienceChange));
+    connections_.push_back(events.levelRaised.Connect(this, &MainUI::LevelRaised));
 }
 
 void MainUI::WireButtons() {

@@ -63,6 +63,8 @@ public:
     void DownIconTipsShow(bool isShow, Icon sprite, std::string tips);
     void AddMoneyUIShow(int moneyAdd);
     void ExperienceChange(int expChange);
+    // The level rose: its sound, then its panel.
+    void LevelRaised(int lv);
 
     // --- buttons ---
     void OnBackHomeBtnClick();

@@ -109,6 +109,16 @@ TEST_F(MissionSystemTest, ProgressGoesToTheFirstRowAndStopsAtTheGoal) {
     EXPECT_EQ(Row(1).progress, 0);
 }
 
+// Coin gains count for the coin mission (number 0) without a HUD to show them; spends do not.
+TEST_F(MissionSystemTest, CoinGainsAdvanceTheCoinMissionWithoutAHud) {
+    OpenScene();
+    Row(0).missionID = 0;
+    manager->CoinChange(40);
+    manager->CoinChange(-30);
+    manager->EarnCoins(5, CoinSource::Houses);
+    EXPECT_EQ(Row(0).progress, 45);
+}
+
 TEST_F(MissionSystemTest, TheOfferFollowsLevelAndTools) {
     struct Case {
         std::int32_t lv;

@@ -20,9 +20,14 @@ protected:
     void RunCircle(float seconds) { Run(seconds, 0.025f); }
     PlayerAttributes& Attributes() { return Vars().playerAttributes; }
     bool Open(const PlayerLvUpPanel* panel) const { return panel->gameObject().ActiveSelf(); }
+    // The experience step that brings the total to `exp`, as a coin gain gives it.
+    void GainExperienceTo(int exp) {
+        Attributes().exp = exp - 1;
+        manager->ExpChange(1);
+    }
 };
 
-// The argument is the new total; the bar divides by 11·lv + 1, the level rises at 11·lv + 10.
+// The bar divides the total by 11·lv + 1; the level rises at 11·lv + 10.
 TEST_F(HudTest, ExperienceFillsTheBarAndRaisesOneLevelAtATime) {
     const std::tuple<int, int, int, float, const char*, bool> cases[] = {
         // lv, exp, new lv, fill, Lv_Old, panel
@@ -32,9 +37,8 @@ TEST_F(HudTest, ExperienceFillsTheBarAndRaisesOneLevelAtATime) {
     world.Step(0.02f);
     for (const auto& [lv, exp, newLv, fill, lvOld, panel] : cases) {
         Attributes().lv = lv;
-        Attributes().exp = exp;
         lvUp->gameObject().SetActive(false);
-        hud->ExperienceChange(exp);
+        GainExperienceTo(exp);
         EXPECT_EQ(Attributes().lv, newLv) << lv << " " << exp;
         EXPECT_EQ(Attributes().exp, newLv != lv ? 0 : exp) << lv << " " << exp;
         EXPECT_FLOAT_EQ(expFill->fillAmount(), fill) << lv << " " << exp;
@@ -47,7 +51,7 @@ TEST_F(HudTest, ExperienceFillsTheBarAndRaisesOneLevelAtATime) {
 TEST_F(HudTest, LevelUpDuringAPauseOpensItsPanelWhenThePauseEnds) {
     world.Step(0.02f);
     OtherHold other(*manager);
-    hud->ExperienceChange(21);
+    GainExperienceTo(21);
     Run(0.1f);
     EXPECT_FALSE(Open(lvUp));
     other.Release();

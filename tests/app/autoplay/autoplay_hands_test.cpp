@@ -80,7 +80,8 @@ TEST_F(AutoplayHandsTest, TheBotsTapsFillTheClickCircleSoonerThanWaiting) {
 
 TEST_F(AutoplayHandsTest, TheBotTakesALevelUpsCoinsDoubledAndTheyAreBookedAsTheLevelUps) {
     GameManager& manager = *GameManager::ExistingInstance();
-    GameEventsOf(*world).experienceChanged.Broadcast(21);  // the first level's experience
+    manager.vars->playerAttributes.exp = 20;
+    manager.ExpChange(1);  // the first level's experience
     ASSERT_NE(ModalPanel::Top(), nullptr);
     app::Autoplay bot(true);
     Run(3, &bot);
