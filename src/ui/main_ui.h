@@ -5,14 +5,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "core/hud_events.h"
 #include "core/signal.h"
 #include "engine/scene/object.h"
-#include "game/holds.h"
+#include "player/lock_forcing.h"
 #include "ui/base_panel.h"
 
 namespace engine {
@@ -44,8 +43,6 @@ public:
     engine::Ref<engine::Button> doubleMoneyBtn;
     // Shows the remaining double-coin time while a window runs.
     engine::Ref<engine::Text> doubleTimeText;
-    // Progress of the click circle, 0 when idle.
-    float clickCircle = 0;
 
     static void DeclareMessages(engine::MessageTable& t);
 
@@ -88,7 +85,9 @@ public:
     // The texts of the floating coin labels in flight.
     std::vector<std::string> FloatingLabels() const;
     // The number of circles waiting behind the running one.
-    std::size_t QueuedCircles() const { return circleQueue_.size(); }
+    std::size_t QueuedCircles() const { return lock_.Queued(); }
+    // Progress of the lock being forced, 0 when none is.
+    float CircleProgress() const { return lock_.Progress(); }
 
 private:
     void WireButtons();
@@ -104,14 +103,10 @@ private:
     engine::Routine HideTipLater();
     engine::Routine ShowOkBtnLater();
     engine::Routine ClickCircleAddSlow();
-    void StartCircle(HudAction action);
-    float CircleRate() const;
+    void ShowCircle();
 
     engine::RoutineId tipRoutine_;
-    HudAction circleAction_;
-    std::deque<HudAction> circleQueue_;
-    bool circleRunning_ = false;
-    HoldId circleHold_ = 0;
+    LockForcing lock_;
     bool lvUpPending_ = false;
     std::vector<Connection> connections_;
 };

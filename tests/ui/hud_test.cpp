@@ -137,7 +137,7 @@ TEST_F(HudTest, ClickCircleFillsRunsItsActionAndUnpauses) {
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(manager->holds.Any());
     EXPECT_FALSE(hud->clickProp->ActiveSelf());
-    EXPECT_EQ(hud->clickCircle, 0);
+    EXPECT_EQ(hud->CircleProgress(), 0);
 
     // A tap every step: ten steps or so.
     Events().clickProp.Broadcast(HudAction([&] { ++runs; }));
