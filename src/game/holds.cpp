@@ -3,23 +3,11 @@
 #include "game/holds.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
+#include "engine/log/check.h"
 #include "engine/log/log.h"
 #include "game/game_manager.h"
-
-namespace {
-
-// A broken invariant: fatal in debug builds, an error in the log elsewhere.
-void CheckFailed(const std::string& message) {
-    engine::Log::Error("check failed: " + message);
-#ifndef NDEBUG
-    std::abort();
-#endif
-}
-
-}  // namespace
 
 HoldId Holds::Take(engine::Component& owner, std::string name) {
     DropDead();
@@ -36,10 +24,9 @@ void Holds::Release(HoldId id, const engine::Component& by) {
     auto hold =
         std::find_if(holds_.begin(), holds_.end(), [id](const Hold& h) { return h.id == id; });
     if (hold == holds_.end()) return;
-    if (hold->owner.get() != &by) {
-        CheckFailed("the hold '" + hold->name + "' released by another owner");
+    if (!ISLEHEIST_CHECK(hold->owner.get() == &by,
+                         "the hold '" + hold->name + "' released by another owner"))
         return;
-    }
     engine::Log::Debug("hold released: " + hold->name);
     holds_.erase(hold);
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/scene/world.h"
-#include "support/log_watch.h"
 
 namespace {
 
@@ -52,18 +51,16 @@ TEST_F(HoldsTest, AHoldEndsWithItsDestroyedOwner) {
     EXPECT_TRUE(holds.Names().empty());
 }
 
-TEST_F(HoldsTest, ReleasingAnotherOwnersHoldIsABrokenInvariant) {
+class HoldsDeathTest : public HoldsTest {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(HoldsDeathTest, ReleasingAnotherOwnersHoldIsABrokenInvariant) {
     Owner& panel = MakeOwner("Panel");
     Owner& stranger = MakeOwner("Stranger");
     const HoldId id = holds.Take(panel, "panel");
-#ifdef NDEBUG
-    // Release builds log the broken invariant and leave the hold with its owner.
-    test_log::ExpectError("the hold 'panel' released by another owner");
-    holds.Release(id, stranger);
-    EXPECT_EQ(holds.Names(), Names{"panel"});
-#else
     EXPECT_DEATH(holds.Release(id, stranger), "the hold 'panel' released by another owner");
-#endif
 }
 
 }  // namespace
