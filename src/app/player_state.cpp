@@ -54,11 +54,16 @@ void AddEventFields(const engine::GameObject& player, ordered_json& state) {
     state["arrow"] = ArrowTarget(*events);
 }
 
+bool Driving() {
+    const PlayerCtrl* driver = PlayerCtrl::OfRunningPlayer();
+    return driver && driver->Driving();
+}
+
 ordered_json PlayerState(engine::World&) {
     const GameManager* manager = GameManager::ExistingInstance();
     if (!manager || !manager->player) return nullptr;
     ordered_json state{{"pos", Position(manager->player->transform())},
-                       {"drive", manager->drive},
+                       {"drive", Driving()},
                        {"popTrans", PathOf(manager->popTrans.get())}};
     if (manager->vars) state["jiaJuCount"] = manager->vars->playerBag.furnitureCount;
     AddEventFields(*manager->player, state);

@@ -30,8 +30,6 @@ public:
     engine::Ref<engine::GameObject> guideMarker;
     engine::Ref<engine::GameObject> popTrans;
     engine::Ref<MapInit> mapInit;
-    bool drive = false;
-    engine::Ref<engine::GameObject> driveCar;
 
     void Awake() override;
     void Start() override;

@@ -36,9 +36,23 @@ void PlayerCtrl::Start() {
     if (GameManager* manager = GameManager::ExistingInstance()) manager->player = &gameObject();
 }
 
-void PlayerCtrl::Update() {
+void PlayerCtrl::StartDriving(engine::GameObject& car) {
+    driving_ = true;
+    drivenCar_ = &car;
+}
+
+void PlayerCtrl::StopDriving() {
+    driving_ = false;
+    drivenCar_ = nullptr;
+}
+
+PlayerCtrl* PlayerCtrl::OfRunningPlayer() {
     const GameManager* manager = GameManager::ExistingInstance();
-    engine::GameObject* car = manager && manager->drive ? manager->driveCar.get() : nullptr;
+    return manager && manager->player ? manager->player->GetComponent<PlayerCtrl>() : nullptr;
+}
+
+void PlayerCtrl::Update() {
+    engine::GameObject* car = driving_ ? drivenCar_.get() : nullptr;
     ShowModels(car == nullptr);
     if (car) {
         car->transform().SetPosition(transform().Position());

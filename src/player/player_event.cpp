@@ -106,6 +106,11 @@ engine::GameObject* PlayerEvent::ArrowCanvas() const {
     return canvas ? &canvas->gameObject() : nullptr;
 }
 
+bool PlayerEvent::Driving() const {
+    const PlayerCtrl* ctrl = Ctrl();
+    return ctrl && ctrl->Driving();
+}
+
 PlayerCtrl* PlayerEvent::Ctrl() const {
     return GetComponent<PlayerCtrl>();
 }

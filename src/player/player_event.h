@@ -81,6 +81,8 @@ private:
     void SnapAndFace(const engine::GameObject& trigger);
     void SetAnimateEvent(int value);
     PlayerCtrl* Ctrl() const;
+    // Whether the player drives a car.
+    bool Driving() const;
     // False when no furniture template can be shown.
     bool SellPiece(engine::Vector3 dropPoint);
 

@@ -100,8 +100,7 @@ void OpenPanel(engine::Ref<engine::GameObject> MainUI::*panel, void (MainUI::*sh
 void PlayerEvent::EnterCar(engine::GameObject& trigger) {
     // A driver passing another car takes nothing from it: that car would refuse and never
     // lift the pause its row sets.
-    const GameManager* manager = GameManager::ExistingInstance();
-    if (manager && manager->drive) return;
+    if (Driving()) return;
     if (trigger.Name() == "CarBehindBox" && ToolOpens(trigger, 3, Tool::Crowbar)) {
         Send(ParentOf(trigger), "PlayerArrive", TriggerArg(&trigger));
         SnapAndFace(trigger);
@@ -116,8 +115,7 @@ void PlayerEvent::EnterCar(engine::GameObject& trigger) {
 
 void PlayerEvent::EnterGarage(engine::GameObject& trigger) {
     const std::string& name = trigger.Name();
-    const GameManager* manager = GameManager::ExistingInstance();
-    if (name == "CarEnterBox" && manager && manager->drive) Send(ParentOf(trigger), "PlayerArrive");
+    if (name == "CarEnterBox" && Driving()) Send(ParentOf(trigger), "PlayerArrive");
     if (name == "CarExcitrBox") Send(ParentOf(trigger), "PlayerExcitDoor");
     if (name == "CarEnter") Send(ParentOf(trigger), "PlayerEnterDoor");
 }

@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "player/player_ctrl.h"
 #include "player/player_event.h"
 #include "player/player_fixture.h"
 
@@ -28,6 +29,8 @@ protected:
 
     void SetUp() override {
         PlayerFixture::SetUp();
+        // The player's movement keeps the driving state; the tests move the player themselves.
+        player->AddComponent<PlayerCtrl>()->SetEnabled(false);
         listening.push_back(Events().clickProp.Connect(&hud, &Hud::Click));
         manager->vars = &Vars();
     }

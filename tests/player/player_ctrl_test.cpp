@@ -169,14 +169,13 @@ TEST_F(PlayerCtrlTest, StandingHighItSinksWhileWalkingButNoStepChangesTheHeightB
 
 TEST_F(PlayerCtrlTest, DrivingHidesTheModelsAndTheCarFollowsTheCharacter) {
     engine::GameObject* car = world.CreateObject("Car");
-    manager->driveCar = car;
-    manager->drive = true;
+    ctrl->StartDriving(*car);
     Hold({0, 1}, 0.3f);
     EXPECT_FALSE(root->ActiveSelf());
     EXPECT_FALSE(skin->ActiveSelf());
     EXPECT_EQ(car->transform().Position(), At());
     EXPECT_EQ(car->transform().Rotation(), player->transform().Rotation());
-    manager->drive = false;
+    ctrl->StopDriving();
     world.Step(0.02f);
     EXPECT_TRUE(root->ActiveSelf());
     EXPECT_TRUE(skin->ActiveSelf());

@@ -115,8 +115,11 @@ TEST_F(TriggerRowsTest, GarageHousesStoreAndNightclubGetTheirMessages) {
     };
     PlayerBag& bag = Vars().playerBag;
     const Case cases[] = {
-        {"CarKu", "CarEnterBox", [this] { manager->drive = false; }, {}},
-        {"CarKu", "CarEnterBox", [this] { manager->drive = true; }, {"Building:PlayerArrive()"}},
+        {"CarKu", "CarEnterBox", [this] { ctrl->StopDriving(); }, {}},
+        {"CarKu",
+         "CarEnterBox",
+         [this] { ctrl->StartDriving(*player); },
+         {"Building:PlayerArrive()"}},
         {"CarKu", "CarExcitrBox", [] {}, {"Building:PlayerExcitDoor()"}},
         {"CarKu", "CarEnter", [] {}, {"Building:PlayerEnterDoor()"}},
         {"RobHouse", "HosePosEnter", [&bag] { bag.pistol = true; }, {"Building:PlayerEnterDoor()"}},
@@ -158,7 +161,7 @@ TEST_F(TriggerRowsTest, WhileDrivingOtherCarsAreLeftAloneAndNothingPauses) {
     BuildTile(1);
     PlayerBag& bag = Vars().playerBag;
     bag.crowbar = bag.carKey = false;
-    manager->drive = true;
+    ctrl->StartDriving(*world.CreateObject("Car"));
     for (engine::Collider* trigger : {trunk, door}) {
         events->OnTriggerEnter(*trigger);
         bag.crowbar = bag.carKey = true;
