@@ -17,7 +17,8 @@ run_lint() {
     say "running clang-tidy over the sources"
     if ! grep -o '"file": "[^"]*"' build/compile_commands.json | sed 's/^"file": "//; s/"$//' |
         grep -E "^$ISLEHEIST_ROOT/(src|tests|bench)/" | sort -u |
-        xargs -P "$jobs" -n 1 clang-tidy -p build --quiet --warnings-as-errors='*'; then
+        xargs -P "$jobs" -n 1 clang-tidy -p build --quiet --warnings-as-errors='*' 2>&1 |
+        sed '/^[0-9]* warnings\{0,1\} generated\.$/d'; then
         say "clang-tidy found the problems above"
         status=1
     fi

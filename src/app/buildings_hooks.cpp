@@ -25,7 +25,7 @@ using nlohmann::ordered_json;
 std::string PathFrom(const engine::Transform& root, const engine::Transform& object) {
     std::string path = object.gameObject().Name();
     for (const engine::Transform* up = object.Parent(); up && up != &root; up = up->Parent())
-        path = up->gameObject().Name() + "/" + path;
+        path.insert(0, up->gameObject().Name() + "/");
     return path;
 }
 

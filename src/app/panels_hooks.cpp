@@ -49,8 +49,7 @@ std::unique_ptr<ScriptCommand> ParseOpenPanel(const std::vector<std::string>& ar
         error = "needs tool, dress, map or missions";
         return nullptr;
     }
-    const std::string which = args[0];
-    return InstantCommand([which](engine::World&, std::string& failure) {
+    return InstantCommand([which = args[0]](engine::World&, std::string& failure) {
         if (which == "tool") return OpenStaged(Panel<ToolPanel>(), failure);
         if (which == "dress") return OpenStaged(Panel<DressUpPanel>(), failure);
         if (which == "missions") return OpenMissions(failure);

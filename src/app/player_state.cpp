@@ -31,7 +31,7 @@ ordered_json PathOf(const engine::GameObject* object) {
     if (!object) return nullptr;
     std::string path = object->Name();
     for (const engine::Transform* up = object->transform().Parent(); up; up = up->Parent())
-        path = up->gameObject().Name() + "/" + path;
+        path.insert(0, up->gameObject().Name() + "/");
     return path;
 }
 

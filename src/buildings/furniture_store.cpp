@@ -7,7 +7,7 @@ void FurnitureStore::DeclareMessages(engine::MessageTable& t) {
     t.Add("PlayerExcitDoor", &FurnitureStore::PlayerExitDoor);
 }
 
-void FurnitureStore::PlayerArrive(engine::Ref<engine::GameObject>) {
+void FurnitureStore::PlayerArrive(const engine::Ref<engine::GameObject>&) {
     SetOpen(gameObject(), true);
     isEnter = true;
 }

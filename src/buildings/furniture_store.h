@@ -11,7 +11,7 @@ public:
 
     static void DeclareMessages(engine::MessageTable& t);
 
-    void PlayerArrive(engine::Ref<engine::GameObject> col);
+    void PlayerArrive(const engine::Ref<engine::GameObject>& col);
     void PlayerExitDoor();
 
     std::string_view StateName() const override { return isEnter ? "open" : "idle"; }

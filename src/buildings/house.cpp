@@ -22,7 +22,7 @@ void House::DeclareMessages(engine::MessageTable& t) {
 
 void House::PlayerArrive(engine::Ref<engine::GameObject> col) {
     AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryHouse);
-    entry = col;
+    entry = std::move(col);
     forcing = true;
     GameEventsOf(world()).clickProp.Broadcast(hud::SafeAction(this, &House::BreakIn));
 }

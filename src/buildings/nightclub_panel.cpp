@@ -13,8 +13,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
+#include "panels/ui_manager.h"
 #include "player/follow_camera.h"
-#include "ui/ui_manager.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void NightclubPanel::ShowLevels(std::int32_t lv_01, std::int32_t lv_02,
                                 Action action_02) {
     if (capacityTrans) FillRow(*capacityTrans, lv_01, std::move(action_01));
     if (earning_Speed) FillRow(*earning_Speed, lv_02, std::move(action_02));
-    cameraMarker = cameraLookPos;
+    cameraMarker = std::move(cameraLookPos);
     gameObject().SetActive(true);
 }
 
@@ -88,7 +88,8 @@ void NightclubPanel::FillRow(engine::GameObject& row, std::int32_t level, Action
     if (!affordable) return;
     // The row outlives its button's listeners: they go with the button, a child of the row.
     engine::GameObject* held = &row;
-    buy->onClick.AddListener(*this, [this, held, level, action] { Buy(*held, level, action); });
+    buy->onClick.AddListener(
+        *this, [this, held, level, action = std::move(action)] { Buy(*held, level, action); });
 }
 
 void NightclubPanel::Buy(engine::GameObject& row, std::int32_t level, const Action& action) {

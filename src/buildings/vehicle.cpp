@@ -7,7 +7,6 @@
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
-#include "missions/mission_system.h"
 #include "player/player_ctrl.h"
 #include "player/player_event.h"
 
@@ -43,12 +42,12 @@ bool Vehicle::PlayerDriving() {
 void Vehicle::PlayerArrive(engine::Ref<engine::GameObject> col) {
     if (PlayerDriving()) return;
     AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryTrunk);
-    trunk = col;
+    trunk = std::move(col);
     forcing = true;
     GameEventsOf(world()).clickProp.Broadcast(hud::SafeAction(this, &Vehicle::OpenTrunk));
 }
 
-void Vehicle::PlayerDrive(engine::Ref<engine::GameObject>) {
+void Vehicle::PlayerDrive(const engine::Ref<engine::GameObject>&) {
     if (PlayerDriving()) return;
     AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryCarDoor);
     forcing = true;
@@ -100,7 +99,7 @@ engine::Routine Vehicle::MoneyCostAction() {
                     CoinSource::Trunks);
     }
     co_await engine::Wait(kMissionDelay);
-    MissionSystem::Report(kTrunkMission, 1);
+    GameEventsOf(world()).missionProgress.Broadcast(kTrunkMission, 1);
 }
 
 engine::Routine Vehicle::InitBorn(engine::Ref<engine::GameObject> col) {

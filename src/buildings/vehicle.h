@@ -15,7 +15,7 @@ public:
 
     void Start() override;
     void PlayerArrive(engine::Ref<engine::GameObject> col);
-    void PlayerDrive(engine::Ref<engine::GameObject> col);
+    void PlayerDrive(const engine::Ref<engine::GameObject>& col);
     // The actions the click circle runs.
     void OpenTrunk();
     void Drive();

@@ -30,7 +30,7 @@ void AndroidAdsBridge::Quit() {
     CallHost("OutGame", 1);
 }
 
-void AndroidAdsBridge::VideoHandleAds(std::string _id) {
+void AndroidAdsBridge::VideoHandleAds(const std::string& _id) {
     engine::Log::Info("=============》视频回调ID+::RECIVE" + _id);
     GameManager* manager = GameManager::ExistingInstance();
     if (_id == "1") {
@@ -52,7 +52,7 @@ void AndroidAdsBridge::VideoHandleAds(std::string _id) {
     }
 }
 
-void AndroidAdsBridge::VideoHandleAdsFail(std::string _id) {
+void AndroidAdsBridge::VideoHandleAdsFail(const std::string& _id) {
     engine::Log::Info("=============》视频失败回调ID+::RECIVE" + _id);
     GameManager* manager = GameManager::ExistingInstance();
     if (!manager) return;
@@ -61,4 +61,4 @@ void AndroidAdsBridge::VideoHandleAdsFail(std::string _id) {
     manager->ClearPendingReward();
 }
 
-void AndroidAdsBridge::smsHandle(std::string) {}
+void AndroidAdsBridge::smsHandle(const std::string&) {}

@@ -20,9 +20,9 @@ public:
     void SMS();
     void Quit();
 
-    void VideoHandleAds(std::string _id);
-    void VideoHandleAdsFail(std::string _id);
-    void smsHandle(std::string _id);
+    void VideoHandleAds(const std::string& _id);
+    void VideoHandleAdsFail(const std::string& _id);
+    void smsHandle(const std::string& _id);
 
 private:
     void CallHost(const char* method, int arg);

@@ -16,8 +16,7 @@
 #include "engine/time/routine.h"
 #include "game/coin_ledger.h"
 #include "game/holds.h"
-
-class MapInit;
+#include "game/island_layout.h"
 
 class GameManager : public BaseManager<GameManager> {
 public:
@@ -29,7 +28,7 @@ public:
     engine::Ref<engine::GameObject> player;
     engine::Ref<engine::GameObject> guideMarker;
     engine::Ref<engine::GameObject> popTrans;
-    engine::Ref<MapInit> mapInit;
+    engine::Ref<IslandLayout> mapInit;
 
     void Awake() override;
     void Start() override;

@@ -12,7 +12,7 @@
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "missions/mission_offer.h"
-#include "ui/ui_manager.h"
+#include "panels/ui_manager.h"
 
 namespace {
 
@@ -32,12 +32,10 @@ constexpr std::int32_t kCoinMission = 0;
 
 }  // namespace
 
-void MissionSystem::Report(std::int32_t index, std::int32_t finishCount) {
-    if (MissionSystem* panel = Registered()) panel->MissionProgress(index, finishCount);
-}
-
 void MissionSystem::Start() {
     registered = this;
+    progressReports_ =
+        GameEventsOf(world()).missionProgress.Connect(this, &MissionSystem::MissionProgress);
     // Every coin gain counts for the coin mission, whatever shows it.
     coinGains_ = GameEventsOf(world()).coinsGained.Connect(
         [this](int amount) { MissionProgress(kCoinMission, amount); });

@@ -15,7 +15,7 @@
 #include "engine/ui/button.h"
 #include "missions/mission_config_item.h"
 #include "missions/mission_record.h"
-#include "ui/modal_panel.h"
+#include "panels/modal_panel.h"
 
 struct MissionItem;
 
@@ -33,14 +33,13 @@ public:
 
     // The registered panel, or nullptr.
     static MissionSystem* Registered() { return registered.get(); }
-    // What every reporter calls: MissionProgress on the registered panel, if there is one.
-    static void Report(std::int32_t index, std::int32_t finishCount);
 
     void Start() override;
     void OnEnable() override;
     // The back action closes the panel as its close button does.
     void OnBack() override { Close(); }
 
+    // What every reporter's missionProgress event reaches from the panel's first frame on.
     void MissionProgress(std::int32_t index, std::int32_t finishCount);
     // Picks a mission the player can do now and adds a row for it; false (and a warning) when
     // none can be offered.
@@ -55,5 +54,6 @@ private:
 
     inline static engine::Ref<MissionSystem> registered;
     bool started = false;
+    Connection progressReports_;
     Connection coinGains_;
 };

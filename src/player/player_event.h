@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "core/signal.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -27,6 +28,8 @@ public:
 
     static void DeclareMessages(engine::MessageTable& t);
 
+    // Listens for the tiles' showBatInHand.
+    void Awake() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
@@ -88,4 +91,5 @@ private:
 
     bool selling = false;
     HoldId interactionHold_ = 0;
+    Connection batShown_;
 };

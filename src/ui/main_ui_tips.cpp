@@ -48,6 +48,8 @@ std::string MainUI::ShownTip() const {
     return downTipsTrans->text();
 }
 
+// A listener of its event, so it takes the event's arguments by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void MainUI::ShowPropTips(std::string tipsTitleShow, Icon iconShow, std::string downTitleShow) {
     if (!propTipsTrans) return;
     SetChildText(propTipsTrans.get(), "OkBtn/Text", Say("Got It", "确定"));
@@ -79,6 +81,8 @@ void MainUI::OnPropTipsOkBtnClick() {
     ok->gameObject().SetActive(false);
 }
 
+// A listener of its event, so it takes the event's arguments by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void MainUI::DownIcon(bool iconIsShow, bool isHave, Icon sprite, bool button, HudAction callBack) {
     if (!downIcon) return;
     downIcon->SetActive(iconIsShow);
@@ -96,6 +100,8 @@ void MainUI::DownIcon(bool iconIsShow, bool isHave, Icon sprite, bool button, Hu
     }
 }
 
+// A listener of its event, so it takes the event's arguments by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void MainUI::DownIconTipsShow(bool isShow, Icon sprite, std::string tips) {
     if (!downIconTips) return;
     downIconTips->SetActive(isShow);

@@ -13,7 +13,7 @@
 #include "engine/scene/object.h"
 #include "ui/staged_panel.h"
 
-struct GameConfig;
+class GameConfig;
 
 class ToolPanel : public StagedPanel {
 public:

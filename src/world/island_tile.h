@@ -42,7 +42,7 @@ public:
     void InitIsland();
     void ShowBatPickup();
     // Shows the sign at the price, if it still exists.
-    void ShowSign(engine::Ref<engine::GameObject> trans, int money);
+    void ShowSign(const engine::Ref<engine::GameObject>& trans, int money);
     void SetSignPrice(engine::GameObject& trans, int moneyCost);
     void OnEnterSign(engine::GameObject& sign);
     // One payment step while the player stays at the sign.
@@ -52,7 +52,7 @@ public:
     void PlaceNeighbour(engine::GameObject& sign);
     // Removes the signs that face tiles already placed, and asks those tiles to do the same.
     void JudgeAreaAround();
-    void Judge(engine::Vector3 pos, engine::Ref<engine::GameObject> trans);
+    void Judge(engine::Vector3 pos, const engine::Ref<engine::GameObject>& trans);
     engine::Routine JudgeAreaAroundLater(engine::Ref<engine::GameObject> tile);
     // Shows the pickups by tile number, whatever the player owns.
     void ShowPickupsByNumber();

@@ -52,7 +52,7 @@ void IslandTile::JudgeAreaAround() {
         Judge(sign_parts::CellSold(here, side), SignOf(side));
 }
 
-void IslandTile::Judge(engine::Vector3 pos, engine::Ref<engine::GameObject> trans) {
+void IslandTile::Judge(engine::Vector3 pos, const engine::Ref<engine::GameObject>& trans) {
     const auto* neighbour = GameConfig::Get().gameMapEditor.mapPos.Find(pos);
     if (!trans || !neighbour) return;
     world().Destroy(trans.get());

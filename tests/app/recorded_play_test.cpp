@@ -28,7 +28,8 @@ std::string FirstDifference(const nlohmann::json& recorded, const nlohmann::json
                             const std::string& where) {
     if (recorded.is_object() && now.is_object()) {
         for (const auto& [key, value] : recorded.items()) {
-            const std::string at = where + "/" + key;
+            std::string at = where;
+            at.append("/").append(key);
             if (!now.contains(key)) return at + " is missing";
             std::string difference = FirstDifference(value, now[key], at);
             if (!difference.empty()) return difference;

@@ -22,7 +22,7 @@ protected:
         HudAction action;
         int circles = 0;
         void Click(HudAction a) {
-            action = a;
+            action = std::move(a);
             ++circles;
         }
     };

@@ -31,7 +31,7 @@ class BuildingsPlayTest : public ContentFixture {
 protected:
     struct Circle {
         HudAction action;
-        void Click(HudAction a) { action = a; }
+        void Click(HudAction a) { action = std::move(a); }
     };
 
     void SetUp() override {

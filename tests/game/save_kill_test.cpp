@@ -2,11 +2,11 @@
 // after every coin change as fast as it can and is killed at a random moment; the file it leaves
 // must always read back as a whole store whose records belong together.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -34,6 +34,9 @@ class SaveKillTest : public CoreFixture {};
 }
 
 TEST_F(SaveKillTest, AKilledSaveLeavesTheOldOrTheNewStoreNeverAPart) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser has no processes to kill";
+#endif
     GameManager& gm = *test_scene::Load(world);
     const auto file = saveDir / "prefs.json";
     for (int round = 0; round < 12; ++round) {

@@ -53,7 +53,6 @@ std::optional<KeyCode> TranslateKey(int scancode) {
         case SDL_SCANCODE_SPACE:
             return KeyCode::Space;
         case SDL_SCANCODE_RETURN:
-            return KeyCode::Enter;
         case SDL_SCANCODE_KP_ENTER:
             return KeyCode::Enter;
         case SDL_SCANCODE_ESCAPE:

@@ -66,8 +66,7 @@ std::unique_ptr<ScriptCommand> ParseClick(const Args& args, std::string& error) 
         error = "needs PATH";
         return nullptr;
     }
-    std::string path = args[0];
-    return InstantCommand([path](engine::World& world, std::string& problem) {
+    return InstantCommand([path = args[0]](engine::World& world, std::string& problem) {
         return engine::ClickPath(world, path, problem);
     });
 }
@@ -77,14 +76,14 @@ std::unique_ptr<ScriptCommand> ParseTap(const Args& args, std::string& error) {
         error = "needs PATH";
         return nullptr;
     }
-    std::string path = args[0];
-    return std::make_unique<InputCommand>([path](engine::World& world, std::string& problem) {
-        std::string covered;
-        if (!engine::TapPath(world, path, covered, problem)) return false;
-        if (!covered.empty())
-            engine::Log::Warning("tap " + engine::Printable(path) + ": covered by " + covered);
-        return true;
-    });
+    return std::make_unique<InputCommand>(
+        [path = args[0]](engine::World& world, std::string& problem) {
+            std::string covered;
+            if (!engine::TapPath(world, path, covered, problem)) return false;
+            if (!covered.empty())
+                engine::Log::Warning("tap " + engine::Printable(path) + ": covered by " + covered);
+            return true;
+        });
 }
 
 // Waits, frame by frame, until the object at PATH is active (found by a global find) or not.

@@ -18,7 +18,6 @@ namespace shapes = engine::shapes;
 
 constexpr Color kGlass = Color::Bytes(150, 200, 230);
 constexpr Color kDark = Color::Bytes(40, 40, 48);
-constexpr Color kWood = Color::Bytes(125, 85, 55);
 
 // Four walls standing on y = 0 with a doorway of `doorWidth` x `doorHeight` in the front.
 Mesh Walls(ShellSize s, float doorWidth, float doorHeight, Color walls) {

@@ -56,8 +56,9 @@ engine::GameObject* BuildStressField(engine::Scene& scene) {
             engine::GameObject* tile = demo::AddIsland(root, center, tiles++);
             // A grid of coins and crates over the grass: what a rich tile holds at most.
             for (int i = 0; i < 180; ++i) {
-                float x = -7.5f + static_cast<float>(i % 15) * 1.07f;
-                float z = -7.5f + static_cast<float>(i / 15) * 1.3f;
+                const int column = i % 15, line = i / 15;
+                float x = -7.5f + static_cast<float>(column) * 1.07f;
+                float z = -7.5f + static_cast<float>(line) * 1.3f;
                 bool coin = i % 3 != 0;
                 demo::AddProp(tile, coin ? "Coin" : "Crate", coin ? m.coin : m.crate,
                               {x, coin ? 1.3f : 0.8f, z}, static_cast<float>(i * 17),
@@ -67,8 +68,9 @@ engine::GameObject* BuildStressField(engine::Scene& scene) {
     }
     // Price labels floating over the field, as signs show them.
     for (int i = 0; i < 200; ++i) {
-        Vector3 at{(static_cast<float>(i % 20) - 9.5f) * 5, 6,
-                   (static_cast<float>(i / 20) - 4.5f) * 11};
+        const int column = i % 20, line = i / 20;
+        Vector3 at{(static_cast<float>(column) - 9.5f) * 5, 6,
+                   (static_cast<float>(line) - 4.5f) * 11};
         std::string price = "$";  // appended, not added: g++ 12 warns wrongly on "$" + string
         price += std::to_string(100 + i * 37);
         AddLabel(root, at, std::move(price));

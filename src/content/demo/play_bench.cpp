@@ -167,6 +167,7 @@ bool LoadPlayBench(engine::World& world) {
         Run(world, 0.4f);
     std::vector<IslandTile*> tiles = Tiles();
     std::vector<Vector3> places;
+    places.reserve(tiles.size());
     for (const IslandTile* ctrl : tiles)
         places.push_back(ctrl->transform().Position());
     engine::Log::Info("render benchmark: " + std::to_string(tiles.size()) + " tiles bought");

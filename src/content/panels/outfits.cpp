@@ -16,20 +16,20 @@ namespace shapes = engine::shapes;
 engine::MeshHandle Body(Color cloth, Color band) {
     engine::Mesh mesh = shapes::Capsule(0.35f, 1.2f, 16, cloth);
     mesh.Append(shapes::Box({0.72f, 0.12f, 0.72f}, band), {0, 0.1f, 0});
-    return engine::Share(std::move(mesh));
+    return engine::Share(mesh);
 }
 
 engine::MeshHandle Cap() {
     engine::Mesh mesh = shapes::Sphere(0.3f, 16, 8, Color::Bytes(210, 40, 40));
     mesh.Append(shapes::Box({0.34f, 0.05f, 0.3f}, Color::Bytes(210, 40, 40)), {0, -0.05f, 0.3f});
-    return engine::Share(std::move(mesh));
+    return engine::Share(mesh);
 }
 
 engine::MeshHandle TopHat() {
     engine::Mesh mesh = shapes::Cylinder(0.22f, 0.42f, 16, Color::Bytes(25, 25, 30));
     mesh.Append(shapes::Cylinder(0.36f, 0.04f, 16, Color::Bytes(25, 25, 30)), {0, -0.2f, 0});
     mesh.Append(shapes::Cylinder(0.225f, 0.07f, 16, Color::Bytes(250, 196, 40)), {0, -0.12f, 0});
-    return engine::Share(std::move(mesh));
+    return engine::Share(mesh);
 }
 
 engine::MeshHandle Hood() {

@@ -28,7 +28,8 @@ TransformPose::TransformPose(const AnimatorController& controller) {
                 };
                 auto found = std::find_if(bindings_.begin(), bindings_.end(), same);
                 index_[&track] = static_cast<int>(found - bindings_.begin());
-                if (found == bindings_.end()) bindings_.push_back({track.path, track.property, {}, {}});
+                if (found == bindings_.end())
+                    bindings_.push_back({track.path, track.property, {}, {}});
             }
         }
     }

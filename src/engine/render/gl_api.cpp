@@ -13,7 +13,7 @@ bool LoadFunctions(GlFunctionLoader loader) {
     bool ok = true;
 #define ISLEHEIST_GL_LOAD(type, name)                                 \
     name = reinterpret_cast<decltype(name)>(loader(#name));           \
-    if (!name) {                                                      \
+    if (!(name)) {                                                    \
         Log::Error("renderer: OpenGL function " #name " is missing"); \
         ok = false;                                                   \
     }

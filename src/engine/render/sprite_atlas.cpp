@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kGap = 2;
 constexpr int kWhiteSize = 4;
+constexpr int kWhiteCentre = kWhiteSize / 2;
 
 }  // namespace
 
@@ -19,11 +20,11 @@ SpriteAtlas::SpriteAtlas() : pixels_(static_cast<std::size_t>(kAtlasSize) * kAtl
     int x = 0, y = 0;
     Place(kWhiteSize, kWhiteSize, x, y);
     for (int row = 0; row < kWhiteSize; ++row)
-        std::fill_n(&pixels_[static_cast<std::size_t>(((y + row) * kAtlasSize + x) * 4)],
+        std::fill_n(&pixels_[static_cast<std::size_t>((y + row) * kAtlasSize + x) * 4],
                     kWhiteSize * 4, std::uint8_t{255});
     const float inv = 1.0f / kAtlasSize;
-    const float cu = static_cast<float>(x + kWhiteSize / 2) * inv;
-    const float cv = static_cast<float>(y + kWhiteSize / 2) * inv;
+    const float cu = static_cast<float>(x + kWhiteCentre) * inv;
+    const float cv = static_cast<float>(y + kWhiteCentre) * inv;
     white_ = {cu, cv, cu, cv};
 
     for (const std::string& name : SpriteRegistry::Names()) {
@@ -33,7 +34,7 @@ SpriteAtlas::SpriteAtlas() : pixels_(static_cast<std::size_t>(kAtlasSize) * kAtl
             continue;
         }
         if (def.paint) {
-            SpritePaint paint(&pixels_[static_cast<std::size_t>((y * kAtlasSize + x) * 4)],
+            SpritePaint paint(&pixels_[static_cast<std::size_t>(y * kAtlasSize + x) * 4],
                               kAtlasSize * 4, def.width, def.height);
             def.paint(paint);
         }

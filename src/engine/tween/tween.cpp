@@ -1,6 +1,7 @@
 #include "engine/tween/tween.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
@@ -79,7 +80,7 @@ bool Tween::AdvanceFully(float dt) {
 void Tween::Start() {
     started_ = true;
     if (duration_ <= 0) {
-        end_ = -INFINITY;
+        end_ = -std::numeric_limits<double>::infinity();
     } else {
         end_ = loops_ > 0 ? static_cast<double>(duration_) * loops_ : INFINITY;
     }

@@ -65,6 +65,7 @@ std::vector<Canvas*> UiSystem::Canvases(RenderMode mode) const {
         return a.first < b.first;
     });
     std::vector<Canvas*> out;
+    out.reserve(keyed.size());
     for (const auto& [key, canvas] : keyed)
         out.push_back(canvas);
     return out;

@@ -180,7 +180,7 @@ TEST(DisplayHudMessages, TipsCardAndLockCircleShow) {
             const auto px = static_cast<int>(x * static_cast<float>(image.width));
             const auto py = static_cast<int>(y * static_cast<float>(image.height));
             const std::uint8_t* p =
-                &image.rgba[static_cast<std::size_t>((py * image.width + px) * 4)];
+                &image.rgba[static_cast<std::size_t>(py * image.width + px) * 4];
             return Rgb{p[0], p[1], p[2]};
         };
 

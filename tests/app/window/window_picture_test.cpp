@@ -69,7 +69,7 @@ struct Pixel {
 };
 
 Pixel At(const Picture& image, int x, int y) {
-    const std::uint8_t* p = &image.rgba[static_cast<std::size_t>((y * image.width + x) * 4)];
+    const std::uint8_t* p = &image.rgba[static_cast<std::size_t>(y * image.width + x) * 4];
     return {p[0], p[1], p[2]};
 }
 
@@ -129,10 +129,10 @@ protected:
         text->SetColor(Color::Black());
         text->SetAlignment(TextAnchor::MiddleCenter);
     }
-    void Add(Mesh mesh, Vector3 at) {
+    void Add(const Mesh& mesh, Vector3 at) {
         GameObject* o = world.CreateObject("Mesh");
         o->transform().SetPosition(at);
-        o->AddComponent<MeshRenderer>(Share(std::move(mesh)));
+        o->AddComponent<MeshRenderer>(Share(mesh));
     }
     // Dark pixels inside the panel (screen pixels 10..210 x 10..90 at half the layout size).
     int DarkPixelsInPanel(const Picture& image) {

@@ -15,7 +15,7 @@ namespace {
 class Receiver : public engine::Component {
 public:
     static void DeclareMessages(engine::MessageTable& t) { t.Add("Result", &Receiver::Result); }
-    void Result(std::string id) { results.push_back(id); }
+    void Result(const std::string& id) { results.push_back(id); }
     std::vector<std::string> results;
 };
 

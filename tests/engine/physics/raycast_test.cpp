@@ -159,6 +159,7 @@ TEST_F(RaycastTest, OverlapSphereListsTouchingCollidersInJoiningOrder) {
     Crate("zone", {0, 1.2f, 0})->GetComponent<BoxCollider>()->SetTrigger(true);
     auto names = [](const std::vector<Collider*>& cs) {
         std::vector<std::string> out;
+        out.reserve(cs.size());
         for (Collider* c : cs)
             out.push_back(c->gameObject().Name());
         return out;

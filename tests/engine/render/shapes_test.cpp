@@ -88,6 +88,8 @@ TEST(MeshShapes, AppendMovesTintsAndKeepsWindingUnderMirroringScale) {
 
 TEST(MeshShapes, CopiesAreNewMeshesForTheCaches) {
     Mesh a = shapes::Box({1, 1, 1});
+    // The copy is what is tested.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     Mesh b = a;
     EXPECT_NE(a.Id(), b.Id());
     MeshHandle shared = Share(b);

@@ -33,7 +33,7 @@ protected:
     std::uint8_t AlphaAt(const SpriteAtlas& atlas, float u, float v) {
         auto x = static_cast<int>(u * SpriteAtlas::kAtlasSize);
         auto y = static_cast<int>(v * SpriteAtlas::kAtlasSize);
-        return atlas.Pixels()[static_cast<std::size_t>((y * SpriteAtlas::kAtlasSize + x) * 4 + 3)];
+        return atlas.Pixels()[static_cast<std::size_t>(y * SpriteAtlas::kAtlasSize + x) * 4 + 3];
     }
 };
 

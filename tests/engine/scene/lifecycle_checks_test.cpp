@@ -40,7 +40,7 @@ struct TwoComponents {
 };
 
 const char* const kRemovedWhileWalked =
-    "check failed: RemoveComponent\\(.*Plain\\) on \"a\" while the engine calls the lifecycle";
+    R"(check failed: RemoveComponent\(.*Plain\) on "a" while the engine calls the lifecycle)";
 
 class LifecycleDeathTest : public ::testing::Test {
 protected:

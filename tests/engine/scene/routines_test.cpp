@@ -67,7 +67,8 @@ TEST_F(RoutinesTest, WaitResumesOnFirstFrameAtOrPastItsTime) {
         for (int i = 0; i < 12; ++i)
             w.Step(kFrame);
         std::vector<std::int64_t> first(
-            t->ticks.begin(), t->ticks.begin() + std::min(t->ticks.size(), c.expected.size()));
+            t->ticks.begin(), t->ticks.begin() + static_cast<std::ptrdiff_t>(
+                                                     std::min(t->ticks.size(), c.expected.size())));
         EXPECT_EQ(first, c.expected) << "wait " << c.seconds;
     }
 }

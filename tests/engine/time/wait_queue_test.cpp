@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace {
 
 std::vector<std::uint64_t> Orders(const std::vector<TimedWait>& waits) {
     std::vector<std::uint64_t> out;
+    out.reserve(waits.size());
     for (const TimedWait& w : waits)
         out.push_back(w.order);
     return out;
@@ -55,7 +57,7 @@ TEST(WaitQueueTest, WaitsForTimesThatNeverComeAreNotKept) {
     WaitQueue queue;
     queue.Push({NAN, 0, 0, 1});
     queue.Push({INFINITY, 1, 0, 1});
-    queue.Push({-INFINITY, 2, 0, 1});
+    queue.Push({-std::numeric_limits<double>::infinity(), 2, 0, 1});
     std::vector<TimedWait> due;
     queue.TakeDue(1e300, due);
     EXPECT_EQ(Orders(due), std::vector<std::uint64_t>{2});

@@ -1,5 +1,5 @@
 // The open panels, read from the holds.
-#include "ui/modal_panel.h"
+#include "panels/modal_panel.h"
 
 #include "core/audio_manager.h"
 #include "engine/scene/game_object.h"
