@@ -27,7 +27,6 @@ public:
     std::int32_t doubleCoin = 1;
     engine::Ref<engine::GameObject> player;
     engine::Ref<engine::GameObject> guideMarker;
-    engine::Ref<engine::GameObject> popTrans;
     engine::Ref<IslandLayout> mapInit;
 
     void Awake() override;

@@ -51,6 +51,8 @@ public:
     // The arrow's holder, the child "Canvas"; nullptr when the player has none.
     engine::GameObject* ArrowCanvas() const;
 
+    // The trigger of the latest interaction (kept after it ends); empty before the first.
+    engine::GameObject* InteractionPoint() const { return interactionPoint_.get(); }
     // The game holds still until the interaction ends.
     void HoldForInteraction();
     // The interaction the player is in (a lock forced, a house robbed) ends, and with it its
@@ -91,5 +93,6 @@ private:
 
     bool selling = false;
     HoldId interactionHold_ = 0;
+    engine::Ref<engine::GameObject> interactionPoint_;
     Connection batShown_;
 };

@@ -200,7 +200,7 @@ void PlayerEvent::ExitRows(engine::GameObject& trigger) {
 
 void PlayerEvent::BeginInteraction(engine::GameObject& trigger, int animateEvent) {
     HoldForInteraction();
-    GameManager::Instance()->popTrans = &trigger;
+    interactionPoint_ = &trigger;
     SetAnimateEvent(animateEvent);
 }
 

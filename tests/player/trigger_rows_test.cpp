@@ -81,7 +81,7 @@ TEST_F(TriggerRowsTest, ToolsAndTheirLevelsByTileNumberGateTheCarAndTheHouse) {
         bag.crowbarLV = bag.carKeyLV = bag.boxingGloveLV = c.bag.level;
         Vars().publicResSprite = {"icon_crowbar", "icon_boxingGlove", "", "icon_carKey", "", ""};
         events->EndInteraction();
-        manager->popTrans = nullptr;
+        const GameObject* pointBefore = events->InteractionPoint();
         animator->SetInteger("AnimateEvent", 0);
         records.clear();
         hud.clear();
@@ -96,7 +96,8 @@ TEST_F(TriggerRowsTest, ToolsAndTheirLevelsByTileNumberGateTheCarAndTheHouse) {
         EXPECT_EQ(records, c.message ? Records{c.message} : Records{}) << where;
         EXPECT_EQ(hud, c.tip ? Records{c.tip} : Records{}) << where;
         EXPECT_EQ(manager->holds.Any(), c.message != nullptr) << where;
-        EXPECT_EQ(manager->popTrans.get(), c.message ? &trigger.gameObject() : nullptr) << where;
+        EXPECT_EQ(events->InteractionPoint(), c.message ? &trigger.gameObject() : pointBefore)
+            << where;
         EXPECT_EQ(animator->GetInteger("AnimateEvent"),
                   c.message ? kAnimateEvent[static_cast<int>(c.target)] : 0)
             << where;
@@ -168,7 +169,7 @@ TEST_F(TriggerRowsTest, WhileDrivingOtherCarsAreLeftAloneAndNothingPauses) {
     EXPECT_TRUE(records.empty());
     EXPECT_TRUE(hud.empty()) << "not even the tip of a missing tool";
     EXPECT_FALSE(manager->holds.Any());
-    EXPECT_EQ(manager->popTrans.get(), nullptr);
+    EXPECT_EQ(events->InteractionPoint(), nullptr);
 }
 
 TEST_F(TriggerRowsTest, OpeningTheCarStandsOnTheTriggerFacingTheCarHeadingOnly) {
