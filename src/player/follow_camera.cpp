@@ -7,7 +7,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
-#include "game/game_manager.h"
 #include "player/shake_setting.h"
 
 namespace {
@@ -38,11 +37,6 @@ void FollowCamera::LateUpdate() {
     if (!followTarget) return;
     Steady();
     transform().SetEulerAngles({slerpRotate.x + rotateX, slerpRotate.y + rotateY, slerpRotate.z});
-    // The showcase that switched the camera off is over, however near its end the camera is.
-    if (enterShowTime) {
-        enterShowTime = false;
-        GameManager::SetPause(false);
-    }
     const engine::Vector3 spot = Spot();
     const engine::Vector3 from = transform().Position();
     const float d = engine::Vector3::Distance(from, spot);
@@ -62,9 +56,9 @@ void FollowCamera::LateUpdate() {
     transform().SetPosition(transform().Position() + shakeOffset_);
 }
 
+// A showcase flies the camera from where it stands, not from a shaken spot.
 void FollowCamera::OnDisable() {
     Steady();
-    enterShowTime = true;
 }
 
 void FollowCamera::Shake(float strength) {

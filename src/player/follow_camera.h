@@ -1,7 +1,7 @@
 // The main camera's follow: it keeps a fixed offset behind and above the player and catches up
-// by at most `followStep` units a frame. Showcases switch it off to fly the camera themselves;
-// the first frame it follows again lifts the pause they set. A hit or a fall shakes it for a
-// moment, if the player has screen shake on.
+// by at most `followStep` units a frame. Showcases switch it off to fly the camera themselves,
+// and hold the game meanwhile with their own hold. A blow or a fall shakes it for a moment, if
+// the player has screen shake on.
 #pragma once
 
 #include "engine/math/vector.h"
@@ -36,7 +36,6 @@ private:
     // Taken when the camera is made: a showcase may switch the camera off and fly it away before
     // its first frame, and an offset taken after that flight would follow from the wrong place.
     void TakeOffset();
-
     // Takes back the shake added last frame, so the follow works from the steady spot.
     void Steady();
 
@@ -46,5 +45,4 @@ private:
     float shakeStrength_ = 0;
     float shakeClock_ = 0;
     bool offsetTaken = false;
-    bool enterShowTime = false;
 };

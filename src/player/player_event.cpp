@@ -9,8 +9,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
+#include "game/holds.h"
 #include "player/player_ctrl.h"
-#include "ui/ui_texts.h"
 #include "world/island_tile.h"
 
 namespace {
@@ -21,11 +21,6 @@ constexpr float kCoinPeriod = 0.2f;
 IslandTile* TileOf(const engine::GameObject& trigger) {
     const engine::Transform* parent = trigger.transform().Parent();
     return parent ? parent->gameObject().GetComponent<IslandTile>() : nullptr;
-}
-
-bool Paused() {
-    const GameManager* manager = GameManager::ExistingInstance();
-    return manager && manager->isGamePause;
 }
 
 }  // namespace
@@ -56,7 +51,7 @@ void PlayerEvent::OnTriggerEnter(engine::Collider& other) {
 }
 
 void PlayerEvent::OnTriggerStay(engine::Collider& other) {
-    if (Paused()) return;
+    if (GameHeld()) return;
     engine::GameObject& trigger = other.gameObject();
     if (trigger.CompareTag("SignArea")) StaySign(trigger);
     if (trigger.CompareTag("Npc")) StayNpc(trigger);
@@ -81,7 +76,8 @@ void PlayerEvent::EnterSign(engine::GameObject& sign) {
     if (!signExplained_ && GameConfig::Get().gameMapEditor.mapPos.Count() <= 1) {
         signExplained_ = true;
         GameEventsOf(world()).downTips.Broadcast(
-            Say("Stand here: your coins buy the next island", "站在这里，用金币买下新的岛屿"));
+            GameConfig::Get().isChinese ? "站在这里，用金币买下新的岛屿"
+                                        : "Stand here: your coins buy the next island");
     }
     moneyCost = true;
     StartCoroutine(MoneyCostAction(&sign));
@@ -101,7 +97,8 @@ engine::Routine PlayerEvent::MoneyCostAction(engine::Ref<engine::GameObject> tar
         const GameManager* manager = GameManager::ExistingInstance();
         if (!moneyCost || !target || !target->ActiveInHierarchy() || !manager) co_return;
         if (manager->GetCoin() <= 0) {
-            GameEventsOf(world()).downTips.Broadcast(Say("Not enough coins", "金币不足"));
+            GameEventsOf(world()).downTips.Broadcast(
+                GameConfig::Get().isChinese ? "金币不足" : "Not enough coins");
             co_return;
         }
         ThrowCoinAt(*target);
@@ -125,6 +122,11 @@ void PlayerEvent::ThrowCoinAt(const engine::GameObject& sign) {
 engine::GameObject* PlayerEvent::ArrowCanvas() const {
     engine::Transform* canvas = transform().Find("Canvas");
     return canvas ? &canvas->gameObject() : nullptr;
+}
+
+bool PlayerEvent::Driving() const {
+    const PlayerCtrl* ctrl = Ctrl();
+    return ctrl && ctrl->Driving();
 }
 
 PlayerCtrl* PlayerEvent::Ctrl() const {

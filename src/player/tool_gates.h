@@ -8,9 +8,6 @@
 
 #include "core/tools.h"
 
-// The words of the tool's level tip before the level ("Crowbar level "), in English or Chinese.
-std::string ToolGateTipName(Tool tool, bool chinese);
-
 // The words of the tool's level tip before the level ("Crowbar level "), in English or
 // Chinese; empty for a tool no tile asks a level of.
 std::string ToolGateTipName(Tool tool, bool chinese);

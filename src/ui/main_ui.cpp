@@ -102,6 +102,7 @@ void MainUI::Listen() {
     connections_.push_back(events.downIconTips.Connect(this, &MainUI::DownIconTipsShow));
     connections_.push_back(events.coinsGained.Connect(this, &MainUI::AddMoneyUIShow));
     connections_.push_back(events.experienceChanged.Connect(this, &MainUI::ExperienceChange));
+    connections_.push_back(events.levelRaised.Connect(this, &MainUI::LevelRaised));
 }
 
 void MainUI::WireButtons() {
@@ -125,8 +126,7 @@ void MainUI::Update() {
     ShowMissionBadge();
     if (!hintDecided_) ShowMoveHint();
     HideMoveHintOnceWalked();
-    GameManager* manager = GameManager::ExistingInstance();
-    if (!manager || !manager->isGamePause) {
+    if (!GameHeld()) {
         if (lvUpPending_) PlayerLvUp();
         return;
     }
@@ -161,8 +161,7 @@ void MainUI::RedrawDoubleTime() {
 }
 
 bool MainUI::PanelButtonsBlocked() const {
-    const GameManager* manager = GameManager::ExistingInstance();
-    return manager && manager->isGamePause;
+    return GameHeld();
 }
 
 void MainUI::OpenPanelButton(engine::Button* button, engine::GameObject* panel) {
@@ -199,7 +198,7 @@ void MainUI::OpenBoardPanel(BoardPanel panel) {
         engine::Log::Error(std::string("the HUD has no ") + BoardPanelName(panel));
         return;
     }
-    GameManager::SetPause(true);
+    // The panel holds the game while it is open.
     tools ? ToolBoardPanelShow() : DressUpShow();
 }
 

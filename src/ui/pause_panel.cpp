@@ -1,17 +1,11 @@
-// Every way off the card ends its hold first, so the settings panel takes the game over as if
-// opened from the HUD, and the menu starts free.
+// Every way off the card closes it first, ending its hold, so the settings panel takes the game
+// over as if opened from the HUD, and the menu starts free.
 #include "ui/pause_panel.h"
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
-#include "game/game_manager.h"
 #include "panels/ui_manager.h"
-
-void PausePanel::OnEnable() {
-    ModalPanel::OnEnable();
-    GameManager::SetPause(true);
-}
 
 void PausePanel::Start() {
     auto wire = [this](engine::Button* button, void (PausePanel::*action)()) {
@@ -28,7 +22,6 @@ void PausePanel::Start() {
 }
 
 void PausePanel::Resume() {
-    GameManager::SetPause(false);
     gameObject().SetActive(false);
 }
 

@@ -21,7 +21,6 @@ public:
     // The settings panel it hands over to.
     engine::Ref<engine::GameObject> settingsPanel;
 
-    void OnEnable() override;
     void Start() override;
     void OnBack() override { Resume(); }
 

@@ -37,7 +37,6 @@ void Press(engine::Button* button) {
 
 void PlayerLvUpPanel::OnEnable() {
     ModalPanel::OnEnable();
-    GameManager::SetPause(true);
     if (levelText) levelText->SetText(std::to_string(GameConfig::Get().playerAttributes.lv));
 }
 
@@ -93,6 +92,5 @@ void PlayerLvUpPanel::MoneyCostAction() {
 }
 
 void PlayerLvUpPanel::OnCloseBtnClick() {
-    GameManager::SetPause(false);
     gameObject().SetActive(false);
 }

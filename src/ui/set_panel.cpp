@@ -33,11 +33,6 @@ void SetPanel::Awake() {
     ShowIcons();
 }
 
-void SetPanel::OnEnable() {
-    ModalPanel::OnEnable();
-    GameManager::SetPause(true);
-}
-
 void SetPanel::Start() {
     if (audioBtn) audioBtn->onClick.AddListener(*this, [this] { OnAudioBtnClick(); });
     if (shakeBtn) shakeBtn->onClick.AddListener(*this, [this] { OnShakeBtnClick(); });
@@ -65,6 +60,5 @@ void SetPanel::ShowIcons() {
 
 void SetPanel::OnCloseBtnClick() {
     if (closeBtn) Press(*closeBtn);
-    GameManager::SetPause(false);
     gameObject().SetActive(false);
 }

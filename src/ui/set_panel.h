@@ -18,7 +18,6 @@ public:
     bool shakeIsOn = true;
 
     void Awake() override;
-    void OnEnable() override;
     void Start() override;
     void OnBack() override { OnCloseBtnClick(); }
 

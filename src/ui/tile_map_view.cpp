@@ -84,14 +84,12 @@ bool TileMapView::IsOn() const {
 
 void TileMapView::OnTitleCameraOnBtnClick() {
     // One modal at a time: the map waits until whatever holds the game lets go of it.
-    const GameManager* holder = GameManager::ExistingInstance();
-    if (holder && holder->isGamePause) return;
+    if (GameHeld()) return;
     if (tileMapConfig.tileMapShow) tileMapConfig.tileMapShow->SetActive(true);
     if (engine::GameObject* camera = tileMapConfig.tileCamera.get()) {
         camera->SetActive(true);
         FrameIslands(*camera);
     }
-    GameManager::SetPause(true);
     ShowHudOverMap(false);
     // Seen from this high the whole map would fade into the haze.
     ShowFog(false);
@@ -103,7 +101,6 @@ void TileMapView::OnTitleCameraOnBtnClick() {
 void TileMapView::OnTitleCameraOffBtnClick() {
     if (tileMapConfig.tileMapShow) tileMapConfig.tileMapShow->SetActive(false);
     if (tileMapConfig.tileCamera) tileMapConfig.tileCamera->SetActive(false);
-    GameManager::SetPause(false);
     ShowHudOverMap(true);
     ShowFog(true);
     if (tileMapConfig.tileCameraOffBtn)

@@ -3,8 +3,10 @@
 // opening when the level is reached on the board, and what a missing HUD or panel does.
 #include <gtest/gtest.h>
 
+#include "game/other_hold.h"
 #include "player/hub_fixture.h"
 #include "support/log_watch.h"
+#include "ui/close_on_back.h"
 #include "ui/main_ui.h"
 
 namespace {
@@ -15,8 +17,11 @@ class BoardPanelsTest : public HubFixture {};
 
 TEST_F(BoardPanelsTest, BoardsAskForTheirRankThenPauseAndOpenTheirPanel) {
     auto* mainUI = world.CreateObject("HUD")->AddComponent<MainUI>();
+    // Panels hold the game while they are open, as every modal panel does.
     mainUI->ToolBoardPanel = world.CreateObject("ToolPanel");
+    mainUI->ToolBoardPanel->AddComponent<CloseOnBack>();
     mainUI->dressUpPanel = world.CreateObject("DressUpPanel");
+    mainUI->dressUpPanel->AddComponent<CloseOnBack>();
     struct Case {
         const char* board;
         int lv;
@@ -32,7 +37,6 @@ TEST_F(BoardPanelsTest, BoardsAskForTheirRankThenPauseAndOpenTheirPanel) {
     };
     for (const Case& c : cases) {
         Vars().playerAttributes.lv = c.lv;
-        manager->isGamePause = false;
         hud.clear();
         said.clear();
         mainUI->ToolBoardPanel->SetActive(false);
@@ -43,13 +47,14 @@ TEST_F(BoardPanelsTest, BoardsAskForTheirRankThenPauseAndOpenTheirPanel) {
         if (c.panel) {
             EXPECT_TRUE(c.panel->ActiveSelf()) << c.board << " " << c.lv;
         }
-        EXPECT_EQ(manager->isGamePause, c.panel != nullptr) << c.board << " " << c.lv;
+        EXPECT_EQ(manager->holds.Any(), c.panel != nullptr) << c.board << " " << c.lv;
     }
 }
 
 TEST_F(BoardPanelsTest, ABoardOpensWhenItsLevelIsReachedOnItButNotAfterLeaving) {
     auto* mainUI = world.CreateObject("HUD")->AddComponent<MainUI>();
     mainUI->ToolBoardPanel = world.CreateObject("ToolPanel");
+    mainUI->ToolBoardPanel->AddComponent<CloseOnBack>();
     mainUI->ToolBoardPanel->SetActive(false);
     engine::Collider& board = Trigger(nullptr, "Untagged", "ReinforcedBoard");
     Vars().playerAttributes.lv = 2;
@@ -59,19 +64,18 @@ TEST_F(BoardPanelsTest, ABoardOpensWhenItsLevelIsReachedOnItButNotAfterLeaving) 
 
     // The level-up panel holds the game: the board waits for it to close.
     Vars().playerAttributes.lv = 3;
-    manager->isGamePause = true;
+    OtherHold levelUp(*manager);
     events->OnTriggerStay(board);
     EXPECT_FALSE(mainUI->ToolBoardPanel->ActiveSelf());
-    manager->isGamePause = false;
+    levelUp.Release();
     hud.clear();
     events->OnTriggerStay(board);
     EXPECT_TRUE(mainUI->ToolBoardPanel->ActiveSelf());
-    EXPECT_TRUE(manager->isGamePause);
+    EXPECT_TRUE(manager->holds.Any());
     EXPECT_EQ(hud, (Records{"hideIcon", "hideTip"})) << "the level tip goes";
 
     // Once opened, or after leaving, standing there opens nothing more.
     mainUI->ToolBoardPanel->SetActive(false);
-    manager->isGamePause = false;
     events->OnTriggerStay(board);
     EXPECT_FALSE(mainUI->ToolBoardPanel->ActiveSelf());
     Vars().playerAttributes.lv = 2;
@@ -86,12 +90,12 @@ TEST_F(BoardPanelsTest, ABoardWhoseHudOrPanelIsMissingLogsItAndDoesNotPause) {
     Vars().playerAttributes.lv = 5;
     test_log::ExpectError("no HUD to open the dress-up panel");
     events->OnTriggerEnter(Trigger(nullptr, "Untagged", "DressBoard"));
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
 
     world.CreateObject("HUD")->AddComponent<MainUI>();
     test_log::ExpectError("the HUD has no tool panel");
     events->OnTriggerEnter(Trigger(nullptr, "Untagged", "ReinforcedBoard"));
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
 }
 
 }  // namespace
