@@ -1,7 +1,7 @@
 // The game scene's HUD: the counters, the experience bar where the level rises, floating coin
 // labels, the bottom tip, the tool tips, the bottom icons, the click circle that gates forcing a
 // lock, and the buttons that open the other panels. It is the panel (GAME, MAIN) of the
-// registry; other components talk to it through the event center.
+// registry; other components talk to it through the game events.
 #pragma once
 
 #include <cstdint>
