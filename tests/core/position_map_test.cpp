@@ -30,6 +30,8 @@ TEST(PositionMapTest, AWalkVisitsInTheOrderOfAddingAndStopsWhenAskedTo) {
     EXPECT_EQ(map.At(2).second, 2);
 }
 
+// The WebAssembly build has no death tests.
+#if GTEST_HAS_DEATH_TEST
 TEST(PositionMapDeathTest, ChangingTheMapWhileItIsWalkedIsABrokenInvariant) {
     Map map;
     map.Add({0, 0, 0}, 0);
@@ -40,6 +42,7 @@ TEST(PositionMapDeathTest, ChangingTheMapWhileItIsWalkedIsABrokenInvariant) {
     EXPECT_DEATH_IF_SUPPORTED(map.Walk([&](const Map::Entry&) { map.Clear(); }),
                               "check failed: a position map was cleared while it was walked");
 }
+#endif
 
 TEST(PositionMapTest, WhereChecksOnlyLogAChangeDuringAWalkIsRefused) {
     engine::Log::SetEcho(false);
