@@ -15,7 +15,8 @@ using nlohmann::ordered_json;
 struct HudEventLog : engine::WorldService {
     explicit HudEventLog(engine::World& world) {
         GameEvents& events = GameEventsOf(world);
-        connections.push_back(events.downTips.Connect([this](std::string tip) { downTips = tip; }));
+        connections.push_back(
+            events.downTips.Connect([this](const std::string& tip) { downTips = tip; }));
         connections.push_back(
             events.downIconTips.Connect([this](bool show, Icon icon, std::string text) {
                 downIconTips = {{"show", show}, {"icon", icon.sprite}, {"text", text}};

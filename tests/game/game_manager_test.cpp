@@ -27,7 +27,7 @@ protected:
         return std::string(SplitText(record, '_').at(index));
     }
     // Records each broadcast of `signal` as "<label> <value> coins <balance then>".
-    void Listen(std::string label, Signal<int>& signal) {
+    void Listen(const std::string& label, Signal<int>& signal) {
         connections.push_back(signal.Connect([this, label](int v) {
             events.push_back(label + " " + std::to_string(v) + " coins " +
                              std::to_string(manager->GetCoin()));

@@ -52,9 +52,9 @@ protected:
         for (const char* model : {"SM_Wep_Crowbar_Desk", "SM_Wep_Bat_Wood_Desk"})
             world.CreateObject(model, &desk->transform())->SetActive(false);
         listening.push_back(
-            Events().downTips.Connect([this](std::string tip) { tips.push_back(tip); }));
-        listening.push_back(
-            Events().propTips.Connect([this](std::string title, Icon icon, std::string line) {
+            Events().downTips.Connect([this](const std::string& tip) { tips.push_back(tip); }));
+        listening.push_back(Events().propTips.Connect(
+            [this](const std::string& title, const Icon& icon, const std::string& line) {
                 tips.push_back(title + "|" + icon.sprite + "|" + line);
             }));
         Vars().publicResSprite = {"icon_crowbar", "icon_glove", "icon_bat",

@@ -78,7 +78,9 @@ std::string LocatedMessage(const std::string& file, int line, const std::string&
     tail += ": ";
     tail += engine::Printable(message, kMessageBytes * 3 / 4);
     std::string path = engine::Printable(file, file.size());
-    const std::size_t room = tail.size() < kMessageBytes ? kMessageBytes - tail.size() : 0;
+    // The end of the path always shows, so a long escaped message still names its file.
+    const std::size_t room =
+        std::max(tail.size() < kMessageBytes ? kMessageBytes - tail.size() : 0, kMessageBytes / 4);
     if (path.size() > room) {
         const std::size_t kept = room > 3 ? room - 3 : 0;
         path = "..." + path.substr(path.size() - kept);
