@@ -14,6 +14,7 @@
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/random/random.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -29,6 +30,7 @@ void BM_WorldFrameAfterAutoplay(benchmark::State& state) {
     engine::Random::Seed(1);
     engine::Prefs::Open(saveDir);
     engine::Prefs::SetString("archiveSign", "200000_100_0_1_False_False_False_1_1_1_1_1");
+    engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
     content::RegisterContent();
     {
         engine::World world;

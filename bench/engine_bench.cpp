@@ -1,6 +1,12 @@
-// Engine frame costs: one iteration is one frame of the world at 60 frames a second.
+// Engine frame costs: one iteration is one frame of the world at 60 frames a second, or for the
+// mixer one block of 512 frames as the sound device asks for it.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/synth.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 
@@ -26,6 +32,24 @@ public:
     }
     int pulses = 0;
 };
+
+// Every voice busy, looping loud tones at different rates: the limiter works all the time.
+void BM_MixerBlock(benchmark::State& state) {
+    AudioMixer mixer;
+    synth::Tone tone;
+    tone.seconds = 1;
+    tone.volume = 1;
+    for (int i = 0; i < AudioMixer::kMaxVoices; ++i) {
+        auto clip = std::make_shared<const AudioClip>(synth::Render(tone, "tone"));
+        mixer.Play(clip, 1, true, 1 + 0.01f * static_cast<float>(i));
+    }
+    std::vector<float> block(2 * 512);
+    for (auto _ : state) {
+        mixer.Render(block.data(), 512);
+        benchmark::DoNotOptimize(block.data());
+    }
+}
+BENCHMARK(BM_MixerBlock)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameUpdate(benchmark::State& state) {
     World world;

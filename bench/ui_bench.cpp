@@ -13,6 +13,7 @@
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/canvas_geometry.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_fonts.h"
 
@@ -25,6 +26,7 @@ void BM_HudFrame(benchmark::State& state) {
                          ("isleheist-ui-bench-" + std::to_string(::getpid()));
     engine::Log::SetEcho(false);
     engine::Prefs::Open(saveDir);
+    engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
     content::RegisterContent();
     {
         engine::World world;

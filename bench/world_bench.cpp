@@ -17,6 +17,7 @@
 #include "engine/physics/collider.h"
 #include "engine/prefs/prefs.h"
 #include "engine/random/random.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_script.h"
 #include "world/expansion_plan.h"
@@ -84,6 +85,7 @@ void WorldFrames(benchmark::State& state, bool peopleEverywhere) {
     engine::Random::Seed(1);
     engine::Prefs::Open(saveDir);
     engine::Prefs::SetString("mapInfo", FullLayoutRecord());
+    engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
     content::RegisterContent();
     {
         engine::World world;

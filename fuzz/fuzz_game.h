@@ -6,8 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include "core/game_config.h"
 #include "engine/log/log.h"
@@ -28,6 +32,24 @@ inline std::string Text(const std::uint8_t* data, std::size_t size) {
 // The log stays quiet (a damaged record logs on every input) but keeps its lines.
 inline void QuietLog() {
     engine::Log::SetEcho(false);
+}
+
+// A save folder of this process, in memory when the system has a memory file system: the store
+// syncs every write to disk.
+inline const std::filesystem::path& StoreFolder() {
+    namespace fs = std::filesystem;
+    static const fs::path folder =
+        (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
+        ("isleheist-fuzz-" + std::to_string(::getpid()));
+    return folder;
+}
+
+// The input as the save folder's prefs.json, in a folder that holds nothing else.
+inline void WriteStoreFile(const std::uint8_t* data, std::size_t size) {
+    std::filesystem::remove_all(StoreFolder());
+    std::filesystem::create_directories(StoreFolder());
+    std::ofstream(StoreFolder() / "prefs.json", std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 // A fresh configuration asset whose tile templates are the test scene's (game/game_scene.h),

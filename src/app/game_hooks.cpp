@@ -6,6 +6,7 @@
 #include "app/state/state_dump.h"
 #include "core/game_events.h"
 #include "core/tools.h"
+#include "engine/log/log.h"
 #include "game/game_manager.h"
 
 namespace app {
@@ -22,11 +23,18 @@ std::unique_ptr<ScriptCommand> ParseCoins(const std::vector<std::string>& args,
     }
     if (!ParseIntArg(args[0], amount, error)) return nullptr;
     return InstantCommand([amount](engine::World& world, std::string& failure) {
-        if (!GameManager::ExistingInstance()) {
+        const GameManager* manager = GameManager::ExistingInstance();
+        if (!manager) {
             failure = "no game manager is running";
             return false;
         }
+        const std::int32_t before = manager->GetCoin();
         GameEventsOf(world).coinChangeAsked.Broadcast(amount);
+        // The game refuses a spend beyond the balance, as it does a payment: said, not failed.
+        if (std::int64_t{before} + amount < 0) {
+            engine::Log::Warning("coins " + std::to_string(amount) + ": refused, the balance is " +
+                                 std::to_string(before));
+        }
         return true;
     });
 }

@@ -1,7 +1,6 @@
 #include "app/launcher.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -9,10 +8,10 @@
 
 #include <fcntl.h>
 
-#include "app/ad_host/ad_host_hooks.h"
 #include "app/autoplay/autoplay.h"
 #include "app/desktop/desktop.h"
-#include "app/game_hooks.h"
+#include "app/desktop/host_paths.h"
+#include "app/game_start.h"
 #include "app/headless.h"
 #include "app/hud_event_log.h"
 #include "app/options.h"
@@ -21,31 +20,21 @@
 #include "app/replay/tape_session.h"
 #include "app/script/script.h"
 #include "app/state/state_dump.h"
-#include "content/content.h"
-#include "content/scene_main.h"
-#include "content/ui/menu_scene.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
-#include "engine/random/random.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 
 namespace app {
 namespace {
 
-// The menu greets a player at a window; runs driven by a script or a clock start in the game,
-// so that scripts written for the game keep working.
-const char* StartScene(const Options& o) {
-    if (o.start == "menu") return content::kMenuScene;
-    if (o.start == "game") return content::kGameScene;
-    const bool interactive = !o.headless && !o.autoplay && o.script.empty() && o.screenshot.empty();
-    return interactive && !o.benchRender ? content::kMenuScene : content::kGameScene;
+// An interactive window shows the menu first; pictures and benchmarks show the game.
+bool InteractiveHost(const Options& o) {
+    return !o.headless && o.screenshot.empty() && !o.benchRender;
 }
+
 // The save folder's name under the user's data folder.
 constexpr const char* kSaveFolderName = "isleheist";
-
-std::uint64_t ClockSeed() {
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
 
 // Without one SDL falls back to drivers that show nothing; a driver chosen on purpose
 // (SDL_VIDEODRIVER=kmsdrm on a console) is trusted.
@@ -85,11 +74,12 @@ int Play(const Options& options, Script* script, TapeSession& tape, std::uint64_
     engine::World world;
     WatchHudEvents(world);
     std::string error;
-    if (!tape.Attach(world, options, {seed, StartScene(options)}, error)) {
+    if (!tape.Attach(world, options, {seed, StartScene(options, InteractiveHost(options))},
+                     error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    world.LoadScene(tape.Scene(StartScene(options)));
+    world.LoadScene(tape.Scene(StartScene(options, InteractiveHost(options))));
     std::optional<Autoplay> bot;
     if (options.autoplay) bot.emplace(options.playOn);
     Autoplay* player = bot ? &*bot : nullptr;
@@ -122,11 +112,7 @@ int RunGame(const Options& options) {
     }
     if (int code = CheckBeforePlay(options, tape)) return code;
     std::uint64_t seed = tape.Seed(options.seed.value_or(ClockSeed()));
-    engine::Random::Seed(seed);
-    engine::Log::Info("seed " + std::to_string(seed));
-    content::RegisterContent();
-    ApplyLanguageOption(tape.Lang(options.lang));
-    InstallAdHostStandIn();
+    PrepareGame(seed, tape.Lang(options.lang));
     int code = Play(options, script ? &*script : nullptr, tape, seed);
     if (!engine::Prefs::Save()) code = code ? code : 1;
     return code;
@@ -146,6 +132,7 @@ int Launch(int argc, char** argv) {
     InstallSignalHandlers();
     KeepStandardStreamsOpen();
     RegisterAll();
+    engine::Resources::SetFolder(DesktopAssetsFolder());
     Options options;
     if (auto code = ParseOptions(argc, argv, options)) return *code;
     engine::Log::SetVerbose(options.verbose);

@@ -9,6 +9,7 @@
 
 #include "app/script/script_command.h"
 #include "engine/log/log.h"
+#include "engine/math/float_text.h"
 
 namespace app {
 namespace {
@@ -41,7 +42,9 @@ std::optional<T> ParseWhole(const std::string& text) {
 }
 
 std::optional<double> ParseSeconds(const std::string& text) {
-    std::optional<double> value = ParseWhole<double>(text);
+    // The engine's reader also takes a leading '+', which the command line never did.
+    std::optional<double> value =
+        text.empty() || text[0] == '+' ? std::nullopt : engine::ParseDouble(text);
     if (!value || !std::isfinite(*value) || *value < 0 || *value > kMaxSeconds) return std::nullopt;
     return value;
 }

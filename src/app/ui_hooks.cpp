@@ -11,10 +11,10 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "panels/modal_panel.h"
+#include "panels/ui_manager.h"
 #include "ui/main_ui.h"
-#include "ui/modal_panel.h"
 #include "ui/sound_setting.h"
-#include "ui/ui_manager.h"
 
 namespace app {
 namespace {

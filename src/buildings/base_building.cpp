@@ -13,9 +13,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
+#include "panels/ui_manager.h"
 #include "player/money.h"
 #include "player/player_ctrl.h"
-#include "ui/ui_manager.h"
 
 namespace {
 

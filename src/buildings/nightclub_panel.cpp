@@ -13,8 +13,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
+#include "panels/ui_manager.h"
 #include "player/follow_camera.h"
-#include "ui/ui_manager.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/call_back.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
-#include "ui/modal_panel.h"
+#include "panels/modal_panel.h"
 
 namespace engine {
 class Button;

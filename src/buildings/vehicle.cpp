@@ -7,7 +7,6 @@
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
-#include "missions/mission_system.h"
 #include "player/player_event.h"
 
 namespace {
@@ -99,7 +98,7 @@ engine::Routine Vehicle::MoneyCostAction() {
                     CoinSource::Trunks);
     }
     co_await engine::Wait(kMissionDelay);
-    MissionSystem::Report(kTrunkMission, 1);
+    GameEventsOf(world()).missionProgress.Broadcast(kTrunkMission, 1);
 }
 
 engine::Routine Vehicle::InitBorn(engine::Ref<engine::GameObject> col) {

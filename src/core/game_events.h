@@ -2,6 +2,7 @@
 // listeners agree on the arguments at compile time; listeners hold the Connection they get.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/hud_events.h"
@@ -9,6 +10,13 @@
 
 namespace engine {
 class World;
+}
+
+// The HUD panels that boards in the world open.
+enum class BoardPanel : std::uint8_t { Tools, DressUp };
+// "tool panel", "dress-up panel": the words of the messages about it.
+inline const char* BoardPanelName(BoardPanel panel) {
+    return panel == BoardPanel::Tools ? "tool panel" : "dress-up panel";
 }
 
 struct GameEvents {
@@ -20,6 +28,13 @@ struct GameEvents {
     Signal<int> diamondsGained;
     // The experience total after a step.
     Signal<int> experienceChanged;
+    // Progress towards the missions of a slot (mission slot, amount): a tile bought, a trunk
+    // forced, furniture taken or sold, a person knocked down, coins gained.
+    Signal<std::int32_t, std::int32_t> missionProgress;
+    // The bat, once owned, shows in the robber's hand.
+    Signal<> showBatInHand;
+    // The robber stepped on a board that opens one of the HUD's panels.
+    Signal<BoardPanel> boardPanelAsked;
 
     // The HUD's messages: the tip line at the bottom, the tips card (title, icon, line), the
     // click circle with its action, the bottom icon button (shown, owned, icon, pressable,

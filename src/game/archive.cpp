@@ -12,7 +12,6 @@
 #include "engine/math/float_text.h"
 #include "engine/prefs/prefs.h"
 #include "game/game_manager.h"
-#include "world/map_init.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "engine/input/input_system.h"
 #include "engine/log/log.h"
 #include "engine/math/float_text.h"
-#include "world/map_init.h"
 
 void GameManager::Awake() {
     BaseManager::Awake();
@@ -109,10 +108,11 @@ engine::Routine GameManager::CallBackTime(float callBackTime, CallBack<> action)
 }
 
 void GameManager::LogMapPositions() const {
-    for (const auto& [position, tile] : vars->gameMapEditor.mapPos) {
+    vars->gameMapEditor.mapPos.Walk([](const auto& entry) {
+        const auto& [position, tile] = entry;
         std::string name = tile ? tile->Name() : "(destroyed)";
         engine::Log::Debug(name + "    (" + engine::FormatFloat(position.x) + ", " +
                            engine::FormatFloat(position.y) + ", " +
                            engine::FormatFloat(position.z) + ")");
-    }
+    });
 }

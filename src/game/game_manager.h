@@ -15,8 +15,7 @@
 #include "core/signal.h"
 #include "engine/time/routine.h"
 #include "game/coin_ledger.h"
-
-class MapInit;
+#include "game/island_layout.h"
 
 class GameManager : public BaseManager<GameManager> {
 public:
@@ -28,7 +27,7 @@ public:
     engine::Ref<engine::GameObject> player;
     engine::Ref<engine::GameObject> guideMarker;
     engine::Ref<engine::GameObject> popTrans;
-    engine::Ref<MapInit> mapInit;
+    engine::Ref<IslandLayout> mapInit;
     bool drive = false;
     engine::Ref<engine::GameObject> driveCar;
 

@@ -5,13 +5,14 @@
 
 #include "core/audio_manager.h"
 #include "core/game_config.h"
+#include "core/game_events.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/random/random.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "missions/mission_offer.h"
-#include "ui/ui_manager.h"
+#include "panels/ui_manager.h"
 
 namespace {
 
@@ -28,12 +29,10 @@ const MissionItem* Configured(std::int32_t id) {
 
 }  // namespace
 
-void MissionSystem::Report(std::int32_t index, std::int32_t finishCount) {
-    if (MissionSystem* panel = Registered()) panel->MissionProgress(index, finishCount);
-}
-
 void MissionSystem::Start() {
     registered = this;
+    progressReports_ =
+        GameEventsOf(world()).missionProgress.Connect(this, &MissionSystem::MissionProgress);
     RestoreOrPick();
     if (closeBtn) closeBtn->onClick.AddListener(CallBack<>(this, &MissionSystem::Close));
     gameObject().SetActive(false);

@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/signal.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "missions/mission_config_item.h"
 #include "missions/mission_record.h"
-#include "ui/modal_panel.h"
+#include "panels/modal_panel.h"
 
 struct MissionItem;
 
@@ -31,8 +32,6 @@ public:
 
     // The registered panel, or nullptr.
     static MissionSystem* Registered() { return registered.get(); }
-    // What every reporter calls: MissionProgress on the registered panel, if there is one.
-    static void Report(std::int32_t index, std::int32_t finishCount);
 
     void Start() override;
     void OnEnable() override;
@@ -40,6 +39,7 @@ public:
     // The back action closes the panel as its close button does.
     void OnBack() override { Close(); }
 
+    // What every reporter's missionProgress event reaches from the panel's first frame on.
     void MissionProgress(std::int32_t index, std::int32_t finishCount);
     // Picks a mission the player can do now and adds a row for it; false (and a warning) when
     // none can be offered.
@@ -54,4 +54,5 @@ private:
 
     inline static engine::Ref<MissionSystem> registered;
     bool started = false;
+    Connection progressReports_;
 };

@@ -2,16 +2,17 @@
 // fall after the last, and the hand-back to the pool two seconds later.
 
 #include "core/audio_manager.h"
+#include "core/game_events.h"
 #include "core/level_effects.h"
 #include "core/scene_item_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
-#include "missions/mission_system.h"
 #include "npc/npc_move.h"
 #include "player/money.h"
 #include "player/player_event.h"
+#include "world/island_tile.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void NPCMove::Die() {
     ScatterCoins();
     LeavePlayerReach();
     Invoke("DestroyThis", kPoolDelay);
-    MissionSystem::Report(kFallMission, 1);
+    GameEventsOf(world()).missionProgress.Broadcast(kFallMission, 1);
 }
 
 void NPCMove::DestroyThis() {

@@ -1,7 +1,7 @@
 // A person wandering on an island tile: it walks ahead, turns now and then at random, turns
 // away from the sea and from anything that is not island ground, flinches and runs when the
 // player hits it, and after the fifth hit falls and goes back to the pool. The tile that took
-// it from the pool is `landCtrl`.
+// it from the pool is `landCtrl` (TileResident).
 #pragma once
 
 #include <cstdint>
@@ -9,18 +9,17 @@
 #include "core/enums.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
-#include "world/island_tile.h"
+#include "world/tile_resident.h"
 
 namespace engine {
 class Animator;
 }
 
-class NPCMove : public engine::Component {
+class NPCMove : public TileResident {
 public:
     float moveSpeed = 1;
     std::int32_t blood = 100;
     EnemyBehaviorType enemyBehaviorType = EnemyBehaviorType::Move;
-    engine::Ref<IslandTile> landCtrl;
     bool isTriggerEvent = true;
     bool beAt = false;
 

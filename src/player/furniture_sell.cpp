@@ -2,16 +2,16 @@
 // store and pays when it arrives. The count never goes below zero, and a second start while a
 // sale runs adds nothing: the running sale goes on while the player stays.
 #include <algorithm>
-#include "buildings/furniture.h"
 
 #include "core/game_config.h"
+#include "core/game_events.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
-#include "missions/mission_system.h"
+#include "player/furniture.h"
 #include "player/player_event.h"
 
 namespace {
@@ -73,7 +73,7 @@ bool PlayerEvent::SellPiece(engine::Vector3 dropPoint) {
         if (GameManager* manager = GameManager::ExistingInstance())
             manager->EarnCoins(engine::Random::RangeInclusive(10, 39), CoinSource::Sales);
         copy->world().Destroy(copy);
-        MissionSystem::Report(kSellMission, 1);
+        GameEventsOf(copy->world()).missionProgress.Broadcast(kSellMission, 1);
     });
     return true;
 }

@@ -2,6 +2,7 @@
 // rows and the paying-coin stream.
 #include "player/player_event.h"
 
+#include "core/game_events.h"
 #include "core/scene_item_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
@@ -31,6 +32,12 @@ void PlayerEvent::DeclareMessages(engine::MessageTable& t) {
     t.Add("AttackAnim", &PlayerEvent::AttackAnim);
     t.Add("AttackEvent", &PlayerEvent::AttackEvent);
     t.Add("PlayerDirLook", &PlayerEvent::PlayerDirLook);
+}
+
+void PlayerEvent::Awake() {
+    batShown_ = GameEventsOf(world()).showBatInHand.Connect([this] {
+        if (handBat) handBat->SetActive(true);
+    });
 }
 
 // Every row is checked on its own, so a trigger that matches several is handled by each.

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "core/signal.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -26,6 +27,8 @@ public:
 
     static void DeclareMessages(engine::MessageTable& t);
 
+    // Listens for the tiles' showBatInHand.
+    void Awake() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
@@ -76,4 +79,5 @@ private:
     bool SellPiece(engine::Vector3 dropPoint);
 
     bool selling = false;
+    Connection batShown_;
 };

@@ -13,8 +13,6 @@
 #include "player/player_event.h"
 #include "player/player_messages.h"
 #include "player/tool_gates.h"
-#include "ui/main_ui.h"
-#include "ui/ui_manager.h"
 #include "world/island_tile.h"
 
 namespace {
@@ -87,18 +85,14 @@ void HideTips(GameEvents& events) {
     events.downIconTips.Broadcast(false, Icon{}, "");
 }
 
-// Opens one of the HUD's panels. Without the HUD or that panel nothing pauses, so the game
+// Asks the HUD to pause and open one of its panels. Without a HUD nothing pauses, so the game
 // cannot hang waiting for a panel to close.
-void OpenPanel(engine::Ref<engine::GameObject> MainUI::*panel, void (MainUI::*show)(),
-               const char* what) {
-    engine::Transform* hud = UIManager::Instance()->GetPanel(SceneType::GAME, PanelType::MAIN);
-    MainUI* mainUI = hud ? hud->gameObject().GetComponent<MainUI>() : nullptr;
-    if (!mainUI || !(mainUI->*panel)) {
-        engine::Log::Error(std::string(mainUI ? "the HUD has no " : "no HUD to open the ") + what);
+void AskForPanel(GameEvents& events, BoardPanel panel) {
+    if (events.boardPanelAsked.ListenerCount() == 0) {
+        engine::Log::Error(std::string("no HUD to open the ") + BoardPanelName(panel));
         return;
     }
-    Pause();
-    (mainUI->*show)();
+    events.boardPanelAsked.Broadcast(panel);
 }
 
 }  // namespace
@@ -186,14 +180,14 @@ void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
         if (lv < kToolPanelRank) {
             Tip(trigger, "", "Rank 3");
         } else {
-            OpenPanel(&MainUI::ToolBoardPanel, &MainUI::ToolBoardPanelShow, "tool panel");
+            AskForPanel(GameEventsOf(world()), BoardPanel::Tools);
         }
     }
     if (trigger.Name() == "DressBoard") {
         if (lv < kDressUpRank) {
             Tip(trigger, "", "Rank 5");
         } else {
-            OpenPanel(&MainUI::dressUpPanel, &MainUI::DressUpShow, "dress-up panel");
+            AskForPanel(GameEventsOf(world()), BoardPanel::DressUp);
         }
     }
 }

@@ -10,7 +10,6 @@
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
 #include "player/follow_camera.h"
-#include "ui/ui_manager.h"
 
 namespace {
 
@@ -37,10 +36,6 @@ void BaseProp::DeclareMessages(engine::MessageTable& t) {
 
 void BaseProp::Start() {
     revealed_ = true;
-    if (engine::Transform* panel =
-            UIManager::Instance()->GetPanel(SceneType::GAME, PanelType::MAIN)) {
-        mainUI = &panel->gameObject();
-    }
     engine::Tweens::RotateBy(transform(), {0, 180, 0}, kSpinTime)
         .SetLoops(-1, engine::LoopType::Incremental)
         .SetEase(engine::Ease::Linear);

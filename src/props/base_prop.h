@@ -22,7 +22,6 @@ class BaseProp : public engine::Component {
 public:
     ThingSpace::PropType propType = ThingSpace::PropType::NONE;
     engine::Ref<engine::GameObject> cameraPosTrans;
-    engine::Ref<engine::GameObject> mainUI;
 
     static void DeclareMessages(engine::MessageTable& t);
 

@@ -6,7 +6,7 @@
 #include "core/audio_manager.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
-#include "ui/ui_manager.h"
+#include "panels/ui_manager.h"
 
 void BasePanel::InitPanelType() {
     UIManager::Instance()->AddPanel(panelInfo.sceneType, panelInfo.panelType, transform());

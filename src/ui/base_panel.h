@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "ui/ui_enums.h"
+#include "panels/ui_enums.h"
 
 class BasePanel : public engine::Component {
 public:

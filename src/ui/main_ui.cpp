@@ -8,13 +8,14 @@
 
 #include "core/game_events.h"
 #include "engine/input/back_action.h"
+#include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
-#include "ui/modal_panel.h"
+#include "panels/modal_panel.h"
 #include "ui/sound_setting.h"
 
 namespace {
@@ -39,6 +40,7 @@ void MainUI::InitPanelType() {
 void MainUI::Awake() {
     panelInfo.sceneType = SceneType::GAME;
     panelInfo.panelType = PanelType::MAIN;
+    boardPanels_ = GameEventsOf(world()).boardPanelAsked.Connect(this, &MainUI::OpenBoardPanel);
     InitPanelType();
     SoundSetting::Apply();
 }
@@ -156,6 +158,16 @@ void MainUI::ToolBoardPanelShow() {
 
 void MainUI::DressUpShow() {
     if (dressUpPanel) dressUpPanel->SetActive(true);
+}
+
+void MainUI::OpenBoardPanel(BoardPanel panel) {
+    const bool tools = panel == BoardPanel::Tools;
+    if (!(tools ? ToolBoardPanel : dressUpPanel)) {
+        engine::Log::Error(std::string("the HUD has no ") + BoardPanelName(panel));
+        return;
+    }
+    GameManager::SetPause(true);
+    tools ? ToolBoardPanelShow() : DressUpShow();
 }
 
 void MainUI::OnBackHomeBtnClick() {

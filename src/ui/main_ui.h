@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/hud_events.h"
-#include "core/signal.h"
+#include "core/game_events.h"
 #include "engine/scene/object.h"
 #include "ui/base_panel.h"
 
@@ -76,6 +75,9 @@ public:
     // --- called by other components ---
     void ToolBoardPanelShow();
     void DressUpShow();
+    // A board asks for one of the panels: the game pauses and the panel opens. Without that
+    // panel nothing pauses, so the game cannot hang waiting for it to close.
+    void OpenBoardPanel(BoardPanel panel);
     // Opens the level-up panel, or, while something else holds the pause, once it ends.
     void PlayerLvUp();
     void ExpShow();
@@ -110,4 +112,6 @@ private:
     bool circleRunning_ = false;
     bool lvUpPending_ = false;
     std::vector<Connection> connections_;
+    // From Awake on: boards may ask before the HUD's first frame.
+    Connection boardPanels_;
 };

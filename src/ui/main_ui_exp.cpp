@@ -11,7 +11,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
-#include "missions/mission_system.h"
 #include "ui/main_ui.h"
 
 #include "core/saturating.h"
@@ -80,7 +79,7 @@ void MainUI::PlayerLvUp() {
 }
 
 void MainUI::AddMoneyUIShow(int moneyAdd) {
-    MissionSystem::Report(kCoinMission, moneyAdd);
+    GameEventsOf(world()).missionProgress.Broadcast(kCoinMission, moneyAdd);
     const GameManager* manager = GameManager::ExistingInstance();
     if ((manager && manager->isGamePause) || !CoinGroup) return;
     for (engine::Transform* child : CoinGroup->transform().Children()) {

@@ -14,8 +14,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
+#include "panels/ui_manager.h"
 #include "player/money.h"
-#include "ui/ui_manager.h"
 #include "ui/ui_texts.h"
 
 namespace {

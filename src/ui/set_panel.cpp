@@ -6,8 +6,8 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "game/game_manager.h"
+#include "panels/ui_manager.h"
 #include "ui/sound_setting.h"
-#include "ui/ui_manager.h"
 
 namespace {
 

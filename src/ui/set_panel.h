@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
-#include "ui/modal_panel.h"
+#include "panels/modal_panel.h"
 
 namespace engine {
 class Button;

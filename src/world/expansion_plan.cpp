@@ -55,19 +55,20 @@ void Offer(engine::GameObject* tile, const PlanRow& row) {
 void OfferByPlace(const TileMap& mapPos, const PlanRow& row) {
     const auto place = static_cast<std::size_t>(row.registered);
     if (place > mapPos.Count()) return;
-    Offer((mapPos.begin() + static_cast<std::ptrdiff_t>(place - 1))->second.get(), row);
+    Offer(mapPos.At(place - 1).second.get(), row);
 }
 
 // One walk over the tiles in registration order, each compared with every positional row of
 // the stage; a stage with a single such row stops at its first match.
 void OfferByPosition(const TileMap& mapPos, const std::vector<const PlanRow*>& rows) {
-    for (const auto& [position, tile] : mapPos) {
+    mapPos.Walk([&](const TileMap::Entry& entry) {
         for (const PlanRow* row : rows) {
-            if (!(position == row->tilePos)) continue;
-            Offer(tile.get(), *row);
-            if (rows.size() == 1) return;
+            if (!(entry.first == row->tilePos)) continue;
+            Offer(entry.second.get(), *row);
+            if (rows.size() == 1) return false;
         }
-    }
+        return true;
+    });
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "core/saturating.h"
 #include "engine/log/log.h"
 #include "game/game_manager.h"
-#include "missions/mission_system.h"
 #include "world/expansion_plan.h"
 #include "world/map_init.h"
 #include "world/sign_parts.h"
@@ -125,7 +124,7 @@ void IslandTile::OnEnterStay(engine::GameObject& sign) {
         AudioManager::Cue(AudioManager::SoundType::TileBought);
         sign.SetActive(false);
         PlaceNeighbour(sign);
-        MissionSystem::Report(kBuyTileMission, 1);
+        GameEventsOf(world()).missionProgress.Broadcast(kBuyTileMission, 1);
     }
     paymentStep = SaturatingAdd(paymentStep, signPrice > 1000 ? 5 : 1);
     SaveSignPrices(Editor().mapPos);

@@ -3,8 +3,8 @@
 #include "core/scene_item_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/random/random.h"
-#include "npc/npc_move.h"
 #include "world/island_tile.h"
+#include "world/tile_resident.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void IslandTile::TakePeople(int count) {
                 person->transform().SetPosition(spot->transform().Position());
             }
         }
-        if (auto* move = person->GetComponent<NPCMove>()) move->landCtrl = this;
+        if (auto* resident = person->GetComponent<TileResident>()) resident->landCtrl = this;
         spawnedPeople.emplace_back(person);
     }
 }

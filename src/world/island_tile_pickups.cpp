@@ -1,27 +1,15 @@
 // The tool pickups a tile shows by its number: each tool lies on one tile until it is owned;
 // the bat, once owned, is shown in the player's hand instead.
 #include "core/game_config.h"
-#include "game/game_manager.h"
-#include "player/player_event.h"
+#include "core/game_events.h"
 #include "world/island_tile.h"
-
-namespace {
-
-void ShowBatInHand() {
-    GameManager* manager = GameManager::Instance();
-    engine::GameObject* player = manager->player.get();
-    PlayerEvent* events = player ? player->GetComponent<PlayerEvent>() : nullptr;
-    if (events && events->handBat) events->handBat->SetActive(true);
-}
-
-}  // namespace
 
 void IslandTile::ShowToolPickups() {
     const PlayerBag& bag = GameConfig::Get().playerBag;
     switch (islandID) {
         case 1:
             if (bag.cudgel) {
-                ShowBatInHand();
+                GameEventsOf(world()).showBatInHand.Broadcast();
             } else {
                 Invoke("Iem", 0.5f);
             }

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/math/vector.h"
-#include "engine/scene/component.h"
+#include "game/island_layout.h"
 
-class MapInit : public engine::Component {
+class MapInit : public IslandLayout {
 public:
     // One tile of the record; an entry's text is "type|x_y_z|Left|Right|Up|Down".
     static constexpr std::size_t kEntryFields = 6;
@@ -39,19 +39,19 @@ public:
     void LateUpdate() override;
 
     // Rewrites `maps` and the record (vars.gameMapEditor.mapInfo) from the tiles now present.
-    void ApplyTileChange();
+    void ApplyTileChange() override;
     // Asks for ApplyTileChange at the end of the frame: however many tiles ask in one frame
     // (all restored tiles do at once), the record is rebuilt once.
     void RequestTileChange() { changeRequested_ = true; }
     // Runs an asked-for rebuild now, so a save in the middle of a frame holds the new layout.
-    void ApplyRequestedChange();
+    void ApplyRequestedChange() override;
     // Makes the recorded tiles and restores the sign states. A bad entry (one that does not
     // parse, names no template, lies off the plan's cells or where a tile already stands) is
     // skipped on its own and the entries after it still load, so the tiles always form a layout
     // the world can hold; entries past kMostEntries are not read. Entries with more fields than
     // kEntryFields load whole, and a last entry without its closing "/" loads too. The result
     // says what was wrong or unknown, "" when nothing was.
-    std::string StartLoadMap();
+    std::string StartLoadMap() override;
 
     static std::string EntryText(const Map& map);
     // nullopt, with `problem` filled, when the text is not an entry.

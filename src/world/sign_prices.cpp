@@ -75,14 +75,14 @@ IslandTile* ControllerOf(const engine::Ref<engine::GameObject>& tile) {
 // Calls `visit(tilePos, side, sign)` for every shown sign, in registration order.
 template <class F>
 void ForEachShownSign(const TileMap& mapPos, F&& visit) {
-    for (const TileMap::Entry& entry : mapPos) {
+    mapPos.Walk([&](const TileMap::Entry& entry) {
         IslandTile* ctrl = ControllerOf(entry.second);
-        if (!ctrl) continue;
+        if (!ctrl) return;
         for (SignType side : kSides) {
             engine::GameObject* sign = ctrl->SignOf(side).get();
             if (sign && sign->ActiveSelf()) visit(entry.first, side, *sign);
         }
-    }
+    });
 }
 
 }  // namespace

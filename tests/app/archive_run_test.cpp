@@ -22,6 +22,7 @@ TEST_F(ArchiveRun, HandWrittenSaveStartsTheGameAndCoinChangesAreSaved) {
     const GameRun run = RunGameScript(dir / "save", "wait 0.5\ncoins 20\ncoins -1000\n");
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.state["coins"], 270) << "250 + 20; the spend beyond the balance is refused";
+    EXPECT_NE(run.err.find("coins -1000: refused, the balance is 270"), std::string::npos);
     EXPECT_EQ(run.state["diamonds"], 100);
     EXPECT_EQ(run.state["lv"], 1);
     EXPECT_EQ(run.state["tools"]["crowbar"], true);

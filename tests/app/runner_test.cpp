@@ -70,6 +70,8 @@ TEST_F(RunnerTest, BadInputGetsOneClearLineAndItsExitCode) {
          "input.txt:2: stick: \"inf\" is not a number"},
         {"--headless", "walkto 1 -nan\n", "", 2, "input.txt:1: walkto: \"-nan\" is not a number"},
         {"--headless", "log \"open\n", "", 2, "input.txt:1: a quote is not closed"},
+        {"--headless", "host-send VideoHandle 1\n", "", 2,
+         "input.txt:1: host-send: the advert bridge has no handler \"VideoHandle\""},
         {"--headless", "dan\x1b[2Jce\n", "", 2, R"(input.txt:1: unknown command "dan\x1b[2Jce")"},
         {"--headless", std::string(150, '\x01') + "\n", "", 2, R"(input.txt:1: unknown command)"},
         {"--headless --seconds \"\"", "", "", 2, "--seconds: \"\" " + seconds},

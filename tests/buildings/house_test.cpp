@@ -5,9 +5,9 @@
 #include "support/log_watch.h"
 
 #include "building_fixture.h"
-#include "buildings/furniture.h"
 #include "buildings/house.h"
 #include "engine/log/log.h"
+#include "player/furniture.h"
 
 namespace {
 

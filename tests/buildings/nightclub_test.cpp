@@ -8,7 +8,7 @@
 #include "buildings/nightclub_panel.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
-#include "ui/ui_manager.h"
+#include "panels/ui_manager.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "buildings/furniture.h"
 #include "buildings/furniture_store.h"
 #include "buildings/garage.h"
 #include "buildings/house.h"
@@ -25,6 +24,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "player/furniture.h"
 #include "props/tip_props.h"
 #include "world/island_tile.h"
 

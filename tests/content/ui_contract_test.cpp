@@ -20,10 +20,10 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/sprite_registry.h"
 #include "engine/ui/ui_fonts.h"
+#include "panels/ui_manager.h"
 #include "player/player_ctrl.h"
 #include "ui/main_panel.h"
 #include "ui/main_ui.h"
-#include "ui/ui_manager.h"
 
 namespace {
 

@@ -34,6 +34,9 @@ class SaveKillTest : public CoreFixture {};
 }
 
 TEST_F(SaveKillTest, AKilledSaveLeavesTheOldOrTheNewStoreNeverAPart) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser has no processes to kill";
+#endif
     GameManager& gm = *test_scene::Load(world);
     const auto file = saveDir / "prefs.json";
     for (int round = 0; round < 12; ++round) {

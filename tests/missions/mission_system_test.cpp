@@ -87,13 +87,15 @@ TEST_F(MissionSystemTest, ReportsReachOnlyARegisteredPanel) {
     manager = test_scene::Load(world);
     engine::GameObject* object = world.CreateObject("MessionPanel");
     panel = object->AddComponent<MissionSystem>();
-    MissionSystem::Report(0, 50);  // before the panel's first frame: no rows, nothing to reach
+    Events().missionProgress.Broadcast(
+        0, 50);  // before the panel's first frame: no rows, nothing to reach
     world.Step(0.02f);
     ASSERT_EQ(MissionSystem::Registered(), panel);
     world.Destroy(object);
     world.Step(0.02f);
     EXPECT_EQ(MissionSystem::Registered(), nullptr);
-    MissionSystem::Report(0, 5);  // must not reach the destroyed rows
+    EXPECT_EQ(Events().missionProgress.ListenerCount(), 0u);
+    Events().missionProgress.Broadcast(0, 5);  // must not reach the destroyed rows
 }
 
 TEST_F(MissionSystemTest, ProgressGoesToTheFirstRowAndStopsAtTheGoal) {
@@ -101,8 +103,8 @@ TEST_F(MissionSystemTest, ProgressGoesToTheFirstRowAndStopsAtTheGoal) {
     Row(0).missionID = 0;
     Row(1).missionID = 0;
     Row(0).GetFinish();
-    MissionSystem::Report(0, 612);
-    MissionSystem::Report(99, 1);  // no row shows it
+    Events().missionProgress.Broadcast(0, 612);
+    Events().missionProgress.Broadcast(99, 1);  // no row shows it
     EXPECT_EQ(Row(0).progress, 500);
     EXPECT_EQ(Row(0).imgFileAmountText->text(), "500/500");
     EXPECT_TRUE(Row(0).getDiamondsBtn->interactable());  // at once, not at the next opening

@@ -4,8 +4,8 @@
 
 #include "support/log_watch.h"
 
-#include "buildings/furniture.h"
 #include "engine/log/log.h"
+#include "player/furniture.h"
 #include "player/player_event.h"
 #include "player/player_fixture.h"
 

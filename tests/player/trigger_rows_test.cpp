@@ -6,7 +6,6 @@
 
 #include "player/hub_fixture.h"
 #include "support/log_watch.h"
-#include "ui/main_ui.h"
 #include "world/island_tile.h"
 
 namespace {
@@ -179,49 +178,6 @@ TEST_F(TriggerRowsTest, OpeningTheCarStandsOnTheTriggerFacingTheCarHeadingOnly) 
     events->OnTriggerEnter(*trunk);
     EXPECT_EQ(player->transform().Position(), Vector3(10, 0.2f, 7));
     EXPECT_EQ(player->transform().EulerAngles(), Vector3(0, 90, 0));
-}
-
-TEST_F(TriggerRowsTest, BoardsAskForTheirRankThenPauseAndOpenTheirPanel) {
-    auto* mainUI = world.CreateObject("HUD")->AddComponent<MainUI>();
-    mainUI->ToolBoardPanel = world.CreateObject("ToolPanel");
-    mainUI->dressUpPanel = world.CreateObject("DressUpPanel");
-    struct Case {
-        const char* board;
-        int lv;
-        const char* tip;
-        GameObject* panel;
-    };
-    const Case cases[] = {
-        {"ReinforcedBoard", 2, "tip(,Rank 3)", nullptr},
-        {"ReinforcedBoard", 3, nullptr, mainUI->ToolBoardPanel.get()},
-        {"DressBoard", 4, "tip(,Rank 5)", nullptr},
-        {"DressBoard", 5, nullptr, mainUI->dressUpPanel.get()},
-    };
-    for (const Case& c : cases) {
-        Vars().playerAttributes.lv = c.lv;
-        manager->isGamePause = false;
-        hud.clear();
-        mainUI->ToolBoardPanel->SetActive(false);
-        mainUI->dressUpPanel->SetActive(false);
-        events->OnTriggerEnter(Trigger(nullptr, "Untagged", c.board));
-        EXPECT_EQ(hud, c.tip ? Records{c.tip} : Records{}) << c.board << " " << c.lv;
-        if (c.panel) {
-            EXPECT_TRUE(c.panel->ActiveSelf()) << c.board << " " << c.lv;
-        }
-        EXPECT_EQ(manager->isGamePause, c.panel != nullptr) << c.board << " " << c.lv;
-    }
-}
-
-TEST_F(TriggerRowsTest, ABoardWhoseHudOrPanelIsMissingLogsItAndDoesNotPause) {
-    Vars().playerAttributes.lv = 5;
-    test_log::ExpectError("no HUD to open the dress-up panel");
-    events->OnTriggerEnter(Trigger(nullptr, "Untagged", "DressBoard"));
-    EXPECT_FALSE(manager->isGamePause);
-
-    world.CreateObject("HUD")->AddComponent<MainUI>();
-    test_log::ExpectError("the HUD has no tool panel");
-    events->OnTriggerEnter(Trigger(nullptr, "Untagged", "ReinforcedBoard"));
-    EXPECT_FALSE(manager->isGamePause);
 }
 
 TEST_F(TriggerRowsTest, AGateWithoutATileBelowLogsAndOpensNothing) {

@@ -8,8 +8,8 @@
 #include "engine/input/input_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "panels/ui_manager.h"
 #include "ui/base_panel.h"
-#include "ui/ui_manager.h"
 
 namespace {
 

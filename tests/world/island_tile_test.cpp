@@ -40,8 +40,8 @@ TEST_F(IslandTileTest, TilesTakeTheirNumberAndRegisterInTheOrderTheyStart) {
     EXPECT_EQ(third.transform().GetChild(0)->gameObject().Name(), third.Name());
     const auto& mapPos = Vars().gameMapEditor.mapPos;
     ASSERT_EQ(mapPos.Count(), 3u);
-    EXPECT_EQ((mapPos.begin() + 1)->second.get(), &second);
-    EXPECT_EQ((mapPos.begin() + 2)->second.get(), &third);
+    EXPECT_EQ(mapPos.At(1).second.get(), &second);
+    EXPECT_EQ(mapPos.At(2).second.get(), &third);
 }
 
 TEST_F(IslandTileTest, ASecondTileOnAnOccupiedCellIsNotPlacedAndRecordsNothing) {
@@ -172,7 +172,7 @@ TEST_F(TilePeopleTest, ThePlayerArrivingBringsFourPeopleToTheSpawnPoints) {
     Ctrl(1).OnTriggerEnter(*playerCollider);
     ASSERT_EQ(ActivePeople(), 4);
     for (const auto& person : Ctrl(1).spawnedPeople) {
-        EXPECT_EQ(person->GetComponent<NPCMove>()->landCtrl.get(), &Ctrl(1));
+        EXPECT_EQ(person->GetComponent<TileResident>()->landCtrl.get(), &Ctrl(1));
         const engine::Vector3 at = person->transform().Position();
         EXPECT_TRUE(
             std::any_of(Ctrl(1).personSpawnPoints.begin(), Ctrl(1).personSpawnPoints.end(),

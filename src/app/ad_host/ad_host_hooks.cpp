@@ -5,6 +5,7 @@
 #include "app/ad_host/ad_host_stand_in.h"
 #include "app/script/script_command.h"
 #include "app/state/state_dump.h"
+#include "engine/scene/messages.h"
 #include "engine/scene/world.h"
 #include "game/android_ads_bridge.h"
 #include "game/game_manager.h"
@@ -52,6 +53,14 @@ std::unique_ptr<ScriptCommand> ParseHostSend(const std::vector<std::string>& arg
                                              std::string& error) {
     if (args.size() != 2) {
         error = "needs HANDLER ID";
+        return nullptr;
+    }
+    // A message no handler takes would vanish without a trace, as on a phone; a script says so.
+    engine::MessageTable handlers;
+    AndroidAdsBridge::DeclareMessages(handlers);
+    if (!handlers.Find(args[0])) {
+        error = "the advert bridge has no handler \"" + args[0] +
+                "\" (it has VideoHandleAds, VideoHandleAdsFail and smsHandle)";
         return nullptr;
     }
     engine::HostMessage message{"AndroidAdsBridge", args[0], args[1]};

@@ -6,8 +6,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
-#include "ui/modal_panel.h"
-#include "ui/ui_manager.h"
+#include "panels/modal_panel.h"
+#include "panels/ui_manager.h"
 
 namespace app {
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
+#include "panels/ui_manager.h"
 #include "player/money.h"
 #include "ui/main_ui.h"
-#include "ui/ui_manager.h"
 
 namespace app::autoplay {
 namespace {
@@ -54,8 +54,8 @@ std::vector<engine::Vector3> People() {
 std::vector<engine::Vector3> Tiles() {
     std::vector<engine::Vector3> tiles;
     if (const GameManager* manager = GameManager::ExistingInstance(); manager && manager->vars) {
-        for (const auto& [at, tile] : manager->vars->gameMapEditor.mapPos)
-            tiles.push_back(at);
+        manager->vars->gameMapEditor.mapPos.Walk(
+            [&](const auto& entry) { tiles.push_back(entry.first); });
     }
     return tiles;
 }

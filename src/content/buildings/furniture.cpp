@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "buildings/furniture.h"
 #include "content/buildings/building_meshes.h"
 #include "content/buildings/buildings.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "player/furniture.h"
 
 namespace content::buildings {
 namespace {

@@ -133,8 +133,9 @@ bool ReadObject(std::string_view t, StoreText& out) {
     }
 }
 
-// The pair `"key": "text"` whose key opens at `at`, taken when it is one; returns where the
-// search goes on: past the pair, else at the key's closing quote, which may open the next string.
+// The pair `"key": "text"` whose key opens at `at`, taken when it is one. Returns where the search
+// goes on: at the last closing quote read, which may open the next string (the closing quote of
+// a value that swallowed its neighbour's opening one is that neighbour's).
 Pos SalvagePair(std::string_view t, Pos at, StoreText& out) {
     const Token keyToken = ScanString(t, at);
     if (!keyToken.closed) return keyToken.end;
@@ -149,12 +150,12 @@ Pos SalvagePair(std::string_view t, Pos at, StoreText& out) {
     const std::string_view token = t.substr(open, valueToken.end - open);
     if (token.size() > kMaxStoredValue) {
         out.oversize.push_back({*key, std::string(token)});
-        return valueToken.end;
+        return valueToken.end - 1;
     }
     std::optional<std::string> value = Decode(token);
     if (!value) return resume;
     out.values.emplace(*key, std::move(*value));  // a later record of a key is left in the text
-    return valueToken.end;
+    return valueToken.end - 1;
 }
 
 // Each search resumes at or after the last closing quote, so the walk stays linear in the text.

@@ -81,12 +81,6 @@ struct Baking {
     }
 };
 
-// Where a view puts a vertex, in pixels; nothing is known of one at or behind the eye.
-struct ScreenPoint {
-    glm::vec2 pixel;
-    bool inFront;
-};
-
 // Pixels within this of an edge count as covered: the rasterizer snaps vertices to its
 // sub-pixel grid, which may move an edge over a centre.
 constexpr float kSnapMargin = 1.0f / 64;
@@ -123,9 +117,17 @@ bool CoversPixelCentre(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
 // clipping.
 bool Drawn(const ScreenPoint& a, const ScreenPoint& b, const ScreenPoint& c) {
     if (!a.inFront || !b.inFront || !c.inFront) return true;
-    glm::vec2 u = b.pixel - a.pixel, v = c.pixel - a.pixel;
+    const glm::vec2 pa(a.x, a.y), pb(b.x, b.y), pc(c.x, c.y);
+    glm::vec2 u = pb - pa, v = pc - pa;
     if (u.x * v.y - u.y * v.x >= 0) return false;
-    return CoversPixelCentre(a.pixel, b.pixel, c.pixel);
+    return CoversPixelCentre(pa, pb, pc);
+}
+
+ScreenPoint Project(const glm::mat4& toClip, Vector3 position, glm::vec2 half) {
+    glm::vec4 c = toClip * glm::vec4(ToGlm(position), 1);
+    if (c.w <= 0) return {};
+    glm::vec2 pixel = (glm::vec2(c) / c.w + 1.0f) * half;
+    return {pixel.x, pixel.y, true};
 }
 
 }  // namespace
@@ -266,17 +268,14 @@ void AppendMerged(const DrawList& list, const DrawBatch& batch, MergedGeometry& 
     // Kept between calls, as in BuildDrawList.
     static std::vector<ScreenPoint> screen;
     static std::vector<std::uint32_t> slot;
-    screen.assign(mesh.vertices.size(), {{}, false});
+    screen.assign(mesh.vertices.size(), {});
     slot.resize(mesh.vertices.size());
     for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
         const Baking baking(list.instances[i]);
         if (view) {
             glm::mat4 toClip = viewProj * baking.model;
-            for (std::size_t k = 0; k < screen.size(); ++k) {
-                glm::vec4 c = toClip * glm::vec4(ToGlm(mesh.vertices[k].position), 1);
-                screen[k].inFront = c.w > 0;
-                if (c.w > 0) screen[k].pixel = (glm::vec2(c) / c.w + 1.0f) * half;
-            }
+            for (std::size_t k = 0; k < screen.size(); ++k)
+                screen[k] = Project(toClip, mesh.vertices[k].position, half);
         }
         // Only the vertices of drawn triangles are baked, in the order they are first used.
         std::fill(slot.begin(), slot.end(), kNoSlot);
@@ -292,6 +291,33 @@ void AppendMerged(const DrawList& list, const DrawBatch& batch, MergedGeometry& 
                 out.indices.push_back(slot[v]);
             }
         }
+    }
+}
+
+void ProjectToView(const std::vector<Vector3>& positions, const MergeView& view,
+                   std::vector<ScreenPoint>& out) {
+    const glm::mat4 toClip = glm::make_mat4(view.viewProj);
+    const glm::vec2 half = glm::vec2(view.width, view.height) * 0.5f;
+    out.resize(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        out[i] = Project(toClip, positions[i], half);
+}
+
+void AppendDrawn(const std::vector<ScreenPoint>& screen, const std::vector<std::uint32_t>& indices,
+                 std::size_t first, std::size_t count, const MergeView& view,
+                 std::vector<std::uint32_t>& out) {
+    const std::size_t end = std::min(first + count, indices.size());
+    for (std::size_t k = first; k + 2 < end; k += 3) {
+        const ScreenPoint &a = screen[indices[k]], &b = screen[indices[k + 1]],
+                          &c = screen[indices[k + 2]];
+        if (!Drawn(a, b, c)) continue;
+        // Wholly beside the viewport; what reaches the eye's plane is known only after clipping.
+        if (a.inFront && b.inFront && c.inFront &&
+            (std::max({a.x, b.x, c.x}) < 0 || std::min({a.x, b.x, c.x}) > view.width ||
+             std::max({a.y, b.y, c.y}) < 0 || std::min({a.y, b.y, c.y}) > view.height)) {
+            continue;
+        }
+        out.insert(out.end(), {indices[k], indices[k + 1], indices[k + 2]});
     }
 }
 

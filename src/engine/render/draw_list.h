@@ -87,6 +87,18 @@ struct MergeView {
 // are given before finding that out.
 void AppendMerged(const DrawList& list, const DrawBatch& batch, MergedGeometry& out,
                   const MergeView* view = nullptr);
+// Where a view puts a vertex, in pixels; nothing is known of one at or behind the eye.
+struct ScreenPoint {
+    float x = 0, y = 0;
+    bool inFront = false;
+};
+void ProjectToView(const std::vector<Vector3>& positions, const MergeView& view,
+                   std::vector<ScreenPoint>& out);
+// Appends the triangles of `indices` [first, first + count), over vertices the view put at
+// `screen`, that the view draws as AppendMerged decides and that reach into its viewport.
+void AppendDrawn(const std::vector<ScreenPoint>& screen, const std::vector<std::uint32_t>& indices,
+                 std::size_t first, std::size_t count, const MergeView& view,
+                 std::vector<std::uint32_t>& out);
 
 // False for a renderer that draws nothing (no mesh, no triangles, fully faded).
 bool MakeDrawable(const MeshRenderer& renderer, Drawable& out);

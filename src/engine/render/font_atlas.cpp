@@ -31,7 +31,8 @@ std::vector<unsigned char> ReadFile(const std::string& path) {
     if (size <= 0) return {};
     std::vector<unsigned char> data(static_cast<std::size_t>(size));
     in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(data.data()), size)) return {};
+    if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size)))
+        return {};
     return data;
 }
 

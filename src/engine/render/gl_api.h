@@ -3,7 +3,11 @@
 // Internal to the render module.
 #pragma once
 
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>  // WebGL 2: the same names, from the OpenGL ES 3.0 header
+#else
 #include <GL/glcorearb.h>
+#endif
 
 #include "engine/render/renderer.h"
 

@@ -203,7 +203,7 @@ void ScenePass::RenderView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 
     geometry.DrawOpaque(stats);
     unshadowed_.Use();
     geometry.DrawUnshadowed(stats);
-    static_.DrawView(viewProj, pixels.y, eye, shadow, merged_, unshadowed_, stats);
+    static_.DrawView(viewProj, pixels, eye, shadow, merged_, unshadowed_, stats);
     seeThrough_.Use();
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -46,16 +46,27 @@ struct StaticWorld::Facing {
     std::uint64_t lastUsed = 0;
 };
 
+// The triangles of a look that one still view draws (facing its eye, covering a pixel centre
+// inside its viewport), in the index buffer after the regions' sets.
+struct StaticWorld::Exact {
+    glm::mat4 viewProj{0};
+    glm::vec2 pixels{0};
+    Range receivers, others;
+    bool made = false;
+};
+
 // One baked look of a chunk: its buffers and the three ranges the passes draw.
 struct StaticWorld::Look {
     MeshStream stream;
     Range receivers, casters, others;
-    // What the index sets of regions are picked from.
+    // What the index sets of regions and views are picked from.
     std::vector<std::uint32_t> indices;
     std::vector<glm::vec4> planes;  // a triangle's each
+    std::vector<Vector3> positions;
     FacingBox bounds;
     // A view and one more (an extra camera, or the eye going back and forth over a bound).
     std::array<Facing, 2> facing;
+    Exact exact;
     int step = 0;
     std::uint64_t generation = 0;  // of the chunk it was baked for
     std::uint64_t lastUsed = 0;
@@ -283,10 +294,14 @@ void StaticWorld::Bake(Look& look, int index, int step) {
     look.indices = baked_.indices;
     TrianglePlanes(baked_.vertices, baked_.indices, look.planes);
     look.bounds = FacingBox::Around(baked_.vertices);
+    look.positions.clear();
+    for (const MeshVertex& v : baked_.vertices)
+        look.positions.push_back(v.position);
     for (Facing& f : look.facing)
         f = {};
+    look.exact = {};
     look.stream.Upload(baked_.vertices, baked_.indices,
-                       (1 + look.facing.size()) * baked_.indices.size());
+                       (2 + look.facing.size()) * baked_.indices.size());
 }
 
 const StaticWorld::Facing& StaticWorld::FacingFor(Look& look, const EyeRegion& region) {
@@ -310,12 +325,39 @@ const StaticWorld::Facing& StaticWorld::FacingFor(Look& look, const EyeRegion& r
     return *pick;
 }
 
-void StaticWorld::DrawView(const glm::mat4& viewProj, float viewportHeight, Vector3 eye,
+const StaticWorld::Exact& StaticWorld::ExactFor(Look& look, const glm::mat4& viewProj,
+                                                glm::vec2 pixels) {
+    Exact& e = look.exact;
+    if (e.made && e.viewProj == viewProj && e.pixels == pixels) return e;
+    const MergeView view{glm::value_ptr(viewProj), pixels.x, pixels.y};
+    ProjectToView(look.positions, view, screen_);
+    facing_.clear();
+    AppendDrawn(screen_, look.indices, look.others.first, look.others.count, view, facing_);
+    const std::size_t others = facing_.size();
+    AppendDrawn(screen_, look.indices, look.receivers.first, look.receivers.count, view, facing_);
+    const std::size_t first = (1 + look.facing.size()) * look.indices.size();
+    look.stream.UploadIndicesAt(first, facing_);
+    e = {viewProj, pixels, {first + others, facing_.size() - others}, {first, others}, true};
+    return e;
+}
+
+bool StaticWorld::SeenBefore(const glm::mat4& viewProj) {
+    const bool seen =
+        std::find(recentViews_.begin(), recentViews_.end(), viewProj) != recentViews_.end();
+    std::rotate(recentViews_.rbegin(), recentViews_.rbegin() + 1, recentViews_.rend());
+    recentViews_[0] = viewProj;
+    return seen;
+}
+
+void StaticWorld::DrawView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 eye,
                            const glm::mat4* shadowViewProj, const Program& shadowed,
                            const Program& unshadowed, FrameStats& stats) {
     ++frame_;
+    // A view that stood still since the last frame is likely to stand on: each chunk's
+    // triangles it draws are picked out exactly, once.
+    const bool still = SeenBefore(viewProj);
     const CullVolume view = CullVolume::FromViewProjection(glm::value_ptr(viewProj));
-    const ViewScale scale = ViewScale::FromViewProjection(glm::value_ptr(viewProj), viewportHeight);
+    const ViewScale scale = ViewScale::FromViewProjection(glm::value_ptr(viewProj), pixels.y);
     CullVolume reach{};
     if (shadowViewProj) reach = CullVolume::FromViewProjection(glm::value_ptr(*shadowViewProj));
     const ViewEye viewEye = ViewEye::FromViewProjection(viewProj);
@@ -327,7 +369,11 @@ void StaticWorld::DrawView(const glm::mat4& viewProj, float viewportHeight, Vect
         float distance = Vector3::Distance(chunk.center, eye) - chunk.radius;
         Look& look = LookFor(chunk, static_cast<int>(i), scale);
         Range receivers = look.receivers, others = look.others;
-        if (EyeRegion region = EyeRegion::Of(viewEye, look.bounds); region.side != 0) {
+        if (still) {
+            const Exact& e = ExactFor(look, viewProj, pixels);
+            receivers = e.receivers;
+            others = e.others;
+        } else if (EyeRegion region = EyeRegion::Of(viewEye, look.bounds); region.side != 0) {
             const Facing& f = FacingFor(look, region);
             receivers = f.receivers;
             others = f.others;

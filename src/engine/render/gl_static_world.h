@@ -24,6 +24,7 @@
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_api.h"
@@ -59,10 +60,10 @@ public:
     // is old.
     std::uint64_t Version() const { return version_; }
 
-    // Chunks the view (of `viewportHeight` pixels) sees: those within the shadow map's reach
+    // Chunks the view (of `pixels` across and up) sees: those within the shadow map's reach
     // (null: no shadow map) with the shadowed program where they receive shadows, everything
     // else with the unshadowed one.
-    void DrawView(const glm::mat4& viewProj, float viewportHeight, Vector3 eye,
+    void DrawView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 eye,
                   const glm::mat4* shadowViewProj, const Program& shadowed,
                   const Program& unshadowed, FrameStats& stats);
     // The shadow casters of the chunks the light's volume holds, with the bound program.
@@ -75,6 +76,7 @@ private:
         std::size_t first = 0, count = 0;  // indices
     };
     struct Facing;
+    struct Exact;
     struct Visible {
         const Look* look;
         Range receivers, others;  // as the view draws them
@@ -92,6 +94,10 @@ private:
     // The look's triangles that the eyes of `region` can face, picked out again when they are
     // not kept.
     const Facing& FacingFor(Look& look, const EyeRegion& region);
+    // The look's triangles that a still view draws, picked out again when it is another view.
+    const Exact& ExactFor(Look& look, const glm::mat4& viewProj, glm::vec2 pixels);
+    // Whether one of the last two views drawn was this one; remembers it.
+    bool SeenBefore(const glm::mat4& viewProj);
     // Receivers in reach first, with the shadowed program, then the rest.
     void DrawVisible(VisibleIt begin, VisibleIt end, const Program& shadowed,
                      const Program& unshadowed, FrameStats& stats);
@@ -104,6 +110,8 @@ private:
     DrawList scratch_;
     MergedGeometry baked_;
     std::vector<std::uint32_t> facing_;
+    std::vector<ScreenPoint> screen_;
+    std::array<glm::mat4, 2> recentViews_{glm::mat4(0), glm::mat4(0)};
     std::vector<std::array<std::uint32_t, 3>> triangles_;  // while a member is ordered
     std::uint64_t keeper_;
     std::uint64_t version_ = 1;

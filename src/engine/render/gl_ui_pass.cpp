@@ -63,7 +63,7 @@ bool UiPass::Init(bool es) {
     font_.TakeDirtyRows(first, end);  // all of it just went up
     MakeStream(screen_);
     MakeStream(world_);
-    return true;
+    return kept_.Init(es);
 }
 
 void UiPass::MakeStream(Stream& stream) {
@@ -109,8 +109,9 @@ void UiPass::UploadGlyphs() {
         font_.Pixels().data() + static_cast<std::size_t>(first) * FontAtlas::kAtlasSize);
 }
 
-void UiPass::Draw(const Stream& stream, const glm::mat4& transform, FrameStats& stats) {
-    if (stream.runs.empty()) return;
+void UiPass::Draw(const Stream& stream, const glm::mat4& transform, FrameStats& stats,
+                  std::size_t from, std::size_t to) {
+    if (stream.runs.empty() || from >= to) return;
     UploadGlyphs();  // texts may have asked for new characters while their geometry was built
     for (const Program& program : programs_) {
         program.Use();
@@ -125,11 +126,15 @@ void UiPass::Draw(const Stream& stream, const glm::mat4& transform, FrameStats& 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
+    const auto first = static_cast<GLint>(std::min<std::size_t>(from, INT32_MAX));
+    const auto end = static_cast<GLint>(std::min<std::size_t>(to, INT32_MAX));
     for (const Run& run : stream.runs) {
+        const GLint start = std::max(run.first, first), stop = std::min(run.first + run.count, end);
+        if (start >= stop) continue;
         programs_[run.fill].Use();
-        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        glDrawArrays(GL_TRIANGLES, start, stop - start);
         ++stats.drawCalls;
-        stats.triangles += run.count / 3;
+        stats.triangles += (stop - start) / 3;
     }
     glBindVertexArray(0);
 }
@@ -142,10 +147,20 @@ void UiPass::DrawScreenCanvases(World& world, int width, int height, FrameStats&
     Upload(screenGeometry_, screen_);
     glDisable(GL_DEPTH_TEST);
     // Pixels from the top-left corner, y down.
-    Draw(screen_,
-         glm::orthoLH_NO(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f,
-                         1.0f),
-         stats);
+    const glm::mat4 transform = glm::orthoLH_NO(0.0f, static_cast<float>(width),
+                                                static_cast<float>(height), 0.0f, -1.0f, 1.0f);
+    bool redraw = false;
+    const std::size_t kept = kept_.Update(screenGeometry_.vertices, width, height, redraw);
+    if (redraw) {
+        GLint target = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+        kept_.BeginRedraw();
+        Draw(screen_, transform, stats, 0, kept);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        glViewport(0, 0, width, height);
+    }
+    if (kept > 0) kept_.Compose(transform, stats);
+    Draw(screen_, transform, stats, kept);
 }
 
 void UiPass::DrawWorldCanvases(World& world, const glm::mat4& viewProj, Quaternion cameraRotation,

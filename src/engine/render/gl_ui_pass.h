@@ -4,12 +4,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
 
 #include "engine/math/quaternion.h"
 #include "engine/render/canvas_geometry.h"
+#include "engine/render/gl_kept_canvas.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/renderer.h"
 
@@ -43,13 +45,16 @@ private:
     };
     static void MakeStream(Stream& stream);
     static void Upload(const UiGeometry& geometry, Stream& stream);
-    void Draw(const Stream& stream, const glm::mat4& transform, FrameStats& stats);
+    // Draws the stream's vertices [from, to).
+    void Draw(const Stream& stream, const glm::mat4& transform, FrameStats& stats,
+              std::size_t from = 0, std::size_t to = SIZE_MAX);
     void UploadGlyphs();
 
     FontAtlas font_;
     SpriteAtlas sprites_;
     UiResources resources_;
     UiGeometry screenGeometry_;
+    KeptCanvas kept_;                  // the screen canvases' still front
     WorldCanvasCache worldCanvases_;   // kept between frames, as is its stream
     std::array<Program, 3> programs_;  // by UiFill
     Stream screen_, world_;

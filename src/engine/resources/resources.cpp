@@ -1,3 +1,4 @@
+// Reading asset files from the folder the host named.
 #include "engine/resources/resources.h"
 
 #include <fstream>
@@ -8,17 +9,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path FindFolder() {
-    if (const char* env = std::getenv("ISLEHEIST_ASSETS"); env && *env) return env;
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && fs::is_directory(exe.parent_path() / "assets", ec))
-        return exe.parent_path() / "assets";
-    return ISLEHEIST_ASSETS_DIR;
-}
-
 fs::path& TheFolder() {
-    static fs::path folder = FindFolder();
+    static fs::path folder;
     return folder;
 }
 
@@ -33,6 +25,10 @@ const fs::path& Resources::Folder() {
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view name, std::string* error) {
+    if (TheFolder().empty()) {
+        if (error) *error = std::string(name) + ": no assets folder (the host has not named one)";
+        return std::nullopt;
+    }
     fs::path file = TheFolder() / fs::path(name);
     std::ifstream in(file, std::ios::binary);
     if (!in) {

@@ -38,11 +38,25 @@ bool ClickPath(World& world, std::string_view path, std::string& error) {
     return true;
 }
 
+namespace {
+
+std::optional<UiNode> ActiveElement(World& world, std::string_view path) {
+    GameObject* object = World::CurrentOrNull() == &world ? GameObject::Find(path) : nullptr;
+    return object ? LayoutOf(*object) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Rect> ScreenBoundsOf(World& world, std::string_view path) {
+    std::optional<UiNode> node = ActiveElement(world, path);
+    if (!node) return std::nullopt;
+    return node->bounds;
+}
+
 bool TapPath(World& world, std::string_view path, std::string& covered, std::string& error) {
     std::string quoted(1, '\'');
     quoted.append(path).push_back('\'');
-    GameObject* object = World::CurrentOrNull() == &world ? GameObject::Find(path) : nullptr;
-    std::optional<UiNode> node = object ? LayoutOf(*object) : std::nullopt;
+    std::optional<UiNode> node = ActiveElement(world, path);
     if (!node) {
         error = "no active element at " + quoted;
         return false;
@@ -50,7 +64,7 @@ bool TapPath(World& world, std::string_view path, std::string& covered, std::str
     const Vector2 centre = node->frame.Map(node->rect.size * 0.5f);
     GameObject* top = world.Service<UiSystem>().Raycast(centre);
     covered.clear();
-    if (top && top != object && !top->transform().IsChildOf(object->transform()))
+    if (top && top != node->object && !top->transform().IsChildOf(node->object->transform()))
         covered = top->Name();
     DragPointer(world, centre, centre, 0);
     return true;

@@ -4,10 +4,12 @@
 // ScriptInputBusy tells when all are done.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/math/vector.h"
+#include "engine/ui/rect_math.h"
 
 namespace engine {
 
@@ -19,6 +21,9 @@ bool ClickButton(GameObject& object);
 // Clicks the Button of the active object at `path` (a global find in the running world); on
 // failure says why in `error` and clicks nothing.
 bool ClickPath(World& world, std::string_view path, std::string& error);
+// The screen rect (pixels, y down) around the active UI element at `path`; nullopt when there is
+// none.
+std::optional<Rect> ScreenBoundsOf(World& world, std::string_view path);
 // Presses and releases the pointer at the centre of the active object at `path`, as a finger
 // would: whatever lies on top there takes the press. `covered` names that object when it is
 // neither the element nor inside it. False, with `error`, when there is no such element.

@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "app/ad_host/ad_host_stand_in.h"
-#include "content/content.h"
-#include "core/game_config.h"
+#include "content/content_fixture.h"
 #include "engine/input/back_action.h"
-#include "engine/log/log.h"
-#include "engine/resources/resources.h"
 #include "engine/scene/component.h"
 #include "engine/scene/messages.h"
 
@@ -30,13 +27,10 @@ public:
 
 // A world with the stand-in as its host, the bridge's object listening and the holds recorded;
 // the card speaks the game's language, so the game's configuration is loaded.
-class AdHostStandInTest : public ::testing::Test {
+class AdHostStandInTest : public ContentFixture {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
-        GameConfig::Unload();
-        content::RegisterContent();
+        ContentFixture::SetUp();
         engine::HostBridge::SetHost(&host);
         probe = world.CreateObject("AndroidAdsBridge")->AddComponent<BridgeProbe>();
         world.Service<engine::BackAction>().SetHandler([this] { ++gameBacks; });
@@ -44,7 +38,7 @@ protected:
     void TearDown() override {
         engine::HostBridge::SetHost(nullptr);
         world.Shutdown();
-        GameConfig::Unload();
+        ContentFixture::TearDown();
     }
     void Run(double seconds) {
         for (int i = 0; i < static_cast<int>(std::lround(seconds * 10)); ++i)

@@ -13,7 +13,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_script.h"
 #include "game/game_manager.h"
-#include "ui/modal_panel.h"
+#include "panels/modal_panel.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <unordered_map>
 
@@ -84,4 +86,26 @@ TEST(FloatText, RejectsTextThatIsNotWhollyANumber) {
     }
     EXPECT_EQ(ParseInt("-2147483648"), std::numeric_limits<int>::min());
     EXPECT_EQ(ParseInt("+7"), 7);
+}
+
+// The web build writes and reads save floats with the C library: it must agree with the native
+// shortest form on every float a save can hold, and refuse what from_chars refuses.
+TEST(FloatText, TheCLibraryFormsMatchTheNativeOnes) {
+    std::uint32_t bits = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        bits = bits * 1664525u + 1013904223u;
+        float v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        if (!std::isfinite(v)) continue;
+        ASSERT_EQ(engine::FormatFloatWithPrintf(v), FormatFloat(v)) << v;
+        ASSERT_EQ(engine::ParseFloatWithC(FormatFloat(v)), ParseFloat(FormatFloat(v))) << v;
+    }
+    for (float v : {20.0f, -40.0f, 0.5f, 0.1f, 1e-7f, 123456.78f, 3.4e20f, 16777216.0f, 1e10f}) {
+        EXPECT_EQ(engine::FormatFloatWithPrintf(v), FormatFloat(v));
+    }
+    for (const char* text : {"", "12x", "1,5", " 1", "1e", "--1", "+-1", "++1", "0x10", "1e40", "-",
+                             ".5", "5.", "+7"}) {
+        EXPECT_EQ(engine::ParseFloatWithC(text), ParseFloat(text)) << text;
+        EXPECT_EQ(engine::ParseDoubleWithC(text), ParseDouble(text)) << text;
+    }
 }

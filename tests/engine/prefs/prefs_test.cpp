@@ -124,6 +124,7 @@ TEST_F(PrefsTest, DamageCostsOnlyTheValuesItTouches) {
         {"a comment", "// mine\n{\"a\": \"1\"}", {{"a", "1"}}, true},
         {"a cut", R"({"archiveSign": "250_1", "mapInfo": "0_0)", {{"archiveSign", "250_1"}}, true},
         {"a lost quote", R"({"a": "1", "b: "2", "c": "3"})", {{"a", "1"}, {"c", "3"}}, true},
+        {"a lost closing quote", R"({"a": "1, "b": "2"})", {{"a", "1, "}, {"b", "2"}}, true},
         {"a later record in a damaged file", R"({"a": "1", "a": "2",)", {{"a", "1"}}, true},
         {"a text inside a value",
          R"({"x": "say \"a\": \"no\"", "a": "yes")",

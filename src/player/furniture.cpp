@@ -1,12 +1,12 @@
 // The piece's attraction: while the player is near, routines pull it along every 0.1 s until one
 // finds the player within reach; hiding the piece ends them all, so it is counted once.
-#include "buildings/furniture.h"
+#include "player/furniture.h"
 
+#include "core/game_events.h"
 #include "core/saturating.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
-#include "missions/mission_system.h"
 
 namespace {
 
@@ -62,6 +62,6 @@ bool Furniture::Collect() {
         manager->SetArchive();
     }
     gameObject().SetActive(false);
-    MissionSystem::Report(kFurnitureMission, 1);
+    GameEventsOf(world()).missionProgress.Broadcast(kFurnitureMission, 1);
     return true;
 }

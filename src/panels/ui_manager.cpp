@@ -1,14 +1,14 @@
 // Panel registration and lookup with their warnings, and the screen scale. The canvas already
 // scales the reference layout to the window, so the registry reports its factor but does not
 // multiply it into the panels a second time.
-#include "ui/ui_manager.h"
+#include "panels/ui_manager.h"
 
 #include <string>
 
 #include "engine/input/input_system.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
-#include "ui/button_effects.h"
+#include "panels/button_effects.h"
 
 using engine::Vector2;
 

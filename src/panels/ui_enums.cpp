@@ -1,5 +1,5 @@
 // Member-name tables of the interface's enumerations (kept in step with ui_enums.h).
-#include "ui/ui_enums.h"
+#include "panels/ui_enums.h"
 
 #include <array>
 

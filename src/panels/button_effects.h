@@ -2,7 +2,7 @@
 // element. They never hold up the click: the caller runs its action in the same call.
 #pragma once
 
-#include "ui/ui_enums.h"
+#include "panels/ui_enums.h"
 
 namespace engine {
 class Transform;

@@ -1,5 +1,5 @@
 // The stack of open panels.
-#include "ui/modal_panel.h"
+#include "panels/modal_panel.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "core/base_manager.h"
 #include "engine/math/vector.h"
 #include "engine/scene/object.h"
-#include "ui/ui_enums.h"
+#include "panels/ui_enums.h"
 
 namespace engine {
 class GameObject;

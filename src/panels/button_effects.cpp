@@ -1,6 +1,6 @@
 // Each effect is a chain: the next tween starts when the previous one completes, so a button
 // destroyed mid-effect simply ends its chain with its tweens.
-#include "ui/button_effects.h"
+#include "panels/button_effects.h"
 
 #include <functional>
 #include <memory>

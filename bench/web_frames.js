@@ -1,0 +1,64 @@
+// The web build's frame times in headless chromium on its software rasterizer, to set beside
+// `isleheist --bench-render` in a native window: the same play scene (every tile bought, people
+// on every tile, coins thrown up, the robber walking its route) at the same picture size, the
+// browser's frame-rate limit off. Prints the first picture after load, the time between animation
+// frames (median, p99) and the game's own share of each (the step and the renderer's calls).
+//   node bench/web_frames.js [SECONDS] [WIDTHxHEIGHT]      after scripts/web --build-only
+'use strict';
+const path = require('node:path');
+const s = require(path.join(__dirname, '../tests/web/support'));
+
+const seconds = Number(process.argv[2] || 10);
+const [width, height] = (process.argv[3] || '720x1280').split('x').map(Number);
+
+function percentile(values, p) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.round(p * (sorted.length - 1)))];
+}
+
+// Times every animation-frame callback (the game's whole frame) and the gaps between them.
+function timeAnimationFrames() {
+  const request = window.requestAnimationFrame.bind(window);
+  window.frameTimes = { own: [], between: [], last: 0 };
+  window.requestAnimationFrame = (callback) => request((now) => {
+    const t = window.frameTimes, start = performance.now();
+    if (t.last) t.between.push(now - t.last);
+    t.last = now;
+    callback(now);
+    t.own.push(performance.now() - start);
+  });
+}
+
+(async () => {
+  const site = await s.serveSite();
+  const browser = await require('playwright-core').chromium.launch({
+    executablePath: process.env.ISLEHEIST_CHROMIUM || '/usr/bin/chromium',
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-gpu-vsync',
+           '--disable-frame-rate-limit', '--no-first-run', '--disable-background-networking'],
+  });
+  try {
+    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 1 });
+    const first = await s.openGame(context, site.url);
+    const [, firstPicture] = await s.waitForLine(first.log, /first picture (\d+) ms/);
+    await first.page.close();
+
+    const page = await context.newPage();
+    await page.addInitScript(timeAnimationFrames);
+    const log = s.watchConsole(page);
+    await page.goto(site.url + '?bench-render');
+    await s.waitForLine(log, /first picture/);
+    await page.waitForTimeout(3000);  // shaders, uploads, the still things merged into chunks
+    await page.evaluate(() => { window.frameTimes.own = []; window.frameTimes.between = []; });
+    await page.waitForTimeout(seconds * 1000);
+    const t = await page.evaluate(() => window.frameTimes);
+    console.log(`first picture ${firstPicture} ms after the page was opened (menu, ${width} x ${height})`);
+    console.log(`frames ${t.between.length}, canvas ${width} x ${height}`);
+    console.log(`our own time ${percentile(t.own, 0.5).toFixed(2)} ms per frame (median), ` +
+                `p99 ${percentile(t.own, 0.99).toFixed(2)} ms`);
+    console.log(`median ${percentile(t.between, 0.5).toFixed(2)} ms, p99 ${percentile(t.between, 0.99).toFixed(2)} ms`);
+    if (log.errors.length) throw new Error(log.errors.join('\n'));
+  } finally {
+    await browser.close();
+    site.stop();
+  }
+})().catch((e) => { console.error(e); process.exit(1); });

@@ -1,0 +1,20 @@
+// The steps every host takes before the first frame, whatever runs the frames (the desktop's
+// loop, the headless runner or the browser's animation frames).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/options.h"
+
+namespace app {
+
+// The scene a run starts in: the menu greets a player at a screen; runs driven by a script or
+// a clock start in the game, so that scripts written for the game keep working.
+const char* StartScene(const Options& options, bool interactiveHost);
+std::uint64_t ClockSeed();
+// Seeds the random source, registers the content, applies the language ("" keeps the authored
+// one) and installs the advert host's stand-in.
+void PrepareGame(std::uint64_t seed, const std::string& lang);
+
+}  // namespace app

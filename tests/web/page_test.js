@@ -1,0 +1,35 @@
+// The page as a player first meets it: it loads without a console error, draws the menu, and
+// PLAY opens the game with its HUD.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const s = require('./support');
+
+test('the page', async (t) => {
+  const site = await s.serveSite();
+  const browser = await s.launch();
+  t.after(async () => { await browser.close(); site.stop(); });
+  const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2 });
+  const { page, log } = await s.openGame(context, site.url);
+
+  await t.test('draws the menu without a console error', async () => {
+    await page.waitForTimeout(300);
+    assert.equal((await s.dumpState(page)).scene, 'MenuScene');
+    const picture = await s.keepPicture(page, 'web_menu_360x640');
+    assert.ok(s.colourCount(picture) > 50, 'the canvas shows a picture, not one colour');
+    assert.deepEqual(log.errors, []);
+  });
+
+  await t.test('PLAY opens the game with the HUD', async () => {
+    const play = await s.boundsOf(page, 'Canvas/MainPanel/StartBtn');
+    assert.ok(play, 'PLAY is on the menu');
+    await page.mouse.click(play.centre.x, play.centre.y);
+    const state = await s.waitForState(page, (st) => st.scene === 'GameScenceMain01' && st.ui && st.ui.texts);
+    assert.equal(state.ui.texts.coins, '100');
+    await page.waitForTimeout(500);
+    const hud = await s.boundsOf(page, 'HUD/SetButton');
+    assert.ok(hud && hud.width > 0, 'the settings button is drawn');
+    await s.keepPicture(page, 'web_play_360x640');
+    assert.deepEqual(log.errors, []);
+  });
+});
