@@ -73,6 +73,7 @@ TEST_F(RunnerTest, BadInputGetsOneClearLineAndItsExitCode) {
         {"--headless", "host-send VideoHandle 1\n", "", 2,
          "input.txt:1: host-send: the advert bridge has no handler \"VideoHandle\""},
         {"--headless", "dan\x1b[2Jce\n", "", 2, R"(input.txt:1: unknown command "dan\x1b[2Jce")"},
+        {"--headless", std::string(150, '\x01') + "\n", "", 2, R"(input.txt:1: unknown command)"},
         {"--headless --seconds \"\"", "", "", 2, "--seconds: \"\" " + seconds},
         {"--headless --seed \"\"", "", "", 2, "--seed: \"\" " + seed},
         {"--size \"\"", "", "", 2, "--size: \"\" " + size},
