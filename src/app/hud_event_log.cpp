@@ -17,12 +17,12 @@ struct HudEventLog : engine::WorldService {
         GameEvents& events = GameEventsOf(world);
         connections.push_back(
             events.downTips.Connect([this](const std::string& tip) { downTips = tip; }));
-        connections.push_back(
-            events.downIconTips.Connect([this](bool show, Icon icon, std::string text) {
+        connections.push_back(events.downIconTips.Connect(
+            [this](bool show, const Icon& icon, const std::string& text) {
                 downIconTips = {{"show", show}, {"icon", icon.sprite}, {"text", text}};
             }));
-        connections.push_back(
-            events.propTips.Connect([this](std::string title, Icon icon, std::string line) {
+        connections.push_back(events.propTips.Connect(
+            [this](const std::string& title, const Icon& icon, const std::string& line) {
                 propTips = {{"title", title}, {"icon", icon.sprite}, {"line", line}};
             }));
     }

@@ -17,7 +17,7 @@ TEST(HudEventsTest, StoredActionOutlivingItsGiverDoesNothing) {
     engine::World world;
     HudAction lastAction;
     Connection hud = GameEventsOf(world).clickProp.Connect(
-        [&](HudAction action) { lastAction = std::move(action); });
+        [&](const HudAction& action) { lastAction = action; });
     engine::GameObject* object = world.CreateObject("House");
     Giver* giver = object->AddComponent<Giver>();
     GameEventsOf(world).clickProp.Broadcast(hud::SafeAction(giver, &Giver::Act));

@@ -61,8 +61,7 @@ TEST_F(SignalTest, AConnectionEndsItsListeningWhenItEndsOrIsReplaced) {
 
     Connection held = signal.Connect(Logs("a"));
     Connection moved = std::move(held);
-    // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from connection holds nothing
-    held.Disconnect();
+    held.Disconnect();  // NOLINT(bugprone-use-after-move): a moved-from connection holds nothing
     signal.Broadcast(1);
     moved = signal.Connect(Logs("b"));  // replacing a connection ends the one it held
     signal.Broadcast(2);
