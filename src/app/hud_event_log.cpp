@@ -15,13 +15,14 @@ using nlohmann::ordered_json;
 struct HudEventLog : engine::WorldService {
     explicit HudEventLog(engine::World& world) {
         GameEvents& events = GameEventsOf(world);
-        connections.push_back(events.downTips.Connect([this](std::string tip) { downTips = tip; }));
         connections.push_back(
-            events.downIconTips.Connect([this](bool show, Icon icon, std::string text) {
+            events.downTips.Connect([this](const std::string& tip) { downTips = tip; }));
+        connections.push_back(events.downIconTips.Connect(
+            [this](bool show, const Icon& icon, const std::string& text) {
                 downIconTips = {{"show", show}, {"icon", icon.sprite}, {"text", text}};
             }));
-        connections.push_back(
-            events.propTips.Connect([this](std::string title, Icon icon, std::string line) {
+        connections.push_back(events.propTips.Connect(
+            [this](const std::string& title, const Icon& icon, const std::string& line) {
                 propTips = {{"title", title}, {"icon", icon.sprite}, {"line", line}};
             }));
     }

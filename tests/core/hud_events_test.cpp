@@ -16,8 +16,8 @@ public:
 TEST(HudEventsTest, StoredActionOutlivingItsGiverDoesNothing) {
     engine::World world;
     HudAction lastAction;
-    Connection hud =
-        GameEventsOf(world).clickProp.Connect([&](HudAction action) { lastAction = action; });
+    Connection hud = GameEventsOf(world).clickProp.Connect(
+        [&](const HudAction& action) { lastAction = action; });
     engine::GameObject* object = world.CreateObject("House");
     Giver* giver = object->AddComponent<Giver>();
     GameEventsOf(world).clickProp.Broadcast(hud::SafeAction(giver, &Giver::Act));

@@ -14,7 +14,7 @@ namespace {
 
 class SignalTest : public ::testing::Test {
 protected:
-    Signal<int>::Listener Logs(std::string id) {
+    Signal<int>::Listener Logs(const std::string& id) {
         return [this, id](int v) { log.push_back(id + ":" + std::to_string(v)); };
     }
 
@@ -61,7 +61,7 @@ TEST_F(SignalTest, AConnectionEndsItsListeningWhenItEndsOrIsReplaced) {
 
     Connection held = signal.Connect(Logs("a"));
     Connection moved = std::move(held);
-    held.Disconnect();  // the moved-from connection holds nothing
+    held.Disconnect();  // NOLINT(bugprone-use-after-move): a moved-from connection holds nothing
     signal.Broadcast(1);
     moved = signal.Connect(Logs("b"));  // replacing a connection ends the one it held
     signal.Broadcast(2);
@@ -75,7 +75,7 @@ TEST(SignalLifetimeTest, AConnectionMayOutliveItsSignal) {
     Connection outliving;
     {
         Signal<std::string> gone;
-        outliving = gone.Connect([](std::string) {});
+        outliving = gone.Connect([](const std::string&) {});
         EXPECT_TRUE(outliving.Connected());
     }
     EXPECT_FALSE(outliving.Connected());
@@ -85,12 +85,11 @@ TEST(SignalLifetimeTest, AConnectionMayOutliveItsSignal) {
 TEST(SignalLifetimeTest, FiveArgumentsArriveInOrder) {
     Signal<bool, bool, Icon, bool, HudAction> downIcon;
     std::string got;
-    Connection c =
-        downIcon.Connect([&](bool shown, bool have, Icon icon, bool button, HudAction action) {
-            got =
-                std::to_string(shown) + std::to_string(have) + icon.sprite + std::to_string(button);
-            action();
-        });
+    Connection c = downIcon.Connect([&](bool shown, bool have, const Icon& icon, bool button,
+                                        const HudAction& action) {
+        got = std::to_string(shown) + std::to_string(have) + icon.sprite + std::to_string(button);
+        action();
+    });
     downIcon.Broadcast(true, false, Icon{"icon"}, true, HudAction([&] { got += "+ran"; }));
     EXPECT_EQ(got, "10icon1+ran");
 }

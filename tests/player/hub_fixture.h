@@ -56,12 +56,14 @@ protected:
         ctrl->m_Animator = animator;
         ctrl->SetEnabled(false);  // no stick: the tests move the player themselves
         events = player->AddComponent<PlayerEvent>();
-        listening.push_back(
-            Events().downIconTips.Connect([this](bool show, Icon icon, std::string t) {
+        listening.push_back(Events().downIconTips.Connect(
+            [this](bool show, const Icon& icon, const std::string& t) {
                 hud.push_back(show ? "tip(" + icon.sprite + "," + t + ")" : std::string("hideTip"));
             }));
-        listening.push_back(Events().downIcon.Connect(
-            [this](bool, bool, Icon, bool, HudAction) { hud.push_back("hideIcon"); }));
+        listening.push_back(
+            Events().downIcon.Connect([this](bool, bool, const Icon&, bool, const HudAction&) {
+                hud.push_back("hideIcon");
+            }));
     }
 
     // An object under `parent` (a root when null) that records the messages it receives.
