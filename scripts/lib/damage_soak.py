@@ -5,6 +5,7 @@ each. Usage: damage_soak.py GAME SECONDS. Failing inputs are kept in build/damag
 import json
 import os
 import random
+import resource
 import shutil
 import statistics
 import subprocess
@@ -14,17 +15,24 @@ import time
 
 # Game time of the autoplay runs that make the saves: early, mid and late game, the plan done.
 SOURCE_RUNS = [(1, 60), (2, 600), (3, 1500), (4, 3000)]
+# Of processor time, which a busy machine does not stretch as it does the wall clock.
 STALL_SECONDS = 1.0
 # A record's new text may depend on others: it is checked only when they are whole too.
 DEPENDS_ON = {"signPrices": ["mapInfo"], "yeZongHui": ["mapInfo"], "messions": ["archiveSign"]}
 DAMAGED_SUFFIXES = ["", ".2", ".3"]
 
 
+def child_seconds():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
 def run_game(game, folder, args, timeout=60):
-    started = time.monotonic()
+    """The finished run and the processor time it took."""
+    started = child_seconds()
     result = subprocess.run([game, "--headless", "--save-dir", folder] + args,
                             capture_output=True, timeout=timeout)
-    return result, time.monotonic() - started
+    return result, child_seconds() - started
 
 
 def make_saves(game, work):
@@ -74,14 +82,14 @@ def kept(key, value, written):
 
 
 def check_start(game, work, original, damaged):
-    """The problems of one start on `damaged`, and the records checked and its wall time."""
+    """The problems of one start on `damaged`, the records checked and its processor time."""
     folder = os.path.join(work, "run")
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
     with open(os.path.join(folder, "prefs.json"), "wb") as f:
         f.write(damaged)
     try:
-        result, wall = run_game(game, folder, ["--seconds", "1", "--seed", "1"])
+        result, cpu = run_game(game, folder, ["--seconds", "1", "--seed", "1"])
     except subprocess.TimeoutExpired:
         return ["no end within 60 s"], 0, 60.0
     problems = []
@@ -91,13 +99,13 @@ def check_start(game, work, original, damaged):
     for line in err.splitlines():
         if line.startswith("[error]") or "runtime error" in line or "Sanitizer" in line:
             problems.append(line[:300])
-    if wall > STALL_SECONDS and "build-asan" not in game:
-        problems.append(f"took {wall:.2f} s")
+    if cpu > STALL_SECONDS and "build-asan" not in game:
+        problems.append(f"took {cpu:.2f} s")
     try:
         with open(os.path.join(folder, "prefs.json"), "rb") as f:
             written = json.loads(f.read())
     except (OSError, ValueError) as e:
-        return problems + [f"no readable save written ({e})"], 0, wall
+        return problems + [f"no readable save written ({e})"], 0, cpu
     values = json.loads(original)
     whole = {key for key, span in record_spans(original).items() if span in damaged}
     checked = 0
@@ -107,7 +115,7 @@ def check_start(game, work, original, damaged):
         checked += 1
         if not kept(key, values[key], written):
             problems.append(f"the whole record \"{key}\" was lost")
-    return problems, checked, wall
+    return problems, checked, cpu
 
 
 def main():
@@ -122,24 +130,24 @@ def main():
         print(f"{len(saves)} saves from autoplay, {min(map(len, saves))} to "
               f"{max(map(len, saves))} bytes; damaging them for {seconds:.0f} s", flush=True)
         end = time.monotonic() + seconds
-        starts, checked, failures, walls, kinds = 0, 0, 0, [], {}
+        starts, checked, failures, times, kinds = 0, 0, 0, [], {}
         while time.monotonic() < end:
             original = rng.choice(saves)
             damaged, kind = damage(original, rng)
-            problems, records, wall = check_start(game, work, original, damaged)
+            problems, records, cpu = check_start(game, work, original, damaged)
             starts += 1
             checked += records
-            walls.append(wall)
+            times.append(cpu)
             kinds[kind] = kinds.get(kind, 0) + 1
             if problems:
                 failures += 1
-                path = os.path.join(kept_dir, f"failure-{failures}.json")
+                path = os.path.join(kept_dir, f"failure-{os.getpid()}-{failures}.json")
                 with open(path, "wb") as f:
                     f.write(damaged)
                 print(f"{path} ({kind}): " + "; ".join(problems[:5]), flush=True)
         print(f"{starts} starts ({', '.join(f'{n} {k}' for k, n in sorted(kinds.items()))}), "
-              f"{checked} whole records checked, {failures} failures; wall time per start "
-              f"median {statistics.median(walls):.3f} s, longest {max(walls):.3f} s")
+              f"{checked} whole records checked, {failures} failures; processor time per start "
+              f"median {statistics.median(times):.3f} s, longest {max(times):.3f} s")
         return 1 if failures else 0
     finally:
         shutil.rmtree(work, ignore_errors=True)

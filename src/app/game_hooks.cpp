@@ -53,7 +53,8 @@ void RegisterStateFields() {
     ManagerField("exp", [](GameManager& m) { return m.vars->playerAttributes.exp; });
     ManagerField("lv", [](GameManager& m) { return m.vars->playerAttributes.lv; });
     ManagerField("doubleCoin", [](GameManager& m) { return m.doubleCoin; });
-    ManagerField("paused", [](GameManager& m) { return m.isGamePause; });
+    ManagerField("paused", [](GameManager& m) { return m.holds.Any(); });
+    ManagerField("holds", [](GameManager& m) { return m.holds.Names(); });
     ManagerField("tools", [](GameManager& m) {
         ordered_json tools = ordered_json::object();
         for (const ToolInfo& tool : Tools())

@@ -22,14 +22,12 @@ T* Panel() {
     return canvas ? canvas->GetComponentInChildren<T>(true) : nullptr;
 }
 
-// Opens a staged panel the way its board does: the game pauses, then the panel shows.
+// Opens a staged panel the way its board does; the panel holds the game while it is open.
 bool OpenStaged(StagedPanel* panel, std::string& failure) {
-    GameManager* manager = GameManager::ExistingInstance();
-    if (!panel || !manager) {
+    if (!panel || !GameManager::ExistingInstance()) {
         failure = "no game scene with its panels is running";
         return false;
     }
-    manager->isGamePause = true;
     panel->gameObject().SetActive(true);
     return true;
 }

@@ -54,12 +54,22 @@ void AddEventFields(const engine::GameObject& player, ordered_json& state) {
     state["arrow"] = ArrowTarget(*events);
 }
 
+const engine::GameObject* InteractionPoint(const engine::GameObject& player) {
+    const auto* events = player.GetComponent<PlayerEvent>();
+    return events ? events->InteractionPoint() : nullptr;
+}
+
+bool Driving() {
+    const PlayerCtrl* driver = PlayerCtrl::OfRunningPlayer();
+    return driver && driver->Driving();
+}
+
 ordered_json PlayerState(engine::World&) {
     const GameManager* manager = GameManager::ExistingInstance();
     if (!manager || !manager->player) return nullptr;
     ordered_json state{{"pos", Position(manager->player->transform())},
-                       {"drive", manager->drive},
-                       {"popTrans", PathOf(manager->popTrans.get())}};
+                       {"drive", Driving()},
+                       {"popTrans", PathOf(InteractionPoint(*manager->player))}};
     if (manager->vars) state["jiaJuCount"] = manager->vars->playerBag.furnitureCount;
     AddEventFields(*manager->player, state);
     return state;

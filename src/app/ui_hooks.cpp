@@ -67,7 +67,7 @@ ordered_json HudState(MainUI& hud) {
             {"lvNew", ChildText(hud.ExpGroup.get(), "Lv_New")},
             {"expFill", ExpFill(hud.ExpGroup.get())},
             {"tip", hud.ShownTip()},
-            {"clickCircle", hud.clickCircle},
+            {"clickCircle", hud.CircleProgress()},
             {"labels", hud.FloatingLabels()}};
 }
 

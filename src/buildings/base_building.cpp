@@ -118,10 +118,6 @@ void BaseBuilding::SetPlayerAnimateEvent(int value) const {
     if (ctrl && ctrl->m_Animator) ctrl->m_Animator->SetInteger("AnimateEvent", value);
 }
 
-void BaseBuilding::ClearPause() {
-    GameManager::SetPause(false);
-}
-
 engine::Routine BaseBuilding::InitBorn() {
     const LockGuard guard(activeLocks);
     BeforeLock();

@@ -52,7 +52,6 @@ protected:
     // The scene-set point `index` of interactivityTrans, or nullptr with a named error.
     engine::GameObject* Point(std::size_t index) const;
     void SetPlayerAnimateEvent(int value) const;
-    static void ClearPause();
 
     // The lock: the door closes and "FengSuo" counts down from LockSeconds() - 1 to 00, one
     // number a second; BeforeLock runs first, AfterLock when the time is up.

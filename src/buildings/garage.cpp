@@ -4,6 +4,7 @@
 #include "buildings/vehicle.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
+#include "player/player_ctrl.h"
 
 void Garage::DeclareMessages(engine::MessageTable& t) {
     BaseBuilding::DeclareMessages(t);
@@ -18,15 +19,14 @@ void Garage::PlayerEnterDoor() {
 }
 
 void Garage::PlayerArrive() {
-    GameManager* manager = GameManager::ExistingInstance();
-    if (!manager || !manager->drive) return;
+    PlayerCtrl* driver = PlayerCtrl::OfRunningPlayer();
+    if (!driver || !driver->Driving()) return;
     StartCoroutine(MoneyCostAction());
-    const engine::Transform* car =
-        manager->driveCar ? manager->driveCar->transform().Parent() : nullptr;
+    const engine::GameObject* body = driver->DrivenCar();
+    const engine::Transform* car = body ? body->transform().Parent() : nullptr;
     if (auto* vehicle = car ? car->gameObject().GetComponent<Vehicle>() : nullptr)
         vehicle->StartCoroutine(vehicle->InitCar());
-    manager->drive = false;
-    manager->driveCar = nullptr;
+    driver->StopDriving();
 }
 
 void Garage::PlayerExitDoor() {

@@ -55,7 +55,6 @@ void NightclubPanel::ShowLevels(std::int32_t lv_01, std::int32_t lv_02,
     if (capacityTrans) FillRow(*capacityTrans, lv_01, std::move(action_01));
     if (earning_Speed) FillRow(*earning_Speed, lv_02, std::move(action_02));
     cameraMarker = std::move(cameraLookPos);
-    GameManager::SetPause(true);
     gameObject().SetActive(true);
 }
 
@@ -111,7 +110,6 @@ void NightclubPanel::Close() {
     // The slide is the panel's own tween: it completes only while the panel lives.
     engine::Tweens::LocalMoveY(transform(), kHiddenY, 0.25f).OnComplete([this] {
         gameObject().SetActive(false);
-        GameManager::SetPause(false);
         if (FollowCamera* follow = Follow()) follow->SetEnabled(true);
     });
 }

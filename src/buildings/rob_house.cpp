@@ -6,6 +6,7 @@
 #include "core/level_effects.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
+#include "player/player_event.h"
 
 void RobHouse::DeclareMessages(engine::MessageTable& t) {
     BaseBuilding::DeclareMessages(t);
@@ -35,7 +36,7 @@ void RobHouse::Rob() {
     forcing = false;
     StartCoroutine(MoneyCostAction());
     SetPlayerAnimateEvent(0);
-    ClearPause();
+    PlayerEvent::EndRunningInteraction();
     ShowChild("RobArea", false);
     ShowChild("HosePosEnter", false);
 }

@@ -7,6 +7,7 @@
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
+#include "player/player_ctrl.h"
 #include "player/player_event.h"
 
 namespace {
@@ -34,8 +35,8 @@ void Vehicle::Start() {
 }
 
 bool Vehicle::PlayerDriving() {
-    const GameManager* manager = GameManager::ExistingInstance();
-    return manager && manager->drive;
+    const PlayerCtrl* driver = PlayerCtrl::OfRunningPlayer();
+    return driver && driver->Driving();
 }
 
 void Vehicle::PlayerArrive(engine::Ref<engine::GameObject> col) {
@@ -76,9 +77,9 @@ void Vehicle::Drive() {
     }
     GameManager* manager = GameManager::ExistingInstance();
     if (!manager) return;
-    manager->driveCar = Body();
-    manager->drive = manager->driveCar.get() != nullptr;
-    driven = manager->drive;
+    PlayerCtrl* driver = PlayerCtrl::OfRunningPlayer();
+    if (engine::GameObject* body = Body(); driver && body) driver->StartDriving(*body);
+    driven = driver && driver->Driving();
     SetPlayerAnimateEvent(0);
     if (!manager->player) return;
     // The guide arrow points the way to the garage's exit.

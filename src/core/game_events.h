@@ -26,8 +26,10 @@ struct GameEvents {
     // A gain applied to the balance, before the balance changes.
     Signal<int> coinsGained;
     Signal<int> diamondsGained;
-    // The experience total after a step.
+    // The experience total after a step (0 when the step raised the level).
     Signal<int> experienceChanged;
+    // The new level, once it is saved.
+    Signal<int> levelRaised;
     // Progress towards the missions of a slot (mission slot, amount): a tile bought, a trunk
     // forced, furniture taken or sold, a person knocked down, coins gained.
     Signal<std::int32_t, std::int32_t> missionProgress;

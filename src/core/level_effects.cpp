@@ -28,4 +28,8 @@ std::int32_t RobLockSeconds(std::int32_t pistolLV) {
     return std::max(1, 50 - 2 * (std::max(pistolLV, 1) - 1));
 }
 
+std::int64_t LevelUpExperience(std::int32_t lv) {
+    return 11 * std::int64_t{lv} + 10;
+}
+
 }  // namespace level_effects

@@ -15,5 +15,8 @@ float ClickFillFactor(std::int32_t powerLV);
 std::int32_t CoinsPerHit(std::int32_t cudgelLV);
 // Seconds a robbed house stays locked at pistol level `pistolLV`.
 std::int32_t RobLockSeconds(std::int32_t pistolLV);
+// The experience that raises level `lv` to the next: 11·lv + 10 (in 64 bits, as a saved level
+// may be anything up to the largest 32-bit number).
+std::int64_t LevelUpExperience(std::int32_t lv);
 
 }  // namespace level_effects

@@ -7,6 +7,7 @@
 
 #include "core/audio_manager.h"
 #include "core/game_events.h"
+#include "core/level_effects.h"
 #include "core/saturating.h"
 #include "engine/input/input_system.h"
 #include "engine/log/log.h"
@@ -80,8 +81,18 @@ bool GameManager::ApplyChange(std::int32_t& total, int change, const Signal<int>
 
 void GameManager::ExpChange(int expAdd) {
     if (expAdd <= 0) return;
-    vars->playerAttributes.exp = SaturatingAdd(vars->playerAttributes.exp, 1);
-    GameEventsOf(world()).experienceChanged.Broadcast(int{vars->playerAttributes.exp});
+    PlayerAttributes& attributes = vars->playerAttributes;
+    attributes.exp = SaturatingAdd(attributes.exp, 1);
+    const bool levelUp = attributes.exp >= level_effects::LevelUpExperience(attributes.lv);
+    if (levelUp) {
+        attributes.exp = 0;
+        attributes.lv = SaturatingAdd(attributes.lv, 1);
+        // A level is progress: it is kept at once, not at the next coin change.
+        SetArchive();
+    }
+    GameEvents& events = GameEventsOf(world());
+    events.experienceChanged.Broadcast(int{attributes.exp});
+    if (levelUp) events.levelRaised.Broadcast(int{attributes.lv});
 }
 
 void GameManager::DoubleMoneyGet(int doubleTime) {

@@ -1,6 +1,6 @@
 // The central state holder of a game scene: the configuration asset, the coin and diamond
 // balances and the only operations that change them, the experience step that comes with coin
-// gains, the pause flag, the double-coin windows and the save archive. Other components reach
+// gains, the double-coin windows, the holds and the save archive. Other components reach
 // it through GameManager::Instance().
 #pragma once
 
@@ -15,26 +15,19 @@
 #include "core/signal.h"
 #include "engine/time/routine.h"
 #include "game/coin_ledger.h"
+#include "game/holds.h"
 #include "game/island_layout.h"
 
 class GameManager : public BaseManager<GameManager> {
 public:
     GameConfig* vars = nullptr;
-    // A flag only: whoever opens a panel or an interaction sets it, whoever ends it clears it.
-    bool isGamePause = false;
+    // Who holds the game still; paused while any hold is taken.
+    Holds holds;
     // 2 while a double-coin window runs, else 1.
     std::int32_t doubleCoin = 1;
     engine::Ref<engine::GameObject> player;
     engine::Ref<engine::GameObject> guideMarker;
-    engine::Ref<engine::GameObject> popTrans;
     engine::Ref<IslandLayout> mapInit;
-    bool drive = false;
-    engine::Ref<engine::GameObject> driveCar;
-
-    // Sets the pause flag of the running game manager; nothing without one.
-    static void SetPause(bool paused) {
-        if (GameManager* manager = ExistingInstance()) manager->isGamePause = paused;
-    }
 
     void Awake() override;
     void Start() override;
@@ -53,8 +46,10 @@ public:
     const CoinLedger& Ledger() const { return ledger; }
     // As CoinChangeR for diamonds (diamondsGained for gains, no experience).
     bool DiamondsChangeR(int _diamonds);
-    // One experience point for any positive `expAdd`, broadcast as experienceChanged with the new
-    // total.
+    // One experience point for any positive `expAdd`. The level-up rule: a total that reaches
+    // level_effects::LevelUpExperience raises the level by one and starts the experience again
+    // from 0, and the archive is saved. Then experienceChanged carries the new total, and
+    // levelRaised the new level after a rise.
     void ExpChange(int expAdd);
     void DoubleMoneyGet(int doubleTime);
     // Coins count double for `doubleTime` seconds; overlapping windows keep them doubled until

@@ -27,27 +27,28 @@ const MissionItem* Configured(std::int32_t id) {
     return nullptr;
 }
 
+// The mission number of coin gains.
+constexpr std::int32_t kCoinMission = 0;
+
 }  // namespace
 
 void MissionSystem::Start() {
     registered = this;
     progressReports_ =
         GameEventsOf(world()).missionProgress.Connect(this, &MissionSystem::MissionProgress);
+    // Every coin gain counts for the coin mission, whatever shows it.
+    coinGains_ = GameEventsOf(world()).coinsGained.Connect(
+        [this](int amount) { MissionProgress(kCoinMission, amount); });
     RestoreOrPick();
     if (closeBtn) closeBtn->onClick.AddListener(CallBack<>(this, &MissionSystem::Close));
     gameObject().SetActive(false);
     started = true;
 }
 
-// Opened from the HUD after the panel's first frame: the game waits while it is open.
+// Opened from the HUD after the panel's first frame: the game waits while it is open. Before
+// that the panel shows only to set its rows up, and holds nothing.
 void MissionSystem::OnEnable() {
-    ModalPanel::OnEnable();
-    if (started) GameManager::SetPause(true);
-}
-
-void MissionSystem::OnDisable() {
-    ModalPanel::OnDisable();
-    if (started) GameManager::SetPause(false);
+    if (started) ModalPanel::OnEnable();
 }
 
 void MissionSystem::Close() {

@@ -1,7 +1,8 @@
 // The mission panel: three rows picked at random from the missions the player can do now,
-// progress reports routed by mission number to the first row of that mission, and a new pick
-// for every collected row. The rows and their progress are saved under "messions" and come
-// back after a restart. The panel pauses the game while it is open.
+// progress reports routed by mission number to the first row of that mission (coin gains are
+// heard here, from the game's events), and a new pick for every collected row. The rows and their
+// progress are saved under "messions" and come back after a restart. The panel pauses the game
+// while it is open.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +36,6 @@ public:
 
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
     // The back action closes the panel as its close button does.
     void OnBack() override { Close(); }
 
@@ -55,4 +55,5 @@ private:
     inline static engine::Ref<MissionSystem> registered;
     bool started = false;
     Connection progressReports_;
+    Connection coinGains_;
 };

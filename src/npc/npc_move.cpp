@@ -12,6 +12,7 @@
 #include "engine/time/clock.h"
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
+#include "game/holds.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ constexpr float kObstacleTurnRate = 10;
 constexpr float kObstacleRayHeight = 0.1f;
 constexpr int kWanderSteps = 19;
 constexpr float kWanderDegreesPerStep = 30 * 0.05f;
-
-bool Paused() {
-    const GameManager* manager = GameManager::ExistingInstance();
-    return manager && manager->isGamePause;
-}
 
 }  // namespace
 
@@ -63,7 +59,7 @@ void NPCMove::OnEnable() {
 }
 
 void NPCMove::Update() {
-    const bool paused = Paused();
+    const bool paused = GameHeld();
     if (animator_) animator_->speed = paused ? 0.0f : 1.0f;
     if (paused || blood <= 0) return;
     OnMove();
@@ -117,7 +113,7 @@ void NPCMove::Turn(float rate) {
 
 engine::Routine NPCMove::ChoseRotate() {
     while (true) {
-        if (Paused()) {
+        if (GameHeld()) {
             co_await engine::Wait(1);
             continue;
         }

@@ -1,23 +1,12 @@
-// The stack of open panels.
+// The open panels, read from the holds.
 #include "panels/modal_panel.h"
 
-#include <algorithm>
-
 #include "core/audio_manager.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
-namespace {
-
-std::vector<ModalPanel*>& Stack() {
-    static std::vector<ModalPanel*> stack;
-    return stack;
-}
-
-}  // namespace
-
 void ModalPanel::OnEnable() {
-    std::erase(Stack(), this);
-    Stack().push_back(this);
+    TakeHold(*this, hold_, gameObject().Name());
     // A panel the scene enables while it loads is not opened by the player, and its closing is
     // no more heard than its opening.
     openHeard_ = !world().LoadingScene();
@@ -25,17 +14,24 @@ void ModalPanel::OnEnable() {
 }
 
 void ModalPanel::OnDisable() {
-    std::erase(Stack(), this);
+    ReleaseHold(*this, hold_);
     if (openHeard_) AudioManager::Cue(AudioManager::SoundType::PanelClose);
     openHeard_ = false;
 }
 
-const std::vector<ModalPanel*>& ModalPanel::Open() {
-    return Stack();
+std::vector<ModalPanel*> ModalPanel::Open() {
+    std::vector<ModalPanel*> open;
+    const Holds* holds = RunningHolds();
+    if (!holds) return open;
+    for (const Holds::Hold* hold : holds->Taken()) {
+        if (auto* panel = dynamic_cast<ModalPanel*>(hold->owner.get())) open.push_back(panel);
+    }
+    return open;
 }
 
 ModalPanel* ModalPanel::Top() {
-    return Stack().empty() ? nullptr : Stack().back();
+    const std::vector<ModalPanel*> open = Open();
+    return open.empty() ? nullptr : open.back();
 }
 
 bool ModalPanel::CloseTop() {

@@ -1,12 +1,13 @@
-// A panel that takes the screen while it is shown: the open ones form a stack in the order they
-// opened, so the back action (Esc) closes the top one with that panel's own close, and the
-// state dump can list them. Panels register by being enabled and leave by being disabled.
+// A panel that takes the screen while it is shown, and holds the game still meanwhile: its hold
+// is taken when it is enabled and released when it is disabled. The open panels are the holds
+// whose owners are panels, in the order they opened, so the back action (Esc) closes the top one
+// with that panel's own close, and the state dump can list them.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/holds.h"
 
 class ModalPanel : public engine::Component {
 public:
@@ -17,11 +18,12 @@ public:
     virtual void OnBack() = 0;
 
     // The open panels, the most recent last.
-    static const std::vector<ModalPanel*>& Open();
+    static std::vector<ModalPanel*> Open();
     static ModalPanel* Top();
     // Runs the top panel's close; false when none is open.
     static bool CloseTop();
 
 private:
+    HoldId hold_ = 0;
     bool openHeard_ = false;  // its opening sound played, so its closing plays too
 };

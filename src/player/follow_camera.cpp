@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "engine/scene/game_object.h"
-#include "game/game_manager.h"
 
 void FollowCamera::Awake() {
     TakeOffset();
@@ -25,11 +24,6 @@ void FollowCamera::TakeOffset() {
 void FollowCamera::LateUpdate() {
     if (!followTarget) return;
     transform().SetEulerAngles({slerpRotate.x + rotateX, slerpRotate.y + rotateY, slerpRotate.z});
-    // The showcase that switched the camera off is over, however near its end the camera is.
-    if (enterShowTime) {
-        enterShowTime = false;
-        GameManager::SetPause(false);
-    }
     const engine::Vector3 spot = Spot();
     const engine::Vector3 from = transform().Position();
     const float d = engine::Vector3::Distance(from, spot);
@@ -40,10 +34,6 @@ void FollowCamera::LateUpdate() {
     // A fixed step, clamped so that a step longer than the way left lands on the spot.
     transform().SetPosition(
         engine::Vector3::LerpUnclamped(from, spot, std::clamp(followStep / d, 0.0f, 1.0f)));
-}
-
-void FollowCamera::OnDisable() {
-    enterShowTime = true;
 }
 
 engine::Vector3 FollowCamera::Spot() const {

@@ -1,6 +1,6 @@
 // The main camera's follow: it keeps a fixed offset behind and above the player and catches up
-// by at most `followStep` units a frame. Showcases switch it off to fly the camera themselves;
-// the first frame it follows again lifts the pause they set.
+// by at most `followStep` units a frame. Showcases switch it off to fly the camera themselves,
+// and hold the game meanwhile with their own hold.
 #pragma once
 
 #include "engine/math/vector.h"
@@ -20,7 +20,6 @@ public:
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
-    void OnDisable() override;
 
 private:
     // Where the camera wants to be this frame.
@@ -32,5 +31,4 @@ private:
 
     engine::Vector3 offSet;
     bool offsetTaken = false;
-    bool enterShowTime = false;
 };

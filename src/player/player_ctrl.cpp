@@ -9,17 +9,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
 #include "game/game_manager.h"
+#include "game/holds.h"
 
 namespace {
 
 constexpr float kProbeLength = 100;
 // A step may not change the height by more than this; standing higher sinks the player.
 constexpr float kHeightTolerance = 0.5f;
-
-bool Paused() {
-    const GameManager* manager = GameManager::ExistingInstance();
-    return manager && manager->isGamePause;
-}
 
 // Each speed level bought on the tool panel walks a little faster.
 float SpeedFactor() {
@@ -40,9 +36,23 @@ void PlayerCtrl::Start() {
     if (GameManager* manager = GameManager::ExistingInstance()) manager->player = &gameObject();
 }
 
-void PlayerCtrl::Update() {
+void PlayerCtrl::StartDriving(engine::GameObject& car) {
+    driving_ = true;
+    drivenCar_ = &car;
+}
+
+void PlayerCtrl::StopDriving() {
+    driving_ = false;
+    drivenCar_ = nullptr;
+}
+
+PlayerCtrl* PlayerCtrl::OfRunningPlayer() {
     const GameManager* manager = GameManager::ExistingInstance();
-    engine::GameObject* car = manager && manager->drive ? manager->driveCar.get() : nullptr;
+    return manager && manager->player ? manager->player->GetComponent<PlayerCtrl>() : nullptr;
+}
+
+void PlayerCtrl::Update() {
+    engine::GameObject* car = driving_ ? drivenCar_.get() : nullptr;
     ShowModels(car == nullptr);
     if (car) {
         car->transform().SetPosition(transform().Position());
@@ -51,7 +61,7 @@ void PlayerCtrl::Update() {
 }
 
 void PlayerCtrl::OnJoyMove(engine::Vector3 v) {
-    if (Paused() || v.Magnitude() == 0) {
+    if (GameHeld() || v.Magnitude() == 0) {
         if (m_Animator) m_Animator->SetBool("Idle", true);
         move = false;
         return;

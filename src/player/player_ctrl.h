@@ -37,7 +37,19 @@ public:
     void RotationTo(const engine::Transform& target);
     void RotationTo(engine::Vector3 point);
 
+    // The player drives `car` (the car's body, which rides along), until StopDriving.
+    void StartDriving(engine::GameObject& car);
+    void StopDriving();
+    bool Driving() const { return driving_; }
+    // The car driven; empty when none is, or when it was destroyed on the way.
+    engine::GameObject* DrivenCar() const { return drivenCar_.get(); }
+    // The running game's player's movement; nullptr without a player.
+    static PlayerCtrl* OfRunningPlayer();
+
 private:
     void StepDirection(engine::Vector3 v);
     void ShowModels(bool show);
+
+    bool driving_ = false;
+    engine::Ref<engine::GameObject> drivenCar_;
 };

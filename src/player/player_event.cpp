@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
+#include "game/holds.h"
 #include "player/player_ctrl.h"
 #include "world/island_tile.h"
 
@@ -19,11 +20,6 @@ constexpr float kCoinPeriod = 0.2f;
 IslandTile* TileOf(const engine::GameObject& trigger) {
     const engine::Transform* parent = trigger.transform().Parent();
     return parent ? parent->gameObject().GetComponent<IslandTile>() : nullptr;
-}
-
-bool Paused() {
-    const GameManager* manager = GameManager::ExistingInstance();
-    return manager && manager->isGamePause;
 }
 
 }  // namespace
@@ -54,7 +50,7 @@ void PlayerEvent::OnTriggerEnter(engine::Collider& other) {
 }
 
 void PlayerEvent::OnTriggerStay(engine::Collider& other) {
-    if (Paused()) return;
+    if (GameHeld()) return;
     engine::GameObject& trigger = other.gameObject();
     if (trigger.CompareTag("SignArea")) StaySign(trigger);
     if (trigger.CompareTag("Npc")) StayNpc(trigger);
@@ -115,6 +111,11 @@ void PlayerEvent::ThrowCoinAt(const engine::GameObject& sign) {
 engine::GameObject* PlayerEvent::ArrowCanvas() const {
     engine::Transform* canvas = transform().Find("Canvas");
     return canvas ? &canvas->gameObject() : nullptr;
+}
+
+bool PlayerEvent::Driving() const {
+    const PlayerCtrl* ctrl = Ctrl();
+    return ctrl && ctrl->Driving();
 }
 
 PlayerCtrl* PlayerEvent::Ctrl() const {

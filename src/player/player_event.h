@@ -11,6 +11,7 @@
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "game/holds.h"
 
 class PlayerCtrl;
 
@@ -50,6 +51,16 @@ public:
     // The arrow's holder, the child "Canvas"; nullptr when the player has none.
     engine::GameObject* ArrowCanvas() const;
 
+    // The trigger of the latest interaction (kept after it ends); empty before the first.
+    engine::GameObject* InteractionPoint() const { return interactionPoint_.get(); }
+    // The game holds still until the interaction ends.
+    void HoldForInteraction();
+    // The interaction the player is in (a lock forced, a house robbed) ends, and with it its
+    // hold of the game; harmless when none runs.
+    void EndInteraction();
+    // Ends the running player's interaction, when there is a player.
+    static void EndRunningInteraction();
+
 private:
     void EnterSign(engine::GameObject& sign);
     void StaySign(engine::GameObject& sign);
@@ -75,9 +86,13 @@ private:
     void SnapAndFace(const engine::GameObject& trigger);
     void SetAnimateEvent(int value);
     PlayerCtrl* Ctrl() const;
+    // Whether the player drives a car.
+    bool Driving() const;
     // False when no furniture template can be shown.
     bool SellPiece(engine::Vector3 dropPoint);
 
     bool selling = false;
+    HoldId interactionHold_ = 0;
+    engine::Ref<engine::GameObject> interactionPoint_;
     Connection batShown_;
 };

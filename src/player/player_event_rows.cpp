@@ -76,17 +76,12 @@ bool ToolOpens(const engine::GameObject& trigger, int levels, Tool tool) {
     return !tip;
 }
 
-void Pause() {
-    GameManager::Instance()->isGamePause = true;
-}
-
 void HideTips(GameEvents& events) {
     events.HideDownIcon();
     events.downIconTips.Broadcast(false, Icon{}, "");
 }
 
-// Asks the HUD to pause and open one of its panels. Without a HUD nothing pauses, so the game
-// cannot hang waiting for a panel to close.
+// Asks the HUD to open one of its panels, which holds the game while it is open.
 void AskForPanel(GameEvents& events, BoardPanel panel) {
     if (events.boardPanelAsked.ListenerCount() == 0) {
         engine::Log::Error(std::string("no HUD to open the ") + BoardPanelName(panel));
@@ -100,8 +95,7 @@ void AskForPanel(GameEvents& events, BoardPanel panel) {
 void PlayerEvent::EnterCar(engine::GameObject& trigger) {
     // A driver passing another car takes nothing from it: that car would refuse and never
     // lift the pause its row sets.
-    const GameManager* manager = GameManager::ExistingInstance();
-    if (manager && manager->drive) return;
+    if (Driving()) return;
     if (trigger.Name() == "CarBehindBox" && ToolOpens(trigger, 3, Tool::Crowbar)) {
         Send(ParentOf(trigger), "PlayerArrive", TriggerArg(&trigger));
         SnapAndFace(trigger);
@@ -116,8 +110,7 @@ void PlayerEvent::EnterCar(engine::GameObject& trigger) {
 
 void PlayerEvent::EnterGarage(engine::GameObject& trigger) {
     const std::string& name = trigger.Name();
-    const GameManager* manager = GameManager::ExistingInstance();
-    if (name == "CarEnterBox" && manager && manager->drive) Send(ParentOf(trigger), "PlayerArrive");
+    if (name == "CarEnterBox" && Driving()) Send(ParentOf(trigger), "PlayerArrive");
     if (name == "CarExcitrBox") Send(ParentOf(trigger), "PlayerExcitDoor");
     if (name == "CarEnter") Send(ParentOf(trigger), "PlayerEnterDoor");
 }
@@ -135,7 +128,7 @@ void PlayerEvent::EnterRobHouse(engine::GameObject& trigger) {
     if (name == "ExcitDoor") Send(ParentOf(trigger), "PlayerExcitDoor");
     if (name == "RobArea") {
         Send(ParentOf(trigger), "PlayerArrive");
-        Pause();
+        HoldForInteraction();
     }
 }
 
@@ -206,10 +199,24 @@ void PlayerEvent::ExitRows(engine::GameObject& trigger) {
 }
 
 void PlayerEvent::BeginInteraction(engine::GameObject& trigger, int animateEvent) {
-    GameManager* manager = GameManager::Instance();
-    manager->isGamePause = true;
-    manager->popTrans = &trigger;
+    HoldForInteraction();
+    interactionPoint_ = &trigger;
     SetAnimateEvent(animateEvent);
+}
+
+void PlayerEvent::HoldForInteraction() {
+    TakeHold(*this, interactionHold_, "interaction");
+}
+
+void PlayerEvent::EndInteraction() {
+    ReleaseHold(*this, interactionHold_);
+}
+
+void PlayerEvent::EndRunningInteraction() {
+    const GameManager* manager = GameManager::ExistingInstance();
+    engine::GameObject* player = manager ? manager->player.get() : nullptr;
+    if (auto* events = player ? player->GetComponent<PlayerEvent>() : nullptr)
+        events->EndInteraction();
 }
 
 void PlayerEvent::SnapAndFace(const engine::GameObject& trigger) {

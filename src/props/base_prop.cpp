@@ -27,7 +27,6 @@ const char* PropText::Now() const {
 
 void ResumeFollowCamera() {
     if (FollowCamera* follow = FollowOf(engine::Camera::Main())) follow->SetEnabled(true);
-    GameManager::SetPause(false);
 }
 
 void BaseProp::DeclareMessages(engine::MessageTable& t) {
@@ -47,6 +46,7 @@ void BaseProp::OnTriggerEnter(engine::Collider& other) {
 
 void BaseProp::Inter() {
     ResumeFollowCamera();
+    if (engine::Component* owner = flightOwner_.get()) ReleaseHold(*owner, flightHold_);
 }
 
 void BaseProp::FlyCamera(float seconds, std::function<void()> landed) {
@@ -64,8 +64,11 @@ void BaseProp::HoldCamera(float seconds, std::function<void()> landed) {
 
 void BaseProp::FlyCameraTo(std::optional<engine::Vector3> to, float seconds,
                            std::function<void()> landed) {
-    GameManager::Instance()->isGamePause = true;
     engine::Camera* camera = engine::Camera::Main();
+    // One camera, one flight: pickups that show themselves at once share the camera's hold, and
+    // the first to hand the camera back ends it.
+    flightOwner_ = camera ? static_cast<engine::Component*>(camera) : this;
+    TakeHold(*flightOwner_, flightHold_, "camera flight");
     // A scene without a camera shows nothing to fly; the showing still ends its pause.
     if (!camera) engine::Log::Warning("pickup '" + gameObject().Name() + "' finds no main camera");
     if (!camera || !to) {
@@ -75,12 +78,14 @@ void BaseProp::FlyCameraTo(std::optional<engine::Vector3> to, float seconds,
     if (FollowCamera* follow = FollowOf(camera)) follow->SetEnabled(false);
     engine::Ref<BaseProp> self = this;
     engine::Tweens::Move(camera->transform(), *to, seconds)
-        .OnComplete([self, landed = std::move(landed)] {
+        .OnComplete([self, owner = flightOwner_, id = flightHold_, landed = std::move(landed)] {
             if (self) {
                 landed();
-            } else {
-                ResumeFollowCamera();
+                return;
             }
+            ResumeFollowCamera();
+            HoldId held = id;
+            if (owner) ReleaseHold(*owner, held);
         });
 }
 

@@ -1,5 +1,5 @@
 // The base of the tool pickups: the endless spin, the camera flight that shows a pickup when it
-// first appears, and the hand-back of the camera ("Inter") that ends the pause of the showing.
+// first appears (holding the game), and the hand-back of the camera ("Inter") that ends the hold.
 // A pickup reacts to the player's collider only.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "game/holds.h"
 
 // A text shown to the player, in both languages; the language is chosen when it is written.
 struct PropText {
@@ -27,7 +28,7 @@ public:
 
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
-    // The follow camera takes over again and the game goes on.
+    // The follow camera takes over again and the flight's hold ends.
     void Inter();
 
     // The pickup showed itself at least once; the player took it.
@@ -53,9 +54,11 @@ private:
     void FlyCameraTo(std::optional<engine::Vector3> to, float seconds,
                      std::function<void()> landed);
 
+    HoldId flightHold_ = 0;
+    engine::Ref<engine::Component> flightOwner_;
     bool revealed_ = false;
     bool taken_ = false;
 };
 
-// Hands the camera back to its follow component and clears the pause.
+// Hands the camera back to its follow component.
 void ResumeFollowCamera();

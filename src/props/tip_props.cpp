@@ -34,7 +34,7 @@ void NightclubProp::Start() {
 // A second flight, to where the first ended, keeps the camera on the club while the tip is
 // read; the spinning pickup has turned its camera point away by then.
 void NightclubProp::HoldOnPickup() {
-    HoldCamera(kFlight, [] { ResumeFollowCamera(); });
+    HoldCamera(kFlight, [this] { Inter(); });
 }
 
 void NightclubProp::Pickup() {

@@ -15,11 +15,6 @@ constexpr int kDoubleSeconds = 300;
 
 }  // namespace
 
-void DoubleMoneyPanel::OnEnable() {
-    ModalPanel::OnEnable();
-    GameManager::SetPause(true);
-}
-
 void DoubleMoneyPanel::Start() {
     if (doubleCoinBtn)
         doubleCoinBtn->onClick.AddListener(*this, [this] { OnGetDoubleCoinClick(); });
@@ -38,6 +33,5 @@ void DoubleMoneyPanel::OnGetDoubleCoinClick() {
 
 void DoubleMoneyPanel::OnCloseBtnClick() {
     AudioManager::Instance()->PlayBtnAudio(AudioManager::SoundType::BTN01);
-    GameManager::SetPause(false);
     gameObject().SetActive(false);
 }

@@ -14,7 +14,6 @@ public:
     engine::Ref<engine::Button> doubleCoinBtn;
     engine::Ref<engine::Button> closeBtn;
 
-    void OnEnable() override;
     void Start() override;
     void OnBack() override { OnCloseBtnClick(); }
 

@@ -78,6 +78,7 @@ void MainUI::Listen() {
     connections_.push_back(events.downIconTips.Connect(this, &MainUI::DownIconTipsShow));
     connections_.push_back(events.coinsGained.Connect(this, &MainUI::AddMoneyUIShow));
     connections_.push_back(events.experienceChanged.Connect(this, &MainUI::ExperienceChange));
+    connections_.push_back(events.levelRaised.Connect(this, &MainUI::LevelRaised));
 }
 
 void MainUI::WireButtons() {
@@ -98,8 +99,7 @@ void MainUI::WireButtons() {
 void MainUI::Update() {
     RedrawCounters();
     RedrawDoubleTime();
-    GameManager* manager = GameManager::ExistingInstance();
-    if (!manager || !manager->isGamePause) {
+    if (!GameHeld()) {
         if (lvUpPending_) PlayerLvUp();
         return;
     }
@@ -128,8 +128,7 @@ void MainUI::RedrawDoubleTime() {
 }
 
 bool MainUI::PanelButtonsBlocked() const {
-    const GameManager* manager = GameManager::ExistingInstance();
-    return manager && manager->isGamePause;
+    return GameHeld();
 }
 
 void MainUI::OpenPanelButton(engine::Button* button, engine::GameObject* panel) {
@@ -166,7 +165,7 @@ void MainUI::OpenBoardPanel(BoardPanel panel) {
         engine::Log::Error(std::string("the HUD has no ") + BoardPanelName(panel));
         return;
     }
-    GameManager::SetPause(true);
+    // The panel holds the game while it is open.
     tools ? ToolBoardPanelShow() : DressUpShow();
 }
 

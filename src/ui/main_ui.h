@@ -5,12 +5,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "core/game_events.h"
 #include "engine/scene/object.h"
+#include "player/lock_forcing.h"
 #include "ui/base_panel.h"
 
 namespace engine {
@@ -42,8 +42,6 @@ public:
     engine::Ref<engine::Button> doubleMoneyBtn;
     // Shows the remaining double-coin time while a window runs.
     engine::Ref<engine::Text> doubleTimeText;
-    // Progress of the click circle, 0 when idle.
-    float clickCircle = 0;
 
     static void DeclareMessages(engine::MessageTable& t);
 
@@ -61,6 +59,8 @@ public:
     void DownIconTipsShow(bool isShow, Icon sprite, std::string tips);
     void AddMoneyUIShow(int moneyAdd);
     void ExperienceChange(int expChange);
+    // The level rose: its sound, then its panel.
+    void LevelRaised(int lv);
 
     // --- buttons ---
     void OnBackHomeBtnClick();
@@ -87,7 +87,9 @@ public:
     // The texts of the floating coin labels in flight.
     std::vector<std::string> FloatingLabels() const;
     // The number of circles waiting behind the running one.
-    std::size_t QueuedCircles() const { return circleQueue_.size(); }
+    std::size_t QueuedCircles() const { return lock_.Queued(); }
+    // Progress of the lock being forced, 0 when none is.
+    float CircleProgress() const { return lock_.Progress(); }
 
 private:
     void WireButtons();
@@ -103,13 +105,10 @@ private:
     engine::Routine HideTipLater();
     engine::Routine ShowOkBtnLater();
     engine::Routine ClickCircleAddSlow();
-    void StartCircle(HudAction action);
-    float CircleRate() const;
+    void ShowCircle();
 
     engine::RoutineId tipRoutine_;
-    HudAction circleAction_;
-    std::deque<HudAction> circleQueue_;
-    bool circleRunning_ = false;
+    LockForcing lock_;
     bool lvUpPending_ = false;
     std::vector<Connection> connections_;
     // From Awake on: boards may ask before the HUD's first frame.

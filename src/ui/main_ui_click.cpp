@@ -1,82 +1,64 @@
-// The click circle: it fills by itself and faster with taps, and when full it hides, ends the
-// pause and runs the action it was given. A request that arrives while a circle runs waits for
-// its own circle instead of racing the shown one.
+// The click circle shows the lock being forced (player/lock_forcing.h): it shows while a lock is
+// forced, fills with its progress and passes taps on; when the lock gives it hides, unless the
+// next lock in line starts, and runs the lock's action.
 
 #include "core/audio_manager.h"
-#include "core/level_effects.h"
+#include "core/game_config.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/game_manager.h"
 #include "ui/main_ui.h"
 #include "ui/ui_texts.h"
 
 namespace {
-
-constexpr float kStep = 0.01f;
-constexpr float kStepSeconds = 0.05f;
-constexpr float kTap = 0.1f;
 
 engine::Image* CircleFill(engine::GameObject* circle) {
     engine::Transform* fill = circle ? circle->transform().Find("ClickPropFile") : nullptr;
     return fill ? fill->gameObject().GetComponent<engine::Image>() : nullptr;
 }
 
+std::int32_t PowerLevel() {
+    return GameConfig::Get().playerAttributes.powerLV;
+}
+
 }  // namespace
 
-// Power levels beyond the first make the circle fill faster, by itself and per tap.
-float MainUI::CircleRate() const {
-    return level_effects::ClickFillFactor(GameConfig::Get().playerAttributes.powerLV);
-}
-
 void MainUI::ClickCircle(HudAction action) {
-    if (circleRunning_) {
-        circleQueue_.push_back(std::move(action));
-        return;
-    }
-    StartCircle(std::move(action));
+    // Without a circle to show, no lock is forced: nothing would ever let it give.
+    if (!clickProp && !lock_.Running()) return;
+    if (lock_.Request(std::move(action), *this)) ShowCircle();
 }
 
-void MainUI::StartCircle(HudAction action) {
-    if (!clickProp) return;
-    circleAction_ = std::move(action);
-    circleRunning_ = true;
-    clickProp->SetActive(true);
-    if (engine::Transform* label = clickProp->transform().Find("Text")) {
-        if (auto* text = label->gameObject().GetComponent<engine::Text>())
-            text->SetText(Say("Click to accelerate", "点击加速"));
+void MainUI::ShowCircle() {
+    // A circle gone meanwhile shows nothing, and the lock still gives by itself.
+    if (clickProp) {
+        clickProp->SetActive(true);
+        if (engine::Transform* label = clickProp->transform().Find("Text")) {
+            if (auto* text = label->gameObject().GetComponent<engine::Text>())
+                text->SetText(Say("Click to accelerate", "点击加速"));
+        }
     }
     StartCoroutine(ClickCircleAddSlow());
 }
 
 engine::Routine MainUI::ClickCircleAddSlow() {
-    while (clickCircle <= 1) {
-        clickCircle += kStep * CircleRate();
-        if (engine::Image* fill = CircleFill(clickProp.get())) fill->SetFillAmount(clickCircle);
-        co_await engine::Wait(kStepSeconds);
+    while (lock_.Holding()) {
+        lock_.Step(PowerLevel());
+        if (engine::Image* fill = CircleFill(clickProp.get()))
+            fill->SetFillAmount(lock_.Progress());
+        co_await engine::Wait(LockForcing::kStepSeconds);
     }
-    clickCircle = 0;
-    circleRunning_ = false;
-    HudAction action = std::move(circleAction_);
-    circleAction_ = HudAction{};
-    GameManager* manager = GameManager::ExistingInstance();
-    if (manager) manager->isGamePause = false;
-    if (!circleQueue_.empty()) {
-        // The waiting request runs paused, as its own arrival was.
-        if (manager) manager->isGamePause = true;
-        HudAction next = std::move(circleQueue_.front());
-        circleQueue_.pop_front();
-        // The next circle runs before this action, so a request the action makes waits too.
-        StartCircle(std::move(next));
-        action();
-        co_return;
+    LockForcing::Given given = lock_.Give(*this);
+    if (given.nextStarted) {
+        ShowCircle();
+    } else if (clickProp) {
+        clickProp->SetActive(false);
     }
-    if (clickProp) clickProp->SetActive(false);
-    action();
+    given.action();
 }
 
 void MainUI::OnClickCircleClick() {
     AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryCarDoor);
-    clickCircle += kTap * CircleRate();
+    lock_.Tap(PowerLevel());
 }

@@ -1,5 +1,5 @@
-// Experience and coins on the HUD: the bar and the level-up rule, and the floating "+N" labels
-// of coin gains.
+// Experience and coins on the HUD: the bar, the level texts and the level-up's sound and panel,
+// and the floating "+N" labels of coin gains.
 #include <string>
 
 #include "core/audio_manager.h"
@@ -13,7 +13,6 @@
 #include "game/game_manager.h"
 #include "ui/main_ui.h"
 
-#include "core/saturating.h"
 #include "ui/ui_texts.h"
 
 namespace {
@@ -24,9 +23,6 @@ T* ChildOf(engine::GameObject* parent, const char* path) {
     engine::Transform* child = parent->transform().Find(path);
     return child ? child->gameObject().GetComponent<T>() : nullptr;
 }
-
-// The gains of mission slot 0.
-constexpr std::int32_t kCoinMission = 0;
 
 }  // namespace
 
@@ -46,42 +42,31 @@ void MainUI::ExplorationHint() {
 
 void MainUI::ExperienceChange(int expChange) {
     ExplorationHint();
-    PlayerAttributes& attributes = GameConfig::Get().playerAttributes;
-    const std::int32_t lv = attributes.lv;
-    auto* bar = ChildOf<engine::Image>(ExpGroup.get(), "ExpFile");
+    const std::int32_t lv = GameConfig::Get().playerAttributes.lv;
     // In 64 bits: a saved level may be anything up to the largest 32-bit number.
-    const bool levelUp = expChange >= 11 * std::int64_t{lv} + 10;
-    if (levelUp) {
-        attributes.exp = 0;
-        attributes.lv = SaturatingAdd(lv, 1);
-        if (bar) bar->SetFillAmount(0);
-    } else if (bar) {
+    if (auto* bar = ChildOf<engine::Image>(ExpGroup.get(), "ExpFile"))
         bar->SetFillAmount(static_cast<float>(expChange) /
                            static_cast<float>(11 * std::int64_t{lv} + 1));
-    }
     if (auto* old = ChildOf<engine::Text>(ExpGroup.get(), "Lv_Old"))
-        old->SetText(std::to_string(attributes.lv));
+        old->SetText(std::to_string(lv));
     if (auto* next = ChildOf<engine::Text>(ExpGroup.get(), "Lv_New"))
-        next->SetText(std::to_string(std::int64_t{attributes.lv} + 1));
-    if (!levelUp) return;
+        next->SetText(std::to_string(std::int64_t{lv} + 1));
+}
+
+void MainUI::LevelRaised(int) {
     AudioManager::Cue(AudioManager::SoundType::LevelUp);
-    // A level is progress: it is kept at once, not at the next coin change.
-    if (GameManager* manager = GameManager::ExistingInstance()) manager->SetArchive();
     PlayerLvUp();
 }
 
 void MainUI::PlayerLvUp() {
-    const GameManager* manager = GameManager::ExistingInstance();
-    // The level-up panel waits for whatever holds the pause now, so it never opens beneath a
+    // The level-up panel waits for whatever holds the game now, so it never opens beneath a
     // circle or another panel.
-    lvUpPending_ = manager && manager->isGamePause;
+    lvUpPending_ = GameHeld();
     if (!lvUpPending_ && lvUpPanel) lvUpPanel->SetActive(true);
 }
 
 void MainUI::AddMoneyUIShow(int moneyAdd) {
-    GameEventsOf(world()).missionProgress.Broadcast(kCoinMission, moneyAdd);
-    const GameManager* manager = GameManager::ExistingInstance();
-    if ((manager && manager->isGamePause) || !CoinGroup) return;
+    if (GameHeld() || !CoinGroup) return;
     for (engine::Transform* child : CoinGroup->transform().Children()) {
         if (child->gameObject().ActiveSelf()) continue;
         MoneyUIDoAction(child->gameObject(), moneyAdd);

@@ -34,11 +34,6 @@ void Press(engine::Button* button) {
 
 }  // namespace
 
-void PlayerLvUpPanel::OnEnable() {
-    ModalPanel::OnEnable();
-    GameManager::SetPause(true);
-}
-
 void PlayerLvUpPanel::Start() {
     auto wire = [this](engine::Button* button, void (PlayerLvUpPanel::*action)()) {
         if (!button) return;
@@ -91,6 +86,5 @@ void PlayerLvUpPanel::MoneyCostAction() {
 }
 
 void PlayerLvUpPanel::OnCloseBtnClick() {
-    GameManager::SetPause(false);
     gameObject().SetActive(false);
 }

@@ -16,7 +16,6 @@ public:
     engine::Ref<engine::Button> doubleCoinBtn;
     engine::Ref<engine::Button> closeBtn;
 
-    void OnEnable() override;
     void Start() override;
     void OnBack() override { OnCloseBtnClick(); }
 

@@ -23,11 +23,6 @@ void SetPanel::Awake() {
     ShowAudioIcons();
 }
 
-void SetPanel::OnEnable() {
-    ModalPanel::OnEnable();
-    GameManager::SetPause(true);
-}
-
 void SetPanel::Start() {
     if (audioBtn) audioBtn->onClick.AddListener(*this, [this] { OnAudioBtnClick(); });
     if (closeBtn) closeBtn->onClick.AddListener(*this, [this] { OnCloseBtnClick(); });
@@ -49,6 +44,5 @@ void SetPanel::ShowAudioIcons() {
 
 void SetPanel::OnCloseBtnClick() {
     if (closeBtn) Press(*closeBtn);
-    GameManager::SetPause(false);
     gameObject().SetActive(false);
 }

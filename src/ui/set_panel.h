@@ -17,7 +17,6 @@ public:
     bool audioIsOn = true;
 
     void Awake() override;
-    void OnEnable() override;
     void Start() override;
     void OnBack() override { OnCloseBtnClick(); }
 

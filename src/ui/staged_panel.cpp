@@ -72,7 +72,6 @@ void StagedPanel::Close() {
     engine::Tweens::LocalMoveY(transform(), kHiddenY, 0.25f).OnComplete([this] {
         closing = false;
         gameObject().SetActive(false);
-        GameManager::SetPause(false);
         engine::Camera* camera = engine::Camera::Main();
         if (auto* follow = camera ? camera->gameObject().GetComponent<FollowCamera>() : nullptr)
             follow->SetEnabled(true);

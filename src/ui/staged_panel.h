@@ -1,8 +1,7 @@
 // Base of the panels that put the robber on a stage: opening slides the panel in, puts the
 // player on its stage spot facing the camera and flies the main camera to the panel's
-// viewpoint; closing slides it out and hands the camera back to the follow camera, which also
-// ends the pause the opener set. The tool panel and the dress-up panel are both staged; the back
-// action closes them as their close button does.
+// viewpoint; closing slides it out and hands the camera back to the follow camera. The tool panel
+// and the dress-up panel are both staged; the back action closes them as their close button does.
 #pragma once
 
 #include "engine/scene/object.h"

@@ -53,8 +53,7 @@ bool TileMapView::IsOn() const {
 
 void TileMapView::OnTitleCameraOnBtnClick() {
     // One modal at a time: the map waits until whatever holds the game lets go of it.
-    const GameManager* holder = GameManager::ExistingInstance();
-    if (holder && holder->isGamePause) return;
+    if (GameHeld()) return;
     if (tileMapConfig.tileMapShow) tileMapConfig.tileMapShow->SetActive(true);
     if (engine::GameObject* camera = tileMapConfig.tileCamera.get()) {
         camera->SetActive(true);
@@ -64,7 +63,6 @@ void TileMapView::OnTitleCameraOnBtnClick() {
             camera->transform().SetPosition({above.x, camera->transform().Position().y, above.z});
         }
     }
-    GameManager::SetPause(true);
     ShowHudOverMap(false);
     if (tileMapConfig.tileCameraOnBtn)
         BasePanel::TweenAndSound(tileMapConfig.tileCameraOnBtn->transform(),
@@ -74,7 +72,6 @@ void TileMapView::OnTitleCameraOnBtnClick() {
 void TileMapView::OnTitleCameraOffBtnClick() {
     if (tileMapConfig.tileMapShow) tileMapConfig.tileMapShow->SetActive(false);
     if (tileMapConfig.tileCamera) tileMapConfig.tileCamera->SetActive(false);
-    GameManager::SetPause(false);
     ShowHudOverMap(true);
     if (tileMapConfig.tileCameraOffBtn)
         BasePanel::TweenAndSound(tileMapConfig.tileCameraOffBtn->transform(),

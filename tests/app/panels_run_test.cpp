@@ -160,6 +160,7 @@ TEST_F(PanelsRunTest, TheBackActionClosesTheOpenPanelAndEndsThePause) {
             Run(std::string("wait 5.8\nopen-panel ") + panel + "\nwait 0.6\nback\nwait 0.5\n");
         ASSERT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(run.state["paused"], false);
+        EXPECT_EQ(run.state["holds"], nlohmann::json::array());
         EXPECT_EQ(run.state["ui"]["open"], nlohmann::json::array());
         EXPECT_EQ(run.state["toolPanel"]["open"], false);
         EXPECT_EQ(run.state["overview"]["on"], false);
@@ -185,6 +186,7 @@ TEST_F(PanelsRunTest, DraggingTheOverviewPansWithinTheBoughtTiles) {
         ASSERT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(run.state["overview"]["on"], true);
         EXPECT_EQ(run.state["paused"], true);
+        EXPECT_EQ(run.state["holds"][0], "TileMapShow");
         EXPECT_NEAR(run.state["overview"]["camera"][2].get<double>(), c.z, 1e-3);
         EXPECT_NEAR(run.state["overview"]["camera"][0].get<double>(), 0, 1e-3);
     }

@@ -38,6 +38,7 @@ bool EndsWith(const json& path, const std::string& tail) {
 TEST_F(PickupsRunTest, TheBatOnTheStartTileIsShownTakenSavedAndKeptAfterARestart) {
     const GameRun shown = Fresh("shown", "wait 3.8\n");
     EXPECT_TRUE(shown.state["paused"]);
+    EXPECT_EQ(shown.state["holds"], json::array({"camera flight"}));
     EXPECT_FALSE(shown.state["camera"]["follow"]);
     EXPECT_EQ(shown.state["hudEvents"]["downTips"], "What I Can Do With It!");
     EXPECT_EQ(shown.state["pickups"], json::parse(R"([{"tile": 1, "kind": "Equirement",

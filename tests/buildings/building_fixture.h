@@ -12,6 +12,8 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "player/player_ctrl.h"
+#include "player/player_event.h"
 #include "player/player_fixture.h"
 
 class BuildingFixture : public PlayerFixture {
@@ -27,14 +29,16 @@ protected:
 
     void SetUp() override {
         PlayerFixture::SetUp();
+        // The player's movement keeps the driving state; the tests move the player themselves.
+        player->AddComponent<PlayerCtrl>()->SetEnabled(false);
         listening.push_back(Events().clickProp.Connect(&hud, &Hud::Click));
         manager->vars = &Vars();
     }
 
-    // The HUD's click circle has filled: it lifts the pause and runs the action.
+    // The HUD's click circle has filled: it ends the player's interaction and runs the action.
     void FillCircle() {
         ASSERT_TRUE(hud.action);
-        manager->isGamePause = false;
+        PlayerEvent::EndRunningInteraction();
         hud.action();
         hud.action = HudAction{};
     }

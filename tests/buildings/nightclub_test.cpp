@@ -144,7 +144,7 @@ TEST_F(NightclubPanelTest, ALevelBoughtRaisesTheNightclubAndTheRowShowsTheNextPr
     manager->CoinChange(899);  // 999 in all
     club->SendMessage("YeZongHuiUpload", club);
     EXPECT_TRUE(panel->gameObject().ActiveSelf());
-    EXPECT_TRUE(manager->isGamePause);
+    EXPECT_TRUE(manager->holds.Any());
     engine::GameObject& row = *panel->capacityTrans;
     EXPECT_EQ(TextAt(row, "Lv"), "Lv 1");
     EXPECT_EQ(TextAt(row, "BuyBtn/Text"), "500");
@@ -187,7 +187,7 @@ TEST_F(NightclubPanelTest, ClosingSlidesThePanelAwayAndEndsThePause) {
     EXPECT_TRUE(panel->gameObject().ActiveSelf());
     Run(0.1f);
     EXPECT_FALSE(panel->gameObject().ActiveSelf());
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
 }
 
 }  // namespace

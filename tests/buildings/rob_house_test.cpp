@@ -27,8 +27,13 @@ protected:
     void EnterAndRob() {
         house->SendMessage("PlayerEnterDoor");
         house->SendMessage("PlayerArrive");
-        manager->isGamePause = true;
+        Events().HoldForInteraction();  // as the row that sends it does
         FillCircle();
+    }
+
+    PlayerEvent& Events() {
+        auto* events = player->GetComponent<PlayerEvent>();
+        return events ? *events : *player->AddComponent<PlayerEvent>();
     }
 
     engine::GameObject* house = nullptr;
@@ -42,9 +47,9 @@ TEST_F(RobHouseTest, RobbingPaysThreeBurstsOfFiveCoinsWhileThePlayerIsHeldOnTheS
     house->SendMessage("PlayerArrive");
     EXPECT_EQ(hud.circles, 1);
     EXPECT_EQ(rob->StateName(), "forcing");
-    manager->isGamePause = true;
+    Events().HoldForInteraction();
     FillCircle();
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
     EXPECT_FALSE(Shown(*house, "RobArea"));
     EXPECT_FALSE(Shown(*house, "HosePosEnter"));
     EXPECT_TRUE(Shown(*house, "ExcitDoor"));

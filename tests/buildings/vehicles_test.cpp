@@ -10,6 +10,7 @@ namespace {
 
 class VehiclesTest : public BuildingFixture {
 protected:
+    PlayerCtrl& Driver() { return *player->GetComponent<PlayerCtrl>(); }
     void SetUp() override {
         BuildingFixture::SetUp();
         carA = MakeCar("CarA", {-6, 0, -6});
@@ -73,16 +74,16 @@ TEST_F(VehiclesTest, ADeliveredCarPaysThreeBurstsAndIsParkedAgainTenSecondsLater
     const engine::Vector3 parked = body.transform().Position();
     const engine::Quaternion heading = body.transform().Rotation();
     TakeCar(*carA);
-    EXPECT_TRUE(manager->drive);
-    EXPECT_EQ(manager->driveCar.get(), &body);
+    EXPECT_TRUE(Driver().Driving());
+    EXPECT_EQ(Driver().DrivenCar(), &body);
     EXPECT_FALSE(Of(*carA, "CarBehindBox").ActiveSelf());
     EXPECT_FALSE(Of(*carA, "CarDrive").ActiveSelf());
     EXPECT_EQ(carA->GetComponent<Vehicle>()->StateName(), "driven");
     body.transform().SetPosition({20, 0, 2});
     body.transform().SetEulerAngles({0, 90, 0});
     garage->SendMessage("PlayerArrive");
-    EXPECT_FALSE(manager->drive);
-    EXPECT_FALSE(manager->driveCar);
+    EXPECT_FALSE(Driver().Driving());
+    EXPECT_FALSE(Driver().DrivenCar());
     EXPECT_FALSE(body.ActiveSelf());
     EXPECT_EQ(CoinsOut(), 5);
     Run(0.7f);
@@ -113,7 +114,7 @@ TEST_F(VehiclesTest, WhileACarIsDrivenOtherCarsCannotBeTakenOrForced) {
     carB->SendMessage("PlayerDrive", engine::Ref<engine::GameObject>(&Of(*carB, "CarDrive")));
     carB->SendMessage("PlayerArrive", engine::Ref<engine::GameObject>(&Of(*carB, "CarBehindBox")));
     EXPECT_EQ(hud.circles, 1);
-    EXPECT_EQ(manager->driveCar.get(), &Of(*carA, "Car"));
+    EXPECT_EQ(Driver().DrivenCar(), &Of(*carA, "Car"));
     EXPECT_TRUE(Of(*carB, "CarDrive").ActiveSelf());
 }
 

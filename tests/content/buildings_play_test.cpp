@@ -19,6 +19,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "game/game_manager.h"
+#include "player/player_ctrl.h"
 #include "player/player_event.h"
 
 namespace {
@@ -151,15 +152,15 @@ TEST_F(BuildingsPlayTest, ATrunkPaysFifteenPickupsAndADeliveredCarIsBackTenSecon
     GameObject& door = At(car.gameObject(), "CarDrive");
     car.gameObject().SendMessage("PlayerDrive", engine::Ref<engine::GameObject>(&door));
     FillCircle();
-    ASSERT_TRUE(manager->drive);
+    ASSERT_TRUE(PlayerCtrl::OfRunningPlayer()->Driving());
     GameObject& garage = GameObject::Find("CarExcitrBox")->transform().Parent()->gameObject();
     // The car rides with the player onto the drop-off spot.
     PutPlayer(At(garage, "CarEnterBox"));
     Run(0.1f);
     const int beforeDelivery = manager->GetCoin();
     garage.SendMessage("PlayerArrive");
-    EXPECT_FALSE(manager->drive);
-    EXPECT_FALSE(manager->driveCar);
+    EXPECT_FALSE(PlayerCtrl::OfRunningPlayer()->Driving());
+    EXPECT_FALSE(PlayerCtrl::OfRunningPlayer()->DrivenCar());
     Run(9.5f);
     EXPECT_GE(manager->GetCoin() - beforeDelivery, 15 * 11);
     EXPECT_FALSE(At(car.gameObject(), "Car").ActiveSelf());

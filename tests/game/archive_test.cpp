@@ -127,7 +127,8 @@ TEST_F(ArchiveTest, EveryDifferentDamagedTextIsKeptUnderAKeyOfItsOwn) {
 }
 
 TEST_F(ArchiveTest, ExperienceStopsAtTheLargestValueInsteadOfWrapping) {
-    GameManager& gm = Restart("100_100_2147483647_5_True_True_True_1_1_1_0_0");
+    // At the largest level no experience total reaches the next one.
+    GameManager& gm = Restart("100_100_2147483647_2147483647_True_True_True_1_1_1_0_0");
     gm.CoinChange(50);
     EXPECT_EQ(gm.vars->playerAttributes.exp, 2147483647);
     gm.CoinChange(2147483647);

@@ -116,6 +116,27 @@ TEST_F(GameManagerTest, AGainAnnouncesItselfBeforeTheBalanceChangesThenTheExperi
                                                 "MoneyAdd 30 coins 110", "EXPAdd 2 coins 140"}));
 }
 
+// The level-up rule lives with the game's state: a scene without a HUD still levels up, saves
+// the level and announces it after the experience.
+TEST_F(GameManagerTest, ExperienceRaisesTheLevelWithoutAHudAndSavesIt) {
+    GameManager& gm = Load();
+    PlayerAttributes& attributes = gm.vars->playerAttributes;
+    attributes.exp = 20;
+    Listen("EXPAdd", Events().experienceChanged);
+    Listen("LevelUp", Events().levelRaised);
+    gm.CoinChange(10);
+    EXPECT_EQ(attributes.lv, 2);
+    EXPECT_EQ(attributes.exp, 0);
+    EXPECT_EQ(Stored(2), "0");
+    EXPECT_EQ(Stored(3), "2");
+    EXPECT_EQ(events, (std::vector<std::string>{"EXPAdd 0 coins 110", "LevelUp 2 coins 110"}));
+    for (int step = 0; step < 31; ++step)
+        gm.ExpChange(1);
+    EXPECT_EQ(attributes.lv, 2) << "level 2 rises at 32";
+    gm.ExpChange(1);
+    EXPECT_EQ(attributes.lv, 3);
+}
+
 TEST_F(GameManagerTest, DiamondsFollowTheRefusalRuleWithoutExperience) {
     GameManager& gm = Load();
     Listen("DiamondAdd", Events().diamondsGained);

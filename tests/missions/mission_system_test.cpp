@@ -111,6 +111,16 @@ TEST_F(MissionSystemTest, ProgressGoesToTheFirstRowAndStopsAtTheGoal) {
     EXPECT_EQ(Row(1).progress, 0);
 }
 
+// Coin gains count for the coin mission (number 0) without a HUD to show them; spends do not.
+TEST_F(MissionSystemTest, CoinGainsAdvanceTheCoinMissionWithoutAHud) {
+    OpenScene();
+    Row(0).missionID = 0;
+    manager->CoinChange(40);
+    manager->CoinChange(-30);
+    manager->EarnCoins(5, CoinSource::Houses);
+    EXPECT_EQ(Row(0).progress, 45);
+}
+
 TEST_F(MissionSystemTest, TheOfferFollowsLevelAndTools) {
     struct Case {
         std::int32_t lv;
@@ -175,11 +185,11 @@ TEST_F(MissionSystemTest, AStoredRewardNeverReachesACollectedRow) {
 
 TEST_F(MissionSystemTest, TheOpenPanelPausesTheGame) {
     OpenScene();
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
     panel->gameObject().SetActive(true);
-    EXPECT_TRUE(manager->isGamePause);
+    EXPECT_TRUE(manager->holds.Any());
     panel->gameObject().SetActive(false);
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
 }
 
 TEST_F(MissionSystemTest, RowsAndProgressSurviveARestart) {

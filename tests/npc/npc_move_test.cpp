@@ -13,6 +13,7 @@
 #include "engine/anim/animator.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/collider.h"
+#include "game/other_hold.h"
 #include "missions/mission_system.h"
 #include "player/player_event.h"
 #include "world/world_fixture.h"
@@ -188,7 +189,7 @@ TEST_F(NPCMoveTest, TheSeaAndObstaclesAheadTurnItRightInABurst) {
 TEST_F(NPCMoveTest, WhilePausedItNeitherWalksNorAnimatesNorStartsANewWanderCycle) {
     NPCMove& person = TakePerson();
     Run(0.5f);
-    GameManager::ExistingInstance()->isGamePause = true;
+    OtherHold other(*GameManager::ExistingInstance());
     const Vector3 at = person.transform().Position();
     const float yaw = Yaw(person);
     Run(10);
@@ -196,7 +197,7 @@ TEST_F(NPCMoveTest, WhilePausedItNeitherWalksNorAnimatesNorStartsANewWanderCycle
     EXPECT_EQ(person.GetComponent<engine::Animator>()->speed, 0);
     // At most what is left of the cycle under way: 19 steps of 3 degrees.
     EXPECT_LE(std::abs(engine::Mathf::DeltaAngle(yaw, Yaw(person))), 57.5f);
-    GameManager::ExistingInstance()->isGamePause = false;
+    other.Release();
     Run(0.1f);
     EXPECT_GT((person.transform().Position() - at).Magnitude(), 0.02f);
     EXPECT_EQ(person.GetComponent<engine::Animator>()->speed, 1);

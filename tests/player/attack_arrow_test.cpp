@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/other_hold.h"
 #include "player/guide_marker.h"
 #include "player/hub_fixture.h"
 
@@ -67,7 +68,7 @@ TEST_F(AttackTest, NoSwingWithoutTheBatOrWhilePaused) {
     engine::Collider& person = Person("Walker");
     EXPECT_EQ(SwingsWhileTouching(person, 0.5f), 0);
     Vars().playerBag.cudgel = true;
-    manager->isGamePause = true;
+    OtherHold other(*manager);
     EXPECT_EQ(SwingsWhileTouching(person, 0.5f), 0);
     EXPECT_TRUE(events->peopleInReach.empty());
 }

@@ -61,27 +61,6 @@ TEST_F(FollowCameraTest, AStepLongerThanTheWayLeftLandsOnTheSpot) {
     EXPECT_EQ(camera->transform().Position(), RestingSpot({0, 0, 12}));
 }
 
-TEST_F(FollowCameraTest, GlidingBackFromAShowcaseLiftsThePause) {
-    follow->SetEnabled(false);
-    manager->isGamePause = true;
-    camera->transform().SetPosition({0, 30, 0});  // the showcase flew it away
-    world.Step(0.02f);
-    EXPECT_TRUE(manager->isGamePause);  // still off
-    follow->SetEnabled(true);
-    world.Step(0.02f);
-    EXPECT_FALSE(manager->isGamePause);
-}
-
-TEST_F(FollowCameraTest, AShowcaseEndingOnTheCamerasOwnSpotStillLiftsThePause) {
-    for (int frame = 0; frame < 10; ++frame)  // settled on its spot
-        world.Step(0.02f);
-    follow->SetEnabled(false);
-    manager->isGamePause = true;
-    follow->SetEnabled(true);
-    world.Step(0.02f);
-    EXPECT_FALSE(manager->isGamePause);
-}
-
 // A showcase at the very start (a pickup revealing itself on a restored save) switches the
 // camera off and flies it away before its first frame: the camera still follows from where the
 // scene placed it.

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_script.h"
+#include "game/other_hold.h"
 #include "player/player_fixture.h"
 
 namespace {
@@ -116,7 +117,7 @@ TEST_F(PlayerCtrlTest, EachSpeedLevelWalksFurtherInASecond) {
 
 TEST_F(PlayerCtrlTest, PausedItStandsIdleWithoutTurning) {
     const engine::Quaternion facing = player->transform().Rotation();
-    manager->isGamePause = true;
+    OtherHold other(*manager);
     Hold({1, 0}, 0.5f);
     EXPECT_EQ(At(), Vector3(0, 0, 0));
     EXPECT_EQ(player->transform().Rotation(), facing);
@@ -168,14 +169,13 @@ TEST_F(PlayerCtrlTest, StandingHighItSinksWhileWalkingButNoStepChangesTheHeightB
 
 TEST_F(PlayerCtrlTest, DrivingHidesTheModelsAndTheCarFollowsTheCharacter) {
     engine::GameObject* car = world.CreateObject("Car");
-    manager->driveCar = car;
-    manager->drive = true;
+    ctrl->StartDriving(*car);
     Hold({0, 1}, 0.3f);
     EXPECT_FALSE(root->ActiveSelf());
     EXPECT_FALSE(skin->ActiveSelf());
     EXPECT_EQ(car->transform().Position(), At());
     EXPECT_EQ(car->transform().Rotation(), player->transform().Rotation());
-    manager->drive = false;
+    ctrl->StopDriving();
     world.Step(0.02f);
     EXPECT_TRUE(root->ActiveSelf());
     EXPECT_TRUE(skin->ActiveSelf());

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "game/other_hold.h"
 #include "player/hub_fixture.h"
 #include "support/log_watch.h"
 #include "world/island_tile.h"
@@ -79,8 +80,8 @@ TEST_F(TriggerRowsTest, ToolsAndTheirLevelsByTileNumberGateTheCarAndTheHouse) {
         bag.crowbar = bag.carKey = bag.boxingGlove = c.bag.owned;
         bag.crowbarLV = bag.carKeyLV = bag.boxingGloveLV = c.bag.level;
         Vars().publicResSprite = {"icon_crowbar", "icon_boxingGlove", "", "icon_carKey", "", ""};
-        manager->isGamePause = false;
-        manager->popTrans = nullptr;
+        events->EndInteraction();
+        const GameObject* pointBefore = events->InteractionPoint();
         animator->SetInteger("AnimateEvent", 0);
         records.clear();
         hud.clear();
@@ -94,8 +95,9 @@ TEST_F(TriggerRowsTest, ToolsAndTheirLevelsByTileNumberGateTheCarAndTheHouse) {
                                   std::to_string(c.bag.level);
         EXPECT_EQ(records, c.message ? Records{c.message} : Records{}) << where;
         EXPECT_EQ(hud, c.tip ? Records{c.tip} : Records{}) << where;
-        EXPECT_EQ(manager->isGamePause, c.message != nullptr) << where;
-        EXPECT_EQ(manager->popTrans.get(), c.message ? &trigger.gameObject() : nullptr) << where;
+        EXPECT_EQ(manager->holds.Any(), c.message != nullptr) << where;
+        EXPECT_EQ(events->InteractionPoint(), c.message ? &trigger.gameObject() : pointBefore)
+            << where;
         EXPECT_EQ(animator->GetInteger("AnimateEvent"),
                   c.message ? kAnimateEvent[static_cast<int>(c.target)] : 0)
             << where;
@@ -112,8 +114,11 @@ TEST_F(TriggerRowsTest, GarageHousesStoreAndNightclubGetTheirMessages) {
     };
     PlayerBag& bag = Vars().playerBag;
     const Case cases[] = {
-        {"CarKu", "CarEnterBox", [this] { manager->drive = false; }, {}},
-        {"CarKu", "CarEnterBox", [this] { manager->drive = true; }, {"Building:PlayerArrive()"}},
+        {"CarKu", "CarEnterBox", [this] { ctrl->StopDriving(); }, {}},
+        {"CarKu",
+         "CarEnterBox",
+         [this] { ctrl->StartDriving(*player); },
+         {"Building:PlayerArrive()"}},
         {"CarKu", "CarExcitrBox", [] {}, {"Building:PlayerExcitDoor()"}},
         {"CarKu", "CarEnter", [] {}, {"Building:PlayerEnterDoor()"}},
         {"RobHouse", "HosePosEnter", [&bag] { bag.pistol = true; }, {"Building:PlayerEnterDoor()"}},
@@ -130,11 +135,11 @@ TEST_F(TriggerRowsTest, GarageHousesStoreAndNightclubGetTheirMessages) {
         Building("House", building);
         engine::Collider& trigger = Trigger(building, c.tag, c.name);
         c.setUp();
-        manager->isGamePause = false;
+        events->EndInteraction();
         records.clear();
         events->OnTriggerEnter(trigger);
         EXPECT_EQ(records, c.expected) << c.tag << " " << c.name;
-        EXPECT_EQ(manager->isGamePause, c.pauses) << c.tag << " " << c.name;
+        EXPECT_EQ(manager->holds.Any(), c.pauses) << c.tag << " " << c.name;
     }
 }
 
@@ -148,14 +153,14 @@ TEST_F(TriggerRowsTest, ThePistolDoorSetsTheBreakInPoseOrShowsThePistolsIcon) {
     Vars().playerBag.pistol = true;
     events->OnTriggerEnter(trigger);
     EXPECT_EQ(animator->GetInteger("AnimateEvent"), 6);
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
 }
 
 TEST_F(TriggerRowsTest, WhileDrivingOtherCarsAreLeftAloneAndNothingPauses) {
     BuildTile(1);
     PlayerBag& bag = Vars().playerBag;
     bag.crowbar = bag.carKey = false;
-    manager->drive = true;
+    ctrl->StartDriving(*world.CreateObject("Car"));
     for (engine::Collider* trigger : {trunk, door}) {
         events->OnTriggerEnter(*trigger);
         bag.crowbar = bag.carKey = true;
@@ -163,8 +168,8 @@ TEST_F(TriggerRowsTest, WhileDrivingOtherCarsAreLeftAloneAndNothingPauses) {
     }
     EXPECT_TRUE(records.empty());
     EXPECT_TRUE(hud.empty()) << "not even the tip of a missing tool";
-    EXPECT_FALSE(manager->isGamePause);
-    EXPECT_EQ(manager->popTrans.get(), nullptr);
+    EXPECT_FALSE(manager->holds.Any());
+    EXPECT_EQ(events->InteractionPoint(), nullptr);
 }
 
 TEST_F(TriggerRowsTest, OpeningTheCarStandsOnTheTriggerFacingTheCarHeadingOnly) {
@@ -186,7 +191,7 @@ TEST_F(TriggerRowsTest, AGateWithoutATileBelowLogsAndOpensNothing) {
     test_log::ExpectError("trigger 'CarBehindBox' stands on no island tile");
     events->OnTriggerEnter(loose);
     EXPECT_TRUE(records.empty());
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
 }
 
 TEST_F(TriggerRowsTest, LeavingHidesTheTipsOfTheAreasThatShowThem) {
@@ -244,7 +249,7 @@ TEST_F(TriggerRowsTest, TheSellingAreaSellsWhatIsCarriedIntoTheStoresDropPoint) 
 TEST_F(TriggerRowsTest, StandingAtTheNightclubsCounterCollectsOnlyWhileNotPaused) {
     engine::Collider& counter = Trigger(Building("Club"), "PopYeZongHui", "GetMoneyBox");
     events->OnTriggerStay(counter);
-    manager->isGamePause = true;
+    OtherHold other(*manager);
     events->OnTriggerStay(counter);
     EXPECT_EQ(records, Records{"Club:GetMoneyStay()"});
 }

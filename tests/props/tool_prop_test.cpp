@@ -76,7 +76,7 @@ protected:
     // Seconds of 1/60 s frames until the pause is lifted, at most `limit`.
     float PausedFor(float limit) {
         float t = 0;
-        for (; manager->isGamePause && t < limit; t += 1.0f / 60)
+        for (; manager->holds.Any() && t < limit; t += 1.0f / 60)
             world.Step(1.0f / 60);
         return t;
     }
@@ -121,7 +121,7 @@ TEST_F(ToolPropTest, TheRevealFliesTheCameraToItsPointAndPausesForTheFlightAndTh
     for (const Case& c : cases) {
         tips.clear();
         Show(c.make);
-        EXPECT_TRUE(manager->isGamePause) << c.name;
+        EXPECT_TRUE(manager->holds.Any()) << c.name;
         EXPECT_FALSE(follow->enabled()) << c.name;
         const float flown = PausedFor(c.flight + 0.05f);
         EXPECT_EQ(camera->transform().Position(), kSphere) << c.name;
@@ -138,8 +138,18 @@ TEST_F(ToolPropTest, TheShopLogoHidesOnArrivalAndStillHandsTheCameraBack) {
     BaseProp* logo = Show(Maker<ShoppingLogo>());
     const float flown = PausedFor(2.05f);
     EXPECT_FALSE(logo->gameObject().ActiveSelf());
-    EXPECT_TRUE(manager->isGamePause);
+    EXPECT_TRUE(manager->holds.Any());
     EXPECT_NEAR(flown + PausedFor(6), 4, 0.05f);
+}
+
+// One camera, one flight: pickups shown while another flies share the camera's hold, and the
+// first to hand the camera back ends it.
+TEST_F(ToolPropTest, PickupsShownTogetherShareTheCamerasHold) {
+    Show(Maker<Crowbar>());
+    PausedFor(1);
+    Show(Maker<CarKey>());
+    EXPECT_EQ(manager->holds.Names(), std::vector<std::string>{"camera flight"});
+    EXPECT_NEAR(PausedFor(6), 3, 0.1f) << "the crowbar's hand-back, 4 s after it showed";
 }
 
 TEST_F(ToolPropTest, TakingTheCrowbarAnnouncesItSavesItShowsItsModelAndPointsAtTheTrunk) {

@@ -4,6 +4,7 @@
 
 #include "player/hub_fixture.h"
 #include "support/log_watch.h"
+#include "ui/close_on_back.h"
 #include "ui/main_ui.h"
 
 namespace {
@@ -14,8 +15,11 @@ class BoardPanelsTest : public HubFixture {};
 
 TEST_F(BoardPanelsTest, BoardsAskForTheirRankThenPauseAndOpenTheirPanel) {
     auto* mainUI = world.CreateObject("HUD")->AddComponent<MainUI>();
+    // Panels hold the game while they are open, as every modal panel does.
     mainUI->ToolBoardPanel = world.CreateObject("ToolPanel");
+    mainUI->ToolBoardPanel->AddComponent<CloseOnBack>();
     mainUI->dressUpPanel = world.CreateObject("DressUpPanel");
+    mainUI->dressUpPanel->AddComponent<CloseOnBack>();
     struct Case {
         const char* board;
         int lv;
@@ -30,7 +34,6 @@ TEST_F(BoardPanelsTest, BoardsAskForTheirRankThenPauseAndOpenTheirPanel) {
     };
     for (const Case& c : cases) {
         Vars().playerAttributes.lv = c.lv;
-        manager->isGamePause = false;
         hud.clear();
         mainUI->ToolBoardPanel->SetActive(false);
         mainUI->dressUpPanel->SetActive(false);
@@ -39,7 +42,7 @@ TEST_F(BoardPanelsTest, BoardsAskForTheirRankThenPauseAndOpenTheirPanel) {
         if (c.panel) {
             EXPECT_TRUE(c.panel->ActiveSelf()) << c.board << " " << c.lv;
         }
-        EXPECT_EQ(manager->isGamePause, c.panel != nullptr) << c.board << " " << c.lv;
+        EXPECT_EQ(manager->holds.Any(), c.panel != nullptr) << c.board << " " << c.lv;
     }
 }
 
@@ -47,12 +50,12 @@ TEST_F(BoardPanelsTest, ABoardWhoseHudOrPanelIsMissingLogsItAndDoesNotPause) {
     Vars().playerAttributes.lv = 5;
     test_log::ExpectError("no HUD to open the dress-up panel");
     events->OnTriggerEnter(Trigger(nullptr, "Untagged", "DressBoard"));
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
 
     world.CreateObject("HUD")->AddComponent<MainUI>();
     test_log::ExpectError("the HUD has no tool panel");
     events->OnTriggerEnter(Trigger(nullptr, "Untagged", "ReinforcedBoard"));
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
 }
 
 }  // namespace

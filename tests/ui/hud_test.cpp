@@ -6,6 +6,8 @@
 
 #include "core/game_events.h"
 #include "engine/input/back_action.h"
+#include "game/other_hold.h"
+#include "player/player_event.h"
 #include "ui/hud_fixture.h"
 
 namespace {
@@ -18,9 +20,14 @@ protected:
     void RunCircle(float seconds) { Run(seconds, 0.025f); }
     PlayerAttributes& Attributes() { return Vars().playerAttributes; }
     bool Open(const PlayerLvUpPanel* panel) const { return panel->gameObject().ActiveSelf(); }
+    // The experience step that brings the total to `exp`, as a coin gain gives it.
+    void GainExperienceTo(int exp) {
+        Attributes().exp = exp - 1;
+        manager->ExpChange(1);
+    }
 };
 
-// The argument is the new total; the bar divides by 11·lv + 1, the level rises at 11·lv + 10.
+// The bar divides the total by 11·lv + 1; the level rises at 11·lv + 10.
 TEST_F(HudTest, ExperienceFillsTheBarAndRaisesOneLevelAtATime) {
     const std::tuple<int, int, int, float, const char*, bool> cases[] = {
         // lv, exp, new lv, fill, Lv_Old, panel
@@ -30,10 +37,8 @@ TEST_F(HudTest, ExperienceFillsTheBarAndRaisesOneLevelAtATime) {
     world.Step(0.02f);
     for (const auto& [lv, exp, newLv, fill, lvOld, panel] : cases) {
         Attributes().lv = lv;
-        Attributes().exp = exp;
         lvUp->gameObject().SetActive(false);
-        manager->isGamePause = false;
-        hud->ExperienceChange(exp);
+        GainExperienceTo(exp);
         EXPECT_EQ(Attributes().lv, newLv) << lv << " " << exp;
         EXPECT_EQ(Attributes().exp, newLv != lv ? 0 : exp) << lv << " " << exp;
         EXPECT_FLOAT_EQ(expFill->fillAmount(), fill) << lv << " " << exp;
@@ -45,14 +50,14 @@ TEST_F(HudTest, ExperienceFillsTheBarAndRaisesOneLevelAtATime) {
 
 TEST_F(HudTest, LevelUpDuringAPauseOpensItsPanelWhenThePauseEnds) {
     world.Step(0.02f);
-    manager->isGamePause = true;
-    hud->ExperienceChange(21);
+    OtherHold other(*manager);
+    GainExperienceTo(21);
     Run(0.1f);
     EXPECT_FALSE(Open(lvUp));
-    manager->isGamePause = false;
+    other.Release();
     Run(0.04f);
     EXPECT_TRUE(Open(lvUp));
-    EXPECT_TRUE(manager->isGamePause);
+    EXPECT_TRUE(manager->holds.Any());
 }
 
 TEST_F(HudTest, ExplorationHintOnlyWhileTheMarkerIsHidden) {
@@ -76,10 +81,10 @@ TEST_F(HudTest, CoinGainsFloatALabelUnlessPausedOrAllBusy) {
     EXPECT_EQ(hud->FloatingLabels(), (std::vector<std::string>{"+30"}));
     Run(1.1f);
     EXPECT_TRUE(hud->FloatingLabels().empty());
-    manager->isGamePause = true;
+    OtherHold other(*manager);
     manager->CoinChange(12);
     EXPECT_TRUE(hud->FloatingLabels().empty());
-    manager->isGamePause = false;
+    other.Release();
     for (int gain : {1, 2, 3, 4})
         manager->CoinChange(gain);
     EXPECT_EQ(hud->FloatingLabels(), (std::vector<std::string>{"+1", "+2", "+3"}));
@@ -123,16 +128,16 @@ TEST_F(HudTest, PropTipsShowTheirOkButtonLateAndCloseOnItOrOnBack) {
 TEST_F(HudTest, ClickCircleFillsRunsItsActionAndUnpauses) {
     world.Step(0.02f);
     int runs = 0;
-    manager->isGamePause = true;
+    player->AddComponent<PlayerEvent>()->HoldForInteraction();  // as the row that asks does
     Events().clickProp.Broadcast(HudAction([&] { ++runs; }));
     EXPECT_EQ(Text(hud->clickProp.get(), "Text")->text(), "Click to accelerate");
     RunCircle(4.9f);
     EXPECT_EQ(runs, 0);
     RunCircle(0.3f);
     EXPECT_EQ(runs, 1);
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
     EXPECT_FALSE(hud->clickProp->ActiveSelf());
-    EXPECT_EQ(hud->clickCircle, 0);
+    EXPECT_EQ(hud->CircleProgress(), 0);
 
     // A tap every step: ten steps or so.
     Events().clickProp.Broadcast(HudAction([&] { ++runs; }));
@@ -153,10 +158,10 @@ TEST_F(HudTest, CircleRequestedWhileOneRunsWaitsForItsOwnCircle) {
     RunCircle(4.3f);
     EXPECT_EQ(order, (std::vector<int>{1}));
     EXPECT_TRUE(hud->clickProp->ActiveSelf());
-    EXPECT_TRUE(manager->isGamePause);
+    EXPECT_TRUE(manager->holds.Any());
     RunCircle(5.2f);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
 }
 
 class Door : public engine::Component {
@@ -192,19 +197,19 @@ TEST_F(HudTest, RepeatedDownIconKeepsOneButtonAndOneAction) {
 
 TEST_F(HudTest, PanelButtonsDoNothingWhilePausedAndBackClosesTheTopPanel) {
     world.Step(0.02f);
-    manager->isGamePause = true;
+    OtherHold other(*manager);
     hud->setButton->Click();
     EXPECT_FALSE(settings->gameObject().ActiveSelf());
-    manager->isGamePause = false;
+    other.Release();
     hud->setButton->Click();
     EXPECT_TRUE(settings->gameObject().ActiveSelf());
-    EXPECT_TRUE(manager->isGamePause);
+    EXPECT_TRUE(manager->holds.Any());
     hud->doubleMoneyBtn->Click();  // the settings hold the pause
     EXPECT_FALSE(doubleMoney->gameObject().ActiveSelf());
     EXPECT_TRUE(ModalPanel::Top() == settings);
     world.Service<engine::BackAction>().Trigger();
     EXPECT_FALSE(settings->gameObject().ActiveSelf());
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
 }
 
 TEST_F(HudTest, CountersAndTheStickFollowTheGame) {
@@ -216,7 +221,7 @@ TEST_F(HudTest, CountersAndTheStickFollowTheGame) {
     EXPECT_EQ(hud->diamondText->text(), "100");
     EXPECT_EQ(hud->furnitureText->text(), "4");
     EXPECT_TRUE(stickBackground->ActiveSelf());
-    manager->isGamePause = true;
+    OtherHold other(*manager);
     world.Step(0.02f);
     EXPECT_FALSE(stickBackground->ActiveSelf());
 }

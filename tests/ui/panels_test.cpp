@@ -6,6 +6,7 @@
 
 #include "core/scene_item_manager.h"
 #include "engine/audio/audio_system.h"
+#include "game/other_hold.h"
 #include "player/money.h"
 #include "ui/hud_fixture.h"
 #include "ui/sound_setting.h"
@@ -40,7 +41,7 @@ protected:
 TEST_F(PanelsTest, OkPaysLevelPlusFourPickupsAroundThePlayer) {
     player->transform().SetPosition({10, 0, 5});
     OpenLevelUp(2);
-    EXPECT_TRUE(manager->isGamePause);
+    EXPECT_TRUE(manager->holds.Any());
     EXPECT_EQ(Text(&lvUp->getCoinBtn->gameObject(), "Text")->text(), "Got It");
     lvUp->getCoinBtn->Click();
     std::vector<engine::GameObject*> coins = ActiveCoins();
@@ -52,7 +53,7 @@ TEST_F(PanelsTest, OkPaysLevelPlusFourPickupsAroundThePlayer) {
         EXPECT_GE(d.y, 0.5f);
         EXPECT_LE(d.y, 2.0f);
     }
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
     EXPECT_FALSE(lvUp->gameObject().ActiveSelf());
     EXPECT_EQ(manager->doubleCoin, 1);
 }
@@ -90,7 +91,7 @@ TEST_F(PanelsTest, CloseGivesNoReward) {
     OpenLevelUp(3);
     lvUp->closeBtn->Click();
     EXPECT_TRUE(ActiveCoins().empty());
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
 }
 
 // The doubled window outlasts every pickup of the reward, collected early or late.
@@ -109,11 +110,11 @@ TEST_F(PanelsTest, DoubleCoinsPanelGivesFiveMinutesAndShowsTheTimeLeft) {
     world.Step(0.02f);
     hud->doubleMoneyBtn->Click();
     world.Step(0.02f);
-    EXPECT_TRUE(manager->isGamePause);
+    EXPECT_TRUE(manager->holds.Any());
     EXPECT_EQ(Text(&doubleMoney->gameObject(), "Text")->text(), "Get Double Money For 5Min!");
     doubleMoney->doubleCoinBtn->Click();
     EXPECT_FALSE(doubleMoney->gameObject().ActiveSelf());
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
     EXPECT_EQ(manager->doubleCoin, 2);
     Run(61);
     EXPECT_EQ(hud->doubleTimeText->text(), "3:59");
@@ -154,7 +155,7 @@ TEST_F(PanelsTest, SoundToggleMutesEverythingAndIsSaved) {
     EXPECT_TRUE(Mixer().Muted());
     EXPECT_FALSE(SoundSetting::IsOn());
     settings->closeBtn->Click();
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
 
     // The next start reads the choice back.
     Mixer().SetMuted(false);
@@ -166,13 +167,15 @@ TEST_F(PanelsTest, SoundToggleMutesEverythingAndIsSaved) {
     EXPECT_FALSE(Mixer().Muted());
 }
 
-TEST_F(PanelsTest, ClosingTheSettingsClearsAPauseSetByAnother) {
+TEST_F(PanelsTest, ClosingTheSettingsEndsOnlyItsOwnHold) {
     world.Step(0.02f);
     hud->setButton->Click();
     world.Step(0.02f);
-    manager->isGamePause = true;
+    OtherHold other(*manager);
     settings->closeBtn->Click();
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_EQ(manager->holds.Names(), std::vector<std::string>{"another owner"});
+    other.Release();
+    EXPECT_FALSE(manager->holds.Any());
 }
 
 }  // namespace

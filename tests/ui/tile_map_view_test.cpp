@@ -9,7 +9,9 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "game/other_hold.h"
 #include "player/player_fixture.h"
+#include "ui/close_on_back.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ protected:
         camera->transform().SetPosition({0, 60, 0});
         camera->SetActive(false);
         show = world.CreateObject("TileMapShow");
+        show->AddComponent<CloseOnBack>();  // as content gives it: the shown map holds the game
         show->SetActive(false);
         view->tileMapConfig = {camera, nullptr, nullptr, show};
         Vars().gameMapEditor.mapWidth = {-20, 40};
@@ -44,20 +47,20 @@ TEST_F(TileMapViewTest, SwitchingOnHangsTheCameraOverThePlayerAndPauses) {
     EXPECT_TRUE(camera->ActiveSelf());
     EXPECT_TRUE(show->ActiveSelf());
     EXPECT_EQ(At(), Vector3(12, 60, 8));
-    EXPECT_TRUE(manager->isGamePause);
+    EXPECT_TRUE(manager->holds.Any());
     view->OnTitleCameraOffBtnClick();
     EXPECT_FALSE(camera->ActiveSelf());
     EXPECT_FALSE(show->ActiveSelf());
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
     EXPECT_EQ(At(), Vector3(12, 60, 8)) << "kept until the next switch-on";
 }
 
 TEST_F(TileMapViewTest, TheMapDoesNotOpenOverAnotherHoldOfTheGame) {
-    manager->isGamePause = true;  // a lock being forced, a camera flight, another panel
+    OtherHold other(*manager);
     view->OnTitleCameraOnBtnClick();
     EXPECT_FALSE(camera->ActiveSelf());
     EXPECT_FALSE(show->ActiveSelf());
-    EXPECT_TRUE(manager->isGamePause) << "the other hold keeps its pause";
+    EXPECT_EQ(manager->holds.Names(), std::vector<std::string>{"another owner"});
 }
 
 TEST_F(TileMapViewTest, DragSamplesMoveTheCameraWithinTheMapBounds) {

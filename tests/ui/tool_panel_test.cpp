@@ -176,8 +176,8 @@ TEST_F(ToolPanelTest, AFreeLevelComesOnlyWithAWatchedVideo) {
 }
 
 TEST_F(ToolPanelTest, OpeningStagesThePlayerAndClosingHandsTheCameraBack) {
-    manager->isGamePause = true;  // as the board that opens it does
     Open();
+    EXPECT_EQ(manager->holds.Names(), std::vector<std::string>{"ToolPanel"});
     EXPECT_EQ(player->transform().Position(), engine::Vector3(3, 0, 4));
     EXPECT_FALSE(follow->enabled());
     Run(1.5f);
@@ -186,7 +186,7 @@ TEST_F(ToolPanelTest, OpeningStagesThePlayerAndClosingHandsTheCameraBack) {
     panel->Close();
     Run(0.3f);
     EXPECT_FALSE(panel->gameObject().ActiveSelf());
-    EXPECT_FALSE(manager->isGamePause);
+    EXPECT_FALSE(manager->holds.Any());
     EXPECT_TRUE(follow->enabled());
     EXPECT_EQ(player->transform().Position(), engine::Vector3(3, 0, 4));
 }

@@ -24,8 +24,9 @@ test('the page', async (t) => {
     const play = await s.boundsOf(page, 'Canvas/MainPanel/StartBtn');
     assert.ok(play, 'PLAY is on the menu');
     await page.mouse.click(play.centre.x, play.centre.y);
-    const state = await s.waitForState(page, (st) => st.scene === 'GameScenceMain01' && st.ui && st.ui.texts);
-    assert.equal(state.ui.texts.coins, '100');
+    // The counters show the new game's coins and diamonds.
+    await s.waitForState(page, (st) => st.scene === 'GameScenceMain01' && st.ui.texts &&
+                                       st.ui.texts.coins === '100' && st.ui.texts.diamonds === '100');
     await page.waitForTimeout(500);
     const hud = await s.boundsOf(page, 'HUD/SetButton');
     assert.ok(hud && hud.width > 0, 'the settings button is drawn');

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/physics/collider.h"
+#include "game/other_hold.h"
 #include "player/player_event.h"
 #include "world/world_fixture.h"
 
@@ -153,11 +154,11 @@ TEST_F(SignPaymentTest, ThePlayersSignRowsPayOnlyWhileTheGameIsNotPaused) {
     events->OnTriggerEnter(*area);
     EXPECT_TRUE(events->moneyCost);
     EXPECT_EQ(Ctrl(1).signPrice, 100);
-    gm.isGamePause = true;
+    OtherHold other(gm);
     for (int i = 0; i < 5; ++i)
         events->OnTriggerStay(*area);
     EXPECT_EQ(gm.GetCoin(), 1000);
-    gm.isGamePause = false;
+    other.Release();
     events->OnTriggerStay(*area);
     events->OnTriggerStay(*area);
     EXPECT_EQ(gm.GetCoin(), 995);

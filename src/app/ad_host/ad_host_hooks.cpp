@@ -1,6 +1,7 @@
 #include "app/ad_host/ad_host_hooks.h"
 
 #include <optional>
+#include <utility>
 
 #include "app/ad_host/ad_host_stand_in.h"
 #include "app/script/script_command.h"
@@ -15,16 +16,16 @@ namespace {
 
 std::optional<AdHostStandIn> g_standIn;
 
-// An advert break holds the game with the game's one pause flag, the hold the game has today: it
-// sets the flag whenever nothing else holds the game (a panel) and clears only what it set.
+// An advert break holds the game in the game manager's name: the break comes from outside the
+// scene, and the manager is what asked the host for the video.
 void HoldGame(bool hold) {
-    static bool pausedByAdvert = false;
+    static HoldId advertHold = 0;
     GameManager* manager = GameManager::ExistingInstance();
     if (!manager) return;
-    if (hold && !manager->isGamePause) {
-        manager->isGamePause = pausedByAdvert = true;
-    } else if (!hold && pausedByAdvert) {
-        manager->isGamePause = pausedByAdvert = false;
+    if (hold) {
+        advertHold = manager->holds.Take(*manager, "advert break");
+    } else {
+        manager->holds.Release(std::exchange(advertHold, 0), *manager);
     }
 }
 

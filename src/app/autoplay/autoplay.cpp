@@ -16,6 +16,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
+#include "game/holds.h"
 
 namespace app {
 namespace {
@@ -50,11 +51,6 @@ constexpr float kSameKey = 0.05f;
 
 bool SameKey(Vector3 a, Vector3 b) {
     return (a - b).Magnitude() < kSameKey;
-}
-
-bool Paused() {
-    const GameManager* manager = GameManager::ExistingInstance();
-    return manager && manager->isGamePause;
 }
 
 // The cheapest sign the coins pay for; a sign takes its price as the player stands on it.
@@ -180,7 +176,7 @@ Vector3 Autoplay::Unblocked(engine::World& world, Vector3 at, Vector3 goal) {
 }
 
 bool Autoplay::RunErrand(engine::World& world, Vector3 at) {
-    if (!Paused()) onStep_ += world.clock().deltaTime;
+    if (!GameHeld()) onStep_ += world.clock().deltaTime;
     if (FlatDistance(at, errand_->key) < kTipReach &&
         gates_.Learn(errand_->key, autoplay::LevelTip())) {
         EndErrand(world, false);
@@ -212,7 +208,7 @@ bool Autoplay::StepDone(engine::World& world, Vector3 at) {
     const autoplay::Step& step = errand_->steps[step_];
     if (FlatDistance(at, step.at) >= WalkCommand::kArrival) return false;
     if (!stood_) stood_ = 0;
-    if (!Paused()) *stood_ += world.clock().deltaTime;
+    if (!GameHeld()) *stood_ += world.clock().deltaTime;
     return *stood_ >= step.stay;
 }
 

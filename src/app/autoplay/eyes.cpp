@@ -8,6 +8,7 @@
 #include "game/game_manager.h"
 #include "panels/ui_manager.h"
 #include "player/money.h"
+#include "player/player_ctrl.h"
 #include "ui/main_ui.h"
 
 namespace app::autoplay {
@@ -77,8 +78,9 @@ std::optional<Carried> ReadCarried() {
     const GameManager* manager = GameManager::ExistingInstance();
     if (!manager || !manager->vars) return std::nullopt;
     const PlayerBag& bag = manager->vars->playerBag;
+    const PlayerCtrl* driver = PlayerCtrl::OfRunningPlayer();
     return Carried{bag.crowbar, bag.boxingGlove,    bag.carKey,
-                   bag.pistol,  bag.furnitureCount, manager->drive};
+                   bag.pistol,  bag.furnitureCount, driver && driver->Driving()};
 }
 
 ToolLevels ReadToolLevels() {

@@ -6,31 +6,31 @@
 namespace engine {
 namespace {
 
-bool Sooner(const TimedWait& a, const TimedWait& b) {
+// Function objects, so that the sorts and heaps inline them.
+constexpr auto Sooner = [](const TimedWait& a, const TimedWait& b) {
     return a.at != b.at ? a.at < b.at : a.order < b.order;
-}
-
-bool Later(const TimedWait& a, const TimedWait& b) {
-    return Sooner(b, a);
-}
+};
+constexpr auto Later = [](const TimedWait& a, const TimedWait& b) { return Sooner(b, a); };
 
 }  // namespace
 
 WaitQueue::WaitQueue() : ring_(static_cast<std::size_t>(kBuckets)) {}
 
 std::vector<TimedWait>& WaitQueue::Bucket(std::int64_t bucket) {
-    return ring_[static_cast<std::size_t>(bucket % kBuckets)];
+    // Buckets are never negative: the first one only moves on from 0.
+    return ring_[static_cast<std::size_t>(bucket) & (kBuckets - 1)];
 }
 
 void WaitQueue::Push(const TimedWait& wait) {
-    const double bucket = std::floor(wait.at * kBucketsPerSecond);
-    if (std::isnan(bucket) || bucket == INFINITY) return;
+    if (std::isnan(wait.at) || wait.at == INFINITY) return;
+    const double bucket = wait.at * kBucketsPerSecond;
     const auto first = static_cast<double>(first_);
     if (bucket >= first + static_cast<double>(kBuckets)) {
         far_.push_back(wait);
         std::push_heap(far_.begin(), far_.end(), Later);
         return;
     }
+    // Not below the first bucket, so not negative: truncating is flooring.
     Bucket(bucket < first ? first_ : static_cast<std::int64_t>(bucket)).push_back(wait);
 }
 

@@ -24,7 +24,8 @@ public:
 
 private:
     static constexpr double kBucketsPerSecond = 64;
-    static constexpr std::int64_t kBuckets = 512;
+    static constexpr std::int64_t kBuckets = 512;  // a power of two
+    static_assert((kBuckets & (kBuckets - 1)) == 0);
 
     std::vector<TimedWait>& Bucket(std::int64_t bucket);
     void PullNearFarWaits();

@@ -26,10 +26,10 @@ protected:
         GameSceneTest::SetUp();
         // The start shows the first tile's pickup with a camera flight, which holds the pause.
         Run(1, nullptr);
-        for (int frame = 0; frame < 20 * 60 && GameManager::ExistingInstance()->isGamePause;
+        for (int frame = 0; frame < 20 * 60 && GameManager::ExistingInstance()->holds.Any();
              ++frame)
             Run(kFrame, nullptr);
-        ASSERT_FALSE(GameManager::ExistingInstance()->isGamePause);
+        ASSERT_FALSE(GameManager::ExistingInstance()->holds.Any());
     }
     void Run(float seconds, app::Autoplay* bot) {
         for (float t = 0; t < seconds; t += kFrame) {
@@ -80,12 +80,13 @@ TEST_F(AutoplayHandsTest, TheBotsTapsFillTheClickCircleSoonerThanWaiting) {
 
 TEST_F(AutoplayHandsTest, TheBotTakesALevelUpsCoinsDoubledAndTheyAreBookedAsTheLevelUps) {
     GameManager& manager = *GameManager::ExistingInstance();
-    GameEventsOf(*world).experienceChanged.Broadcast(21);  // the first level's experience
+    manager.vars->playerAttributes.exp = 20;
+    manager.ExpChange(1);  // the first level's experience
     ASSERT_NE(ModalPanel::Top(), nullptr);
     app::Autoplay bot(true);
     Run(3, &bot);
     EXPECT_EQ(ModalPanel::Top(), nullptr);
-    EXPECT_FALSE(manager.isGamePause);
+    EXPECT_FALSE(manager.holds.Any());
     EXPECT_EQ(manager.vars->playerAttributes.lv, 2);
     EXPECT_EQ(manager.doubleCoin, 2);
     EXPECT_GT(manager.Ledger().Earned(CoinSource::LevelUps), 0);

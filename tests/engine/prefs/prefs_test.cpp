@@ -186,6 +186,9 @@ TEST_F(PrefsTest, DamagedFilesMovedAsideInTheSameSecondKeepEveryCopy) {
 }
 
 TEST_F(PrefsTest, AFolderOrFileItCannotUseStopsTheOpenAndIsLeftAlone) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser's file system has no named pipes";
+#endif
     WriteFile("{}");
     EXPECT_NE(Prefs::Open(folder / "prefs.json" / "sub").find("cannot create the save folder"),
               std::string::npos);
@@ -247,6 +250,9 @@ private:
 };
 
 TEST_F(PrefsTest, AFailedWriteKeepsTheOldFileLeavesNoPieceAndIsRetriedLessOften) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser's file system has no file size limit to run into";
+#endif
     Prefs::Open(folder);
     Prefs::SetString("a", "old");
     ASSERT_TRUE(Prefs::Save());
