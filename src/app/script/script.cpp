@@ -20,6 +20,7 @@ std::string ReadProblem(const std::string& path) {
 }
 
 constexpr std::size_t kMessageBytes = 200;
+constexpr std::size_t kLeastPathBytes = 40;  // room for the end of the path, a file name
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The stream library retries reads that a signal interrupts, which would leave a quit signal
@@ -92,7 +93,9 @@ std::string LocatedMessage(const std::string& file, int line, const std::string&
     tail += ": ";
     tail += FittedMessage(message, kMessageBytes * 3 / 4);
     std::string path = engine::Printable(file, file.size());
-    const std::size_t room = tail.size() < kMessageBytes ? kMessageBytes - tail.size() : 0;
+    // A message of escaped bytes may fill the line by itself: the path keeps its end all the same.
+    const std::size_t room =
+        std::max(tail.size() < kMessageBytes ? kMessageBytes - tail.size() : 0, kLeastPathBytes);
     if (path.size() > room) {
         const std::size_t kept = room > 3 ? room - 3 : 0;
         path = "..." + path.substr(path.size() - kept);
