@@ -31,12 +31,16 @@ public:
         t.Add("GetMoneyStay", &RecordingBuilding::GetMoneyStay);
     }
 
-    void PlayerArrive(player_messages::TriggerArg trigger) { Note("PlayerArrive", trigger); }
-    void PlayerDrive(player_messages::TriggerArg trigger) { Note("PlayerDrive", trigger); }
+    void PlayerArrive(const player_messages::TriggerArg& trigger) { Note("PlayerArrive", trigger); }
+    void PlayerDrive(const player_messages::TriggerArg& trigger) { Note("PlayerDrive", trigger); }
     void PlayerEnterDoor() { Note("PlayerEnterDoor", nullptr); }
     void PlayerExitDoor() { Note("PlayerExcitDoor", nullptr); }
-    void StartNightclub(player_messages::TriggerArg trigger) { Note("YeZongHuiStart", trigger); }
-    void ShowUpgradePanel(player_messages::TriggerArg trigger) { Note("YeZongHuiUpload", trigger); }
+    void StartNightclub(const player_messages::TriggerArg& trigger) {
+        Note("YeZongHuiStart", trigger);
+    }
+    void ShowUpgradePanel(const player_messages::TriggerArg& trigger) {
+        Note("YeZongHuiUpload", trigger);
+    }
     void GetMoneyStay() { Note("GetMoneyStay", nullptr); }
 
 private:

@@ -39,6 +39,8 @@ struct TwoComponents {
     Plain* plain = object->AddComponent<Plain>();
 };
 
+// Death tests need a process of their own, which the WebAssembly build's runner cannot make.
+#if GTEST_HAS_DEATH_TEST
 const char* const kRemovedWhileWalked =
     R"(check failed: RemoveComponent\(.*Plain\) on "a" while the engine calls the lifecycle)";
 
@@ -69,7 +71,7 @@ TEST_F(LifecycleDeathTest, RemovingAComponentFromALifecycleCallbackOfItsObject) 
         },
     };
     for (const auto& walk : walks) {
-        EXPECT_DEATH_IF_SUPPORTED(
+        EXPECT_DEATH(
             {
                 TwoComponents scene;
                 walk(scene);
@@ -79,7 +81,7 @@ TEST_F(LifecycleDeathTest, RemovingAComponentFromALifecycleCallbackOfItsObject) 
 }
 
 TEST_F(LifecycleDeathTest, AddingAChildToAnObjectBeingDestroyed) {
-    EXPECT_DEATH_IF_SUPPORTED(
+    EXPECT_DEATH(
         {
             TwoComponents s;
             s.hooks->onDestroy = [&s] { s.world.CreateObject("late", &s.object->transform()); };
@@ -88,6 +90,8 @@ TEST_F(LifecycleDeathTest, AddingAChildToAnObjectBeingDestroyed) {
         },
         "check failed: the objects below \"a\" changed while it was being destroyed");
 }
+
+#endif  // GTEST_HAS_DEATH_TEST
 
 TEST(LifecycleChecks, AReleaseBuildLogsTheBrokenInvariantAndGoesOn) {
     Log::SetEcho(false);
