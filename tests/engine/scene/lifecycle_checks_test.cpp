@@ -39,8 +39,6 @@ struct TwoComponents {
     Plain* plain = object->AddComponent<Plain>();
 };
 
-// Death tests need a process of their own, which the WebAssembly build's runner cannot make.
-#if GTEST_HAS_DEATH_TEST
 const char* const kRemovedWhileWalked =
     R"(check failed: RemoveComponent\(.*Plain\) on "a" while the engine calls the lifecycle)";
 
@@ -90,8 +88,6 @@ TEST_F(LifecycleDeathTest, AddingAChildToAnObjectBeingDestroyed) {
         },
         "check failed: the objects below \"a\" changed while it was being destroyed");
 }
-
-#endif  // GTEST_HAS_DEATH_TEST
 
 TEST(LifecycleChecks, AReleaseBuildLogsTheBrokenInvariantAndGoesOn) {
     Log::SetEcho(false);
