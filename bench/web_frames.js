@@ -4,6 +4,7 @@
 // browser's frame-rate limit off. Prints the first picture after load, the time between animation
 // frames (median, p99) and the game's own share of each (the step and the renderer's calls).
 //   node bench/web_frames.js [SECONDS] [WIDTHxHEIGHT]      after scripts/web --build-only
+// BENCH_QUERY="?start=game" measures another page address, BENCH_WARM_UP_MS another warm-up.
 'use strict';
 const path = require('node:path');
 const s = require(path.join(__dirname, '../tests/web/support'));
@@ -31,11 +32,7 @@ function timeAnimationFrames() {
 
 (async () => {
   const site = await s.serveSite();
-  const browser = await require('playwright-core').chromium.launch({
-    executablePath: process.env.ISLEHEIST_CHROMIUM || '/usr/bin/chromium',
-    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-gpu-vsync',
-           '--disable-frame-rate-limit', '--no-first-run', '--disable-background-networking'],
-  });
+  const browser = await s.launch(['--disable-gpu-vsync', '--disable-frame-rate-limit']);
   try {
     const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 1 });
     const first = await s.openGame(context, site.url);
@@ -45,9 +42,10 @@ function timeAnimationFrames() {
     const page = await context.newPage();
     await page.addInitScript(timeAnimationFrames);
     const log = s.watchConsole(page);
-    await page.goto(site.url + '?bench-render');
+    await page.goto(site.url + (process.env.BENCH_QUERY || '?bench-render'));
     await s.waitForLine(log, /first picture/);
-    await page.waitForTimeout(3000);  // shaders, uploads, the still things merged into chunks
+    // Shaders, first uploads and the still things merged into chunks, as the native benchmark skips.
+    await page.waitForTimeout(Number(process.env.BENCH_WARM_UP_MS || 3000));
     await page.evaluate(() => { window.frameTimes.own = []; window.frameTimes.between = []; });
     await page.waitForTimeout(seconds * 1000);
     const t = await page.evaluate(() => window.frameTimes);

@@ -39,6 +39,8 @@ endfunction()
 isleheist_layer_headers(SDL PATTERN "^(SDL2/|SDL(_[A-Za-z0-9_]+)?\\.h$)" FOLDERS src/app tests/app)
 isleheist_layer_headers(OpenGL PATTERN "^(GL/|GLES[0-9]*/|EGL/|KHR/|glad/|glad\\.h$)"
                         FOLDERS src/engine/render)
+# The browser's interfaces (emscripten's html5.h and the like) belong to its platform backend.
+isleheist_layer_headers(Emscripten PATTERN "^emscripten(/|\\.h$)" FOLDERS src/app/web)
 
 # Every project target that `target` links or uses (ISLEHEIST_LAYER_USES: what a target may
 # include without linking it, such as the test helpers of lower layers), itself included, walking
@@ -120,6 +122,10 @@ function(_isleheist_write_rules rules_file files_out)
     set(rules "")
     set(files)
     foreach(target ${targets})
+        get_target_property(own ${target} ISLEHEIST_FOLDERS)
+        if(NOT own)
+            continue()  # an aggregate, with no files of its own
+        endif()
         _isleheist_link_closure(${target} closure)
         set(allowed)
         foreach(linked ${closure})
@@ -128,7 +134,6 @@ function(_isleheist_write_rules rules_file files_out)
                 list(APPEND allowed ${folders})
             endif()
         endforeach()
-        get_target_property(own ${target} ISLEHEIST_FOLDERS)
         get_target_property(ordered ${target} ISLEHEIST_FOLDERS_ORDERED)
         set(earlier)
         foreach(folder ${own})

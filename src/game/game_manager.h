@@ -1,7 +1,8 @@
 // The central state holder of a game scene: the configuration asset, the coin and diamond
 // balances and the only operations that change them, the experience step that comes with coin
 // gains, the double-coin windows, the holds and the save archive. Other components reach
-// it through GameManager::Instance().
+// it through GameManager::ExistingInstance(): content puts it in the scene, and no game code
+// makes one on first use.
 #pragma once
 
 #include <cstdint>

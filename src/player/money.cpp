@@ -21,6 +21,9 @@ constexpr int kChecks = 100;
 constexpr float kCheckPeriod = 0.1f;
 constexpr float kAttractDistance = 3;
 constexpr float kCollectDistance = 1;
+// The looks' own turn, standing on their rim, and the two turns of a flight.
+constexpr engine::Vector3 kStanding{90, 0, 0};
+constexpr float kSpinSeconds = 0.5f;
 
 void SetBoxCollider(engine::GameObject& coin, bool on) {
     if (auto* box = coin.GetComponent<engine::BoxCollider>()) box->SetEnabled(on);
@@ -78,6 +81,16 @@ void Money::FlyToPlayer(const engine::Transform& player) {
     if (auto* body = GetComponent<engine::Rigidbody>()) body->velocity = engine::Vector3::Zero();
     SetBoxCollider(gameObject(), false);
     engine::Tweens::Move(transform(), player.Position(), 0.25f);
+    if (!spinning_) Spin(true);
+}
+
+void Money::Spin(bool on) {
+    spinning_ = on;
+    for (engine::Transform* look : transform().Children()) {
+        engine::Tweens::Kill(look->gameObject());
+        look->SetLocalEulerAngles(kStanding);
+        if (on) engine::Tweens::RotateBy(*look, {0, 720, 0}, kSpinSeconds);
+    }
 }
 
 void Money::Collect() {
@@ -91,6 +104,7 @@ void Money::Collect() {
 }
 
 void Money::Destroy() {
+    Spin(false);
     SceneItemManager::Instance()->AddPool(&gameObject());
     SetBoxCollider(gameObject(), true);
     source = CoinSource::Other;

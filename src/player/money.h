@@ -28,5 +28,9 @@ public:
 private:
     void ShowLook();
     void FlyToPlayer(const engine::Transform& player);
+    // The looks turn round while the coin flies; only the looks, so its body lands as before.
+    void Spin(bool on);
     void Collect();
+
+    bool spinning_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "core/audio_manager.h"
 #include "engine/log/log.h"
@@ -33,6 +34,11 @@ void Press(engine::Button* button) {
 }
 
 }  // namespace
+
+void PlayerLvUpPanel::OnEnable() {
+    ModalPanel::OnEnable();
+    if (levelText) levelText->SetText(std::to_string(GameConfig::Get().playerAttributes.lv));
+}
 
 void PlayerLvUpPanel::Start() {
     auto wire = [this](engine::Button* button, void (PlayerLvUpPanel::*action)()) {

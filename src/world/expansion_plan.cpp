@@ -109,5 +109,7 @@ engine::Routine ExpansionPlanStep(bool atGameStart) {
 }
 
 void StartExpansionPlan(bool atGameStart) {
-    GameManager::Instance()->StartCoroutine(ExpansionPlanStep(atGameStart));
+    // The plan runs on the game manager, which outlives the tiles that ask for it.
+    if (GameManager* manager = GameManager::ExistingInstance())
+        manager->StartCoroutine(ExpansionPlanStep(atGameStart));
 }

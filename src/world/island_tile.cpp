@@ -105,7 +105,8 @@ void IslandTile::OnEnterSign(engine::GameObject& sign) {
 
 void IslandTile::OnEnterStay(engine::GameObject& sign) {
     if (!signPriced_) return;
-    const std::int32_t coins = GameManager::Instance()->GetCoin();
+    const GameManager* manager = GameManager::ExistingInstance();
+    const std::int32_t coins = manager ? manager->GetCoin() : 0;
     if (coins <= 0) return;
     if (paymentStep >= signRemainder) paymentStep = signRemainder;
     std::int32_t payment = paymentStep;

@@ -73,6 +73,7 @@ TEST_F(RunnerTest, BadInputGetsOneClearLineAndItsExitCode) {
         {"--headless", "host-send VideoHandle 1\n", "", 2,
          "input.txt:1: host-send: the advert bridge has no handler \"VideoHandle\""},
         {"--headless", "dan\x1b[2Jce\n", "", 2, R"(input.txt:1: unknown command "dan\x1b[2Jce")"},
+        {"--headless", std::string(150, '\x01') + "\n", "", 2, R"(input.txt:1: unknown command)"},
         {"--headless --seconds \"\"", "", "", 2, "--seconds: \"\" " + seconds},
         {"--headless --seed \"\"", "", "", 2, "--seed: \"\" " + seed},
         {"--size \"\"", "", "", 2, "--size: \"\" " + size},
@@ -159,6 +160,10 @@ TEST_F(RunnerTest, ALongScriptPathGivesWayToTheLineAndTheMessage) {
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("qqq/input.txt:2: unknown command \"dance\""), std::string::npos) << r.err;
     EXPECT_LT(r.err.size(), 220u) << r.err;
+    // A message of escaped bytes fills the line by itself: the file's name still stands.
+    std::ofstream(deep / "input.txt") << "dance" << std::string(150, '\x01') << "\n";
+    const GameRun escaped = Run("--headless --script " + (deep / "input.txt").string());
+    EXPECT_NE(escaped.err.find("/input.txt:1: unknown command"), std::string::npos) << escaped.err;
 }
 
 }  // namespace

@@ -30,16 +30,19 @@ TEST(PositionMapTest, AWalkVisitsInTheOrderOfAddingAndStopsWhenAskedTo) {
     EXPECT_EQ(map.At(2).second, 2);
 }
 
+// The WebAssembly build has no death tests.
+#if GTEST_HAS_DEATH_TEST
 TEST(PositionMapDeathTest, ChangingTheMapWhileItIsWalkedIsABrokenInvariant) {
     Map map;
     map.Add({0, 0, 0}, 0);
-    EXPECT_DEATH_IF_SUPPORTED(map.Walk([&](const Map::Entry&) {
+    EXPECT_DEATH(map.Walk([&](const Map::Entry&) {
         map.Add({1, 0, 0}, 1);
     }),
                               "check failed: a position map gained an entry while it was walked");
-    EXPECT_DEATH_IF_SUPPORTED(map.Walk([&](const Map::Entry&) { map.Clear(); }),
+    EXPECT_DEATH(map.Walk([&](const Map::Entry&) { map.Clear(); }),
                               "check failed: a position map was cleared while it was walked");
 }
+#endif
 
 TEST(PositionMapTest, WhereChecksOnlyLogAChangeDuringAWalkIsRefused) {
     engine::Log::SetEcho(false);

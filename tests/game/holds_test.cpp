@@ -51,6 +51,7 @@ TEST_F(HoldsTest, AHoldEndsWithItsDestroyedOwner) {
     EXPECT_TRUE(holds.Names().empty());
 }
 
+#if GTEST_HAS_DEATH_TEST
 class HoldsDeathTest : public HoldsTest {
 protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
@@ -62,5 +63,6 @@ TEST_F(HoldsDeathTest, ReleasingAnotherOwnersHoldIsABrokenInvariant) {
     const HoldId id = holds.Take(panel, "panel");
     EXPECT_DEATH(holds.Release(id, stranger), "the hold 'panel' released by another owner");
 }
+#endif  // GTEST_HAS_DEATH_TEST
 
 }  // namespace

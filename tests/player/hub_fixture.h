@@ -31,12 +31,16 @@ public:
         t.Add("GetMoneyStay", &RecordingBuilding::GetMoneyStay);
     }
 
-    void PlayerArrive(player_messages::TriggerArg trigger) { Note("PlayerArrive", trigger); }
-    void PlayerDrive(player_messages::TriggerArg trigger) { Note("PlayerDrive", trigger); }
+    void PlayerArrive(const player_messages::TriggerArg& trigger) { Note("PlayerArrive", trigger); }
+    void PlayerDrive(const player_messages::TriggerArg& trigger) { Note("PlayerDrive", trigger); }
     void PlayerEnterDoor() { Note("PlayerEnterDoor", nullptr); }
     void PlayerExitDoor() { Note("PlayerExcitDoor", nullptr); }
-    void StartNightclub(player_messages::TriggerArg trigger) { Note("YeZongHuiStart", trigger); }
-    void ShowUpgradePanel(player_messages::TriggerArg trigger) { Note("YeZongHuiUpload", trigger); }
+    void StartNightclub(const player_messages::TriggerArg& trigger) {
+        Note("YeZongHuiStart", trigger);
+    }
+    void ShowUpgradePanel(const player_messages::TriggerArg& trigger) {
+        Note("YeZongHuiUpload", trigger);
+    }
     void GetMoneyStay() { Note("GetMoneyStay", nullptr); }
 
 private:
@@ -60,6 +64,8 @@ protected:
             [this](bool show, const Icon& icon, const std::string& t) {
                 hud.push_back(show ? "tip(" + icon.sprite + "," + t + ")" : std::string("hideTip"));
             }));
+        listening.push_back(
+            Events().downTips.Connect([this](std::string t) { said.push_back(std::move(t)); }));
         listening.push_back(
             Events().downIcon.Connect([this](bool, bool, const Icon&, bool, const HudAction&) {
                 hud.push_back("hideIcon");
@@ -99,4 +105,6 @@ protected:
     PlayerEvent* events = nullptr;
     Records records;
     Records hud;
+    // The bottom tips, in words.
+    Records said;
 };

@@ -37,8 +37,9 @@ const FLAGS = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disa
 // The sandbox needs user namespaces that root does not get.
 const SANDBOX = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
 
-function launch() {
-  return chromium.launch({ executablePath: CHROMIUM, args: [...FLAGS, ...SANDBOX] });
+// `extra`: more switches, such as the benchmark's frame-rate limit off.
+function launch(extra = []) {
+  return chromium.launch({ executablePath: CHROMIUM, args: [...FLAGS, ...SANDBOX, ...extra] });
 }
 
 function chromiumChildren() {

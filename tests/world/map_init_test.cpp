@@ -125,7 +125,9 @@ TEST_F(MapInitTest, ABadEntryIsSkippedOnItsOwnAndTheGoodOnesAfterItLoad) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bad);
-        const std::string problem = LoadRecord(good + c.bad + later);
+        std::string record = good;
+        record.append(c.bad).append(later);
+        const std::string problem = LoadRecord(record);
         EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
         ASSERT_EQ(Tiles(), 3);
         EXPECT_TRUE(Tile(3).transform().Position().ExactlyEqual({-20, 0, 0}));

@@ -20,6 +20,7 @@ std::string ReadProblem(const std::string& path) {
 }
 
 constexpr std::size_t kMessageBytes = 200;
+constexpr std::size_t kLeastPathBytes = 40;  // room for the end of the path, a file name
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The stream library retries reads that a signal interrupts, which would leave a quit signal
@@ -70,15 +71,31 @@ std::unique_ptr<ScriptCommand> ParseLine(const std::string& line, std::string& p
     return command;
 }
 
+// `message` made printable, at most `shown` of its bytes and the note of what is left out. Escaping
+// control bytes makes a text up to four times longer: then fewer bytes are shown, so that the
+// path keeps its room.
+std::string FittedMessage(const std::string& message, std::size_t shown) {
+    constexpr std::size_t kNoteBytes = 25;  // "... (N more bytes)"
+    const std::size_t budget = shown + kNoteBytes;
+    std::string text = engine::Printable(message, shown);
+    while (text.size() > budget && shown > 0) {
+        shown -= std::min(shown, std::max<std::size_t>(1, (text.size() - budget) / 4));
+        text = engine::Printable(message, shown);
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string LocatedMessage(const std::string& file, int line, const std::string& message) {
     std::string tail(1, ':');  // built up piecewise: g++ 12 warns falsely on ":" + string
     tail += std::to_string(line);
     tail += ": ";
-    tail += engine::Printable(message, kMessageBytes * 3 / 4);
+    tail += FittedMessage(message, kMessageBytes * 3 / 4);
     std::string path = engine::Printable(file, file.size());
-    const std::size_t room = tail.size() < kMessageBytes ? kMessageBytes - tail.size() : 0;
+    // A message of escaped bytes may fill the line by itself: the path keeps its end all the same.
+    const std::size_t room =
+        std::max(tail.size() < kMessageBytes ? kMessageBytes - tail.size() : 0, kLeastPathBytes);
     if (path.size() > room) {
         const std::size_t kept = room > 3 ? room - 3 : 0;
         path = "..." + path.substr(path.size() - kept);

@@ -23,7 +23,7 @@ void TileMask::Mark(TexelRect texels) {
     if (r.Empty()) return;
     for (int y = r.y0 / tile_; y <= (r.y1 - 1) / tile_; ++y) {
         for (int x = r.x0 / tile_; x <= (r.x1 - 1) / tile_; ++x)
-            marked_[static_cast<std::size_t>(y * columns_ + x)] = true;
+            marked_[IndexOf(x, y)] = true;
     }
 }
 

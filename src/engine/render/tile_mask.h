@@ -33,7 +33,11 @@ public:
     const std::vector<TexelRect>& Rects();
 
 private:
-    bool Marked(int x, int y) const { return marked_[static_cast<std::size_t>(y * columns_ + x)]; }
+    std::size_t IndexOf(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) +
+               static_cast<std::size_t>(x);
+    }
+    bool Marked(int x, int y) const { return marked_[IndexOf(x, y)]; }
     // The runs of tiles of row y.
     void RowRuns(int y, std::vector<TexelRect>& runs) const;
 

@@ -41,7 +41,7 @@ protected:
         ContentFixture::TearDown();
     }
     void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i)
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 10)); ++i)
             world.Step(0.1f);
     }
 

@@ -13,6 +13,7 @@ constexpr int kTile = 32;
 
 std::vector<std::vector<int>> Fields(const std::vector<TexelRect>& rects) {
     std::vector<std::vector<int>> out;
+    out.reserve(rects.size());
     for (const TexelRect& r : rects)
         out.push_back({r.x0, r.y0, r.x1, r.y1});
     return out;

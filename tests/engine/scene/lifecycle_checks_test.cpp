@@ -69,7 +69,7 @@ TEST_F(LifecycleDeathTest, RemovingAComponentFromALifecycleCallbackOfItsObject) 
         },
     };
     for (const auto& walk : walks) {
-        EXPECT_DEATH_IF_SUPPORTED(
+        EXPECT_DEATH(
             {
                 TwoComponents scene;
                 walk(scene);
@@ -79,7 +79,7 @@ TEST_F(LifecycleDeathTest, RemovingAComponentFromALifecycleCallbackOfItsObject) 
 }
 
 TEST_F(LifecycleDeathTest, AddingAChildToAnObjectBeingDestroyed) {
-    EXPECT_DEATH_IF_SUPPORTED(
+    EXPECT_DEATH(
         {
             TwoComponents s;
             s.hooks->onDestroy = [&s] { s.world.CreateObject("late", &s.object->transform()); };
