@@ -48,10 +48,13 @@ engine::Routine House::MoneyCostAction() {
     if (const engine::GameObject* point = Point(1)) {
         const engine::Transform& at = point->transform();
         for (int i = 0; i < kCoins; ++i) {
-            CoinScatter(at.Position() + engine::Vector3::Up() +
-                            at.Forward() * engine::Random::Range(-1.0f, 1.0f) +
-                            at.Right() * engine::Random::Range(-1.0f, 1.0f),
-                        CoinSource::FurnitureHouses);
+            // Drawn one after the other: the operands of a sum are evaluated in no fixed order,
+            // and every build must draw the same numbers in the same order.
+            const float forward = engine::Random::Range(-1.0f, 1.0f);
+            const float right = engine::Random::Range(-1.0f, 1.0f);
+            CoinScatter(
+                at.Position() + engine::Vector3::Up() + at.Forward() * forward + at.Right() * right,
+                CoinSource::FurnitureHouses);
         }
     }
     co_await engine::Wait(kPaymentEnd);

@@ -93,9 +93,12 @@ void Vehicle::Drive() {
 engine::Routine Vehicle::MoneyCostAction() {
     const engine::Transform& at = transform();
     for (int i = 0; i < kTrunkCoins; ++i) {
-        CoinScatter(at.Position() + engine::Vector3::Up() * engine::Random::Range(0.5f, 2.0f) +
-                        at.Forward() * engine::Random::Range(-2.0f, 2.0f) +
-                        at.Right() * engine::Random::Range(-2.0f, 2.0f),
+        // One draw after the other, as the house's coins: a sum's operands have no fixed order.
+        const float up = engine::Random::Range(0.5f, 2.0f);
+        const float forward = engine::Random::Range(-2.0f, 2.0f);
+        const float right = engine::Random::Range(-2.0f, 2.0f);
+        CoinScatter(at.Position() + engine::Vector3::Up() * up + at.Forward() * forward +
+                        at.Right() * right,
                     CoinSource::Trunks);
     }
     co_await engine::Wait(kMissionDelay);
