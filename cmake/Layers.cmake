@@ -4,18 +4,15 @@
 # belong to the folders declared for them. The links are checked when CMake configures, the
 # includes by check_layers.cmake before anything compiles.
 
-# isleheist_layer_folders(<target> [ORDERED] [<folders...>]): declares a layer target and the
-# folders (below the project root) whose files belong to it. ORDERED: a folder of the target may
-# include only itself and the folders listed before it, as when several ordered folders still
-# build as one library. An aggregate without files of its own (engine_all) names no folder.
+# isleheist_layer_folders(<target> [<folders...>]): declares a layer target and the folders
+# (below the project root) whose files belong to it. An aggregate without files of its own
+# (engine_all) names no folder.
 function(isleheist_layer_folders target)
-    cmake_parse_arguments(ARG "ORDERED" "" "" ${ARGN})
     get_property(declared GLOBAL PROPERTY ISLEHEIST_LAYER_TARGETS)
     if(target IN_LIST declared)
         message(FATAL_ERROR "the layer target ${target} is declared twice")
     endif()
-    set_property(TARGET ${target} PROPERTY ISLEHEIST_FOLDERS ${ARG_UNPARSED_ARGUMENTS})
-    set_property(TARGET ${target} PROPERTY ISLEHEIST_FOLDERS_ORDERED ${ARG_ORDERED})
+    set_property(TARGET ${target} PROPERTY ISLEHEIST_FOLDERS ${ARGN})
     set_property(GLOBAL APPEND PROPERTY ISLEHEIST_LAYER_TARGETS ${target})
 endfunction()
 
@@ -130,20 +127,12 @@ function(_isleheist_write_rules rules_file files_out)
         set(allowed)
         foreach(linked ${closure})
             get_target_property(folders ${linked} ISLEHEIST_FOLDERS)
-            if(folders AND NOT linked STREQUAL target)
+            if(folders)
                 list(APPEND allowed ${folders})
             endif()
         endforeach()
-        get_target_property(ordered ${target} ISLEHEIST_FOLDERS_ORDERED)
-        set(earlier)
         foreach(folder ${own})
-            list(APPEND earlier ${folder})
-            if(ordered)
-                set(reachable ${earlier} ${allowed})
-            else()
-                set(reachable ${own} ${allowed})
-            endif()
-            string(APPEND rules "${folder}=${target}=${reachable}\n")
+            string(APPEND rules "${folder}=${target}=${allowed}\n")
             file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.h"
                  "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
             list(APPEND files ${found})

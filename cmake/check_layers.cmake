@@ -102,7 +102,7 @@ foreach(folder ${folders})
                     string(CONCAT problem "${source} includes \"${name}\" of ${found_owner} "
                            "(target ${target_of_${found_owner}}), which ${folder} (target "
                            "${target_of_${folder}}) may not reach: a layer includes only its own "
-                           "folder, the ones ordered before it and those of what it links")
+                           "folders and those of what it links")
                 endif()
             endif()
             if(problem)

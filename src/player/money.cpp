@@ -7,6 +7,7 @@
 #include "core/audio_manager.h"
 #include "core/scene_item_manager.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
@@ -29,6 +30,14 @@ void SetBoxCollider(engine::GameObject& coin, bool on) {
 }
 
 }  // namespace
+
+engine::Vector3 Money::LandingSpot(engine::Vector3 wanted, engine::Vector3 ground) {
+    engine::RaycastHit below;
+    const bool overIsland = engine::Physics::Raycast(wanted, engine::Vector3::Down(),
+                                                     engine::Physics::kInfinity, below) &&
+                            below.gameObject->Name() != "Sea";
+    return overIsland ? wanted : engine::Vector3{ground.x, wanted.y, ground.z};
+}
 
 engine::GameObject& Money::FromPool(CoinSource source) {
     engine::GameObject* coin =

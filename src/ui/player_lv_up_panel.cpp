@@ -86,8 +86,9 @@ void PlayerLvUpPanel::MoneyCostAction() {
         const float up = engine::Random::Range(0.5f, 2.0f);
         const float forward = engine::Random::Range(-2.0f, 2.0f);
         const float right = engine::Random::Range(-2.0f, 2.0f);
-        coin->transform().SetPosition(p.Position() + engine::Vector3::Up() * up +
-                                      p.Forward() * forward + p.Right() * right);
+        coin->transform().SetPosition(Money::LandingSpot(
+            p.Position() + engine::Vector3::Up() * up + p.Forward() * forward + p.Right() * right,
+            p.Position()));
     }
 }
 

@@ -38,9 +38,9 @@ TEST(PositionMapDeathTest, ChangingTheMapWhileItIsWalkedIsABrokenInvariant) {
     EXPECT_DEATH(map.Walk([&](const Map::Entry&) {
         map.Add({1, 0, 0}, 1);
     }),
-                              "check failed: a position map gained an entry while it was walked");
+                 "check failed: a position map gained an entry while it was walked");
     EXPECT_DEATH(map.Walk([&](const Map::Entry&) { map.Clear(); }),
-                              "check failed: a position map was cleared while it was walked");
+                 "check failed: a position map was cleared while it was walked");
 }
 #endif
 

@@ -31,11 +31,10 @@ execute_process(
 set(expected
     # a module reaching one it does not link, the engine reaching the game (angle brackets)
     "src/engine/low/low.h includes \"engine/high/high.h\" of src/engine/high (target engine_high), which src/engine/low (target engine_low) may not reach"
-    "src/engine/low/low.h includes \"game/core/core.h\" of src/game/core (target game_all), which src/engine/low (target engine_low) may not reach"
-    # a game module reaching a later one
+    "src/engine/low/low.h includes \"game/core/core.h\" of src/game/core (target game_core), which src/engine/low (target engine_low) may not reach"
+    # a game module reaching a later one (the lowest reaching the interface, too)
     "src/game/state/state.h includes \"game/world/world.h\" of src/game/world (target game_world), which src/game/state (target game_state) may not reach"
-    # an ordered folder reaching a later folder of its own target
-    "src/game/core/core.h includes \"game/ui/ui.h\" of src/game/ui (target game_all), which src/game/core (target game_all) may not reach"
+    "src/game/core/core.h includes \"game/ui/ui.h\" of src/game/ui (target game_ui), which src/game/core (target game_core) may not reach"
     # the window library and OpenGL outside their folders, the app included for OpenGL
     "src/engine/low/low.h includes <SDL.h> (SDL), which only src/app, tests/app, src/platform/desktop may include"
     "src/game/core/core.h includes <GL/gl.h> (OpenGL), which only src/engine/render may include"
