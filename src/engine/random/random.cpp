@@ -1,7 +1,12 @@
+// The seeded source. Whole numbers are drawn by one fixed method rather than
+// std::uniform_int_distribution, whose method each C++ library chooses: the desktop and the web
+// build must draw the same numbers from a seed, so that runs and tapes repeat on both.
 #include "engine/random/random.h"
 
 #include <random>
+
 #include <utility>
+#include "engine/random/uniform_int.h"
 
 namespace engine {
 namespace {
@@ -12,6 +17,21 @@ std::mt19937_64& Generator() {
 }
 
 }  // namespace
+
+int UniformInt(std::mt19937_64& generator, int min, int max) {
+    // Lemire's multiply-and-shift with rejection, as GCC's library draws from a 64-bit source.
+    using Wide = unsigned __int128;
+    const auto low = static_cast<std::uint64_t>(static_cast<std::int64_t>(min));
+    const std::uint64_t range =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(max)) - low + 1;
+    Wide product = static_cast<Wide>(generator()) * range;
+    if (static_cast<std::uint64_t>(product) < range) {
+        const std::uint64_t threshold = (0 - range) % range;
+        while (static_cast<std::uint64_t>(product) < threshold)
+            product = static_cast<Wide>(generator()) * range;
+    }
+    return static_cast<int>(static_cast<std::uint64_t>(product >> 64) + low);
+}
 
 void Random::Seed(std::uint64_t seed) {
     Generator().seed(seed);
@@ -24,8 +44,7 @@ int Random::Range(int min, int max) {
 
 int Random::RangeInclusive(int min, int max) {
     if (max < min) std::swap(min, max);
-    std::uniform_int_distribution<int> dist(min, max);
-    return dist(Generator());
+    return UniformInt(Generator(), min, max);
 }
 
 float Random::Range(float min, float max) {
