@@ -18,6 +18,11 @@
 
 namespace {
 
+// "Level 3", in the tool panel's words and the language of the run.
+std::string LevelText(int level) {
+    return (GameConfig::Get().isChinese ? "等级 " : "Level ") + std::to_string(level);
+}
+
 constexpr std::int32_t kPricePerLevel = 500;
 constexpr float kShownY = -640;
 constexpr float kHiddenY = -1200;
@@ -73,13 +78,13 @@ void NightclubPanel::FillRow(engine::GameObject& row, std::int32_t level, Action
     if (!lv || !bar || !buy || !price) return;
     buy->onClick.RemoveAllListeners();
     if (level >= Nightclub::kMaxLevel) {
-        lv->SetText("Lv 10");
+        lv->SetText(LevelText(Nightclub::kMaxLevel));
         bar->SetFillAmount(1);
         buy->SetInteractable(false);
-        price->SetText("MAX");
+        price->SetText(GameConfig::Get().isChinese ? "满级" : "MAX");
         return;
     }
-    lv->SetText("Lv " + std::to_string(level));
+    lv->SetText(LevelText(level));
     bar->SetFillAmount(static_cast<float>(level) / 10);
     price->SetText(std::to_string(level * kPricePerLevel));
     const GameManager* manager = GameManager::ExistingInstance();

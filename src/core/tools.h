@@ -28,8 +28,9 @@ struct ToolInfo {
     // The tool's place among the progress record's tools: places 0-2 were in the first record,
     // before the attributes; later tools were appended after them.
     std::size_t recordPlace;
-    // The level tip's words before the level, and the levels tiles 6-11, 12-15 and 16 onwards
-    // ask for; no tip for a tool that no tile asks a level of.
+    // The level tip's English words before the level (the Chinese tip is the Chinese name and
+    // "等级 "), and the levels tiles 6-11, 12-15 and 16 onwards ask for; no tip for a tool that
+    // no tile asks a level of.
     const char* gateTip;
     std::array<std::int32_t, 3> gateLevels;
     // The tool panel row: the tool's names and its price factor.

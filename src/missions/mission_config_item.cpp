@@ -75,12 +75,20 @@ void MissionConfigItem::Restore(std::int32_t saved) {
     Refresh();
 }
 
-void MissionConfigItem::Refresh() {
+std::int32_t MissionConfigItem::CurrentProgress() const {
     const GameConfig& vars = Vars();
-    if (missionID == 6) progress = vars.playerAttributes.lv - startLv;
-    if (missionID == 7) progress = vars.playerBag.boxingGloveLV;
-    if (missionID == 8) progress = vars.playerBag.crowbarLV;
-    progress = std::clamp(progress, 0, finishEnd);
+    if (missionID == 6) return vars.playerAttributes.lv - startLv;
+    if (missionID == 7) return vars.playerBag.boxingGloveLV;
+    if (missionID == 8) return vars.playerBag.crowbarLV;
+    return progress;
+}
+
+bool MissionConfigItem::Collectable() const {
+    return !collected && CurrentProgress() >= finishEnd;
+}
+
+void MissionConfigItem::Refresh() {
+    progress = std::clamp(CurrentProgress(), 0, finishEnd);
     ShowProgress();
 }
 

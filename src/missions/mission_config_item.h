@@ -33,6 +33,8 @@ public:
     void OnDoubleGetDiamondsBtnOnclick();
 
     std::int32_t Diamonds() const { return getDiamonds; }
+    // Whether the goal is reached and the reward not yet taken, as the buttons will show it.
+    bool Collectable() const;
     // Puts back saved progress: counted, or for mission 6 the level the row counts from.
     void Restore(std::int32_t saved);
 
@@ -40,6 +42,8 @@ public:
     void OnEnable() override;
 
 private:
+    // The progress as it stands now: counted, or read from the level or the tool it is about.
+    std::int32_t CurrentProgress() const;
     void Refresh();
     void ShowProgress();
     void Collect(std::int32_t diamonds);

@@ -32,6 +32,13 @@ constexpr std::int32_t kCoinMission = 0;
 
 }  // namespace
 
+bool MissionSystem::AnyCollectable() {
+    const MissionSystem* panel = Registered();
+    if (!panel) return false;
+    return std::any_of(panel->missionRows.begin(), panel->missionRows.end(),
+                       [](const auto& row) { return row && row->Collectable(); });
+}
+
 void MissionSystem::Start() {
     registered = this;
     progressReports_ =
@@ -77,16 +84,25 @@ void MissionSystem::RestoreOrPick() {
     for (const SavedMission& row : saved.value_or(std::vector<SavedMission>{})) {
         if (missionRows.size() == kRows) break;
         const MissionItem* item = Configured(row.missionID);
-        // A row the player can no longer do (a tool raised past it) makes room for a new pick.
-        if (item && MissionOfferable(Vars(), row.missionID)) AddRow(*item, row.progress);
+        // A row the player can no longer do (a tool raised past it), or one saved twice, makes
+        // room for a new pick.
+        if (item && MissionOfferable(Vars(), row.missionID) && !Shown(row.missionID))
+            AddRow(*item, row.progress);
     }
     while (missionRows.size() < kRows && OfferMissions()) {
     }
     SaveMissions();
 }
 
+bool MissionSystem::Shown(std::int32_t missionID) const {
+    return std::any_of(missionRows.begin(), missionRows.end(),
+                       [missionID](const auto& row) { return row && row->missionID == missionID; });
+}
+
 bool MissionSystem::OfferMissions() {
     std::vector<MissionItem> offer = OfferableMissions(Vars());
+    // The panel never shows one mission twice.
+    std::erase_if(offer, [this](const MissionItem& item) { return Shown(item.missionID); });
     if (offer.empty()) {
         engine::Log::Warning("no mission can be offered: the mission list is too short");
         return false;

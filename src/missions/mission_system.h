@@ -41,14 +41,17 @@ public:
 
     // What every reporter's missionProgress event reaches from the panel's first frame on.
     void MissionProgress(std::int32_t index, std::int32_t finishCount);
-    // Picks a mission the player can do now and adds a row for it; false (and a warning) when
-    // none can be offered.
+    // Whether a row of the panel has its reward waiting, for the HUD's badge.
+    static bool AnyCollectable();
+    // Picks a mission the player can do now that no row shows yet and adds a row for it; false
+    // (and a warning) when none can be offered.
     bool OfferMissions();
     void RowCollected(MissionConfigItem& row);
     void SaveMissions() const;
 
 private:
     void RestoreOrPick();
+    bool Shown(std::int32_t missionID) const;
     void AddRow(const MissionItem& item, std::int32_t progress);
     void Close();
 

@@ -7,9 +7,11 @@
 #include "core/scene_item_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/random/random.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
 #include "npc/npc_move.h"
+#include "player/follow_camera.h"
 #include "player/money.h"
 #include "player/player_event.h"
 #include "world/island_tile.h"
@@ -21,6 +23,11 @@ constexpr float kRunTime = 3;
 constexpr float kRunAnimSpeed = 1.5f;
 constexpr float kPoolDelay = 2;
 constexpr int kFallMission = 5;
+// How far a blow and a fall shake the screen, in world units.
+constexpr float kBlowShake = 0.12f;
+constexpr float kFallShake = 0.3f;
+constexpr float kFlashSeconds = 0.12f;
+const engine::Color kFlashTint{1, 0.35f, 0.3f};
 
 // Two pickups per blow, one more for every three bat levels beyond the first.
 int CoinsPerBlow() {
@@ -34,8 +41,10 @@ int CoinsPerBlow() {
 void NPCMove::BeAttack(int damage) {
     if (beAt || blood <= 0) return;
     StartCoroutine(BeAttackTime());
+    StartCoroutine(HitFlash());
     if (animator_) animator_->SetTrigger("BeAttack");
     blood -= damage;
+    FollowCamera::ShakeMain(blood <= 0 ? kFallShake : kBlowShake);
     if (blood <= 0) {
         Die();
         return;
@@ -76,7 +85,27 @@ void NPCMove::DestroyThis() {
 }
 
 void NPCMove::OnDisable() {
+    EndFlash();
     LeavePlayerReach();
+}
+
+engine::Routine NPCMove::HitFlash() {
+    EndFlash();
+    for (engine::MeshRenderer* part :
+         gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+        flashed_.emplace_back(part, part->color);
+        part->color = part->color * kFlashTint;
+    }
+    co_await engine::Wait(kFlashSeconds);
+    EndFlash();
+}
+
+// A person handed back to the pool mid-flash comes out of it in its own colours.
+void NPCMove::EndFlash() {
+    for (const auto& [part, color] : flashed_) {
+        if (part) part->color = color;
+    }
+    flashed_.clear();
 }
 
 void NPCMove::ScatterCoins() {

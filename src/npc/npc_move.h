@@ -5,15 +5,19 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "core/enums.h"
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "world/tile_resident.h"
 
 namespace engine {
 class Animator;
-}
+class MeshRenderer;
+}  // namespace engine
 
 class NPCMove : public TileResident {
 public:
@@ -42,8 +46,11 @@ public:
     void IsOnIsland();
     engine::Routine ChoseRotate();
     engine::Routine BeAttackTime();
+    // The body's short red flash when a blow lands.
+    engine::Routine HitFlash();
 
 private:
+    void EndFlash();
     void Turn(float rate);
     void ScatterCoins();
     void SetSpeedParameter(float value);
@@ -51,4 +58,6 @@ private:
 
     engine::Ref<engine::Animator> animator_;
     engine::Ref<engine::GameObject> probe_;  // "ForwardIsIsland", where the sea probe starts
+    // The body's parts and their own colours while a flash tints them.
+    std::vector<std::pair<engine::Ref<engine::MeshRenderer>, engine::Color>> flashed_;
 };

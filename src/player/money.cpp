@@ -7,6 +7,7 @@
 #include "core/audio_manager.h"
 #include "core/scene_item_manager.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
@@ -20,12 +21,23 @@ constexpr int kChecks = 100;
 constexpr float kCheckPeriod = 0.1f;
 constexpr float kAttractDistance = 3;
 constexpr float kCollectDistance = 1;
+// The looks' own turn, standing on their rim, and the two turns of a flight.
+constexpr engine::Vector3 kStanding{90, 0, 0};
+constexpr float kSpinSeconds = 0.5f;
 
 void SetBoxCollider(engine::GameObject& coin, bool on) {
     if (auto* box = coin.GetComponent<engine::BoxCollider>()) box->SetEnabled(on);
 }
 
 }  // namespace
+
+engine::Vector3 Money::LandingSpot(engine::Vector3 wanted, engine::Vector3 ground) {
+    engine::RaycastHit below;
+    const bool overIsland = engine::Physics::Raycast(wanted, engine::Vector3::Down(),
+                                                     engine::Physics::kInfinity, below) &&
+                            below.gameObject->Name() != "Sea";
+    return overIsland ? wanted : engine::Vector3{ground.x, wanted.y, ground.z};
+}
 
 engine::GameObject& Money::FromPool(CoinSource source) {
     engine::GameObject* coin =
@@ -69,6 +81,16 @@ void Money::FlyToPlayer(const engine::Transform& player) {
     if (auto* body = GetComponent<engine::Rigidbody>()) body->velocity = engine::Vector3::Zero();
     SetBoxCollider(gameObject(), false);
     engine::Tweens::Move(transform(), player.Position(), 0.25f);
+    if (!spinning_) Spin(true);
+}
+
+void Money::Spin(bool on) {
+    spinning_ = on;
+    for (engine::Transform* look : transform().Children()) {
+        engine::Tweens::Kill(look->gameObject());
+        look->SetLocalEulerAngles(kStanding);
+        if (on) engine::Tweens::RotateBy(*look, {0, 720, 0}, kSpinSeconds);
+    }
 }
 
 void Money::Collect() {
@@ -82,6 +104,7 @@ void Money::Collect() {
 }
 
 void Money::Destroy() {
+    Spin(false);
     SceneItemManager::Instance()->AddPool(&gameObject());
     SetBoxCollider(gameObject(), true);
     source = CoinSource::Other;

@@ -3,6 +3,7 @@
 // back by itself. Child 0 is its normal look, child 1 its double-coin look.
 #pragma once
 
+#include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "game/coin_ledger.h"
 
@@ -15,6 +16,9 @@ public:
 
     // An idle coin from the pool (still inactive), marked as thrown by `source`.
     static engine::GameObject& FromPool(CoinSource source);
+    // Where a pickup thrown towards `wanted` lands: there above the island, and above `ground`
+    // (a spot the player stands on) where the sea lies below, as nobody could walk to it there.
+    static engine::Vector3 LandingSpot(engine::Vector3 wanted, engine::Vector3 ground);
 
     void OnEnable() override;
     engine::Routine CoinMove();
@@ -24,5 +28,9 @@ public:
 private:
     void ShowLook();
     void FlyToPlayer(const engine::Transform& player);
+    // The looks turn round while the coin flies; only the looks, so its body lands as before.
+    void Spin(bool on);
     void Collect();
+
+    bool spinning_ = false;
 };

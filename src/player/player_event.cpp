@@ -2,6 +2,7 @@
 // rows and the paying-coin stream.
 #include "player/player_event.h"
 
+#include "core/game_config.h"
 #include "core/game_events.h"
 #include "core/scene_item_manager.h"
 #include "engine/physics/collider.h"
@@ -54,6 +55,7 @@ void PlayerEvent::OnTriggerStay(engine::Collider& other) {
     engine::GameObject& trigger = other.gameObject();
     if (trigger.CompareTag("SignArea")) StaySign(trigger);
     if (trigger.CompareTag("Npc")) StayNpc(trigger);
+    StayBoards(trigger);
     if (trigger.CompareTag("PopYeZongHui") && trigger.Name() == "GetMoneyBox") {
         if (engine::Transform* parent = trigger.transform().Parent()) {
             parent->gameObject().SendMessage("GetMoneyStay");
@@ -70,6 +72,13 @@ void PlayerEvent::OnTriggerExit(engine::Collider& other) {
 
 void PlayerEvent::EnterSign(engine::GameObject& sign) {
     if (IslandTile* tile = TileOf(sign)) tile->OnEnterSign(sign);
+    // Until the first tile is bought, the first sign of a run says what signs are for.
+    if (!signExplained_ && GameConfig::Get().gameMapEditor.mapPos.Count() <= 1) {
+        signExplained_ = true;
+        GameEventsOf(world()).downTips.Broadcast(
+            GameConfig::Get().isChinese ? "站在这里，用金币买下新的岛屿"
+                                        : "Stand here: your coins buy the next island");
+    }
     moneyCost = true;
     StartCoroutine(MoneyCostAction(&sign));
 }
@@ -86,8 +95,10 @@ void PlayerEvent::ExitSign(engine::GameObject& sign) {
 engine::Routine PlayerEvent::MoneyCostAction(engine::Ref<engine::GameObject> target) {
     while (true) {
         const GameManager* manager = GameManager::ExistingInstance();
-        if (!moneyCost || !target || !target->ActiveInHierarchy() || !manager ||
-            manager->GetCoin() <= 0) {
+        if (!moneyCost || !target || !target->ActiveInHierarchy() || !manager) co_return;
+        if (manager->GetCoin() <= 0) {
+            GameEventsOf(world()).downTips.Broadcast(
+                GameConfig::Get().isChinese ? "金币不足" : "Not enough coins");
             co_return;
         }
         ThrowCoinAt(*target);

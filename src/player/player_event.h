@@ -75,6 +75,8 @@ private:
     void StartSelling(const engine::GameObject& area);
     void EnterNightclub(engine::GameObject& trigger);
     void EnterBoards(engine::GameObject& trigger);
+    // A board entered below its level opens once the level is reached on it.
+    void StayBoards(engine::GameObject& trigger);
     void ExitRows(engine::GameObject& trigger);
 
     void StayNpc(engine::GameObject& person);
@@ -88,6 +90,11 @@ private:
     PlayerCtrl* Ctrl() const;
     // Whether the player drives a car.
     bool Driving() const;
+
+    // Whether this run has said what the yellow signs do.
+    bool signExplained_ = false;
+    // The board the player stands on below its level, this visit.
+    engine::Ref<engine::GameObject> boardBelowLevel_;
     // False when no furniture template can be shown.
     bool SellPiece(engine::Vector3 dropPoint);
 

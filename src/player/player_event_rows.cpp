@@ -1,6 +1,7 @@
 // The enter and leave rows of buildings, cars, the nightclub and the boards: each checks the
 // tools, their levels on the tile and the player's level, then messages the building, starts
-// the interaction or shows the HUD's tip for what is missing.
+// the interaction or shows the HUD's tip for what is missing, said in words once per visit.
+#include <cctype>
 #include <string>
 
 #include "core/game_config.h"
@@ -55,6 +56,25 @@ void Tip(const engine::GameObject& trigger, const std::string& icon, std::string
     GameEventsOf(trigger.world()).downIconTips.Broadcast(true, Icon{icon}, std::move(text));
 }
 
+// The tip of a missing tool: its icon, and "Needs the crowbar" at the bottom of the screen.
+void NeedsTool(const engine::GameObject& trigger, const std::string& icon, const ToolInfo& tool) {
+    Tip(trigger, icon, "");
+    std::string name = tool.english;
+    name.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
+    GameEventsOf(trigger.world())
+        .downTips.Broadcast(Vars().isChinese ? std::string("需要") + tool.chinese
+                                             : "Needs the " + name);
+}
+
+// The tip of a board below its level: the lock with the level, and what to do.
+void NeedsLevel(const engine::GameObject& trigger, int level) {
+    const std::string number = std::to_string(level);
+    const bool chinese = Vars().isChinese;
+    Tip(trigger, "panel_lock", (chinese ? "等级 " : "Level ") + number);
+    GameEventsOf(trigger.world())
+        .downTips.Broadcast((chinese ? "达到等级 " : "Reach level ") + number);
+}
+
 // Whether the tool opens the target on the tile `levels` above the trigger; when it does not,
 // the tip says what is missing: the tool itself, or the level the tile asks for.
 bool ToolOpens(const engine::GameObject& trigger, int levels, Tool tool) {
@@ -62,7 +82,7 @@ bool ToolOpens(const engine::GameObject& trigger, int levels, Tool tool) {
     const PlayerBag& bag = Vars().playerBag;
     const std::string& icon = Vars().publicResSprite.*check.icon;
     if (!(bag.*check.owned)) {
-        Tip(trigger, icon, "");
+        NeedsTool(trigger, icon, check);
         return false;
     }
     const engine::GameObject* tile = Ancestor(trigger, levels);
@@ -122,7 +142,7 @@ void PlayerEvent::EnterRobHouse(engine::GameObject& trigger) {
             Send(ParentOf(trigger), "PlayerEnterDoor");
             SetAnimateEvent(6);
         } else {
-            Tip(trigger, Vars().publicResSprite.pistol, "");
+            NeedsTool(trigger, Vars().publicResSprite.pistol, InfoOf(Tool::Pistol));
         }
     }
     if (name == "ExcitDoor") Send(ParentOf(trigger), "PlayerExcitDoor");
@@ -171,24 +191,37 @@ void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
     const std::int32_t lv = Vars().playerAttributes.lv;
     if (trigger.Name() == "ReinforcedBoard") {
         if (lv < kToolPanelRank) {
-            Tip(trigger, "", "Rank 3");
+            NeedsLevel(trigger, kToolPanelRank);
+            boardBelowLevel_ = &trigger;
         } else {
             AskForPanel(GameEventsOf(world()), BoardPanel::Tools);
         }
     }
     if (trigger.Name() == "DressBoard") {
         if (lv < kDressUpRank) {
-            Tip(trigger, "", "Rank 5");
+            NeedsLevel(trigger, kDressUpRank);
+            boardBelowLevel_ = &trigger;
         } else {
             AskForPanel(GameEventsOf(world()), BoardPanel::DressUp);
         }
     }
 }
 
+void PlayerEvent::StayBoards(engine::GameObject& trigger) {
+    if (boardBelowLevel_.get() != &trigger) return;
+    const int rank = trigger.Name() == "ReinforcedBoard" ? kToolPanelRank : kDressUpRank;
+    if (Vars().playerAttributes.lv < rank) return;
+    boardBelowLevel_ = nullptr;
+    HideTips(GameEventsOf(world()));
+    EnterBoards(trigger);
+}
+
 void PlayerEvent::ExitRows(engine::GameObject& trigger) {
+    if (boardBelowLevel_.get() == &trigger) boardBelowLevel_ = nullptr;
     const std::string& name = trigger.Name();
     const bool houseDoor =
-        name == "HosePos" && (trigger.CompareTag("PopHouse") || trigger.CompareTag("PopStore"));
+        (name == "HosePos" && (trigger.CompareTag("PopHouse") || trigger.CompareTag("PopStore"))) ||
+        (name == "HosePosEnter" && trigger.CompareTag("RobHouse"));
     GameEvents& events = GameEventsOf(world());
     if (trigger.CompareTag("Pop") || houseDoor) HideTips(events);
     if (trigger.CompareTag("PopStore") && name == "SellArea") sellingFurniture = false;

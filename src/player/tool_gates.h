@@ -8,6 +8,10 @@
 
 #include "core/tools.h"
 
+// The words of the tool's level tip before the level ("Crowbar level "), in English or
+// Chinese; empty for a tool no tile asks a level of.
+std::string ToolGateTipName(Tool tool, bool chinese);
+
 // The level tip to show when the tool's level does not open a target on the tile; nullopt when
 // it does, and for a tool no tile asks a level of.
 std::optional<std::string> ToolGateTip(Tool tool, std::int32_t toolLevel, std::int32_t tileNumber);

@@ -35,7 +35,7 @@ public:
     bool Revealed() const { return revealed_; }
     bool Taken() const { return taken_; }
 
-    static constexpr PropText kUnlockTitle{"NEW TOOL UNLOCKED! ", "获得了新的工具！"};
+    static constexpr PropText kUnlockTitle{"NEW TOOL!", "获得了新的工具！"};
     static constexpr float kTipHold = 2;
 
 protected:

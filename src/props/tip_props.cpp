@@ -8,9 +8,10 @@
 namespace {
 
 constexpr float kFlight = 2;
-constexpr PropText kShopTip{"YOU CAN SELL YOUR FURNITURES HERE!", "你可以赠送他人物资来获得报酬"};
-constexpr PropText kClubTip{"OH See What I Find Here!", "看看我发现了什么"};
-constexpr PropText kClubLine{"NOW YOU CAN RECEIVE THE GOLE", "这里的居民会一直为你提供补给"};
+constexpr PropText kShopTip{"Sell your furniture here!", "你可以赠送他人物资来获得报酬"};
+constexpr PropText kClubTip{"Look what I found!", "看看我发现了什么"};
+constexpr PropText kClubLine{"The nightclub earns coins for you", "这里的居民会一直为你提供补给"};
+constexpr PropText kClubTitle{"NIGHTCLUB!", "获得了新的工具！"};
 
 }  // namespace
 
@@ -39,7 +40,7 @@ void NightclubProp::HoldOnPickup() {
 
 void NightclubProp::Pickup() {
     const Icon icon{GameConfig::Get().publicResSprite.nullSprite};
-    GameEventsOf(world()).propTips.Broadcast(kUnlockTitle.Now(), icon, kClubLine.Now());
+    GameEventsOf(world()).propTips.Broadcast(kClubTitle.Now(), icon, kClubLine.Now());
     gameObject().SetActive(false);
     MarkTaken();
 }

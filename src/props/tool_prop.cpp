@@ -10,28 +10,29 @@
 
 namespace {
 
-constexpr PropText kUseful{"What I Can Do With It!", "这个太有用了"};
+constexpr PropText kUseful{"This will come in handy!", "这个太有用了"};
 
 const ToolPropInfo kCrowbar{2,
                             kUseful,
                             &PublicResSprite::crowbar,
-                            {"NOW YOU CAN ROB Car's Trunk", "现在你能搜索废车了"},
+                            {"Now you can force car trunks", "现在你能搜索废车了"},
                             &PlayerBag::crowbar,
                             "SM_Wep_Crowbar_Desk",
                             "Islands_2/Car/CarBehindBox",
                             false};
-const ToolPropInfo kBoxingGlove{2,
-                                {"OH See What I Find Here!", "看看我发现了什么"},
-                                &PublicResSprite::boxingGlove,
-                                {"NOW YOU CAN ROB HOUSE", "现在你能进入废墟探索了"},
-                                &PlayerBag::boxingGlove,
-                                "SM_Item_Wirecutter_Desk",
-                                "IsLands_01/HosePos",
-                                false};
+const ToolPropInfo kBoxingGlove{
+    2,
+    {"Look what I found!", "看看我发现了什么"},
+    &PublicResSprite::boxingGlove,
+    {"Now you can take furniture from houses", "现在你能进入废墟探索了"},
+    &PlayerBag::boxingGlove,
+    "SM_Item_Wirecutter_Desk",
+    "IsLands_01/HosePos",
+    false};
 const ToolPropInfo kBat{3,
                         kUseful,
                         &PublicResSprite::cudgel,
-                        {"NOW Hit Zombie And Earn Money", "打趴敌人来获得资源吧"},
+                        {"Knock people down for coins", "打趴敌人来获得资源吧"},
                         &PlayerBag::cudgel,
                         "SM_Wep_Bat_Wood_Desk",
                         nullptr,
@@ -39,7 +40,7 @@ const ToolPropInfo kBat{3,
 const ToolPropInfo kCarKey{3,
                            kUseful,
                            &PublicResSprite::carKey,
-                           {"Rob Car", "帮助丢车人"},
+                           {"Now you can drive cars to the garage", "帮助丢车人"},
                            &PlayerBag::carKey,
                            "SM_Prop_Drill_01",
                            nullptr,
@@ -47,7 +48,7 @@ const ToolPropInfo kCarKey{3,
 const ToolPropInfo kPistol{3,
                            kUseful,
                            &PublicResSprite::pistol,
-                           {"Rob Human", "捐款"},
+                           {"Now you can rob houses", "捐款"},
                            &PlayerBag::pistol,
                            "SM_Wep_Pistol_01",
                            nullptr,

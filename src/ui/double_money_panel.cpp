@@ -21,7 +21,7 @@ void DoubleMoneyPanel::Start() {
     if (closeBtn) closeBtn->onClick.AddListener(*this, [this] { OnCloseBtnClick(); });
     if (engine::Transform* label = transform().Find("Text")) {
         if (auto* text = label->gameObject().GetComponent<engine::Text>())
-            text->SetText(Say("Get Double Money For 5Min!", "写奖励翻倍！"));
+            text->SetText(Say("Double coins for 5 minutes!", "写奖励翻倍！"));
     }
 }
 

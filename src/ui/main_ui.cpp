@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
+#include "missions/mission_system.h"
 #include "panels/modal_panel.h"
 #include "ui/sound_setting.h"
 
@@ -52,6 +53,27 @@ void MainUI::Start() {
     Invoke("ExpShow", 0.5f);
 }
 
+// Decided once the robber is there: shown on a fresh save (level 1 with no experience and only
+// the starting tile).
+void MainUI::ShowMoveHint() {
+    const GameManager* manager = GameManager::ExistingInstance();
+    if (!moveHint || !manager || !manager->vars || !manager->player) return;
+    hintDecided_ = true;
+    const GameConfig& vars = *manager->vars;
+    const bool fresh = vars.playerAttributes.lv == 1 && vars.playerAttributes.exp == 0 &&
+                       vars.gameMapEditor.mapPos.Count() <= 1;
+    moveHint->SetActive(fresh);
+    hintFrom_ = manager->player->transform().Position();
+}
+
+void MainUI::HideMoveHintOnceWalked() {
+    if (!moveHint || !moveHint->ActiveSelf()) return;
+    const GameManager* manager = GameManager::ExistingInstance();
+    const engine::GameObject* player = manager ? manager->player.get() : nullptr;
+    if (player && (player->transform().Position() - hintFrom_).Magnitude() > 1)
+        moveHint->SetActive(false);
+}
+
 void MainUI::OnDestroy() {
     if (connections_.empty()) return;
     connections_.clear();
@@ -66,7 +88,9 @@ void MainUI::OnBack() {
     engine::Transform* ok = propTipsTrans ? propTipsTrans->transform().Find("OkBtn") : nullptr;
     if (ok && propTipsTrans->ActiveInHierarchy()) {
         if (auto* button = ok->gameObject().GetComponent<engine::Button>()) button->Click();
+        return;
     }
+    if (pausePanel && !PanelButtonsBlocked()) pausePanel->SetActive(true);
 }
 
 void MainUI::Listen() {
@@ -99,12 +123,21 @@ void MainUI::WireButtons() {
 void MainUI::Update() {
     RedrawCounters();
     RedrawDoubleTime();
+    ShowMissionBadge();
+    if (!hintDecided_) ShowMoveHint();
+    HideMoveHintOnceWalked();
     if (!GameHeld()) {
         if (lvUpPending_) PlayerLvUp();
         return;
     }
     if (engine::Transform* stick = transform().Find("Joystick-Left/BackGround"))
         stick->gameObject().SetActive(false);
+}
+
+void MainUI::ShowMissionBadge() {
+    engine::Transform* badge =
+        missionSystemBtn ? missionSystemBtn->transform().Find("Badge") : nullptr;
+    if (badge) badge->gameObject().SetActive(MissionSystem::AnyCollectable());
 }
 
 void MainUI::RedrawCounters() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/game_events.h"
+#include "engine/math/vector.h"
 #include "engine/scene/object.h"
 #include "player/lock_forcing.h"
 #include "ui/base_panel.h"
@@ -39,6 +40,9 @@ public:
     engine::Ref<engine::Text> islandText;
     engine::Ref<engine::Text> furnitureText;
     engine::Ref<engine::GameObject> lvUpPanel;
+    engine::Ref<engine::GameObject> pausePanel;
+    // "Drag or use WASD to walk", shown on a fresh save until the robber walks.
+    engine::Ref<engine::GameObject> moveHint;
     engine::Ref<engine::Button> doubleMoneyBtn;
     // Shows the remaining double-coin time while a window runs.
     engine::Ref<engine::Text> doubleTimeText;
@@ -69,7 +73,8 @@ public:
     void OnDoubleMoneyBtnClick();
     void OnPropTipsOkBtnClick();
     void OnClickCircleClick();
-    // The back action (Esc): the tips card's OK while it is shown, else the top panel's close.
+    // The back action (Esc): the tips card's OK while it is shown, else the top panel's close,
+    // else, while nothing holds the game, the pause card.
     void OnBack();
 
     // --- called by other components ---
@@ -96,6 +101,9 @@ private:
     void Listen();
     void RedrawCounters();
     void RedrawDoubleTime();
+    void ShowMissionBadge();
+    void ShowMoveHint();
+    void HideMoveHintOnceWalked();
     void ExplorationHint();
     void MoneyUIDoAction(engine::GameObject& label, int moneyAdd);
     void ActivateChild(const char* path);
@@ -110,6 +118,14 @@ private:
     engine::RoutineId tipRoutine_;
     LockForcing lock_;
     bool lvUpPending_ = false;
+    // Where the robber stood when the movement hint came up.
+    engine::Vector3 hintFrom_;
+    bool hintDecided_ = false;
+    // The floating label that gathers the coins of the current burst.
+    static constexpr double kBurstSeconds = 0.3;
+    engine::Ref<engine::GameObject> burstLabel_;
+    double burstStarted_ = 0;
+    int burstCoins_ = 0;
     std::vector<Connection> connections_;
     // From Awake on: boards may ask before the HUD's first frame.
     Connection boardPanels_;

@@ -36,7 +36,7 @@ void MainUI::ShowCircle() {
         clickProp->SetActive(true);
         if (engine::Transform* label = clickProp->transform().Find("Text")) {
             if (auto* text = label->gameObject().GetComponent<engine::Text>())
-                text->SetText(Say("Click to accelerate", "点击加速"));
+                text->SetText(Say("Tap to speed up", "点击加速"));
         }
     }
     StartCoroutine(ClickCircleAddSlow());

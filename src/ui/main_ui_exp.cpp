@@ -65,10 +65,32 @@ void MainUI::PlayerLvUp() {
     if (!lvUpPending_ && lvUpPanel) lvUpPanel->SetActive(true);
 }
 
+namespace {
+
+// "+30". Built by inserting the sign, as gcc 12 misreads a concatenation here (-Wrestrict).
+std::string PlusCoins(int coins) {
+    std::string shown = std::to_string(coins);
+    shown.insert(shown.begin(), '+');
+    return shown;
+}
+
+}  // namespace
+
 void MainUI::AddMoneyUIShow(int moneyAdd) {
     if (GameHeld() || !CoinGroup) return;
+    // The coins of one burst gather on the label that came up for its first coin.
+    const double now = world().clock().time;
+    if (burstLabel_ && burstLabel_->ActiveSelf() && now - burstStarted_ < kBurstSeconds) {
+        burstCoins_ += moneyAdd;
+        if (auto* text = burstLabel_->GetComponentInChildren<engine::Text>())
+            text->SetText(PlusCoins(burstCoins_));
+        return;
+    }
     for (engine::Transform* child : CoinGroup->transform().Children()) {
         if (child->gameObject().ActiveSelf()) continue;
+        burstLabel_ = &child->gameObject();
+        burstStarted_ = now;
+        burstCoins_ = moneyAdd;
         MoneyUIDoAction(child->gameObject(), moneyAdd);
         return;
     }
@@ -76,11 +98,8 @@ void MainUI::AddMoneyUIShow(int moneyAdd) {
 
 void MainUI::MoneyUIDoAction(engine::GameObject& label, int moneyAdd) {
     label.SetActive(true);
-    if (auto* text = label.GetComponentInChildren<engine::Text>()) {
-        std::string shown = std::to_string(moneyAdd);
-        shown.insert(shown.begin(), '+');
-        text->SetText(std::move(shown));
-    }
+    if (auto* text = label.GetComponentInChildren<engine::Text>())
+        text->SetText(PlusCoins(moneyAdd));
     engine::Transform* t = &label.transform();
     const engine::Vector3 start = t->Position();
     engine::Tweens::MoveY(*t, start.y + 50, 0.25f);

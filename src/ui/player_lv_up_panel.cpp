@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "core/audio_manager.h"
 #include "engine/log/log.h"
@@ -33,6 +34,11 @@ void Press(engine::Button* button) {
 }
 
 }  // namespace
+
+void PlayerLvUpPanel::OnEnable() {
+    ModalPanel::OnEnable();
+    if (levelText) levelText->SetText(std::to_string(GameConfig::Get().playerAttributes.lv));
+}
 
 void PlayerLvUpPanel::Start() {
     auto wire = [this](engine::Button* button, void (PlayerLvUpPanel::*action)()) {
@@ -80,8 +86,9 @@ void PlayerLvUpPanel::MoneyCostAction() {
         const float up = engine::Random::Range(0.5f, 2.0f);
         const float forward = engine::Random::Range(-2.0f, 2.0f);
         const float right = engine::Random::Range(-2.0f, 2.0f);
-        coin->transform().SetPosition(p.Position() + engine::Vector3::Up() * up +
-                                      p.Forward() * forward + p.Right() * right);
+        coin->transform().SetPosition(Money::LandingSpot(
+            p.Position() + engine::Vector3::Up() * up + p.Forward() * forward + p.Right() * right,
+            p.Position()));
     }
 }
 

@@ -8,14 +8,18 @@
 
 namespace engine {
 class Button;
-}
+class Text;
+}  // namespace engine
 
 class PlayerLvUpPanel : public ModalPanel {
 public:
     engine::Ref<engine::Button> getCoinBtn;
     engine::Ref<engine::Button> doubleCoinBtn;
     engine::Ref<engine::Button> closeBtn;
+    // The level reached, on the card's star.
+    engine::Ref<engine::Text> levelText;
 
+    void OnEnable() override;
     void Start() override;
     void OnBack() override { OnCloseBtnClick(); }
 

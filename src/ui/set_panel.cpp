@@ -1,4 +1,5 @@
-// The toggle mutes the whole mixer and is saved, so the choice holds across scenes and runs.
+// The sound toggle mutes the whole mixer, the shake toggle switches the screen shake of hits and
+// falls; both are saved, so the choices hold across scenes and runs.
 #include "ui/set_panel.h"
 
 #include "core/audio_manager.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "game/game_manager.h"
 #include "panels/ui_manager.h"
+#include "player/shake_setting.h"
 #include "ui/sound_setting.h"
 
 namespace {
@@ -16,15 +18,24 @@ void Press(engine::Button& button) {
     AudioManager::Instance()->PlayBtnAudio(AudioManager::SoundType::BTN01);
 }
 
+void ShowToggle(engine::Button* button, bool on) {
+    if (!button) return;
+    engine::Transform& t = button->transform();
+    if (engine::Transform* off = t.GetChild(0)) off->gameObject().SetActive(!on);
+    if (engine::Transform* shown = t.GetChild(1)) shown->gameObject().SetActive(on);
+}
+
 }  // namespace
 
 void SetPanel::Awake() {
     audioIsOn = SoundSetting::IsOn();
-    ShowAudioIcons();
+    shakeIsOn = ShakeSetting::IsOn();
+    ShowIcons();
 }
 
 void SetPanel::Start() {
     if (audioBtn) audioBtn->onClick.AddListener(*this, [this] { OnAudioBtnClick(); });
+    if (shakeBtn) shakeBtn->onClick.AddListener(*this, [this] { OnShakeBtnClick(); });
     if (closeBtn) closeBtn->onClick.AddListener(*this, [this] { OnCloseBtnClick(); });
 }
 
@@ -32,14 +43,19 @@ void SetPanel::OnAudioBtnClick() {
     if (audioBtn) Press(*audioBtn);
     audioIsOn = !audioIsOn;
     SoundSetting::Set(audioIsOn);
-    ShowAudioIcons();
+    ShowIcons();
 }
 
-void SetPanel::ShowAudioIcons() {
-    if (!audioBtn) return;
-    engine::Transform& button = audioBtn->transform();
-    if (engine::Transform* off = button.GetChild(0)) off->gameObject().SetActive(!audioIsOn);
-    if (engine::Transform* on = button.GetChild(1)) on->gameObject().SetActive(audioIsOn);
+void SetPanel::OnShakeBtnClick() {
+    if (shakeBtn) Press(*shakeBtn);
+    shakeIsOn = !shakeIsOn;
+    ShakeSetting::Set(shakeIsOn);
+    ShowIcons();
+}
+
+void SetPanel::ShowIcons() {
+    ShowToggle(audioBtn.get(), audioIsOn);
+    ShowToggle(shakeBtn.get(), shakeIsOn);
 }
 
 void SetPanel::OnCloseBtnClick() {

@@ -1,5 +1,5 @@
-// The settings panel: it pauses the game while shown and carries the sound toggle, whose icons
-// show the saved choice (child 0 for off, child 1 for on).
+// The settings panel: it pauses the game while shown and carries the sound and screen-shake
+// toggles, whose icons show the saved choices (child 0 for off, child 1 for on).
 #pragma once
 
 #include "engine/scene/object.h"
@@ -15,14 +15,16 @@ public:
     engine::Ref<engine::Button> shakeBtn;
     engine::Ref<engine::Button> closeBtn;
     bool audioIsOn = true;
+    bool shakeIsOn = true;
 
     void Awake() override;
     void Start() override;
     void OnBack() override { OnCloseBtnClick(); }
 
     void OnAudioBtnClick();
+    void OnShakeBtnClick();
     void OnCloseBtnClick();
 
 private:
-    void ShowAudioIcons();
+    void ShowIcons();
 };

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/input/input_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_scene.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -12,11 +14,40 @@
 #include "engine/ui/drag_area.h"
 #include "game/game_manager.h"
 #include "ui/base_panel.h"
+#include "ui/overview_frame.h"
+#include "world/island_tile.h"
+#include "world/map_init.h"
 
 namespace {
 
+// Units left free around the tile centres and signs: half a tile and a little sea.
+constexpr float kFrameMargin = 14;
+// The banner at the top and the back button at the bottom cover the rest of the height.
+constexpr float kFrameHeightShare = 0.78f;
+
 float DeadZone(float value) {
     return std::abs(value) < TileMapView::kDeadZonePixels ? 0 : value;
+}
+
+// The centres of the owned tiles and the signs they offer; the player's spot without a map.
+std::vector<engine::Vector3> IslandPoints() {
+    std::vector<engine::Vector3> points;
+    const GameManager* manager = GameManager::ExistingInstance();
+    if (!manager) return points;
+    if (manager->mapInit) {
+        for (const engine::Transform* child : manager->mapInit->transform().Children()) {
+            const auto* tile = child->gameObject().GetComponent<IslandTile>();
+            if (!tile || !child->gameObject().ActiveSelf()) continue;
+            points.push_back(child->Position());
+            for (const engine::GameObject* sign : {tile->leftSign.get(), tile->rightSign.get(),
+                                                   tile->upSign.get(), tile->downSign.get()}) {
+                if (sign && sign->ActiveSelf()) points.push_back(sign->transform().Position());
+            }
+        }
+    }
+    if (points.empty() && manager->player)
+        points.push_back(manager->player->transform().Position());
+    return points;
 }
 
 }  // namespace
@@ -57,13 +88,11 @@ void TileMapView::OnTitleCameraOnBtnClick() {
     if (tileMapConfig.tileMapShow) tileMapConfig.tileMapShow->SetActive(true);
     if (engine::GameObject* camera = tileMapConfig.tileCamera.get()) {
         camera->SetActive(true);
-        const GameManager* manager = GameManager::ExistingInstance();
-        if (const engine::GameObject* player = manager ? manager->player.get() : nullptr) {
-            const engine::Vector3 above = player->transform().Position();
-            camera->transform().SetPosition({above.x, camera->transform().Position().y, above.z});
-        }
+        FrameIslands(*camera);
     }
     ShowHudOverMap(false);
+    // Seen from this high the whole map would fade into the haze.
+    ShowFog(false);
     if (tileMapConfig.tileCameraOnBtn)
         BasePanel::TweenAndSound(tileMapConfig.tileCameraOnBtn->transform(),
                                  TweenEffectTypeButton::BIG);
@@ -73,9 +102,37 @@ void TileMapView::OnTitleCameraOffBtnClick() {
     if (tileMapConfig.tileMapShow) tileMapConfig.tileMapShow->SetActive(false);
     if (tileMapConfig.tileCamera) tileMapConfig.tileCamera->SetActive(false);
     ShowHudOverMap(true);
+    ShowFog(true);
     if (tileMapConfig.tileCameraOffBtn)
         BasePanel::TweenAndSound(tileMapConfig.tileCameraOffBtn->transform(),
                                  TweenEffectTypeButton::BIG);
+}
+
+void TileMapView::FrameIslands(engine::GameObject& camera) {
+    const std::vector<engine::Vector3> points = IslandPoints();
+    if (points.empty()) return;
+    if (lowest_ <= 0) lowest_ = camera.transform().Position().y;
+    OverviewView view{60, 1, lowest_, kFrameMargin, kFrameHeightShare};
+    if (auto* lens = camera.GetComponent<engine::Camera>()) {
+        view.verticalFieldOfView = lens->fieldOfView;
+        view.aspect = lens->Aspect();
+    }
+    const engine::Vector3 at = OverviewFrame(points, view);
+    camera.transform().SetPosition(at);
+    // Everything framed stays in front of the far plane.
+    if (auto* lens = camera.GetComponent<engine::Camera>())
+        lens->farClipPlane = std::max(lens->farClipPlane, at.y + 50);
+}
+
+void TileMapView::ShowFog(bool shown) {
+    engine::RenderSettings& settings = world().Service<engine::RenderScene>().settings;
+    if (!shown && settings.fog) {
+        foggy_ = true;
+        settings.fog = false;
+    } else if (shown && foggy_) {
+        foggy_ = false;
+        settings.fog = true;
+    }
 }
 
 void TileMapView::ShowHudOverMap(bool shown) {

@@ -1,5 +1,6 @@
-// The map overview: a second camera high above the islands, switched on over the player and
-// panned by dragging the overview's screen, never beyond the rectangle of the bought tiles.
+// The map overview: a second camera high above the islands, switched on framing every owned
+// tile and the signs on offer (over the player when there are none) and panned by dragging the
+// overview's screen, never beyond the rectangle of the bought tiles.
 // The game is paused while it is on. The HUD's two overview buttons are wired here.
 #pragma once
 
@@ -52,5 +53,12 @@ public:
 private:
     void WireDragArea();
     void ShowHudOverMap(bool shown);
+    void ShowFog(bool shown);
     void Clamp(engine::Transform& camera) const;
+    void FrameIslands(engine::GameObject& camera);
+
+    // The camera's authored height, taken when it first frames: the lowest it hangs.
+    float lowest_ = 0;
+    // Whether the scene had its haze when the overview took it away.
+    bool foggy_ = false;
 };

@@ -92,6 +92,9 @@ void ToolPanel::Start() {
 
 void ToolPanel::OnEnable() {
     StagedPanel::OnEnable();
+    // The tabs show which page opens, the one left last time.
+    const engine::Transform* tools = transform().Find("ToolsGroup");
+    SelectTab(!tools || tools->gameObject().ActiveSelf());
     Invoke("InitPanel", 0.1f);
 }
 
@@ -139,7 +142,7 @@ void ToolPanel::FillRow(std::size_t row) {
     }
     if (auto* fill = Part<engine::Image>(*object, "UnLocak/File"))
         fill->SetFillAmount(static_cast<float>(view.level) / kTopLevel);
-    SetText(*object, "UnLocak/Lv", "Level " + std::to_string(view.level));
+    SetText(*object, "UnLocak/Lv", (Chinese() ? "等级 " : "Level ") + std::to_string(view.level));
     // A row at the top sells nothing, so it shows no price to pay.
     SetText(*object, "UnLocak/UpOnBtn/Text",
             top ? (Chinese() ? "满级" : "MAX") : "＄" + std::to_string(view.cost));
@@ -208,7 +211,6 @@ void ToolPanel::SelectTab(bool tools) {
     };
     for (const Tab tab : {Tab{toolBtn.get(), tools}, Tab{proBBerBtn.get(), !tools}}) {
         if (!tab.button) continue;
-        tab.button->SetInteractable(!tab.selected);
         if (auto* image = tab.button->gameObject().GetComponent<engine::Image>()) {
             image->SetSprite(btns[tab.selected ? 0 : 1]);
         }

@@ -1,8 +1,11 @@
 // The interface from outside: a fresh game's HUD, a coin gain's label, buying the first tile,
-// the level-up with its reward, the double-coin window, the sound choice across a restart, the
-// menu start and the script commands tap, back and wait-until.
+// the level-up with its reward, the double-coin window, the sound and shake choices across a
+// restart, the pause card and the way back to the menu, the menu start and the script commands
+// tap, back and wait-until.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/game_dir_test.h"
@@ -39,6 +42,12 @@ TEST_F(InterfaceRunTest, AFreshGameShowsItsCountersAndAGainFloats) {
         RunGameScript(dir / "buy", "wait 0.3\nwalkto-sign 0 0 Down 20\nwait 1\n");
     ASSERT_EQ(bought.code, 0) << bought.err;
     EXPECT_EQ(bought.state["ui"]["texts"]["coins"], "0");
+    EXPECT_EQ(bought.state["hudEvents"]["downTips"], "Stand here: your coins buy the next island")
+        << "the first sign says what signs are for";
+    const GameRun broke =
+        RunGameScript(dir / "broke", "wait 0.3\ncoins -100\nwalkto-sign 0 0 Down 20\nwait 0.5\n");
+    ASSERT_EQ(broke.code, 0) << broke.err;
+    EXPECT_EQ(broke.state["hudEvents"]["downTips"], "Not enough coins");
 }
 
 TEST_F(InterfaceRunTest, TheTwentyFirstPointLevelsUpAndOkPaysSixPickups) {
@@ -83,6 +92,47 @@ TEST_F(InterfaceRunTest, TheSoundChoiceHoldsAcrossARestart) {
     const GameRun restarted = RunGameScript(dir / "save", "wait 0.2\n");
     ASSERT_EQ(restarted.code, 0) << restarted.err;
     EXPECT_EQ(restarted.state["audio"]["on"], false);
+}
+
+// The shake choice is written when the player changes it, and only then.
+TEST_F(InterfaceRunTest, TheShakeChoiceIsSavedOnlyWhenChanged) {
+    auto saved = [this](const char* save) {
+        std::ifstream file(dir / save / "prefs.json");
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const GameRun fresh = RunGameScript(dir / "fresh", "wait 0.3\n");
+    ASSERT_EQ(fresh.code, 0) << fresh.err;
+    EXPECT_EQ(saved("fresh").find("shakeOn"), std::string::npos);
+    const GameRun off =
+        RunGameScript(dir / "off",
+                      "wait 0.3\ntap HUD/SetButton\nwait-until HUD/SetPanel active 1\n"
+                      "tap HUD/SetPanel/Card/ShakeBtn\nwait 0.1\n"
+                      "wait-until HUD/SetPanel/Card/ShakeBtn/icon_shake_off active 1\n"
+                      "back\nwait 0.1\n");
+    ASSERT_EQ(off.code, 0) << off.err;
+    EXPECT_NE(saved("off").find(R"("shakeOn": "0")"), std::string::npos) << saved("off");
+}
+
+// Esc with nothing open holds the game under the pause card; its menu button leaves for the
+// start menu, whose PLAY comes back to the same save.
+TEST_F(InterfaceRunTest, ThePauseCardResumesOrGoesBackToTheMenuAndPlayResumesTheSave) {
+    const GameRun paused = RunGameScript(dir / "save", "wait 6\nback\nwait 0.2\n");
+    ASSERT_EQ(paused.code, 0) << paused.err;
+    EXPECT_EQ(paused.state["ui"]["open"], nlohmann::json::array({"PauseCard"}));
+    EXPECT_EQ(paused.state["paused"], true);
+    const GameRun resumed = RunGameScript(dir / "save", "wait 6\nback\nwait 0.2\nback\nwait 0.2\n");
+    ASSERT_EQ(resumed.code, 0) << resumed.err;
+    EXPECT_EQ(resumed.state["ui"]["open"], nlohmann::json::array());
+    EXPECT_EQ(resumed.state["paused"], false);
+    const GameRun menu = RunGameScript(
+        dir / "save",
+        "wait 6\ncoins 250\nback\nwait-until HUD/PauseCard active 1\n"
+        "tap HUD/PauseCard/Card/MenuBtn\nwait-until Canvas/MainPanel/StartBtn active 2\n"
+        "wait 0.2\ntap Canvas/MainPanel/StartBtn\nwait-until HUD active 2\nwait 0.2\n");
+    ASSERT_EQ(menu.code, 0) << menu.err;
+    EXPECT_EQ(menu.state["scene"], "GameScenceMain01");
+    EXPECT_EQ(menu.state["paused"], false);
+    EXPECT_EQ(menu.state["ui"]["texts"]["coins"], "350");
 }
 
 TEST_F(InterfaceRunTest, TheMenuStartsTheGame) {

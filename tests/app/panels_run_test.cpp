@@ -128,7 +128,7 @@ TEST_F(PanelsRunTest, AHigherSpeedLevelWalksFurtherInASecond) {
 
 TEST_F(PanelsRunTest, MissionRowsAreCollectedForDiamondsAndKeptAcrossARestart) {
     // Three rows as a previous run left them: gaining coins done, the others under way.
-    Store(100, 1, 1, R"(, "messions": "0_500/4_2/0_120/")");
+    Store(100, 1, 1, R"(, "messions": "0_500/4_2/1_1/")");
     GameRun run = Run(std::string("open-panel missions\nwait 0.1\nclick ") + kMissionRow +
                       "GetDiame\nwait 0.1\nad-host ok\n");
     ASSERT_EQ(run.code, 0) << run.err;
@@ -136,7 +136,8 @@ TEST_F(PanelsRunTest, MissionRowsAreCollectedForDiamondsAndKeptAcrossARestart) {
     ASSERT_EQ(run.state["missions"].size(), 3u) << run.state.dump();
     EXPECT_EQ(run.state["missions"][0],
               nlohmann::json::parse(R"({"id": 4, "progress": 2, "goal": 3, "reward": 10})"));
-    EXPECT_EQ(run.state["missions"][1]["progress"], 120);
+    EXPECT_EQ(run.state["missions"][1],
+              nlohmann::json::parse(R"({"id": 1, "progress": 1, "goal": 2, "reward": 15})"));
     const nlohmann::json kept = run.state["missions"];
     run = Run("wait 0.1\n");
     EXPECT_EQ(run.state["missions"], kept);
@@ -144,7 +145,7 @@ TEST_F(PanelsRunTest, MissionRowsAreCollectedForDiamondsAndKeptAcrossARestart) {
 }
 
 TEST_F(PanelsRunTest, AWatchedVideoPaysAMissionTwice) {
-    Store(100, 1, 1, R"(, "messions": "0_500/4_2/0_120/")");
+    Store(100, 1, 1, R"(, "messions": "0_500/4_2/1_1/")");
     const GameRun run = Run(std::string("ad-host ok\nopen-panel missions\nwait 0.1\nclick ") +
                             kMissionRow + "GetDouble\nwait 1.5\n");
     ASSERT_EQ(run.code, 0) << run.err;
@@ -171,6 +172,12 @@ TEST_F(PanelsRunTest, DraggingTheOverviewPansWithinTheBoughtTiles) {
     // Two tiles: the start and the one below it, so the map spans z from -20 to 0.
     Store(100, 1, 1,
           R"(, "mapInfo": "2|0_0_0|False|False|False|False/0|0_0_-20|False|False|False|True/")");
+    // The overview opens over the middle of what it frames: both tiles and the sign below.
+    const GameRun opened = Run("wait 0.2\nopen-panel map\nwait 0.1\n");
+    ASSERT_EQ(opened.code, 0) << opened.err;
+    const double start = opened.state["overview"]["camera"][2].get<double>();
+    EXPECT_LT(start, -5);
+    EXPECT_GT(start, -20);
     struct Case {
         const char* drag;
         double z;
@@ -178,7 +185,7 @@ TEST_F(PanelsRunTest, DraggingTheOverviewPansWithinTheBoughtTiles) {
     // Screen y runs down: a finger moving up the screen pulls the map up, the view goes south.
     // 4 pixels a frame clear the dead zone; 0.1 units a pixel.
     for (const Case c :
-         {Case{"drag 360 700 360 580 0.5", -12}, Case{"drag 360 700 360 300 0.5", -20},
+         {Case{"drag 360 700 360 640 0.25", start - 6}, Case{"drag 360 700 360 300 0.5", -20},
           Case{"drag 360 300 360 900 0.5", 0}}) {
         SCOPED_TRACE(c.drag);
         const GameRun run =

@@ -40,7 +40,7 @@ TEST_F(PickupsRunTest, TheBatOnTheStartTileIsShownTakenSavedAndKeptAfterARestart
     EXPECT_TRUE(shown.state["paused"]);
     EXPECT_EQ(shown.state["holds"], json::array({"camera flight"}));
     EXPECT_FALSE(shown.state["camera"]["follow"]);
-    EXPECT_EQ(shown.state["hudEvents"]["downTips"], "What I Can Do With It!");
+    EXPECT_EQ(shown.state["hudEvents"]["downTips"], "This will come in handy!");
     EXPECT_EQ(shown.state["pickups"], json::parse(R"([{"tile": 1, "kind": "Equirement",
                                                        "shown": true, "taken": false}])"));
 
@@ -50,7 +50,7 @@ TEST_F(PickupsRunTest, TheBatOnTheStartTileIsShownTakenSavedAndKeptAfterARestart
     EXPECT_FALSE(taken.state["paused"]);
     EXPECT_TRUE(taken.state["camera"]["follow"]);
     EXPECT_TRUE(taken.state["tools"]["cudgel"]);
-    EXPECT_EQ(taken.state["hudEvents"]["propTips"]["title"], "NEW TOOL UNLOCKED! ");
+    EXPECT_EQ(taken.state["hudEvents"]["propTips"]["title"], "NEW TOOL!");
     EXPECT_EQ(taken.state["pickups"][0]["taken"], true);
 
     // The bat is held from the start; nothing is shown and nothing pauses.

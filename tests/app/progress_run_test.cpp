@@ -45,7 +45,7 @@ TEST_F(ProgressRunTest, TheToolBoardOpensItsPanelAtLevelThreeAndTheDressBoardAtL
     const std::string start = std::string("level-up got\n") + play_route::kAfterBatShow;
     const GameRun early = Play(start + kToolBoard);
     EXPECT_EQ(early.state["hudEvents"]["downIconTips"],
-              json::parse(R"({"show": true, "icon": "", "text": "Rank 3"})"));
+              json::parse(R"({"show": true, "icon": "panel_lock", "text": "Level 3"})"));
     EXPECT_FALSE(early.state["paused"]);
     EXPECT_EQ(early.state["ui"]["open"], json::array());
 

@@ -146,12 +146,12 @@ TEST_F(NightclubPanelTest, ALevelBoughtRaisesTheNightclubAndTheRowShowsTheNextPr
     EXPECT_TRUE(panel->gameObject().ActiveSelf());
     EXPECT_TRUE(manager->holds.Any());
     engine::GameObject& row = *panel->capacityTrans;
-    EXPECT_EQ(TextAt(row, "Lv"), "Lv 1");
+    EXPECT_EQ(TextAt(row, "Lv"), "Level 1");
     EXPECT_EQ(TextAt(row, "BuyBtn/Text"), "500");
     ASSERT_TRUE(BuyButton(row).Click());
     EXPECT_EQ(manager->GetCoin(), 499);
     EXPECT_EQ(nightclub->getMoneyLv, 2);
-    EXPECT_EQ(TextAt(row, "Lv"), "Lv 2");
+    EXPECT_EQ(TextAt(row, "Lv"), "Level 2");
     EXPECT_EQ(TextAt(row, "BuyBtn/Text"), "1000");
     EXPECT_FALSE(BuyButton(row).Click()) << "1000 cannot be paid";
     EXPECT_EQ(manager->GetCoin(), 499);
@@ -161,7 +161,7 @@ TEST_F(NightclubPanelTest, ARowAtLevelTenShowsMaxAndItsButtonIsOff) {
     nightclub->getSpeedLv = 10;
     club->SendMessage("YeZongHuiUpload");
     engine::GameObject& row = *panel->earning_Speed;
-    EXPECT_EQ(TextAt(row, "Lv"), "Lv 10");
+    EXPECT_EQ(TextAt(row, "Lv"), "Level 10");
     EXPECT_EQ(TextAt(row, "BuyBtn/Text"), "MAX");
     EXPECT_FLOAT_EQ(
         row.transform().Find("LvFile")->gameObject().GetComponent<engine::Image>()->fillAmount(),

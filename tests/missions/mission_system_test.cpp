@@ -227,6 +227,42 @@ TEST_F(MissionSystemTest, SavedRowsThatCannotBeDoneOrDoNotParseAreReplaced) {
     }
 }
 
+// Seven missions can be offered at level 1 without tools, so the three rows always differ.
+TEST_F(MissionSystemTest, NoMissionIsShownTwiceNotEvenFromADoubledSave) {
+    auto distinct = [this] {
+        std::set<std::int32_t> ids;
+        for (std::size_t i = 0; i < panel->missionRows.size(); ++i)
+            ids.insert(Row(i).missionID);
+        return ids.size() == panel->missionRows.size();
+    };
+    engine::Prefs::SetString(MissionSystem::kSaveKey, "1_0/1_1/0_20/");
+    OpenScene();
+    ASSERT_EQ(panel->missionRows.size(), 3u);
+    EXPECT_TRUE(distinct());
+    EXPECT_EQ(Row(0).missionID, 1);
+    EXPECT_EQ(Row(1).missionID, 0) << "the second saved row 1 makes room";
+    for (int pick = 0; pick < 30; ++pick) {
+        panel->RowCollected(Row(0));
+        ASSERT_EQ(panel->missionRows.size(), 3u);
+        EXPECT_TRUE(distinct()) << "after pick " << pick;
+    }
+}
+
+// The HUD's badge shows while a reward waits: the goal reached and not yet collected.
+TEST_F(MissionSystemTest, ARowWithItsGoalReachedIsCollectableUntilCollected) {
+    OpenScene();
+    EXPECT_FALSE(MissionSystem::AnyCollectable());
+    Row(0).missionID = 2;
+    Row(1).missionID = 0;
+    Row(2).missionID = 3;
+    Row(1).GetFinish();
+    Events().missionProgress.Broadcast(0, 500);
+    EXPECT_TRUE(Row(1).Collectable());
+    EXPECT_TRUE(MissionSystem::AnyCollectable());
+    panel->RowCollected(Row(1));
+    EXPECT_FALSE(MissionSystem::AnyCollectable());
+}
+
 TEST_F(MissionSystemTest, AListTooShortForTheFiltersMakesNoRow) {
     authored.missionConfig.missionItem = {{9, 5, "nine", "九"}, {10, 5, "ten", "十"}};
     GameConfig::Unload();

@@ -13,6 +13,7 @@
 #include "engine/anim/animator.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/other_hold.h"
 #include "missions/mission_system.h"
 #include "player/player_event.h"
@@ -239,6 +240,22 @@ TEST_F(NPCMoveTest, AHitFlinchesThenRunsThreeSecondsAtTwiceTheSpeed) {
     Run(3);
     EXPECT_EQ(person.enemyBehaviorType, Behavior::Move);
     EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 1);
+}
+
+// A blow flashes the body red for a moment; a person pooled mid-flash keeps its own colours.
+TEST_F(NPCMoveTest, ABlowFlashesTheBodyAndItsColoursComeBack) {
+    NPCMove& person = TakePerson();
+    auto* body = person.gameObject().AddComponent<engine::MeshRenderer>();
+    const engine::Color own{0.4f, 0.8f, 1};
+    body->color = own;
+    Hit(person);
+    EXPECT_GT(own.g - body->color.g, 0.3f) << "tinted red";
+    Run(0.2f);
+    EXPECT_EQ(body->color, own);
+    Run(0.5f);  // out of the flinch
+    Hit(person);
+    person.gameObject().SetActive(false);
+    EXPECT_EQ(body->color, own);
 }
 
 TEST_F(NPCMoveTest, TheFifthHitFellsItAndItGoesBackToThePoolTwoSecondsLater) {

@@ -1,11 +1,14 @@
-// The follow camera: it catches up by a fixed step, never overshoots, and lifts the pause of a
-// showcase on the first frame it follows again, wherever the showcase left it.
+// The follow camera: it catches up by a fixed step, never overshoots, lifts the pause of a
+// showcase on the first frame it follows again, wherever the showcase left it, and shakes on a
+// blow only while the player's shake choice is on.
 #include "player/follow_camera.h"
 
 #include <gtest/gtest.h>
 
 #include "core/core_fixture.h"
+#include "engine/prefs/prefs.h"
 #include "game/game_manager.h"
+#include "player/shake_setting.h"
 
 namespace {
 
@@ -59,6 +62,28 @@ TEST_F(FollowCameraTest, AStepLongerThanTheWayLeftLandsOnTheSpot) {
     target->transform().SetPosition({0, 0, 12});
     world.Step(0.02f);
     EXPECT_EQ(camera->transform().Position(), RestingSpot({0, 0, 12}));
+}
+
+TEST_F(FollowCameraTest, AShakeWobblesAroundTheSpotAndSettlesOnItOnlyWhenShakeIsOn) {
+    for (int i = 0; i < 30; ++i)
+        world.Step(0.02f);
+    const Vector3 spot = RestingSpot({});
+    ASSERT_LT((camera->transform().Position() - spot).Magnitude(), 1e-4f);
+    EXPECT_FALSE(engine::Prefs::HasKey("shakeOn")) << "a fresh save says nothing of shaking";
+    follow->Shake(0.3f);
+    world.Step(0.02f);
+    const float off = (camera->transform().Position() - spot).Magnitude();
+    EXPECT_GT(off, 0.05f);
+    EXPECT_LE(off, 0.3f * 1.5f);
+    for (int i = 0; i < 15; ++i)
+        world.Step(0.02f);
+    EXPECT_LT((camera->transform().Position() - spot).Magnitude(), 1e-4f) << "back on the spot";
+
+    ShakeSetting::Set(false);
+    EXPECT_EQ(engine::Prefs::GetString("shakeOn"), "0");
+    follow->Shake(0.3f);
+    world.Step(0.02f);
+    EXPECT_LT((camera->transform().Position() - spot).Magnitude(), 1e-4f);
 }
 
 // A showcase at the very start (a pickup revealing itself on a restored save) switches the

@@ -65,6 +65,8 @@ protected:
                 hud.push_back(show ? "tip(" + icon.sprite + "," + t + ")" : std::string("hideTip"));
             }));
         listening.push_back(
+            Events().downTips.Connect([this](std::string t) { said.push_back(std::move(t)); }));
+        listening.push_back(
             Events().downIcon.Connect([this](bool, bool, const Icon&, bool, const HudAction&) {
                 hud.push_back("hideIcon");
             }));
@@ -103,4 +105,6 @@ protected:
     PlayerEvent* events = nullptr;
     Records records;
     Records hud;
+    // The bottom tips, in words.
+    Records said;
 };

@@ -54,26 +54,27 @@ TEST_F(TriggerRowsTest, ToolsAndTheirLevelsByTileNumberGateTheCarAndTheHouse) {
     const Case cases[] = {
         {Target::Trunk, {false, 10}, 3, nullptr, "tip(icon_crowbar,)"},
         {Target::Trunk, {true, 1}, 5, "Car:PlayerArrive(CarBehindBox)", nullptr},
-        {Target::Trunk, {true, 4}, 6, nullptr, "tip(icon_crowbar,CrowbarLV 5)"},
+        {Target::Trunk, {true, 4}, 6, nullptr, "tip(icon_crowbar,Crowbar level 5)"},
         {Target::Trunk, {true, 5}, 11, "Car:PlayerArrive(CarBehindBox)", nullptr},
-        {Target::Trunk, {true, 5}, 12, nullptr, "tip(icon_crowbar,CrowbarLV 8)"},
+        {Target::Trunk, {true, 5}, 12, nullptr, "tip(icon_crowbar,Crowbar level 8)"},
         {Target::Trunk, {true, 8}, 15, "Car:PlayerArrive(CarBehindBox)", nullptr},
-        {Target::Trunk, {true, 9}, 16, nullptr, "tip(icon_crowbar,CrowbarLV 10)"},
+        {Target::Trunk, {true, 9}, 16, nullptr, "tip(icon_crowbar,Crowbar level 10)"},
         {Target::Trunk, {true, 10}, 27, "Car:PlayerArrive(CarBehindBox)", nullptr},
         {Target::Door, {false, 10}, 1, nullptr, "tip(icon_carKey,)"},
         {Target::Door, {true, 1}, 5, "Car:PlayerDrive(CarDrive)", nullptr},
-        {Target::Door, {true, 4}, 11, nullptr, "tip(icon_carKey,CarKeyLV 5)"},
-        {Target::Door, {true, 7}, 12, nullptr, "tip(icon_carKey,CarKeyLV 8)"},
-        {Target::Door, {true, 9}, 16, nullptr, "tip(icon_carKey,CarKeyLV 10)"},
+        {Target::Door, {true, 4}, 11, nullptr, "tip(icon_carKey,Car key level 5)"},
+        {Target::Door, {true, 7}, 12, nullptr, "tip(icon_carKey,Car key level 8)"},
+        {Target::Door, {true, 9}, 16, nullptr, "tip(icon_carKey,Car key level 10)"},
         {Target::Door, {true, 10}, 16, "Car:PlayerDrive(CarDrive)", nullptr},
         {Target::House, {false, 10}, 4, nullptr, "tip(icon_boxingGlove,)"},
         {Target::House, {true, 1}, 4, "House:PlayerArrive(HosePos)", nullptr},
-        {Target::House, {true, 4}, 6, nullptr, "tip(icon_boxingGlove,BoxingGloveLV 5)"},
-        {Target::House, {true, 6}, 12, nullptr, "tip(icon_boxingGlove,BoxingGloveLV 7)"},
+        {Target::House, {true, 4}, 6, nullptr, "tip(icon_boxingGlove,Glove level 5)"},
+        {Target::House, {true, 6}, 12, nullptr, "tip(icon_boxingGlove,Glove level 7)"},
         {Target::House, {true, 7}, 15, "House:PlayerArrive(HosePos)", nullptr},
-        {Target::House, {true, 7}, 16, nullptr, "tip(icon_boxingGlove,BoxingGloveLV 10)"},
+        {Target::House, {true, 7}, 16, nullptr, "tip(icon_boxingGlove,Glove level 10)"},
     };
     const int kAnimateEvent[] = {2, 3, 3};
+    const char* const kNeeds[] = {"Needs the crowbar", "Needs the car key", "Needs the glove"};
     for (const Case& c : cases) {
         BuildTile(c.tile);
         PlayerBag& bag = Vars().playerBag;
@@ -85,6 +86,7 @@ TEST_F(TriggerRowsTest, ToolsAndTheirLevelsByTileNumberGateTheCarAndTheHouse) {
         animator->SetInteger("AnimateEvent", 0);
         records.clear();
         hud.clear();
+        said.clear();
         engine::Collider& trigger = *(c.target == Target::Trunk  ? trunk
                                       : c.target == Target::Door ? door
                                                                  : housePos);
@@ -95,6 +97,8 @@ TEST_F(TriggerRowsTest, ToolsAndTheirLevelsByTileNumberGateTheCarAndTheHouse) {
                                   std::to_string(c.bag.level);
         EXPECT_EQ(records, c.message ? Records{c.message} : Records{}) << where;
         EXPECT_EQ(hud, c.tip ? Records{c.tip} : Records{}) << where;
+        EXPECT_EQ(said, c.bag.owned ? Records{} : Records{kNeeds[static_cast<int>(c.target)]})
+            << where;
         EXPECT_EQ(manager->holds.Any(), c.message != nullptr) << where;
         EXPECT_EQ(events->InteractionPoint(), c.message ? &trigger.gameObject() : pointBefore)
             << where;
@@ -148,7 +152,12 @@ TEST_F(TriggerRowsTest, ThePistolDoorSetsTheBreakInPoseOrShowsThePistolsIcon) {
     engine::Collider& trigger = Trigger(Building("RobHouse"), "RobHouse", "HosePosEnter");
     events->OnTriggerEnter(trigger);
     EXPECT_EQ(hud, Records{"tip(icon_hut,)"});
+    EXPECT_EQ(said, Records{"Needs the pistol"});
     EXPECT_TRUE(records.empty());
+    // Leaving the door takes its tip away, so the icon cannot stay on the screen.
+    hud.clear();
+    events->OnTriggerExit(trigger);
+    EXPECT_EQ(hud, (Records{"hideIcon", "hideTip"}));
 
     Vars().playerBag.pistol = true;
     events->OnTriggerEnter(trigger);
@@ -203,15 +212,11 @@ TEST_F(TriggerRowsTest, LeavingHidesTheTipsOfTheAreasThatShowThem) {
     };
     const Records hidden{"hideIcon", "hideTip"};
     const Case cases[] = {
-        {"Pop", "CarBehindBox", 1, hidden},
-        {"Pop", "CarDrive", 1, hidden},
-        {"PopHouse", "HosePos", 1, hidden},
-        {"PopStore", "HosePos", 1, hidden},
-        {"PopHouse", "ExcitDoor", 1, {}},
-        {"RobHouse", "RobArea", 1, {}},
-        {"Untagged", "ReinforcedBoard", 3, {"hideTip"}},
-        {"Untagged", "ReinforcedBoard", 4, {}},
-        {"Untagged", "DressBoard", 5, {"hideTip"}},
+        {"Pop", "CarBehindBox", 1, hidden},      {"Pop", "CarDrive", 1, hidden},
+        {"PopHouse", "HosePos", 1, hidden},      {"PopStore", "HosePos", 1, hidden},
+        {"RobHouse", "HosePosEnter", 1, hidden}, {"PopHouse", "ExcitDoor", 1, {}},
+        {"RobHouse", "RobArea", 1, {}},          {"Untagged", "ReinforcedBoard", 3, {"hideTip"}},
+        {"Untagged", "ReinforcedBoard", 4, {}},  {"Untagged", "DressBoard", 5, {"hideTip"}},
         {"Untagged", "DressBoard", 6, {}},
     };
     for (const Case& c : cases) {

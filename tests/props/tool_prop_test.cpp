@@ -110,13 +110,13 @@ TEST_F(ToolPropTest, TheRevealFliesTheCameraToItsPointAndPausesForTheFlightAndTh
         const char* tip;
     };
     const Case cases[] = {
-        {"Crowbar", Maker<Crowbar>(), 2, 4, "What I Can Do With It!"},
-        {"BoxingGlove", Maker<BoxingGlove>(), 2, 4, "OH See What I Find Here!"},
-        {"Equirement", Maker<BatProp>(), 3, 5, "What I Can Do With It!"},
-        {"CarKey", Maker<CarKey>(), 3, 5, "What I Can Do With It!"},
-        {"HuntProp", Maker<PistolProp>(), 3, 5, "What I Can Do With It!"},
-        {"ShoppingLogo", Maker<ShoppingLogo>(), 2, 4, "YOU CAN SELL YOUR FURNITURES HERE!"},
-        {"YeZongHuiProp", Maker<NightclubProp>(), 2, 4, "OH See What I Find Here!"},
+        {"Crowbar", Maker<Crowbar>(), 2, 4, "This will come in handy!"},
+        {"BoxingGlove", Maker<BoxingGlove>(), 2, 4, "Look what I found!"},
+        {"Equirement", Maker<BatProp>(), 3, 5, "This will come in handy!"},
+        {"CarKey", Maker<CarKey>(), 3, 5, "This will come in handy!"},
+        {"HuntProp", Maker<PistolProp>(), 3, 5, "This will come in handy!"},
+        {"ShoppingLogo", Maker<ShoppingLogo>(), 2, 4, "Sell your furniture here!"},
+        {"YeZongHuiProp", Maker<NightclubProp>(), 2, 4, "Look what I found!"},
     };
     for (const Case& c : cases) {
         tips.clear();
@@ -155,7 +155,7 @@ TEST_F(ToolPropTest, PickupsShownTogetherShareTheCamerasHold) {
 TEST_F(ToolPropTest, TakingTheCrowbarAnnouncesItSavesItShowsItsModelAndPointsAtTheTrunk) {
     BaseProp* crowbar = Take(Maker<Crowbar>());
     EXPECT_EQ(tips, std::vector<std::string>{
-                        "NEW TOOL UNLOCKED! |icon_crowbar|NOW YOU CAN ROB Car's Trunk"});
+                        "NEW TOOL!|icon_crowbar|Now you can force car trunks"});
     EXPECT_FALSE(crowbar->gameObject().ActiveSelf());
     EXPECT_TRUE(crowbar->Taken());
     EXPECT_TRUE(Vars().playerBag.crowbar);
@@ -221,7 +221,7 @@ TEST_F(ToolPropTest, WithoutAMainCameraOrWithThePickupGoneTheRevealStillEndsTheP
 TEST_F(ToolPropTest, TheNightclubsPickupOnlyAnnouncesTheClubsEarnings) {
     BaseProp* club = Take(Maker<NightclubProp>());
     EXPECT_EQ(tips, std::vector<std::string>{
-                        "NEW TOOL UNLOCKED! |icon_none|NOW YOU CAN RECEIVE THE GOLE"});
+                        "NIGHTCLUB!|icon_none|The nightclub earns coins for you"});
     EXPECT_FALSE(club->gameObject().ActiveSelf());
     const PlayerBag& bag = Vars().playerBag;
     EXPECT_FALSE(bag.crowbar || bag.boxingGlove || bag.cudgel || bag.carKey || bag.pistol);

@@ -1,7 +1,9 @@
-// The boards in the world and the HUD's panels they open: the rank each board asks for, then
-// the pause and the panel, and what a missing HUD or panel does.
+// The boards in the world and the HUD's panels they open: the level each board asks for (the
+// lock with "Level 3", and "Reach level 3" in words), then the pause and the panel, the panel
+// opening when the level is reached on the board, and what a missing HUD or panel does.
 #include <gtest/gtest.h>
 
+#include "game/other_hold.h"
 #include "player/hub_fixture.h"
 #include "support/log_watch.h"
 #include "ui/close_on_back.h"
@@ -24,26 +26,64 @@ TEST_F(BoardPanelsTest, BoardsAskForTheirRankThenPauseAndOpenTheirPanel) {
         const char* board;
         int lv;
         const char* tip;
+        const char* said;
         GameObject* panel;
     };
     const Case cases[] = {
-        {"ReinforcedBoard", 2, "tip(,Rank 3)", nullptr},
-        {"ReinforcedBoard", 3, nullptr, mainUI->ToolBoardPanel.get()},
-        {"DressBoard", 4, "tip(,Rank 5)", nullptr},
-        {"DressBoard", 5, nullptr, mainUI->dressUpPanel.get()},
+        {"ReinforcedBoard", 2, "tip(panel_lock,Level 3)", "Reach level 3", nullptr},
+        {"ReinforcedBoard", 3, nullptr, nullptr, mainUI->ToolBoardPanel.get()},
+        {"DressBoard", 4, "tip(panel_lock,Level 5)", "Reach level 5", nullptr},
+        {"DressBoard", 5, nullptr, nullptr, mainUI->dressUpPanel.get()},
     };
     for (const Case& c : cases) {
         Vars().playerAttributes.lv = c.lv;
         hud.clear();
+        said.clear();
         mainUI->ToolBoardPanel->SetActive(false);
         mainUI->dressUpPanel->SetActive(false);
         events->OnTriggerEnter(Trigger(nullptr, "Untagged", c.board));
         EXPECT_EQ(hud, c.tip ? Records{c.tip} : Records{}) << c.board << " " << c.lv;
+        EXPECT_EQ(said, c.said ? Records{c.said} : Records{}) << c.board << " " << c.lv;
         if (c.panel) {
             EXPECT_TRUE(c.panel->ActiveSelf()) << c.board << " " << c.lv;
         }
         EXPECT_EQ(manager->holds.Any(), c.panel != nullptr) << c.board << " " << c.lv;
     }
+}
+
+TEST_F(BoardPanelsTest, ABoardOpensWhenItsLevelIsReachedOnItButNotAfterLeaving) {
+    auto* mainUI = world.CreateObject("HUD")->AddComponent<MainUI>();
+    mainUI->ToolBoardPanel = world.CreateObject("ToolPanel");
+    mainUI->ToolBoardPanel->AddComponent<CloseOnBack>();
+    mainUI->ToolBoardPanel->SetActive(false);
+    engine::Collider& board = Trigger(nullptr, "Untagged", "ReinforcedBoard");
+    Vars().playerAttributes.lv = 2;
+    events->OnTriggerEnter(board);
+    events->OnTriggerStay(board);
+    EXPECT_FALSE(mainUI->ToolBoardPanel->ActiveSelf());
+
+    // The level-up panel holds the game: the board waits for it to close.
+    Vars().playerAttributes.lv = 3;
+    OtherHold levelUp(*manager);
+    events->OnTriggerStay(board);
+    EXPECT_FALSE(mainUI->ToolBoardPanel->ActiveSelf());
+    levelUp.Release();
+    hud.clear();
+    events->OnTriggerStay(board);
+    EXPECT_TRUE(mainUI->ToolBoardPanel->ActiveSelf());
+    EXPECT_TRUE(manager->holds.Any());
+    EXPECT_EQ(hud, (Records{"hideIcon", "hideTip"})) << "the level tip goes";
+
+    // Once opened, or after leaving, standing there opens nothing more.
+    mainUI->ToolBoardPanel->SetActive(false);
+    events->OnTriggerStay(board);
+    EXPECT_FALSE(mainUI->ToolBoardPanel->ActiveSelf());
+    Vars().playerAttributes.lv = 2;
+    events->OnTriggerEnter(board);
+    events->OnTriggerExit(board);
+    Vars().playerAttributes.lv = 3;
+    events->OnTriggerStay(board);
+    EXPECT_FALSE(mainUI->ToolBoardPanel->ActiveSelf());
 }
 
 TEST_F(BoardPanelsTest, ABoardWhoseHudOrPanelIsMissingLogsItAndDoesNotPause) {

@@ -75,7 +75,7 @@ TEST_F(HudTest, ExplorationHintOnlyWhileTheMarkerIsHidden) {
     EXPECT_TRUE(marker->ActiveSelf());
 }
 
-TEST_F(HudTest, CoinGainsFloatALabelUnlessPausedOrAllBusy) {
+TEST_F(HudTest, CoinGainsFloatALabelPerBurstUnlessPausedOrAllBusy) {
     world.Step(0.02f);
     manager->CoinChange(30);
     EXPECT_EQ(hud->FloatingLabels(), (std::vector<std::string>{"+30"}));
@@ -85,9 +85,16 @@ TEST_F(HudTest, CoinGainsFloatALabelUnlessPausedOrAllBusy) {
     manager->CoinChange(12);
     EXPECT_TRUE(hud->FloatingLabels().empty());
     other.Release();
+    // One burst's coins gather on one label; bursts apart take the next free label.
     for (int gain : {1, 2, 3, 4})
         manager->CoinChange(gain);
-    EXPECT_EQ(hud->FloatingLabels(), (std::vector<std::string>{"+1", "+2", "+3"}));
+    EXPECT_EQ(hud->FloatingLabels(), (std::vector<std::string>{"+10"}));
+    for (int gain : {5, 6, 7}) {
+        Run(0.32f);
+        manager->CoinChange(gain);
+    }
+    EXPECT_EQ(hud->FloatingLabels(), (std::vector<std::string>{"+10", "+5", "+6"}))
+        << "all three labels busy: the fourth burst shows none";
 }
 
 TEST_F(HudTest, NewerTipKeepsItsFullTwoSeconds) {
@@ -130,7 +137,7 @@ TEST_F(HudTest, ClickCircleFillsRunsItsActionAndUnpauses) {
     int runs = 0;
     player->AddComponent<PlayerEvent>()->HoldForInteraction();  // as the row that asks does
     Events().clickProp.Broadcast(HudAction([&] { ++runs; }));
-    EXPECT_EQ(Text(hud->clickProp.get(), "Text")->text(), "Click to accelerate");
+    EXPECT_EQ(Text(hud->clickProp.get(), "Text")->text(), "Tap to speed up");
     RunCircle(4.9f);
     EXPECT_EQ(runs, 0);
     RunCircle(0.3f);

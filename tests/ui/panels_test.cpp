@@ -111,7 +111,7 @@ TEST_F(PanelsTest, DoubleCoinsPanelGivesFiveMinutesAndShowsTheTimeLeft) {
     hud->doubleMoneyBtn->Click();
     world.Step(0.02f);
     EXPECT_TRUE(manager->holds.Any());
-    EXPECT_EQ(Text(&doubleMoney->gameObject(), "Text")->text(), "Get Double Money For 5Min!");
+    EXPECT_EQ(Text(&doubleMoney->gameObject(), "Text")->text(), "Double coins for 5 minutes!");
     doubleMoney->doubleCoinBtn->Click();
     EXPECT_FALSE(doubleMoney->gameObject().ActiveSelf());
     EXPECT_FALSE(manager->holds.Any());

@@ -12,6 +12,7 @@
 #include "game/other_hold.h"
 #include "player/player_fixture.h"
 #include "ui/close_on_back.h"
+#include "ui/overview_frame.h"
 
 namespace {
 
@@ -53,6 +54,39 @@ TEST_F(TileMapViewTest, SwitchingOnHangsTheCameraOverThePlayerAndPauses) {
     EXPECT_FALSE(show->ActiveSelf());
     EXPECT_FALSE(manager->holds.Any());
     EXPECT_EQ(At(), Vector3(12, 60, 8)) << "kept until the next switch-on";
+}
+
+TEST(OverviewFrame, HangsOverTheMiddleHighEnoughForTheWiderOrTallerSide) {
+    struct Case {
+        const char* what;
+        std::vector<Vector3> points;
+        OverviewView view;
+        Vector3 at;
+    };
+    // tan(30 degrees) = 0.57735: a camera h high sees 0.57735 h above and below its centre.
+    const Case cases[] = {
+        {"nothing to frame", {}, {60, 1, 60, 14, 1}, {0, 60, 0}},
+        {"one tile stays at the lowest height", {{12, 0, 8}}, {60, 1, 60, 14, 1}, {12, 60, 8}},
+        {"a wide row on a portrait screen: the width decides",
+         {{-100, 0, 0}, {100, 0, 0}, {20, 0, 0}},
+         {60, 0.5f, 60, 0, 1},
+         {0, 346.41f, 0}},
+        {"a tall column in landscape, half the height free: the height decides",
+         {{0, 0, -120}, {0, 0, 80}},
+         {60, 2, 60, 0, 0.5f},
+         {0, 346.41f, -20}},
+        {"the margin widens the rectangle",
+         {{-10, 0, 0}, {10, 0, 0}},
+         {60, 1, 0, 10, 1},
+         {0, 34.64f, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Vector3 at = OverviewFrame(c.points, c.view);
+        EXPECT_NEAR(at.x, c.at.x, 1e-3f);
+        EXPECT_NEAR(at.y, c.at.y, 1e-2f);
+        EXPECT_NEAR(at.z, c.at.z, 1e-3f);
+    }
 }
 
 TEST_F(TileMapViewTest, TheMapDoesNotOpenOverAnotherHoldOfTheGame) {

@@ -197,14 +197,19 @@ TEST_F(ToolPanelTest, TheTabsSwapPagesAndTurnTheCamera) {
     engine::GameObject* robber = Child(object, "PlayerAttributes");
     panel->toolBtn = Child(object, "ToolBtn")->AddComponent<engine::Button>();
     panel->proBBerBtn = Child(object, "ProBBerBtn")->AddComponent<engine::Button>();
+    panel->btns = {"chosen", "idle"};
+    auto* toolTab = panel->toolBtn->gameObject().AddComponent<engine::Image>();
+    auto* robberTab = panel->proBBerBtn->gameObject().AddComponent<engine::Image>();
     Open();
     Run(1.5f);  // the camera's flight and turn are over
     ASSERT_TRUE(panel->proBBerBtn->Click());
     Run(0.6f);
     EXPECT_FALSE(tools->ActiveSelf());
     EXPECT_TRUE(robber->ActiveSelf());
-    EXPECT_FALSE(panel->proBBerBtn->interactable());
-    EXPECT_TRUE(panel->toolBtn->interactable());
+    // The chosen tab looks chosen, not switched off: both stay drawn at full strength.
+    EXPECT_EQ(robberTab->sprite(), "chosen");
+    EXPECT_EQ(toolTab->sprite(), "idle");
+    EXPECT_TRUE(panel->proBBerBtn->interactable() && panel->toolBtn->interactable());
     const engine::Vector3 forward = follow->transform().Forward();
     const engine::Vector3 expected = ToolPanel::kRobberView.Normalized() * engine::Vector3{0, 0, 1};
     EXPECT_LT((forward - expected).Magnitude(), 1e-3f);
@@ -212,7 +217,8 @@ TEST_F(ToolPanelTest, TheTabsSwapPagesAndTurnTheCamera) {
     Run(0.6f);
     EXPECT_TRUE(tools->ActiveSelf());
     EXPECT_FALSE(robber->ActiveSelf());
-    EXPECT_FALSE(panel->toolBtn->interactable());
+    EXPECT_EQ(toolTab->sprite(), "chosen");
+    EXPECT_EQ(robberTab->sprite(), "idle");
 }
 
 }  // namespace

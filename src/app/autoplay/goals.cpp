@@ -2,26 +2,23 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
+
+#include "player/tool_gates.h"
 
 namespace app::autoplay {
 namespace {
 
-struct ToolRow {
-    // The level tip of the targets that ask for the tool, before the level.
-    std::string_view tip;
-    // The tool panel's price of level L + 1 is L times this plus 100.
-    std::int32_t priceStep;
-};
-
-constexpr ToolRow kRows[kToolRows] = {
-    {"CrowbarLV ", 400}, {"BoxingGloveLV ", 500}, {"", 600}, {"CarKeyLV ", 600}, {"", 600}};
-
 // Two keys name the same target when they stand this close.
 constexpr float kSameKey = 0.05f;
 
+// The tip's tool and level, in either language of the game.
 std::optional<Upgrade> Needs(std::string_view tip) {
+    // The bot's tool rows are the tool table's, in its order.
     for (std::size_t row = 0; row < kToolRows; ++row) {
-        const std::string_view prefix = kRows[row].tip;
+        const Tool tool = Tools()[row].tool;
+        std::string prefix = ToolGateTipName(tool, false);
+        if (!prefix.empty() && !tip.starts_with(prefix)) prefix = ToolGateTipName(tool, true);
         if (prefix.empty() || !tip.starts_with(prefix)) continue;
         const std::string_view number = tip.substr(prefix.size());
         std::int32_t level = 0;
@@ -53,7 +50,7 @@ std::optional<std::size_t> Richest(const std::vector<Option>& options, float wal
 std::int64_t UpgradeCost(std::size_t row, std::int32_t from, std::int32_t to) {
     std::int64_t cost = 0;
     for (std::int32_t level = from; level < to; ++level)
-        cost += static_cast<std::int64_t>(level) * kRows[row].priceStep + 100;
+        cost += static_cast<std::int64_t>(level) * Tools()[row].priceFactor + 100;
     return cost;
 }
 

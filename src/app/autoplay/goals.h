@@ -1,6 +1,6 @@
 // How the autoplay bot picks its next errand, and what it has learnt on the way: the richest
 // option is the one that pays the most coins per second of walking and working; a target whose
-// area showed a level tip ("CrowbarLV 5") is left alone until the tool has that level, and the
+// area showed a level tip ("Crowbar level 5") is left alone until the tool has that level, and the
 // lowest such level is the upgrade the bot saves for at the tool board.
 #pragma once
 

@@ -89,9 +89,10 @@ void WebGame::Draw() {
 
 void WebGame::End() {
     stopped_ = true;
-    result_ = driver_.Finish();
+    // The exit code: 0, or 3 when the script failed or did not reach its end.
+    const int code = driver_.Finish();
     store_.Flush();
-    TellPageTheRunEnded(result_);
+    TellPageTheRunEnded(code);
 }
 
 std::string WebGame::DumpState() {

@@ -36,8 +36,6 @@ public:
     void Stop();
     // The phone's back gesture: as Esc.
     void Back();
-    // -1 while the run goes on, then its exit code (0, or 3 when the script failed).
-    int Result() const { return result_; }
 
 private:
     static int Frame(double timeMs, void* self);
@@ -57,7 +55,6 @@ private:
     double lastMs_ = 0;
     bool shown_ = false;
     bool stopped_ = false;
-    int result_ = -1;
 };
 
 }  // namespace app::web

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/game_start.h"
 #include "app/options.h"
@@ -99,9 +101,5 @@ EMSCRIPTEN_KEEPALIVE const char* isleheist_bounds_of(const char* path) {
     static std::string bounds;
     bounds = the_game ? the_game->BoundsOf(path) : "null";
     return bounds.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE int isleheist_result() {
-    return the_game ? the_game->Result() : -1;
 }
 }

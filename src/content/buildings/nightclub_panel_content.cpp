@@ -29,8 +29,8 @@ ui::LabelDef Ink(std::string text, int size, Color color) {
     return {std::move(text), size, color, engine::TextAnchor::MiddleLeft, 0};
 }
 
-// A row: its icon, its title and "Lv" over the bar "LvFile", "BuyBtn" with the price on the
-// right.
+// A row: its icon, its title and its level "Lv" over the bar "LvFile", "BuyBtn" with the price on
+// the right.
 engine::GameObject& AddRow(engine::GameObject& card, const char* name, const char* icon,
                            std::string title, float y) {
     engine::GameObject& row =
@@ -38,7 +38,7 @@ engine::GameObject& AddRow(engine::GameObject& card, const char* name, const cha
     ui::Picture(row, "Icon", ui::At(kMiddle, {-236, 4}, {84, 84}), icon);
     ui::Label(row, "Title", ui::At(kMiddle, {-40, 34}, {290, 40}),
               Ink(std::move(title), 30, ui::colors::kInk));
-    ui::Label(row, "Lv", ui::At(kMiddle, {-40, -2}, {290, 34}), Ink("Lv 1", 26, kLevel));
+    ui::Label(row, "Lv", ui::At(kMiddle, {-40, -2}, {290, 34}), Ink("Level 1", 26, kLevel));
     ui::Picture(row, "LvBack", ui::At(kMiddle, {-40, -38}, {290, 20}), "pill",
                 Color::Bytes(150, 120, 100));
     engine::GameObject& bar = ui::Picture(row, "LvFile", ui::At(kMiddle, {-40, -38}, {290, 20}),

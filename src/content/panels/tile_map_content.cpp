@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/close_on_back.h"
+#include "ui/hud_label_guard.h"
 #include "ui/tile_map_view.h"
 
 namespace content::panels {
@@ -18,7 +19,8 @@ namespace {
 
 using engine::Color;
 
-// High enough to show three tiles top to bottom and about two across a portrait screen.
+// The lowest the overview hangs: three tiles top to bottom and about two across a portrait
+// screen; it rises to frame all the islands owned.
 constexpr float kCameraHeight = 60;
 
 engine::GameObject* AddTileCamera(engine::World& world) {
@@ -35,10 +37,10 @@ engine::GameObject* AddTileCamera(engine::World& world) {
 }
 
 // The HUD's parts that would otherwise sit over the map.
-constexpr const char* kOverMap[] = {"CoinCount",      "DiamondCount", "IslandCount",
-                                    "FurnitureCount", "ExpGroup",     "SetButton",
-                                    "MissionButton",  "DoubleButton", "BackHomeButton",
-                                    "DownTips",       "ClickProp",    "TileCameraOnBtn"};
+constexpr const char* kOverMap[] = {
+    "CoinCount", "DiamondCount",    "IslandCount",   "FurnitureCount", "ExpGroup",
+    "SetButton", "MissionButton",   "DoubleButton",  "BackHomeButton", "DownTips",
+    "ClickProp", "TileCameraOnBtn", "Joystick-Left", "DownIcon",       "DownIconTips"};
 
 void FadeHudOverMap(engine::GameObject& canvas, TileMapView& view) {
     for (const char* name : kOverMap) {
@@ -59,6 +61,7 @@ void AddTileMap(engine::GameObject& canvas) {
     Box(onBtn, "Icon", {0, 6}, {52, 52}, Color::White(), "icon_island");
     Label(onBtn, "Text", {0, -32}, {96, 26}, Say("MAP", "地图"), 20, Color::White());
     view->tileMapConfig.tileCameraOnBtn = onBtn.AddComponent<engine::Button>();
+    if (auto* guard = canvas.GetComponent<HudLabelGuard>()) guard->keepOut.push_back(&onBtn);
 
     engine::GameObject& show = Rect(canvas, "TileMapShow", {0.5f, 0.5f}, {}, {720, 1280});
     show.GetComponent<engine::RectTransform>()->SetAnchors({0, 0}, {1, 1});
@@ -66,18 +69,15 @@ void AddTileMap(engine::GameObject& canvas) {
     // The whole screen is the finger's: dragging anywhere pans the map.
     show.AddComponent<engine::Image>()->SetColor(Color::Clear());
     show.AddComponent<engine::DragArea>();
-    engine::GameObject& banner = Rect(show, "Banner", {0.5f, 1}, {-40, -215}, {480, 110});
+    // A slim banner and button, so the map has the screen.
+    engine::GameObject& banner = Rect(show, "Banner", {0.5f, 1}, {0, -70}, {480, 110});
     banner.AddComponent<engine::Image>()->SetColor(Color::Bytes(255, 247, 232));
     banner.GetComponent<engine::Image>()->SetSprite("button");
     Label(banner, "Title", {0, 18}, {440, 50}, Say("ISLAND MAP", "岛屿地图"), 38,
           Color::Bytes(40, 110, 170));
     Label(banner, "Hint", {0, -28}, {440, 34}, Say("Drag to look around", "拖动查看全岛"), 24,
           Color::Bytes(120, 100, 90));
-    // The tray at the bottom hides the on-screen stick, which does nothing while the map is on.
-    engine::GameObject& tray = Rect(show, "Tray", {0.5f, 0}, {0, 200}, {720, 420});
-    tray.AddComponent<engine::Image>()->SetColor(Color::Bytes(255, 247, 232));
-    tray.GetComponent<engine::Image>()->SetSprite("button");
-    engine::GameObject& off = Rect(show, "TileCameraOffBtn", {0.5f, 0}, {0, 170}, {300, 96});
+    engine::GameObject& off = Rect(show, "TileCameraOffBtn", {0.5f, 0}, {0, 80}, {300, 96});
     off.AddComponent<engine::Image>()->SetColor(Color::Bytes(235, 80, 70));
     off.GetComponent<engine::Image>()->SetSprite("button");
     Label(off, "Text", {}, {300, 96}, Say("BACK", "返回"), 38, Color::White());

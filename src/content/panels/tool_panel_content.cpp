@@ -64,7 +64,7 @@ void AddToolPanel(engine::GameObject& canvas) {
     auto* panel = frame.AddComponent<ToolPanel>();
     panel->toolBtn = &AddTab(card, "ToolBtn", -150, "TOOLS");
     panel->proBBerBtn = &AddTab(card, "ProBBerBtn", 150, "ROBBER");
-    panel->btns = {"button", "button"};
+    panel->btns = {"button", "tab_idle"};
     engine::GameObject& tools = Rect(frame, "ToolsGroup", {0.5f, 0.5f}, {0, -270}, {690, 740});
     engine::Ref<engine::GameObject> ToolPanel::*toolRows[] = {
         &ToolPanel::crowbarTrans, &ToolPanel::boxingGloveTrans, &ToolPanel::equipmentTrans,

@@ -1,6 +1,8 @@
 // The shapes and colours of the robber, the bat, the guide arrow and marker, coins and people.
 #include "content/player/player_meshes.h"
 
+#include <algorithm>
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
 #include "engine/scene/world.h"
@@ -82,9 +84,18 @@ engine::GameObject* AddModel(engine::GameObject& parent, const char* name,
     return part;
 }
 
+// A darker rim around a raised, brighter face on both sides, so it reads as a minted coin.
 engine::MeshHandle Coin(float radius, float thickness, Color color) {
+    const Color rim{color.r * 0.72f, color.g * 0.62f, color.b * 0.5f, color.a};
+    const Color face{std::min(color.r * 1.08f, 1.0f), std::min(color.g * 1.12f, 1.0f),
+                     std::min(color.b * 1.4f, 1.0f), color.a};
     return shapes::ShareWithRoundLevels(
-        [=](int sides) { return shapes::Cylinder(radius, thickness, sides, color); }, 16);
+        [=](int sides) {
+            engine::Mesh coin = shapes::Cylinder(radius, thickness, sides, rim);
+            coin.Append(shapes::Cylinder(radius * 0.74f, thickness * 1.35f, sides, face));
+            return coin;
+        },
+        16);
 }
 
 const Meshes& Get() {

@@ -15,8 +15,10 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-// The camera looks down steeply from behind and high enough to show the tile around the player.
-constexpr Vector3 kCameraStart{0, 15, -11};
+// The camera looks down steeply from behind and high enough to show the tile around the player,
+// a little to his right: the robber stands left of the middle, so what lies ahead and to the
+// right stays clear of the HUD's button column.
+constexpr Vector3 kCameraStart{1.5f, 15, -11};
 
 void BuildCamera(engine::World& world, engine::GameObject& player) {
     engine::GameObject* cam = world.CreateObject("Main Camera");

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "ui/hud_label_guard.h"
 #include "ui/main_ui.h"
 #include "ui/ui_texts.h"
 
@@ -76,9 +77,27 @@ void Buttons(engine::GameObject& hud, MainUI& ui) {
     ui.doubleMoneyBtn =
         RoundButton(hud, "DoubleButton", {-30, -364}, "icon_double", colors::kOrange);
     ui.backHomeBtn = RoundButton(hud, "BackHomeButton", {-30, -458}, "icon_home", colors::kCard);
-    ui.doubleTimeText = &Label(ui.doubleMoneyBtn->gameObject(), "Time",
-                               At({0.5f, 0}, {0, -22}, {120, 30}), {"", 24, colors::kOrange});
+    // Left of its button, clear of the home button below.
+    ui.doubleTimeText =
+        &Label(ui.doubleMoneyBtn->gameObject(), "Time", At({0, 0.5f}, {-124, 0}, {116, 34}),
+               {"", 26, colors::kOrange, engine::TextAnchor::MiddleRight});
     ui.doubleTimeText->gameObject().SetActive(false);
+    // Shown while a mission's reward waits to be collected.
+    engine::GameObject& badge = Picture(ui.missionSystemBtn->gameObject(), "Badge",
+                                        At({1, 1}, {6, 6}, {36, 36}), "circle", colors::kRed);
+    badge.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    Label(badge, "Text", Fill(), {"!", 26});
+    badge.SetActive(false);
+}
+
+// Over the stick on a fresh save, until the robber's first steps.
+void MoveHint(engine::GameObject& hud, MainUI& ui) {
+    engine::Text& hint = Label(hud, "MoveHint", At(kBottomLeft, {24, 350}, {460, 44}),
+                               {Say("Drag or use WASD to walk", "拖动或按 WASD 行走"),
+                                28, engine::Color::White(), engine::TextAnchor::MiddleLeft});
+    hint.SetRaycastTarget(false);
+    hint.gameObject().SetActive(false);
+    ui.moveHint = &hint.gameObject();
 }
 
 engine::Joystick* Joystick(engine::GameObject& hud) {
@@ -132,9 +151,10 @@ void Icons(engine::GameObject& hud, MainUI& ui) {
     ui.downIconTips = &tips;
 }
 
-// Labels that float up from just above the player.
+// Labels that float up from just above the player, who stands 1.5 units (76 layout units in
+// either orientation) left of the middle.
 void CoinLabels(engine::GameObject& hud, MainUI& ui) {
-    engine::GameObject& group = Box(hud, "CoinGroup", At(kCentre, {0, 140}, {300, 60}));
+    engine::GameObject& group = Box(hud, "CoinGroup", At(kCentre, {-76, 140}, {300, 60}));
     for (int i = 0; i < kCoinLabels; ++i) {
         engine::GameObject& label = Box(group, "CoinLabel" + std::to_string(i), Fill());
         label.AddComponent<engine::CanvasGroup>();
@@ -142,6 +162,17 @@ void CoinLabels(engine::GameObject& hud, MainUI& ui) {
         label.SetActive(false);
     }
     ui.CoinGroup = &group;
+}
+
+// The counters, the level bar and the button column: no floating label of the world over them.
+void GuardLabels(engine::GameObject& hud) {
+    auto* guard = hud.AddComponent<HudLabelGuard>();
+    for (const char* name :
+         {"CoinCount", "DiamondCount", "IslandCount", "FurnitureCount", "ExpGroup", "SetButton",
+          "MissionButton", "DoubleButton", "BackHomeButton"}) {
+        if (engine::Transform* part = hud.transform().Find(name))
+            guard->keepOut.push_back(&part->gameObject());
+    }
 }
 
 }  // namespace
@@ -154,12 +185,14 @@ HudParts BuildHud(engine::World& world) {
     auto* ui = hud->AddComponent<MainUI>();
     HudParts parts{ui, Joystick(*hud)};
     Counters(*hud, *ui);
+    MoveHint(*hud, *ui);
     ExpBar(*hud, *ui);
     Buttons(*hud, *ui);
     CoinLabels(*hud, *ui);
     Icons(*hud, *ui);
     Tips(*hud, *ui);
     ClickCircle(*hud, *ui);
+    GuardLabels(*hud);
     ui::BuildHudPanels(*ui);
     return parts;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "ui/double_money_panel.h"
 #include "ui/main_ui.h"
+#include "ui/pause_panel.h"
 #include "ui/player_lv_up_panel.h"
 #include "ui/set_panel.h"
 #include "ui/ui_texts.h"
@@ -24,11 +25,12 @@ void LevelUp(MainUI& hud) {
     engine::GameObject* panel = nullptr;
     engine::GameObject& card = ModalCard(hud.gameObject(), "PlayerLvUpPanel", {560, 560},
                                          Say("LEVEL UP!", "升级了！"), panel);
-    Picture(card, "Star", At(kMiddle, {0, 110}, {170, 170}), "star");
+    engine::GameObject& star = Picture(card, "Star", At(kMiddle, {0, 110}, {170, 170}), "star");
     Label(card, "Reward", At(kMiddle, {0, -10}, {480, 60}),
           {Say("A shower of coins!", "金币雨！"), 34, colors::kInk,
            engine::TextAnchor::MiddleCenter, 0});
     auto* lvUp = panel->AddComponent<PlayerLvUpPanel>();
+    lvUp->levelText = &Label(star, "Level", At(kMiddle, {0, 2}, {150, 90}), {"", 64});
     lvUp->getCoinBtn = &RaisedButton(card, "GetCoinBtn", At(kMiddle, {-120, -140}, {210, 100}),
                                      colors::kGreen, "Got It");
     lvUp->doubleCoinBtn = &RaisedButton(card, "DoubleCoinBtn", At(kMiddle, {120, -140}, {210, 100}),
@@ -52,7 +54,7 @@ void DoubleCoins(MainUI& hud) {
     doubleMoney->closeBtn = CloseButton(card);
 }
 
-// The sound toggle shows one of its two icons: child 0 for sound off, child 1 for sound on.
+// Each toggle shows one of its two icons: child 0 for off, child 1 for on.
 void Settings(MainUI& hud) {
     engine::GameObject* panel = nullptr;
     engine::GameObject& card =
@@ -69,15 +71,33 @@ void Settings(MainUI& hud) {
           {Say("Sound", "声音"), 30, colors::kInk, engine::TextAnchor::MiddleCenter, 0});
     engine::Button& shake = RaisedButton(card, "ShakeBtn", At(kMiddle, {100, 10}, {150, 150}),
                                          colors::kBlue, "", "round_button");
-    Picture(shake.gameObject(), "Icon", At(kMiddle, {0, 4}, {100, 100}), "icon_shake")
-        .GetComponent<engine::Image>()
-        ->SetRaycastTarget(false);
+    for (const char* icon : {"icon_shake_off", "icon_shake"}) {
+        Picture(shake.gameObject(), icon, At(kMiddle, {0, 4}, {100, 100}), icon)
+            .GetComponent<engine::Image>()
+            ->SetRaycastTarget(false);
+    }
     Label(card, "ShakeLabel", At(kMiddle, {100, -100}, {200, 40}),
           {Say("Shake", "震动"), 30, colors::kInk, engine::TextAnchor::MiddleCenter, 0});
     settings->audioBtn = &sound;
     settings->shakeBtn = &shake;
     settings->closeBtn = CloseButton(card);
     hud.setPanel = panel;
+}
+
+// The card the back action opens over the game: three wide buttons, one under the other.
+void Pause(MainUI& hud) {
+    engine::GameObject* panel = nullptr;
+    engine::GameObject& card =
+        ModalCard(hud.gameObject(), "PauseCard", {520, 520}, Say("PAUSED", "暂停"), panel);
+    auto* pause = panel->AddComponent<PausePanel>();
+    pause->resumeBtn = &RaisedButton(card, "ResumeBtn", At(kMiddle, {0, 110}, {380, 100}),
+                                     colors::kGreen, Say("Resume", "继续"));
+    pause->settingsBtn = &RaisedButton(card, "SettingsBtn", At(kMiddle, {0, -10}, {380, 100}),
+                                       colors::kBlue, Say("Settings", "设置"));
+    pause->menuBtn = &RaisedButton(card, "MenuBtn", At(kMiddle, {0, -130}, {380, 100}),
+                                   colors::kOrange, Say("Back to menu", "返回菜单"));
+    pause->settingsPanel = hud.setPanel;
+    hud.pausePanel = panel;
 }
 
 // The card a new tool is announced on; its OK button grows in after a moment.
@@ -107,6 +127,7 @@ void BuildHudPanels(MainUI& hud) {
     LevelUp(hud);
     DoubleCoins(hud);
     Settings(hud);
+    Pause(hud);
     buildings::AddNightclubPanel(hud.gameObject());
 }
 

@@ -56,6 +56,13 @@ void RaisedBox(SpritePaint& p) {
         [hw](float u, float v) { return sdf::RoundedBox(u, v, hw, 0.22f, hw - 0.12f, 0.1f, 0.1f); },
         Color(1, 1, 1, 0.35f));
 }
+// A tab that is not chosen: flat, lower and greyed, beside the raised chosen one.
+void FlatBox(SpritePaint& p) {
+    const float hw = p.aspect() / 2;
+    p.Paint([hw](float u,
+                 float v) { return sdf::RoundedBox(u, v, hw, 0.44f, hw - 0.04f, 0.38f, 0.3f); },
+            Color(0.62f, 0.56f, 0.52f));
+}
 void RaisedDisc(SpritePaint& p) {
     p.Paint([](float u, float v) { return sdf::Disc(u, v, 0.5f, 0.53f, 0.46f); }, kLip);
     p.Paint([](float u, float v) { return sdf::Disc(u, v, 0.5f, 0.47f, 0.44f); }, Color::White());
@@ -215,15 +222,39 @@ void SoundOff(SpritePaint& p) {
         },
         Color::Bytes(220, 60, 50));
 }
-void Phone(SpritePaint& p) {
-    const Color c = Color::Bytes(70, 80, 95);
+void PhoneBody(SpritePaint& p, Color screen) {
     p.Paint([](float u, float v) { return sdf::RoundedBox(u, v, 0.5f, 0.5f, 0.18f, 0.32f, 0.06f); },
-            c);
+            Color::Bytes(70, 80, 95));
     p.Paint(
         [](float u, float v) { return sdf::RoundedBox(u, v, 0.5f, 0.48f, 0.13f, 0.24f, 0.02f); },
-        Color::Bytes(150, 210, 250));
+        screen);
+}
+void Phone(SpritePaint& p) {
+    const Color c = Color::Bytes(70, 80, 95);
+    PhoneBody(p, Color::Bytes(150, 210, 250));
     p.Paint([](float u, float v) { return sdf::Stroke(u, v, 0.2f, 0.35f, 0.2f, 0.65f, 0.03f); }, c);
     p.Paint([](float u, float v) { return sdf::Stroke(u, v, 0.8f, 0.35f, 0.8f, 0.65f, 0.03f); }, c);
+}
+// The phone with a red stroke through it.
+void PhoneOff(SpritePaint& p) {
+    PhoneBody(p, Color::Bytes(150, 160, 170));
+    p.Paint([](float u, float v) { return sdf::Stroke(u, v, 0.22f, 0.22f, 0.78f, 0.78f, 0.05f); },
+            Color::Bytes(235, 80, 70));
+}
+void Shirt(SpritePaint& p) {
+    const Color c = Color::Bytes(240, 90, 120);
+    for (float side : {-1.0f, 1.0f}) {
+        p.Paint(
+            [side](float u, float v) {
+                return sdf::Stroke(u, v, 0.5f + side * 0.16f, 0.3f, 0.5f + side * 0.36f, 0.5f,
+                                   0.09f);
+            },
+            c);
+    }
+    p.Paint([](float u, float v) { return sdf::RoundedBox(u, v, 0.5f, 0.56f, 0.2f, 0.3f, 0.04f); },
+            c);
+    p.Paint([](float u, float v) { return sdf::Disc(u, v, 0.5f, 0.26f, 0.08f); },
+            Color::Bytes(250, 235, 200));
 }
 
 // --- the tools and the nightclub, as the configuration names them ---
@@ -283,6 +314,7 @@ void RegisterUiSprites() {
     Define("ring_bold", 128, 128, 0, BoldRing);
     Define("pill", 128, 64, 30, Pill);
     Define("button", 160, 96, 40, RaisedBox);
+    Define("tab_idle", 160, 96, 40, FlatBox);
     Define("round_button", 128, 128, 0, RaisedDisc);
     Define("card", 128, 128, 44, Card);
     Define("bar", 96, 32, 15, Bar);
@@ -299,6 +331,8 @@ void RegisterUiSprites() {
     Define("icon_sound_on", 128, 128, 0, SoundOn);
     Define("icon_sound_off", 128, 128, 0, SoundOff);
     Define("icon_shake", 128, 128, 0, Phone);
+    Define("icon_shake_off", 128, 128, 0, PhoneOff);
+    Define("icon_outfit", 128, 128, 0, Shirt);
     Define("icon_crowbar", 128, 128, 0, Crowbar);
     Define("icon_boxing_glove", 128, 128, 0, Glove);
     Define("icon_bat", 128, 128, 0, Bat);

@@ -9,8 +9,13 @@
 #include "content/world/world_meshes.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "props/tip_props.h"
 #include "props/tool_prop.h"
+#include "ui/ui_texts.h"
 
 namespace content::world {
 namespace {
@@ -40,10 +45,45 @@ void AddPickupComponent(engine::GameObject& pickup, std::string_view name) {
     if (name == "ShoppingLogo") pickup.AddComponent<ShoppingLogo>();
 }
 
-void AddBoard(engine::GameObject& root, const char* name, Vector3 position) {
-    engine::GameObject& board = AddProp(root, {name, &Meshes().board}, position, 90);
+// What a board says it is, on a face that always turns to the camera: an icon over a word.
+struct BoardFace {
+    const char* icon;
+    const char* english;
+    const char* chinese;
+};
+
+// A child of the face centred `y` above its middle, of `size` face pixels.
+engine::GameObject& FacePart(engine::GameObject& face, std::string name, float y,
+                             engine::Vector2 size) {
+    engine::GameObject& part = AddChild(face, std::move(name), {0, y, 0});
+    part.AddComponent<engine::RectTransform>()->SetSizeDelta(size);
+    return part;
+}
+
+void AddBoardFace(engine::GameObject& board, const BoardFace& face) {
+    engine::GameObject& canvasObject = AddChild(board, "Face", {0, 1.95f, -0.7f});
+    auto* canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas->SetReferenceResolution({220, 140});
+    canvas->SetWorldSize({2.2f, 1.4f});
+    auto* back = AddChild(canvasObject, "Back").AddComponent<engine::Image>();
+    back->SetSprite("button");
+    back->SetColor(engine::Color::Bytes(60, 90, 140));
+    FacePart(canvasObject, "Icon", 22, {84, 84})
+        .AddComponent<engine::Image>()
+        ->SetSprite(face.icon);
+    auto* text = FacePart(canvasObject, "Word", -44, {210, 44}).AddComponent<engine::Text>();
+    text->SetFontSize(34);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetText(Say(face.english, face.chinese));
+}
+
+void AddBoard(engine::GameObject& root, const char* name, Vector3 position, const BoardFace& face) {
+    // Square to the camera's line of sight, so its face reads from the road.
+    engine::GameObject& board = AddProp(root, {name, &Meshes().board}, position);
     // Wider than the board, so it reaches over the road beside it.
     AddTriggerBox(board, {3, 2, 3});
+    AddBoardFace(board, face);
 }
 
 }  // namespace
@@ -68,8 +108,8 @@ void AddPickups(engine::GameObject& root) {
 }
 
 void AddStartTileBoards(engine::GameObject& root) {
-    AddBoard(root, "ReinforcedBoard", {3.2f, 0, 4.5f});
-    AddBoard(root, "DressBoard", {-3.2f, 0, 4.5f});
+    AddBoard(root, "ReinforcedBoard", {3.2f, 0, 4.5f}, {"icon_crowbar", "TOOLS", "工具"});
+    AddBoard(root, "DressBoard", {-3.2f, 0, 4.5f}, {"icon_outfit", "DRESS UP", "换装"});
     engine::GameObject& desk =
         AddProp(root, {"EquirementDesk", &Meshes().desk, {3, 1, 1.4f}}, {-6, 0, -6});
     const char* models[] = {"SM_Wep_Crowbar_Desk", "SM_Item_Wirecutter_Desk",

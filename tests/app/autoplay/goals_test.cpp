@@ -40,13 +40,13 @@ TEST(AutoplayGoals, ATargetShutByATipOpensAtTheLevelItNamed) {
     const engine::Vector3 trunk{-26, 0, -23.3f}, house{26, 0, 42.8f};
     ToolLevels levels{1, 1, 1, 1, 1};
     EXPECT_FALSE(gates.Learn(trunk, "")) << "no tip shown";
-    EXPECT_FALSE(gates.Learn(trunk, "Rank 3")) << "a player level, not a tool's";
-    EXPECT_FALSE(gates.Learn(trunk, "CrowbarLV x"));
+    EXPECT_FALSE(gates.Learn(trunk, "Level 3")) << "a player level, not a tool's";
+    EXPECT_FALSE(gates.Learn(trunk, "Crowbar level x"));
     EXPECT_TRUE(gates.Opens(trunk, levels)) << "untried targets are worth a try";
     EXPECT_FALSE(gates.Wanted(levels));
 
-    ASSERT_TRUE(gates.Learn(trunk, "CrowbarLV 5"));
-    ASSERT_TRUE(gates.Learn(house, "BoxingGloveLV 10"));
+    ASSERT_TRUE(gates.Learn(trunk, "Crowbar level 5"));
+    ASSERT_TRUE(gates.Learn(house, "开锁器等级 10")) << "the Chinese tip names the glove too";
     EXPECT_FALSE(gates.Opens(trunk, levels));
     EXPECT_TRUE(gates.Opens({0, 0, 0}, levels));
     // Crowbar 1 to 5 costs 500 + 900 + 1300 + 1700; the glove to 10 costs far more.
@@ -63,7 +63,7 @@ TEST(AutoplayGoals, ATargetShutByATipOpensAtTheLevelItNamed) {
     EXPECT_EQ(wanted->row, 1u);
     EXPECT_EQ(wanted->level, 10);
     // A tip seen again at a higher band replaces what was learnt there.
-    ASSERT_TRUE(gates.Learn(trunk, "CrowbarLV 8"));
+    ASSERT_TRUE(gates.Learn(trunk, "Crowbar level 8"));
     EXPECT_FALSE(gates.Opens(trunk, levels));
 }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,12 +49,14 @@ struct PictureCase {
     const char* name;
     const char* args;
     const char* script;  // empty: none
-    Probe probe;
+    std::vector<Probe> probes;
     float seconds = 2.5f;
 };
 
 constexpr Rgb kCard{255, 248, 235}, kGreen{90, 200, 80}, kGold{250, 196, 40};
 constexpr Rgb kPill{50, 60, 80}, kYellow{255, 214, 60};
+// The boards' faces and the level number's digits.
+constexpr Rgb kBoardFace{60, 90, 140}, kWhite{255, 255, 255}, kRed{235, 80, 70};
 
 // Past the bat's showing at the start, whose pause would hold the level-up panel back.
 const std::string kLevelUp = [] {
@@ -108,33 +111,69 @@ TEST_P(DisplayInterfacePicture, ShowsItsMainPart) {
     int w = 0, h = 0, channels = 0;
     unsigned char* px = stbi_load(png.c_str(), &w, &h, &channels, 3);
     ASSERT_NE(px, nullptr) << png;
-    EXPECT_GE(Share(px, w, h, c.probe), c.probe.share) << png;
+    for (const Probe& probe : c.probes)
+        EXPECT_GE(Share(px, w, h, probe), probe.share)
+            << png << " at " << probe.x0 << "," << probe.y0;
     stbi_image_free(px);
 }
 
 const PictureCase kCases[] = {
-    {"menu", "--start menu", "", {0.27f, 0.66f, 0.33f, 0.68f, kGreen, 0.6f}},
+    {"menu", "--start menu", "", {{0.27f, 0.66f, 0.33f, 0.68f, kGreen, 0.6f}}},
     {"menu-zh-landscape",
      "--start menu --lang zh --size 1280x720",
      "",
-     {0.42f, 0.2f, 0.58f, 0.26f, kYellow, 0.2f}},
-    {"hud", "", "", {0.05f, 0.03f, 0.3f, 0.06f, kPill, 0.5f}},
-    {"hud-landscape", "--size 1280x720", "", {0.03f, 0.03f, 0.09f, 0.06f, kPill, 0.5f}},
-    {"hud-zh", "--lang zh", "", {0.04f, 0.025f, 0.08f, 0.045f, kGold, 0.5f}},
-    {"level-up", "", kLevelUp.c_str(), {0.2f, 0.55f, 0.8f, 0.58f, kCard, 0.7f}, 8},
+     {{0.42f, 0.2f, 0.58f, 0.26f, kYellow, 0.2f}}},
+    {"hud", "", "", {{0.05f, 0.03f, 0.3f, 0.06f, kPill, 0.5f}}},
+    {"hud-landscape", "--size 1280x720", "", {{0.03f, 0.03f, 0.09f, 0.06f, kPill, 0.5f}}},
+    {"hud-zh", "--lang zh", "", {{0.04f, 0.025f, 0.08f, 0.045f, kGold, 0.5f}}},
+    // The card, and the level reached written on its star.
+    {"level-up",
+     "",
+     kLevelUp.c_str(),
+     {{0.2f, 0.55f, 0.8f, 0.58f, kCard, 0.7f}, {0.46f, 0.39f, 0.54f, 0.43f, kWhite, 0.1f}},
+     8},
     {"level-up-zh-landscape",
      "--lang zh --size 1280x720",
      kLevelUp.c_str(),
-     {0.4f, 0.68f, 0.6f, 0.7f, kCard, 0.7f},
+     {{0.4f, 0.68f, 0.6f, 0.7f, kCard, 0.7f}, {0.49f, 0.39f, 0.51f, 0.43f, kWhite, 0.1f}},
+     8},
+    // A fresh save: the dress-up board on the starting tile shows its face, not its edge, and
+    // the movement hint stands over the stick.
+    {"boards",
+     "",
+     "",
+     {{0.11f, 0.37f, 0.25f, 0.42f, kBoardFace, 0.5f}, {0.04f, 0.70f, 0.6f, 0.72f, kWhite, 0.1f}},
+     8},
+    {"boards-zh-landscape",
+     "--lang zh --size 1280x720",
+     "",
+     {{0.38f, 0.375f, 0.42f, 0.41f, kBoardFace, 0.5f}, {0.02f, 0.70f, 0.2f, 0.72f, kWhite, 0.04f}},
      8},
     {"settings-zh",
      "--lang zh",
      "wait 0.3\ntap HUD/SetButton\nwait 0.5\n",
-     {0.2f, 0.62f, 0.8f, 0.64f, kCard, 0.7f}},
+     {{0.2f, 0.62f, 0.8f, 0.64f, kCard, 0.7f}}},
+    // The shake button switched off shows the phone struck through.
+    {"settings-shake-off",
+     "",
+     "wait 0.5\ntap HUD/SetButton\nwait 0.3\ntap HUD/SetPanel/Card/ShakeBtn\nwait 0.5\n",
+     {{0.6f, 0.46f, 0.68f, 0.52f, kRed, 0.08f}},
+     8},
+    // Esc with nothing open: the pause card with its resume button on top.
+    {"pause",
+     "",
+     "wait 6\nback\nwait 0.5\n",
+     {{0.2f, 0.665f, 0.8f, 0.69f, kCard, 0.7f}, {0.3f, 0.39f, 0.7f, 0.43f, kGreen, 0.5f}},
+     8},
+    {"pause-zh-landscape",
+     "--lang zh --size 1280x720",
+     "wait 6\nback\nwait 0.5\n",
+     {{0.4f, 0.68f, 0.6f, 0.7f, kCard, 0.7f}, {0.43f, 0.37f, 0.45f, 0.39f, kGreen, 0.4f}},
+     8},
     {"double-coins",
      "",
      "wait 0.3\ntap HUD/DoubleButton\nwait 0.5\n",
-     {0.2f, 0.66f, 0.8f, 0.68f, kCard, 0.7f}},
+     {{0.2f, 0.66f, 0.8f, 0.68f, kCard, 0.7f}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Interface, DisplayInterfacePicture, ::testing::ValuesIn(kCases),

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -115,6 +116,10 @@ TEST_F(PanelsPicture, TheToolPanelShowsItsCardRowsAndPrices) {
     EXPECT_TRUE(Near(p.At(360, 1260), kCard));
     EXPECT_TRUE(Near(p.At(540, 665), {76, 190, 80})) << "the crowbar's buy button";
     EXPECT_TRUE(Near(p.At(200, 1140), {150, 140, 135}, 20)) << "the pistol's lock cover";
+    // The open page's tab is raised in full colour, the other one flat and darker.
+    EXPECT_TRUE(Near(p.At(90, 575), {240, 120, 60}, 20)) << "the chosen tools tab";
+    const Rgb idle = p.At(390, 575);
+    EXPECT_LT(idle.r + idle.g + idle.b, 300) << "the robber tab, not chosen";
     const Rgb robber = p.At(360, 380);
     EXPECT_LT(robber.r + robber.g + robber.b, 150)
         << "the staged robber's dark body above the card";
@@ -163,22 +168,50 @@ TEST_F(PanelsPicture, TheDressUpPanelPutsTheNextOutfitOnAtOnce) {
 TEST_F(PanelsPicture, TheOverviewLooksDownOnTheIslandsUnderItsBanner) {
     const Picture p = Shoot("overview", "open-panel map\nwait 0.5\n", "");
     if (!p.pixels) return;
-    EXPECT_TRUE(Near(p.At(120, 185), kCard)) << "the banner";
-    EXPECT_TRUE(Near(p.At(230, 1130), {235, 80, 70}, 20)) << "the back button";
+    EXPECT_TRUE(Near(p.At(140, 60), kCard)) << "the banner";
+    EXPECT_TRUE(Near(p.At(230, 1200), {235, 80, 70}, 20)) << "the back button";
     const Rgb sea = p.At(40, 400);
     EXPECT_GT(sea.b, sea.r + 60) << "open sea around the starting tile";
-    const Rgb road = p.At(360, 560);  // the road north of the robber, seen from above
+    const Rgb road = p.At(340, 480);  // the road north of the robber, seen from above
     EXPECT_NEAR(road.r, road.g, 20);
     EXPECT_NEAR(road.g, road.b, 20);
-    // The HUD's counters, level bar and buttons keep off the map, and come back with the game.
-    for (const auto& [x, y] : {std::pair{150, 55}, std::pair{360, 75}, std::pair{648, 215}}) {
+    // The HUD's counters, buttons and stick keep off the map, and come back with the game.
+    for (const auto& [x, y] : {std::pair{60, 55}, std::pair{648, 215}, std::pair{60, 1200}}) {
         const Rgb open = p.At(x, y);
         EXPECT_GT(open.b, open.r + 60) << "sea at " << x << ", " << y;
     }
     const Picture closed =
         Shoot("overview_closed", "open-panel map\nwait 0.5\nback\nwait 0.3\n", "");
     if (!closed.pixels) return;
-    EXPECT_FALSE(Near(closed.At(150, 55), p.At(150, 55), 40)) << "the coin counter is back";
+    EXPECT_FALSE(Near(closed.At(60, 55), p.At(60, 55), 40)) << "the coin counter is back";
+}
+
+// The bot's save after buying all 27 tiles: the overview frames every one of them, with sea
+// along the whole edge of the picture between the banner and the back button.
+TEST_F(PanelsPicture, TheOverviewFramesEveryTileOfALateGame) {
+    std::ifstream file(std::string(ISLEHEIST_TESTS_DIR) +
+                       "/app/recorded/autoplay-seed1.prefs.json");
+    const std::string late((std::istreambuf_iterator<char>(file)), {});
+    ASSERT_FALSE(late.empty());
+    for (const char* lang : {"en", "zh"}) {
+        SCOPED_TRACE(lang);
+        // Past the showing that the save's first frames fly the camera to.
+        const Picture p = Shoot(std::string("overview_late_") + lang,
+                                "wait 7\nopen-panel map\nwait 0.5\n", late, lang, 1, 10);
+        if (!p.pixels) return;
+        int land = 0;
+        for (int i = 0; i < 100; ++i) {
+            const int x = 4 + i * 7, y = 140 + i * 10;
+            for (const auto& [px, py] :
+                 {std::pair{x, 140}, std::pair{x, 1140}, std::pair{4, y}, std::pair{715, y}}) {
+                const Rgb edge = p.At(px, py);
+                land += !(edge.b > edge.r + 60);
+            }
+        }
+        EXPECT_EQ(land, 0) << "edge pixels that are not sea: a tile is cut off";
+        const Rgb middle = p.At(360, 640);
+        EXPECT_LT(middle.b, middle.r) << "the islands fill the middle";
+    }
 }
 
 // Thirteen tiles laid out as the plan sells them, so that tile 6 carries a nightclub; a rich
@@ -241,9 +274,9 @@ TEST_F(PanelsPicture, EachBuildingReadsAsWhatItIs) {
          {61, 100, 168}},  // the blue roof
         {"building_car",
          "walkto 0 -20\nwalkto -6 -20\n",
-         310,
+         230,
          960,
-         370,
+         290,
          1080,
          {197, 51, 54}},  // the red car below the road
         {"building_garage",

@@ -188,7 +188,6 @@
       r.centre = {x: r.x + r.width / 2, y: r.y + r.height / 2};
       return r;
     },
-    fullscreen: () => document.getElementById('page').requestFullscreen(),
   };
 
   if ('serviceWorker' in navigator) {
