@@ -39,6 +39,8 @@ void main() {
 // Whole triangles from the front that `a` and `b` share.
 std::size_t SharedFront(const std::vector<UiVertex>& a, const std::vector<UiVertex>& b) {
     std::size_t n = std::min(a.size(), b.size()), i = 0;
+    // The bytes, as the buffer holds them: a vertex is kept only when it is exactly the same.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     while (i < n && std::memcmp(&a[i], &b[i], sizeof(UiVertex)) == 0)
         ++i;
     return i - i % 3;
