@@ -154,8 +154,8 @@ TEST_F(ToolPropTest, PickupsShownTogetherShareTheCamerasHold) {
 
 TEST_F(ToolPropTest, TakingTheCrowbarAnnouncesItSavesItShowsItsModelAndPointsAtTheTrunk) {
     BaseProp* crowbar = Take(Maker<Crowbar>());
-    EXPECT_EQ(tips, std::vector<std::string>{
-                        "NEW TOOL!|icon_crowbar|Now you can force car trunks"});
+    EXPECT_EQ(tips,
+              std::vector<std::string>{"NEW TOOL!|icon_crowbar|Now you can force car trunks"});
     EXPECT_FALSE(crowbar->gameObject().ActiveSelf());
     EXPECT_TRUE(crowbar->Taken());
     EXPECT_TRUE(Vars().playerBag.crowbar);
@@ -220,8 +220,8 @@ TEST_F(ToolPropTest, WithoutAMainCameraOrWithThePickupGoneTheRevealStillEndsTheP
 
 TEST_F(ToolPropTest, TheNightclubsPickupOnlyAnnouncesTheClubsEarnings) {
     BaseProp* club = Take(Maker<NightclubProp>());
-    EXPECT_EQ(tips, std::vector<std::string>{
-                        "NIGHTCLUB!|icon_none|The nightclub earns coins for you"});
+    EXPECT_EQ(tips,
+              std::vector<std::string>{"NIGHTCLUB!|icon_none|The nightclub earns coins for you"});
     EXPECT_FALSE(club->gameObject().ActiveSelf());
     const PlayerBag& bag = Vars().playerBag;
     EXPECT_FALSE(bag.crowbar || bag.boxingGlove || bag.cudgel || bag.carKey || bag.pistol);

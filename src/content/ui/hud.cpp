@@ -93,8 +93,8 @@ void Buttons(engine::GameObject& hud, MainUI& ui) {
 // Over the stick on a fresh save, until the robber's first steps.
 void MoveHint(engine::GameObject& hud, MainUI& ui) {
     engine::Text& hint = Label(hud, "MoveHint", At(kBottomLeft, {24, 350}, {460, 44}),
-                               {Say("Drag or use WASD to walk", "拖动或按 WASD 行走"),
-                                28, engine::Color::White(), engine::TextAnchor::MiddleLeft});
+                               {Say("Drag or use WASD to walk", "拖动或按 WASD 行走"), 28,
+                                engine::Color::White(), engine::TextAnchor::MiddleLeft});
     hint.SetRaycastTarget(false);
     hint.gameObject().SetActive(false);
     ui.moveHint = &hint.gameObject();
