@@ -72,9 +72,14 @@ TapePlayer::Frame FrameFrom(const json& f) {
 TapeStart StartFrom(const json& s) {
     if (!s.is_object() || s.value("format", "") != kFormat)
         throw std::invalid_argument("not an isleheist tape");
-    if (s.value("version", 0) != kVersion) throw std::invalid_argument("an unknown tape version");
+    // Only whole numbers are read as such: a huge or fractional number must not be cut to one.
+    const auto version = s.find("version");
+    if (version == s.end() || !version->is_number_integer() || *version != kVersion)
+        throw std::invalid_argument("an unknown tape version");
     TapeStart start;
-    start.seed = s.at("seed").get<std::uint64_t>();
+    const json& seed = s.at("seed");
+    if (!seed.is_number_unsigned()) throw std::invalid_argument("the seed is not a whole number");
+    start.seed = seed.get<std::uint64_t>();
     start.scene = s.at("scene").get<std::string>();
     if (start.scene != content::kMenuScene && start.scene != content::kGameScene)
         throw std::invalid_argument("an unknown scene");

@@ -136,12 +136,26 @@ TEST_F(AutoplayRunTest, ADamagedTapeIsRefusedWithItsLine) {
         EXPECT_EQ(run.code, 2);
         EXPECT_NE(run.err.find("bad.tape:3: "), std::string::npos) << run.err;
     }
-    std::ofstream(tape) << R"({"format":"other"})"
-                        << "\n";
-    const GameRun foreign = RunGame(dir / "save", "--replay " + tape.string());
-    EXPECT_EQ(foreign.code, 2);
-    EXPECT_NE(foreign.err.find("bad.tape:1: not an isleheist tape"), std::string::npos)
-        << foreign.err;
+    struct Header {
+        const char* text;
+        const char* message;
+    };
+    const Header headers[] = {
+        {R"({"format":"other"})", "not an isleheist tape"},
+        // Numbers far out of an integer's range are refused, not cut to one.
+        {R"({"format":"isleheist-tape","version":2.2e82,"seed":1})", "an unknown tape version"},
+        {R"({"format":"isleheist-tape","version":1,"seed":1e30})",
+         "the seed is not a whole number"},
+        {R"({"format":"isleheist-tape","version":1,"seed":-1})", "the seed is not a whole number"},
+    };
+    for (const Header& header : headers) {
+        SCOPED_TRACE(header.text);
+        std::ofstream(tape) << header.text << "\n";
+        const GameRun foreign = RunGame(dir / "save", "--replay " + tape.string());
+        EXPECT_EQ(foreign.code, 2);
+        EXPECT_NE(foreign.err.find(std::string("bad.tape:1: ") + header.message), std::string::npos)
+            << foreign.err;
+    }
 }
 
 }  // namespace
