@@ -143,11 +143,18 @@
         }
       },
       isleheistSaveToIndexedDb: () => saveToIndexedDb(),
+      // A context closed when another tab took the game over is left alone.
       resumeAudioOnTouch: (context) => {
-        const resume = () => { if (document.visibilityState === 'visible') context.resume(); };
+        const resume = () => {
+          if (context.state === 'suspended' && document.visibilityState === 'visible') context.resume();
+        };
         for (const type of ['pointerdown', 'touchend', 'keydown']) addEventListener(type, resume, true);
         document.addEventListener('visibilitychange', () => {
-          if (document.visibilityState === 'hidden') context.suspend(); else if (context.state !== 'closed' && navigator.userActivation && navigator.userActivation.hasBeenActive) context.resume();
+          if (document.visibilityState === 'hidden') {
+            if (context.state === 'running') context.suspend();
+          } else if (navigator.userActivation && navigator.userActivation.hasBeenActive) {
+            resume();
+          }
         });
       },
     };
