@@ -25,6 +25,10 @@ namespace {
 EM_JS(void, TellPageTheRunEnded, (int code), {
     Module.onRunEnded && Module.onRunEnded(code);
 });
+
+EM_JS(void, TellPageTheFirstPicture, (), {
+    Module.onFirstPicture && Module.onFirstPicture();
+});
 // clang-format on
 
 }  // namespace
@@ -89,6 +93,7 @@ void WebGame::Draw() {
         engine::Log::Info("first picture " +
                           std::to_string(static_cast<long>(emscripten_get_now())) +
                           " ms after the page was opened");
+        TellPageTheFirstPicture();
     }
 }
 

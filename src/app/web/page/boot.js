@@ -142,6 +142,9 @@
           playHere.onclick = () => location.reload();
         }
       },
+      // The offline copy is fetched only once the game is drawn, so that on a slow network its
+      // download does not hold up the first one.
+      onFirstPicture: registerServiceWorker,
       isleheistSaveToIndexedDb: () => saveToIndexedDb(),
       // A context closed when another tab took the game over is left alone.
       resumeAudioOnTouch: (context) => {
@@ -197,8 +200,10 @@
     },
   };
 
-  if ('serviceWorker' in navigator) {
+  function registerServiceWorker() {
+    if (!('serviceWorker' in navigator)) return;
     navigator.serviceWorker.register('sw.js').catch((err) => console.warn('[warning] page: no offline copy: ' + err));
   }
+
   claimTheGame();
 })();
