@@ -11,7 +11,6 @@ constexpr float kFlight = 2;
 constexpr PropText kShopTip{"Sell your furniture here!", "你可以赠送他人物资来获得报酬"};
 constexpr PropText kClubTip{"Look what I found!", "看看我发现了什么"};
 constexpr PropText kClubLine{"The nightclub earns coins for you", "这里的居民会一直为你提供补给"};
-constexpr PropText kClubTitle{"NIGHTCLUB!", "获得了新的工具！"};
 
 }  // namespace
 
@@ -40,7 +39,7 @@ void NightclubProp::HoldOnPickup() {
 
 void NightclubProp::Pickup() {
     const Icon icon{GameConfig::Get().publicResSprite.nullSprite};
-    GameEventsOf(world()).propTips.Broadcast(kClubTitle.Now(), icon, kClubLine.Now());
+    GameEventsOf(world()).propTips.Broadcast(kUnlockTitle.Now(), icon, kClubLine.Now());
     gameObject().SetActive(false);
     MarkTaken();
 }

@@ -19,6 +19,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "game/game_manager.h"
+#include "game/holds.h"
 #include "player/player_ctrl.h"
 #include "player/player_event.h"
 
@@ -87,6 +88,14 @@ protected:
         circle.action = HudAction{};
     }
 
+    // Runs until nothing holds the game (the start tile's bat shows itself with a camera
+    // flight): a held player walks into nothing.
+    void RunUntilFree() {
+        for (int step = 0; step < 500 && GameHeld(); ++step)
+            world->Step(0.02f);
+        ASSERT_FALSE(GameHeld());
+    }
+
     void PutPlayer(const GameObject& at) {
         manager->player->transform().SetPosition(at.transform().Position());
     }
@@ -114,6 +123,7 @@ TEST_F(BuildingsPlayTest, RobbingAHousePaysFifteenPickupsAndLocksItForFiftySecon
     const int before = manager->GetCoin();
     PutPlayer(At(building, "HosePosEnter"));
     building.SendMessage("PlayerEnterDoor");
+    RunUntilFree();
     PutPlayer(At(building, "RobArea"));
     Run(0.04f);  // the player's trigger handler sends "PlayerArrive" from the area
     FillCircle();
