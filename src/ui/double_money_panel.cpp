@@ -1,4 +1,5 @@
-// The five-minute window runs on the game manager, so it outlives the panel.
+// The five-minute window comes after a rewarded video and runs on the game manager, so it
+// outlives the panel.
 #include "ui/double_money_panel.h"
 
 #include "core/audio_manager.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
+#include "ui/rewarded_offer.h"
 #include "ui/ui_texts.h"
 
 namespace {
@@ -26,6 +28,12 @@ void DoubleMoneyPanel::Start() {
 }
 
 void DoubleMoneyPanel::OnGetDoubleCoinClick() {
+    AskForRewardedVideo(hud::SafeAction(this, &DoubleMoneyPanel::StartDoubleTime));
+}
+
+void DoubleMoneyPanel::StartDoubleTime() {
+    // An answer that comes after the panel was closed pays nothing.
+    if (!gameObject().ActiveInHierarchy()) return;
     if (GameManager* manager = GameManager::ExistingInstance())
         manager->StartCoroutine(manager->DoubleTime(kDoubleSeconds));
     OnCloseBtnClick();

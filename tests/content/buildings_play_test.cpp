@@ -125,8 +125,15 @@ TEST_F(BuildingsPlayTest, RobbingAHousePaysFifteenPickupsAndLocksItForFiftySecon
     building.SendMessage("PlayerEnterDoor");
     RunUntilFree();
     PutPlayer(At(building, "RobArea"));
+    const float standing = 0.08f;  // where the robber's controller stands him on a floor
+    engine::Transform& robber = manager->player->transform();
+    robber.SetPosition(robber.Position() + Vector3{0, standing, 0});
     Run(0.04f);  // the player's trigger handler sends "PlayerArrive" from the area
     FillCircle();
+    Run(0.3f);
+    // The bursts hold him on the spot, on his feet, not sunk into the floor where the coins
+    // landing on him would push him under it.
+    EXPECT_FLOAT_EQ(robber.Position().y, standing);
     Run(12);
     const int gained = manager->GetCoin() - before;
     EXPECT_GE(gained, 15 * 11);
