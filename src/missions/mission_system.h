@@ -30,6 +30,8 @@ public:
     std::string missionItem = "MessionItem";
     engine::Ref<engine::GameObject> missionArea;
     engine::Ref<engine::Button> closeBtn;
+    // The line that says what diamonds are: shown until the first ones are earned.
+    engine::Ref<engine::GameObject> diamondNote;
 
     // The registered panel, or nullptr.
     static MissionSystem* Registered() { return registered.get(); }
@@ -51,6 +53,7 @@ public:
 
 private:
     void RestoreOrPick();
+    void ShowDiamondNote(bool show) const;
     bool Shown(std::int32_t missionID) const;
     void AddRow(const MissionItem& item, std::int32_t progress);
     void Close();
