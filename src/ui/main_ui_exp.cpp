@@ -30,10 +30,15 @@ void MainUI::ExpShow() {
     ExperienceChange(GameConfig::Get().playerAttributes.exp);
 }
 
+// The first sign is shown once the bat is owned and the first coins came in: the first minutes'
+// guide leads to the bat and to people before (player/new_player_guide.h).
 void MainUI::ExplorationHint() {
+    constexpr std::int32_t kStartingCoins = 100;
     GameManager* manager = GameManager::ExistingInstance();
     if (!manager || !manager->vars) return;
-    if (manager->vars->gameMapEditor.mapPos.Count() != 1 || manager->GetCoin() < 100) return;
+    if (manager->vars->gameMapEditor.mapPos.Count() != 1 || !manager->vars->playerBag.cudgel ||
+        manager->GetCoin() <= kStartingCoins)
+        return;
     engine::GameObject* marker = manager->guideMarker.get();
     if (marker && marker->ActiveSelf()) return;
     GameEventsOf(world()).downTips.Broadcast(Say("I can explore new areas", "我可以探索新的地区"));

@@ -10,6 +10,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "player/new_player_guide.h"
 #include "player/player_ctrl.h"
 #include "player/player_event.h"
 
@@ -81,6 +82,7 @@ PlayerParts BuildPlayerObject(engine::World& world) {
     events->playerDirLook = arrow;
     events->guideMarker = guideMarker;
     events->handBat = bat;
+    player->AddComponent<NewPlayerGuide>();
     return {player, guideMarker};
 }
 
