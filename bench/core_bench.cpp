@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game_config.h"
+#include "core/game_services.h"
 #include "core/scene_item_manager.h"
 #include "core/signal.h"
 #include "engine/log/log.h"
@@ -27,7 +28,7 @@ void BM_PoolTakeAndReturn(benchmark::State& state) {
     UsePoolVars();
     engine::World::RegisterTemplate("BenchCoin", [](engine::GameObject&) {});
     engine::World world;
-    SceneItemManager& pool = *SceneItemManager::Instance();
+    SceneItemManager& pool = *GameService<SceneItemManager>(world);
     // A pool as full as a coin burst leaves it.
     for (int i = 0; i < state.range(0); ++i)
         pool.AddPool(pool.GetPoolSceneItem(PoolSceneItemType::GOType::MoneyBorn));

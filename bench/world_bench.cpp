@@ -12,6 +12,7 @@
 
 #include "content/content.h"
 #include "content/scene_main.h"
+#include "core/game_services.h"
 #include "core/scene_item_manager.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
@@ -43,11 +44,11 @@ std::string FullLayoutRecord() {
 }
 
 // Keeps `coins` at kCoins active pickups, scattered over the tiles.
-void TopUpCoins(std::vector<engine::Ref<engine::GameObject>>& coins) {
+void TopUpCoins(const engine::World& world, std::vector<engine::Ref<engine::GameObject>>& coins) {
     std::erase_if(coins, [](const auto& coin) { return !coin || !coin->ActiveSelf(); });
     while (coins.size() < kCoins) {
-        engine::GameObject* coin =
-            SceneItemManager::Instance()->GetPoolSceneItem(SceneItemManager::GOType::MoneyBorn);
+        engine::GameObject* coin = GameService<SceneItemManager>(world)->GetPoolSceneItem(
+            SceneItemManager::GOType::MoneyBorn);
         coin->transform().SetPosition(
             {engine::Random::Range(-40.f, 40.f), 0.3f, engine::Random::Range(-60.f, 60.f)});
         coin->SetActive(true);
@@ -98,7 +99,7 @@ void WorldFrames(benchmark::State& state, bool peopleEverywhere) {
         for (auto _ : state) {
             angle += 0.5f * kFrame;  // a circle of about ten units at full speed
             engine::HoldStick(world, {std::cos(angle), std::sin(angle)}, 1e-3f);
-            TopUpCoins(coins);
+            TopUpCoins(world, coins);
             world.Step(kFrame);
         }
         state.counters["coins"] = static_cast<double>(coins.size());

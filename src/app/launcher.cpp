@@ -20,6 +20,7 @@
 #include "app/replay/tape_session.h"
 #include "app/script/script.h"
 #include "app/state/state_dump.h"
+#include "content/game_services_content.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/resources/resources.h"
@@ -72,6 +73,7 @@ int CheckBeforePlay(const Options& options, TapeSession& tape) {
 
 int Play(const Options& options, Script* script, TapeSession& tape, std::uint64_t seed) {
     engine::World world;
+    content::PutWorldServices(world);
     WatchHudEvents(world);
     std::string error;
     if (!tape.Attach(world, options, {seed, StartScene(options, InteractiveHost(options))},

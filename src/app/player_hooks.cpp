@@ -8,7 +8,9 @@
 #include "app/collect_coins_command.h"
 #include "app/player_state.h"
 #include "app/walk_command.h"
+#include "core/game_services.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "world/find_sign.h"
 #include "world/island_tile.h"
@@ -91,7 +93,9 @@ std::unique_ptr<ScriptCommand> ParseWalkToSign(const Args& args, std::string& er
 
 // Restored tiles keep their template names, so a tile is found by its number.
 engine::GameObject* TileChild(int islandID, const std::string& path, std::string& error) {
-    const GameManager* manager = GameManager::ExistingInstance();
+    // The world the game runs in: the app runs one at a time.
+    const engine::World& world = engine::World::Current();
+    const GameManager* manager = FindGameService<GameManager>(world);
     const engine::Transform* root =
         manager && manager->mapInit ? &manager->mapInit->transform() : nullptr;
     for (int i = 0; root && i < root->ChildCount(); ++i) {

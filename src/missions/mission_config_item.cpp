@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_services.h"
 #include "core/hud_events.h"
 #include "game/android_ads_bridge.h"
 #include "game/game_manager.h"
@@ -102,12 +103,13 @@ void MissionConfigItem::ShowProgress() {
 }
 
 void MissionConfigItem::AskForDoubleVideo() {
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = GameService<GameManager>(world());
     if (!manager) return;
     // The reward waits for the host's answer; it is dropped if this row is gone by then.
     manager->AwaitRewardedVideo(
         hud::SafeAction(this, &MissionConfigItem::OnDoubleGetDiamondsBtnOnclick));
-    AndroidAdsBridge::Instance()->ShowRewardedVideo(kDoubleRewardVideo);
+    if (auto* ads = GameService<AndroidAdsBridge>(world()))
+        ads->ShowRewardedVideo(kDoubleRewardVideo);
 }
 
 void MissionConfigItem::OnGEtDiamondsBtnOnclick() {
@@ -122,5 +124,6 @@ void MissionConfigItem::Collect(std::int32_t diamonds) {
     if (collected || progress < finishEnd) return;
     collected = true;
     if (missionSystem) missionSystem->RowCollected(*this);
-    if (GameManager* manager = GameManager::ExistingInstance()) manager->DiamondsChangeR(diamonds);
+    if (GameManager* manager = GameService<GameManager>(world()))
+        manager->DiamondsChangeR(diamonds);
 }

@@ -6,13 +6,14 @@
 #include "core/audio_manager.h"
 #include "core/game_config.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/random/random.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "missions/mission_offer.h"
-#include "panels/ui_manager.h"
+#include "panels/button_effects.h"
 
 namespace {
 
@@ -41,11 +42,12 @@ bool MissionSystem::AnyCollectable() {
 
 void MissionSystem::Start() {
     registered = this;
-    progressReports_ =
-        GameEventsOf(world()).missionProgress.Connect(this, &MissionSystem::MissionProgress);
-    // Every coin gain counts for the coin mission, whatever shows it.
-    coinGains_ = GameEventsOf(world()).coinsGained.Connect(
-        [this](int amount) { MissionProgress(kCoinMission, amount); });
+    if (GameEvents* events = GameService<GameEvents>(world())) {
+        progressReports_ = events->missionProgress.Connect(this, &MissionSystem::MissionProgress);
+        // Every coin gain counts for the coin mission, whatever shows it.
+        coinGains_ = events->coinsGained.Connect(
+            [this](int amount) { MissionProgress(kCoinMission, amount); });
+    }
     RestoreOrPick();
     if (closeBtn) closeBtn->onClick.AddListener(CallBack<>(this, &MissionSystem::Close));
     gameObject().SetActive(false);
@@ -60,9 +62,9 @@ void MissionSystem::OnEnable() {
 
 void MissionSystem::Close() {
     if (closeBtn) {
-        UIManager::Instance()->ButtonDownPulsing(closeBtn->transform(), TweenEffectTypeButton::BIG);
+        PlayPressEffect(closeBtn->transform(), TweenEffectTypeButton::BIG);
     }
-    AudioManager::Instance()->PlayBtnAudio(AudioSpace::SoundType::BTN01);
+    AudioManager::Button(world(), AudioSpace::SoundType::BTN01);
     gameObject().SetActive(false);
 }
 

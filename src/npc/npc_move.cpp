@@ -59,7 +59,7 @@ void NPCMove::OnEnable() {
 }
 
 void NPCMove::Update() {
-    const bool paused = GameHeld();
+    const bool paused = GameHeld(world());
     if (animator_) animator_->speed = paused ? 0.0f : 1.0f;
     if (paused || blood <= 0) return;
     OnMove();
@@ -113,7 +113,7 @@ void NPCMove::Turn(float rate) {
 
 engine::Routine NPCMove::ChoseRotate() {
     while (true) {
-        if (GameHeld()) {
+        if (GameHeld(world())) {
             co_await engine::Wait(1);
             continue;
         }

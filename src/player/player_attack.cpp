@@ -49,5 +49,5 @@ void PlayerEvent::AttackEvent() {
     for (const auto& person : inReach) {
         if (person) person->SendMessage("BeAttack", player_messages::kHitDamage);
     }
-    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::Attack);
+    AudioManager::Effect(world(), AudioManager::SoundType::Attack);
 }

@@ -6,6 +6,7 @@
 
 #include "core/game_config.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "engine/anim/animator.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
@@ -53,7 +54,8 @@ engine::GameObject* HouseOf(const engine::GameObject& trigger) {
 
 // The tip beside the bottom icon, in the world of the trigger the player stands in.
 void Tip(const engine::GameObject& trigger, const std::string& icon, std::string text) {
-    GameEventsOf(trigger.world()).downIconTips.Broadcast(true, Icon{icon}, std::move(text));
+    if (GameEvents* events = GameService<GameEvents>(trigger.world()))
+        events->downIconTips.Broadcast(true, Icon{icon}, std::move(text));
 }
 
 // The tip of a missing tool: its icon, and "Needs the crowbar" at the bottom of the screen.
@@ -61,9 +63,9 @@ void NeedsTool(const engine::GameObject& trigger, const std::string& icon, const
     Tip(trigger, icon, "");
     std::string name = tool.english;
     name.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
-    GameEventsOf(trigger.world())
-        .downTips.Broadcast(Vars().isChinese ? std::string("需要") + tool.chinese
-                                             : "Needs the " + name);
+    if (GameEvents* events = GameService<GameEvents>(trigger.world()))
+        events->downTips.Broadcast(Vars().isChinese ? std::string("需要") + tool.chinese
+                                                    : "Needs the " + name);
 }
 
 // The tip of a board below its level: the lock with the level, and what to do.
@@ -71,8 +73,8 @@ void NeedsLevel(const engine::GameObject& trigger, int level) {
     const std::string number = std::to_string(level);
     const bool chinese = Vars().isChinese;
     Tip(trigger, "panel_lock", (chinese ? "等级 " : "Level ") + number);
-    GameEventsOf(trigger.world())
-        .downTips.Broadcast((chinese ? "达到等级 " : "Reach level ") + number);
+    if (GameEvents* events = GameService<GameEvents>(trigger.world()))
+        events->downTips.Broadcast((chinese ? "达到等级 " : "Reach level ") + number);
 }
 
 // Whether the tool opens the target on the tile `levels` above the trigger; when it does not,
@@ -96,18 +98,20 @@ bool ToolOpens(const engine::GameObject& trigger, int levels, Tool tool) {
     return !tip;
 }
 
-void HideTips(GameEvents& events) {
-    events.HideDownIcon();
-    events.downIconTips.Broadcast(false, Icon{}, "");
+void HideTips(GameEvents* events) {
+    if (!events) return;
+    events->HideDownIcon();
+    events->downIconTips.Broadcast(false, Icon{}, "");
 }
 
 // Asks the HUD to open one of its panels, which holds the game while it is open.
-void AskForPanel(GameEvents& events, BoardPanel panel) {
-    if (events.boardPanelAsked.ListenerCount() == 0) {
+void AskForPanel(GameEvents* events, BoardPanel panel) {
+    if (!events) return;
+    if (events->boardPanelAsked.ListenerCount() == 0) {
         engine::Log::Error(std::string("no HUD to open the ") + BoardPanelName(panel));
         return;
     }
-    events.boardPanelAsked.Broadcast(panel);
+    events->boardPanelAsked.Broadcast(panel);
 }
 
 }  // namespace
@@ -194,7 +198,7 @@ void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
             NeedsLevel(trigger, kToolPanelRank);
             boardBelowLevel_ = &trigger;
         } else {
-            AskForPanel(GameEventsOf(world()), BoardPanel::Tools);
+            AskForPanel(GameService<GameEvents>(world()), BoardPanel::Tools);
         }
     }
     if (trigger.Name() == "DressBoard") {
@@ -202,7 +206,7 @@ void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
             NeedsLevel(trigger, kDressUpRank);
             boardBelowLevel_ = &trigger;
         } else {
-            AskForPanel(GameEventsOf(world()), BoardPanel::DressUp);
+            AskForPanel(GameService<GameEvents>(world()), BoardPanel::DressUp);
         }
     }
 }
@@ -212,7 +216,7 @@ void PlayerEvent::StayBoards(engine::GameObject& trigger) {
     const int rank = trigger.Name() == "ReinforcedBoard" ? kToolPanelRank : kDressUpRank;
     if (Vars().playerAttributes.lv < rank) return;
     boardBelowLevel_ = nullptr;
-    HideTips(GameEventsOf(world()));
+    HideTips(GameService<GameEvents>(world()));
     EnterBoards(trigger);
 }
 
@@ -222,13 +226,13 @@ void PlayerEvent::ExitRows(engine::GameObject& trigger) {
     const bool houseDoor =
         (name == "HosePos" && (trigger.CompareTag("PopHouse") || trigger.CompareTag("PopStore"))) ||
         (name == "HosePosEnter" && trigger.CompareTag("RobHouse"));
-    GameEvents& events = GameEventsOf(world());
+    GameEvents* events = GameService<GameEvents>(world());
     if (trigger.CompareTag("Pop") || houseDoor) HideTips(events);
     if (trigger.CompareTag("PopStore") && name == "SellArea") sellingFurniture = false;
     const std::int32_t lv = Vars().playerAttributes.lv;
     const bool boardTip = (name == "ReinforcedBoard" && lv <= kToolPanelRank) ||
                           (name == "DressBoard" && lv <= kDressUpRank);
-    if (boardTip) events.downIconTips.Broadcast(false, Icon{}, "");
+    if (boardTip && events) events->downIconTips.Broadcast(false, Icon{}, "");
 }
 
 void PlayerEvent::BeginInteraction(engine::GameObject& trigger, int animateEvent) {
@@ -245,8 +249,8 @@ void PlayerEvent::EndInteraction() {
     ReleaseHold(*this, interactionHold_);
 }
 
-void PlayerEvent::EndRunningInteraction() {
-    const GameManager* manager = GameManager::ExistingInstance();
+void PlayerEvent::EndRunningInteraction(const engine::World& world) {
+    const GameManager* manager = GameService<GameManager>(world);
     engine::GameObject* player = manager ? manager->player.get() : nullptr;
     if (auto* events = player ? player->GetComponent<PlayerEvent>() : nullptr)
         events->EndInteraction();

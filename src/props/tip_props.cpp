@@ -3,6 +3,7 @@
 
 #include "core/game_config.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "engine/scene/game_object.h"
 
 namespace {
@@ -27,7 +28,8 @@ void ShoppingLogo::Start() {
 void NightclubProp::Start() {
     BaseProp::Start();
     FlyCamera(kFlight, [this] {
-        GameEventsOf(world()).downTips.Broadcast(kClubTip.Now());
+        if (GameEvents* events = GameService<GameEvents>(world()))
+            events->downTips.Broadcast(kClubTip.Now());
         HoldOnPickup();
     });
 }
@@ -40,7 +42,8 @@ void NightclubProp::HoldOnPickup() {
 
 void NightclubProp::Pickup() {
     const Icon icon{GameConfig::Get().publicResSprite.nullSprite};
-    GameEventsOf(world()).propTips.Broadcast(kClubTitle.Now(), icon, kClubLine.Now());
+    if (GameEvents* events = GameService<GameEvents>(world()))
+        events->propTips.Broadcast(kClubTitle.Now(), icon, kClubLine.Now());
     gameObject().SetActive(false);
     MarkTaken();
 }

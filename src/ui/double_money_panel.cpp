@@ -2,6 +2,7 @@
 #include "ui/double_money_panel.h"
 
 #include "core/audio_manager.h"
+#include "core/game_services.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
@@ -26,12 +27,12 @@ void DoubleMoneyPanel::Start() {
 }
 
 void DoubleMoneyPanel::OnGetDoubleCoinClick() {
-    if (GameManager* manager = GameManager::ExistingInstance())
+    if (GameManager* manager = GameService<GameManager>(world()))
         manager->StartCoroutine(manager->DoubleTime(kDoubleSeconds));
     OnCloseBtnClick();
 }
 
 void DoubleMoneyPanel::OnCloseBtnClick() {
-    AudioManager::Instance()->PlayBtnAudio(AudioManager::SoundType::BTN01);
+    AudioManager::Button(world(), AudioManager::SoundType::BTN01);
     gameObject().SetActive(false);
 }

@@ -59,6 +59,6 @@ engine::Routine MainUI::ClickCircleAddSlow() {
 }
 
 void MainUI::OnClickCircleClick() {
-    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryCarDoor);
+    AudioManager::Effect(world(), AudioManager::SoundType::PryCarDoor);
     lock_.Tap(PowerLevel());
 }

@@ -13,6 +13,7 @@
 #include "game/game_manager.h"
 #include "ui/main_ui.h"
 
+#include "core/game_services.h"
 #include "ui/ui_texts.h"
 
 namespace {
@@ -31,12 +32,13 @@ void MainUI::ExpShow() {
 }
 
 void MainUI::ExplorationHint() {
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = GameService<GameManager>(world());
     if (!manager || !manager->vars) return;
     if (manager->vars->gameMapEditor.mapPos.Count() != 1 || manager->GetCoin() < 100) return;
     engine::GameObject* marker = manager->guideMarker.get();
     if (marker && marker->ActiveSelf()) return;
-    GameEventsOf(world()).downTips.Broadcast(Say("I can explore new areas", "我可以探索新的地区"));
+    if (GameEvents* events = GameService<GameEvents>(world()))
+        events->downTips.Broadcast(Say("I can explore new areas", "我可以探索新的地区"));
     if (marker) marker->SetActive(true);
 }
 
@@ -54,14 +56,14 @@ void MainUI::ExperienceChange(int expChange) {
 }
 
 void MainUI::LevelRaised(int) {
-    AudioManager::Cue(AudioManager::SoundType::LevelUp);
+    AudioManager::Cue(world(), AudioManager::SoundType::LevelUp);
     PlayerLvUp();
 }
 
 void MainUI::PlayerLvUp() {
     // The level-up panel waits for whatever holds the game now, so it never opens beneath a
     // circle or another panel.
-    lvUpPending_ = GameHeld();
+    lvUpPending_ = GameHeld(world());
     if (!lvUpPending_ && lvUpPanel) lvUpPanel->SetActive(true);
 }
 
@@ -77,7 +79,7 @@ std::string PlusCoins(int coins) {
 }  // namespace
 
 void MainUI::AddMoneyUIShow(int moneyAdd) {
-    if (GameHeld() || !CoinGroup) return;
+    if (GameHeld(world()) || !CoinGroup) return;
     // The coins of one burst gather on the label that came up for its first coin.
     const double now = world().clock().time;
     if (burstLabel_ && burstLabel_->ActiveSelf() && now - burstStarted_ < kBurstSeconds) {

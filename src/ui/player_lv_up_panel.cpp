@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/audio_manager.h"
+#include "core/game_services.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
@@ -15,7 +16,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
-#include "panels/ui_manager.h"
+#include "panels/button_effects.h"
 #include "player/money.h"
 #include "ui/ui_texts.h"
 
@@ -29,8 +30,8 @@ constexpr std::int64_t kMostShowerPickups = 100;
 
 void Press(engine::Button* button) {
     if (!button) return;
-    UIManager::Instance()->ButtonDownPulsing(button->transform(), TweenEffectTypeButton::BIG);
-    AudioManager::Instance()->PlayBtnAudio(AudioManager::SoundType::BTN01);
+    PlayPressEffect(button->transform(), TweenEffectTypeButton::BIG);
+    AudioManager::Button(button->world(), AudioManager::SoundType::BTN01);
 }
 
 }  // namespace
@@ -63,14 +64,14 @@ void PlayerLvUpPanel::OnGetCoinClick() {
 }
 
 void PlayerLvUpPanel::OnGetDoubleCoinClick() {
-    if (GameManager* manager = GameManager::ExistingInstance())
+    if (GameManager* manager = GameService<GameManager>(world()))
         manager->DoubleMoneyGet(kPickupLifeSeconds);
     MoneyCostAction();
     OnCloseBtnClick();
 }
 
 void PlayerLvUpPanel::MoneyCostAction() {
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = GameService<GameManager>(world());
     engine::GameObject* player = manager ? manager->player.get() : nullptr;
     if (!player) return;
     const std::int64_t coins = std::int64_t{GameConfig::Get().playerAttributes.lv} + 4;
@@ -78,7 +79,8 @@ void PlayerLvUpPanel::MoneyCostAction() {
     engine::Log::Debug("level-up shower: " + std::to_string(pickups) + " pickups for " +
                        std::to_string(coins) + " coins");
     for (std::int64_t i = 0; i < pickups; ++i) {
-        engine::GameObject* coin = &Money::FromPool(CoinSource::LevelUps);
+        engine::GameObject* coin = Money::FromPool(world(), CoinSource::LevelUps);
+        if (!coin) return;
         if (auto* money = coin->GetComponent<Money>())
             money->shares = static_cast<int>(coins / pickups + (i < coins % pickups ? 1 : 0));
         coin->SetActive(true);

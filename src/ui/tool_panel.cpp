@@ -3,6 +3,7 @@
 
 #include "core/saturating.h"
 
+#include "core/game_services.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -102,9 +103,9 @@ engine::GameObject* ToolPanel::RowObject(std::size_t row) const {
     return (this->*kToolPanelRows[row]).get();
 }
 
-ToolPanel::RowView ToolPanel::ViewOf(std::size_t row) {
+ToolPanel::RowView ToolPanel::ViewOf(const engine::World& world, std::size_t row) {
     GameConfig& vars = GameConfig::Get();
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = GameService<GameManager>(world);
     const std::int32_t coins = manager ? manager->GetCoin() : 0;
     const tool_rows::Row& info = tool_rows::At(row);
     const std::int32_t level = info.Level(vars);
@@ -115,10 +116,10 @@ ToolPanel::RowView ToolPanel::ViewOf(std::size_t row) {
     return {info.key, level, cost, state};
 }
 
-std::vector<ToolPanel::RowView> ToolPanel::Rows() {
+std::vector<ToolPanel::RowView> ToolPanel::Rows(const engine::World& world) {
     std::vector<RowView> rows;
     for (std::size_t row = 0; row < kRowCount; ++row)
-        rows.push_back(ViewOf(row));
+        rows.push_back(ViewOf(world, row));
     return rows;
 }
 
@@ -131,7 +132,7 @@ void ToolPanel::FillRow(std::size_t row) {
     engine::GameObject* object = RowObject(row);
     if (!object) return;
     const tool_rows::Row& info = tool_rows::At(row);
-    const RowView view = ViewOf(row);
+    const RowView view = ViewOf(world(), row);
     const bool tool = info.owned != nullptr;
     const bool top = view.state == RowState::Top;
     if (tool) {
@@ -153,9 +154,9 @@ void ToolPanel::FillRow(std::size_t row) {
 }
 
 void ToolPanel::Upgrade(std::size_t row) {
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = GameService<GameManager>(world());
     if (!manager || row >= kRowCount) return;
-    const RowView view = ViewOf(row);
+    const RowView view = ViewOf(world(), row);
     if (view.state == RowState::Locked || view.state == RowState::Top) return;
     if (manager->GetCoin() < view.cost) return;
     // The level rises before the spend, so the one save the spend makes holds both: a crash can
@@ -170,23 +171,23 @@ void ToolPanel::Upgrade(std::size_t row) {
 }
 
 void ToolPanel::AskForFreeLevel(std::size_t row) {
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = GameService<GameManager>(world());
     if (!manager || row >= kRowCount) return;
-    const RowState state = ViewOf(row).state;
+    const RowState state = ViewOf(world(), row).state;
     if (state == RowState::Locked || state == RowState::Top) return;
     // The level waits for the host's answer; it is dropped if the panel is gone by then.
     engine::Ref<ToolPanel> self = this;
     manager->AwaitRewardedVideo([self, row] {
         if (self) self->FreeLevel(row);
     });
-    AndroidAdsBridge::Instance()->ShowRewardedVideo(kFreeLevelVideo);
+    if (auto* ads = GameService<AndroidAdsBridge>(world())) ads->ShowRewardedVideo(kFreeLevelVideo);
 }
 
 void ToolPanel::FreeLevel(std::size_t row) {
     std::int32_t& level = tool_rows::At(row).Level(GameConfig::Get());
     if (level >= kTopLevel) return;
     ++level;
-    if (GameManager* manager = GameManager::ExistingInstance()) manager->SetArchive();
+    if (GameManager* manager = GameService<GameManager>(world())) manager->SetArchive();
     InitPanel();
 }
 

@@ -7,6 +7,7 @@
 #include "core/audio_manager.h"
 #include "core/game_config.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "core/saturating.h"
 #include "engine/log/log.h"
 #include "game/game_manager.h"
@@ -73,7 +74,7 @@ void IslandTile::InitIsland() {
     ShowToolPickups();
     // Only the run at game start comes from the starting tile: every other tile that runs the
     // plan was bought during this session.
-    if (!restoredFromLayout) StartExpansionPlan(islandID == 1);
+    if (!restoredFromLayout) StartExpansionPlan(world(), islandID == 1);
 }
 
 void IslandTile::WidenBounds() {
@@ -105,7 +106,7 @@ void IslandTile::OnEnterSign(engine::GameObject& sign) {
 
 void IslandTile::OnEnterStay(engine::GameObject& sign) {
     if (!signPriced_) return;
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = GameService<GameManager>(world());
     const std::int32_t coins = manager ? manager->GetCoin() : 0;
     if (coins <= 0) return;
     if (paymentStep >= signRemainder) paymentStep = signRemainder;
@@ -115,17 +116,19 @@ void IslandTile::OnEnterStay(engine::GameObject& sign) {
         paymentStep = coins;
     }
     signRemainder -= payment;
-    GameEventsOf(world()).coinChangeAsked.Broadcast(int{-payment});
-    AudioManager::Cue(AudioManager::SoundType::SignPayment);
+    if (GameEvents* events = GameService<GameEvents>(world()))
+        events->coinChangeAsked.Broadcast(int{-payment});
+    AudioManager::Cue(world(), AudioManager::SoundType::SignPayment);
     sign_parts::SetFill(sign, static_cast<float>(signRemainder) / static_cast<float>(signPrice));
     SetSignPrice(sign, signRemainder);
     if (signRemainder <= 0) {
         // Bought: later stays of this visit must not buy the cell a second time.
         signPriced_ = false;
-        AudioManager::Cue(AudioManager::SoundType::TileBought);
+        AudioManager::Cue(world(), AudioManager::SoundType::TileBought);
         sign.SetActive(false);
         PlaceNeighbour(sign);
-        GameEventsOf(world()).missionProgress.Broadcast(kBuyTileMission, 1);
+        if (GameEvents* events = GameService<GameEvents>(world()))
+            events->missionProgress.Broadcast(kBuyTileMission, 1);
     }
     paymentStep = SaturatingAdd(paymentStep, signPrice > 1000 ? 5 : 1);
     SaveSignPrices(Editor().mapPos);

@@ -2,6 +2,7 @@
 // the bat, once owned, is shown in the player's hand instead.
 #include "core/game_config.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "world/island_tile.h"
 
 void IslandTile::ShowToolPickups() {
@@ -9,7 +10,8 @@ void IslandTile::ShowToolPickups() {
     switch (islandID) {
         case 1:
             if (bag.cudgel) {
-                GameEventsOf(world()).showBatInHand.Broadcast();
+                if (GameEvents* events = GameService<GameEvents>(world()))
+                    events->showBatInHand.Broadcast();
             } else {
                 Invoke("Iem", 0.5f);
             }

@@ -6,6 +6,7 @@
 #include "buildings/nightclub.h"
 #include "buildings/nightclub_levels.h"
 #include "buildings/nightclub_panel.h"
+#include "core/game_services.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "panels/ui_manager.h"
@@ -171,7 +172,8 @@ TEST_F(NightclubPanelTest, ARowAtLevelTenShowsMaxAndItsButtonIsOff) {
 
 TEST_F(NightclubPanelTest, ANightclubFindsItsPanelUnderTheHudsMainPanel) {
     engine::GameObject* hudObject = world.CreateObject("MainUI");
-    UIManager::Instance()->AddPanel(SceneType::GAME, PanelType::MAIN, hudObject->transform());
+    GameService<UIManager>(world)->AddPanel(SceneType::GAME, PanelType::MAIN,
+                                            hudObject->transform());
     panel->transform().SetParent(&hudObject->transform());
     MakeClub();
     world.Step(0.02f);

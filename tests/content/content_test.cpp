@@ -21,6 +21,7 @@
 #include "content/scene_main.h"
 #include "content/sounds.h"
 #include "content/world/tiles.h"
+#include "core/game_services.h"
 #include "engine/prefs/prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
@@ -193,7 +194,7 @@ TEST_F(ContentTest, TheGameSceneStartsFromAHandWrittenSaveAndSavesBothKeys) {
     {
         engine::World world;
         world.LoadScene(content::kGameScene);
-        GameManager* gm = GameManager::ExistingInstance();
+        GameManager* gm = GameService<GameManager>(world);
         ASSERT_NE(gm, nullptr);
         EXPECT_EQ(gm->gameObject().Name(), "GameManager");
         EXPECT_EQ(gm->GetCoin(), 250);

@@ -14,6 +14,7 @@
 #include "content/scene_main.h"
 #include "content/world/tiles.h"
 #include "core/game_config.h"
+#include "core/game_services.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/mesh_renderer.h"
@@ -260,7 +261,7 @@ TEST_F(WorldContractTest, TheGameScenesMapHoldsTheSeaAndTheStartingTileAtTheOrig
         GameObject* root = GameObject::Find("/Map");
         ASSERT_NE(root, nullptr);
         ASSERT_NE(root->GetComponent<MapInit>(), nullptr);
-        EXPECT_EQ(GameManager::ExistingInstance()->mapInit.get(), root->GetComponent<MapInit>());
+        EXPECT_EQ(GameService<GameManager>(game)->mapInit.get(), root->GetComponent<MapInit>());
         ASSERT_GE(root->transform().ChildCount(), 2);
         GameObject& sea = root->transform().GetChild(0)->gameObject();
         EXPECT_EQ(sea.Name(), "Sea");

@@ -8,6 +8,7 @@
 
 #include "core/audio_manager.h"
 #include "core/core_fixture.h"
+#include "core/game_services.h"
 #include "core/record_text.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_system.h"
@@ -196,7 +197,7 @@ TEST_F(GameManagerTest, TheFirstFrameStartsTheBackgroundTrack) {
                                         engine::AudioClip{"bg", std::vector<float>(100, 0.1f)})}};
     Load();
     world.Step(0.02f);
-    auto* bg = AudioManager::Instance()
+    auto* bg = GameService<AudioManager>(world)
                    ->transform()
                    .Find("BgSource")
                    ->gameObject()

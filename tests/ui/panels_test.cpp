@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/game_services.h"
 #include "core/scene_item_manager.h"
 #include "engine/audio/audio_system.h"
 #include "game/other_hold.h"
@@ -24,7 +25,7 @@ protected:
     // The pickups out of the pool.
     std::vector<engine::GameObject*> ActiveCoins() {
         std::vector<engine::GameObject*> coins;
-        for (engine::Transform* t : SceneItemManager::Instance()->transform().Children())
+        for (engine::Transform* t : GameService<SceneItemManager>(world)->transform().Children())
             if (t->gameObject().ActiveSelf()) coins.push_back(&t->gameObject());
         return coins;
     }

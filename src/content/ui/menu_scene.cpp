@@ -2,6 +2,7 @@
 // registers as the menu's MAIN panel at its first frame.
 #include "content/ui/menu_scene.h"
 
+#include "content/game_services_content.h"
 #include "content/ui/ui_widgets.h"
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
@@ -18,6 +19,7 @@ using namespace ui;
 
 void BuildMenuScene(engine::Scene& scene) {
     engine::World& world = scene.world();
+    PutWorldServices(world);
     auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
     camera->backgroundColor = engine::Color::Bytes(110, 190, 240);
     engine::GameObject* canvasObject = world.CreateObject("Canvas");
@@ -44,6 +46,7 @@ void BuildMenuScene(engine::Scene& scene) {
     engine::Button& quit = RaisedButton(root, "QuitBtn", At({0.5f, 0}, {0, 170}, {280, 100}),
                                         colors::kRed, Say("QUIT", "退出"));
     quit.onClick.AddPersistentListener([] { engine::Application::Quit(); });
+    AddMenuManagers(world);
 }
 
 }  // namespace

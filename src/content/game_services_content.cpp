@@ -1,0 +1,31 @@
+// Each manager on an object named after it, as the advert host addresses "AndroidAdsBridge".
+#include "content/game_services_content.h"
+
+#include <memory>
+
+#include "core/add_game_service.h"
+#include "core/audio_manager.h"
+#include "core/game_events.h"
+#include "core/scene_item_manager.h"
+#include "game/android_ads_bridge.h"
+#include "panels/ui_manager.h"
+
+namespace content {
+
+void PutWorldServices(engine::World& world) {
+    if (!FindGameService<GameEvents>(world)) OwnGameService(world, std::make_unique<GameEvents>());
+}
+
+void AddGameSceneManagers(engine::World& world) {
+    AddGameService<UIManager>(world, "UIManager");
+    AddGameService<AudioManager>(world, "AudioManager");
+    AddGameService<SceneItemManager>(world, "SceneItemManager");
+    AddGameService<AndroidAdsBridge>(world, "AndroidAdsBridge");
+}
+
+void AddMenuManagers(engine::World& world) {
+    AddGameService<UIManager>(world, "UIManager");
+    AddGameService<AudioManager>(world, "AudioManager");
+}
+
+}  // namespace content

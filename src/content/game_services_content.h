@@ -1,0 +1,20 @@
+// The game's services as content puts them in: what the world keeps for the whole run, and the
+// managers each scene places on objects of its own.
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// The game's events, once per world: they outlive a change of scene, and the app's listeners
+// connect to them before the first scene is built. A world that has them keeps them.
+void PutWorldServices(engine::World& world);
+// The managers of the game scene (after the scene's other roots, in this order): the panel
+// registry, the sound, the object pool and the advert host's bridge.
+void AddGameSceneManagers(engine::World& world);
+// The menu's managers: its panel registry and the sound of its buttons.
+void AddMenuManagers(engine::World& world);
+
+}  // namespace content
