@@ -17,6 +17,7 @@ struct OneTile {
     TileMap mapPos;
 
     OneTile() {
+        fuzz::PutServices(world);
         engine::GameObject* tile = world.CreateObject("Islands_1");
         for (std::string_view side : MapInit::kSignNames) {
             engine::GameObject* sign = world.CreateObject(std::string(side), &tile->transform());

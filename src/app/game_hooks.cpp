@@ -95,8 +95,8 @@ void RegisterGameCoreHooks() {
     RegisterStateFields();
 }
 
-void ApplyLanguageOption(const std::string& lang) {
-    if (!lang.empty()) GameConfig::Get().isChinese = lang == "zh";
+void ApplyLanguageOption(engine::World& world, const std::string& lang) {
+    if (!lang.empty()) GameConfigOf(world).isChinese = lang == "zh";
 }
 
 }  // namespace app

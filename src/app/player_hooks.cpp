@@ -59,9 +59,9 @@ std::unique_ptr<ScriptCommand> ParseWalkToObject(const Args& args, std::string& 
         timeout);
 }
 
-engine::GameObject* ShownSign(engine::Vector3 tilePos, const std::string& side,
-                              std::string& error) {
-    engine::GameObject* sign = FindSign(tilePos, side);
+engine::GameObject* ShownSign(const engine::World& world, engine::Vector3 tilePos,
+                              const std::string& side, std::string& error) {
+    engine::GameObject* sign = FindSign(world, tilePos, side);
     if (sign && sign->ActiveInHierarchy()) return sign;
     char where[64];
     std::snprintf(where, sizeof where, "(%g, %g)", static_cast<double>(tilePos.x),
@@ -85,8 +85,8 @@ std::unique_ptr<ScriptCommand> ParseWalkToSign(const Args& args, std::string& er
         return nullptr;
     }
     return std::make_unique<WalkCommand>(
-        [tilePos, side](engine::World&, std::string& failure) {
-            return ShownSign(tilePos, side, failure);
+        [tilePos, side](engine::World& world, std::string& failure) {
+            return ShownSign(world, tilePos, side, failure);
         },
         timeout);
 }

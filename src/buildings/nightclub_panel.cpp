@@ -20,8 +20,8 @@
 namespace {
 
 // "Level 3", in the tool panel's words and the language of the run.
-std::string LevelText(int level) {
-    return (GameConfig::Get().isChinese ? "等级 " : "Level ") + std::to_string(level);
+std::string LevelText(const engine::World& world, int level) {
+    return (GameConfigOf(world).isChinese ? "等级 " : "Level ") + std::to_string(level);
 }
 
 constexpr std::int32_t kPricePerLevel = 500;
@@ -79,13 +79,13 @@ void NightclubPanel::FillRow(engine::GameObject& row, std::int32_t level, Action
     if (!lv || !bar || !buy || !price) return;
     buy->onClick.RemoveAllListeners();
     if (level >= Nightclub::kMaxLevel) {
-        lv->SetText(LevelText(Nightclub::kMaxLevel));
+        lv->SetText(LevelText(world(), Nightclub::kMaxLevel));
         bar->SetFillAmount(1);
         buy->SetInteractable(false);
-        price->SetText(GameConfig::Get().isChinese ? "满级" : "MAX");
+        price->SetText(GameConfigOf(world()).isChinese ? "满级" : "MAX");
         return;
     }
-    lv->SetText(LevelText(level));
+    lv->SetText(LevelText(world(), level));
     bar->SetFillAmount(static_cast<float>(level) / 10);
     price->SetText(std::to_string(level * kPricePerLevel));
     const GameManager* manager = GameService<GameManager>(world());

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "content/game_config_asset.h"
+
 #include "core/add_game_service.h"
 #include "core/audio_manager.h"
 #include "core/game_events.h"
@@ -13,6 +15,7 @@
 namespace content {
 
 void PutWorldServices(engine::World& world) {
+    if (!FindGameService<GameConfig>(world)) OwnGameService(world, LoadGameConfigAsset());
     if (!FindGameService<GameEvents>(world)) OwnGameService(world, std::make_unique<GameEvents>());
 }
 

@@ -8,8 +8,9 @@ class World;
 
 namespace content {
 
-// The game's events, once per world: they outlive a change of scene, and the app's listeners
-// connect to them before the first scene is built. A world that has them keeps them.
+// The game's configuration (read from its asset) and events, once per world: they outlive a
+// change of scene, and the app's listeners connect to them before the first scene is built. A
+// world that has them keeps them. Throws as LoadGameConfigAsset does.
 void PutWorldServices(engine::World& world);
 // The managers of the game scene (after the scene's other roots, in this order): the panel
 // registry, the sound, the object pool and the advert host's bridge.

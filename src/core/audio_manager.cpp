@@ -65,7 +65,7 @@ void AudioManager::PlayCue(SoundType soundType) {
 }
 
 engine::AudioClipPtr AudioManager::GetAudio(SoundType audioType) const {
-    for (const AudioInfo& info : GameConfig::Get().audioInfo) {
+    for (const AudioInfo& info : GameConfigOf(world()).audioInfo) {
         if (info.audioType == audioType) return info.audioClip;
     }
     return nullptr;

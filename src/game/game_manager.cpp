@@ -15,7 +15,7 @@
 #include "engine/math/float_text.h"
 
 void GameManager::Awake() {
-    vars = &GameConfig::Get();
+    vars = &GameConfigOf(world());
     vars->gameMapEditor.mapPos.Clear();
     vars->gameMapEditor.mapHeight = {0, 0};
     vars->gameMapEditor.mapWidth = {0, 0};

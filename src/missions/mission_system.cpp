@@ -17,12 +17,12 @@
 
 namespace {
 
-GameConfig& Vars() {
-    return GameConfig::Get();
+GameConfig& Vars(const engine::World& world) {
+    return GameConfigOf(world);
 }
 
-const MissionItem* Configured(std::int32_t id) {
-    for (const MissionItem& item : Vars().missionConfig.missionItem) {
+const MissionItem* Configured(const engine::World& world, std::int32_t id) {
+    for (const MissionItem& item : Vars(world).missionConfig.missionItem) {
         if (item.missionID == id) return &item;
     }
     return nullptr;
@@ -85,10 +85,10 @@ void MissionSystem::RestoreOrPick() {
     }
     for (const SavedMission& row : saved.value_or(std::vector<SavedMission>{})) {
         if (missionRows.size() == kRows) break;
-        const MissionItem* item = Configured(row.missionID);
+        const MissionItem* item = Configured(world(), row.missionID);
         // A row the player can no longer do (a tool raised past it), or one saved twice, makes
         // room for a new pick.
-        if (item && MissionOfferable(Vars(), row.missionID) && !Shown(row.missionID))
+        if (item && MissionOfferable(Vars(world()), row.missionID) && !Shown(row.missionID))
             AddRow(*item, row.progress);
     }
     while (missionRows.size() < kRows && OfferMissions()) {
@@ -102,7 +102,7 @@ bool MissionSystem::Shown(std::int32_t missionID) const {
 }
 
 bool MissionSystem::OfferMissions() {
-    std::vector<MissionItem> offer = OfferableMissions(Vars());
+    std::vector<MissionItem> offer = OfferableMissions(Vars(world()));
     // The panel never shows one mission twice.
     std::erase_if(offer, [this](const MissionItem& item) { return Shown(item.missionID); });
     if (offer.empty()) {
@@ -125,8 +125,8 @@ void MissionSystem::AddRow(const MissionItem& item, std::int32_t progress) {
         return;
     }
     missionRows.push_back(row);
-    row->SetConFig(Vars().isChinese ? item.missionInfoChinese : item.missionInfo, item.diamonds,
-                   item.missionID, this);
+    row->SetConFig(Vars(world()).isChinese ? item.missionInfoChinese : item.missionInfo,
+                   item.diamonds, item.missionID, this);
     row->Restore(progress);
 }
 

@@ -52,7 +52,7 @@ engine::Routine PlayerEvent::FurnitureSellAction(engine::Ref<engine::GameObject>
 }
 
 bool PlayerEvent::SellPiece(engine::Vector3 dropPoint) {
-    const std::vector<std::string>& templates = GameConfig::Get().gameMapEditor.furniture;
+    const std::vector<std::string>& templates = GameConfigOf(world()).gameMapEditor.furniture;
     const int offered = std::min(kTemplatesOffered, static_cast<int>(templates.size()));
     if (offered == 0) {
         engine::Log::Error("no furniture templates to sell");

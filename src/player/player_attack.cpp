@@ -18,7 +18,7 @@ constexpr int kSwingLayer = 1;
 }  // namespace
 
 void PlayerEvent::StayNpc(engine::GameObject& person) {
-    if (!GameConfig::Get().playerBag.cudgel) return;
+    if (!GameConfigOf(world()).playerBag.cudgel) return;
     StartCoroutine(AttackSwing());
     if (std::find(peopleInReach.begin(), peopleInReach.end(), &person) == peopleInReach.end()) {
         peopleInReach.emplace_back(&person);

@@ -19,8 +19,8 @@ constexpr float kProbeLength = 100;
 constexpr float kHeightTolerance = 0.5f;
 
 // Each speed level bought on the tool panel walks a little faster.
-float SpeedFactor() {
-    return level_effects::WalkSpeedFactor(GameConfig::Get().playerAttributes.speedLV);
+float SpeedFactor(const engine::World& world) {
+    return level_effects::WalkSpeedFactor(GameConfigOf(world).playerAttributes.speedLV);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ void PlayerCtrl::OnJoyMove(engine::Vector3 v) {
     if (IsOnIsland() && m_ch) {
         const float dt = engine::Time::deltaTime();
         if (transform().Position().y > kHeightTolerance) m_ch->Move(engine::Vector3{0, -1, 0} * dt);
-        m_ch->Move(m_Move * (speed * SpeedFactor()) * dt);
+        m_ch->Move(m_Move * (speed * SpeedFactor(world())) * dt);
     }
     if (m_Animator) {
         m_Animator->SetInteger("AnimateEvent", 1);

@@ -75,10 +75,10 @@ void PlayerEvent::OnTriggerExit(engine::Collider& other) {
 void PlayerEvent::EnterSign(engine::GameObject& sign) {
     if (IslandTile* tile = TileOf(sign)) tile->OnEnterSign(sign);
     // Until the first tile is bought, the first sign of a run says what signs are for.
-    if (!signExplained_ && GameConfig::Get().gameMapEditor.mapPos.Count() <= 1) {
+    if (!signExplained_ && GameConfigOf(world()).gameMapEditor.mapPos.Count() <= 1) {
         signExplained_ = true;
         if (GameEvents* events = GameService<GameEvents>(world()))
-            events->downTips.Broadcast(GameConfig::Get().isChinese
+            events->downTips.Broadcast(GameConfigOf(world()).isChinese
                                            ? "站在这里，用金币买下新的岛屿"
                                            : "Stand here: your coins buy the next island");
     }
@@ -101,8 +101,8 @@ engine::Routine PlayerEvent::MoneyCostAction(engine::Ref<engine::GameObject> tar
         if (!moneyCost || !target || !target->ActiveInHierarchy() || !manager) co_return;
         if (manager->GetCoin() <= 0) {
             if (GameEvents* events = GameService<GameEvents>(world()))
-                events->downTips.Broadcast(GameConfig::Get().isChinese ? "金币不足"
-                                                                       : "Not enough coins");
+                events->downTips.Broadcast(GameConfigOf(world()).isChinese ? "金币不足"
+                                                                           : "Not enough coins");
             co_return;
         }
         ThrowCoinAt(*target);

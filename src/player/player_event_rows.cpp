@@ -24,8 +24,8 @@ using player_messages::TriggerArg;
 constexpr int kToolPanelRank = 3;
 constexpr int kDressUpRank = 5;
 
-GameConfig& Vars() {
-    return GameConfig::Get();
+GameConfig& Vars(const engine::World& world) {
+    return GameConfigOf(world);
 }
 
 engine::GameObject* Ancestor(const engine::GameObject& trigger, int levels) {
@@ -64,14 +64,15 @@ void NeedsTool(const engine::GameObject& trigger, const std::string& icon, const
     std::string name = tool.english;
     name.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
     if (GameEvents* events = GameService<GameEvents>(trigger.world()))
-        events->downTips.Broadcast(Vars().isChinese ? std::string("需要") + tool.chinese
-                                                    : "Needs the " + name);
+        events->downTips.Broadcast(Vars(trigger.world()).isChinese
+                                       ? std::string("需要") + tool.chinese
+                                       : "Needs the " + name);
 }
 
 // The tip of a board below its level: the lock with the level, and what to do.
 void NeedsLevel(const engine::GameObject& trigger, int level) {
     const std::string number = std::to_string(level);
-    const bool chinese = Vars().isChinese;
+    const bool chinese = Vars(trigger.world()).isChinese;
     Tip(trigger, "panel_lock", (chinese ? "等级 " : "Level ") + number);
     if (GameEvents* events = GameService<GameEvents>(trigger.world()))
         events->downTips.Broadcast((chinese ? "达到等级 " : "Reach level ") + number);
@@ -81,8 +82,8 @@ void NeedsLevel(const engine::GameObject& trigger, int level) {
 // the tip says what is missing: the tool itself, or the level the tile asks for.
 bool ToolOpens(const engine::GameObject& trigger, int levels, Tool tool) {
     const ToolInfo& check = InfoOf(tool);
-    const PlayerBag& bag = Vars().playerBag;
-    const std::string& icon = Vars().publicResSprite.*check.icon;
+    const PlayerBag& bag = Vars(trigger.world()).playerBag;
+    const std::string& icon = Vars(trigger.world()).publicResSprite.*check.icon;
     if (!(bag.*check.owned)) {
         NeedsTool(trigger, icon, check);
         return false;
@@ -93,7 +94,8 @@ bool ToolOpens(const engine::GameObject& trigger, int levels, Tool tool) {
         engine::Log::Error("trigger '" + trigger.Name() + "' stands on no island tile");
         return false;
     }
-    const std::optional<std::string> tip = ToolGateTip(tool, bag.*check.level, ctrl->islandID);
+    const std::optional<std::string> tip =
+        ToolGateTip(tool, bag.*check.level, ctrl->islandID, Vars(trigger.world()).isChinese);
     if (tip) Tip(trigger, icon, *tip);
     return !tip;
 }
@@ -142,11 +144,11 @@ void PlayerEvent::EnterGarage(engine::GameObject& trigger) {
 void PlayerEvent::EnterRobHouse(engine::GameObject& trigger) {
     const std::string& name = trigger.Name();
     if (name == "HosePosEnter") {
-        if (Vars().playerBag.pistol) {
+        if (Vars(world()).playerBag.pistol) {
             Send(ParentOf(trigger), "PlayerEnterDoor");
             SetAnimateEvent(6);
         } else {
-            NeedsTool(trigger, Vars().publicResSprite.pistol, InfoOf(Tool::Pistol));
+            NeedsTool(trigger, Vars(world()).publicResSprite.pistol, InfoOf(Tool::Pistol));
         }
     }
     if (name == "ExcitDoor") Send(ParentOf(trigger), "PlayerExcitDoor");
@@ -169,7 +171,7 @@ void PlayerEvent::EnterStore(engine::GameObject& trigger) {
     if (name == "HosePos") Send(HouseOf(trigger), "PlayerArrive", TriggerArg(&trigger));
     if (name == "SellArea") {
         sellingFurniture = true;
-        if (Vars().playerBag.furnitureCount != 0) StartSelling(trigger);
+        if (Vars(world()).playerBag.furnitureCount != 0) StartSelling(trigger);
     }
     if (name == "ExcitDoor") Send(HouseOf(trigger), "PlayerExcitDoor");
 }
@@ -192,7 +194,7 @@ void PlayerEvent::EnterNightclub(engine::GameObject& trigger) {
 }
 
 void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
-    const std::int32_t lv = Vars().playerAttributes.lv;
+    const std::int32_t lv = Vars(world()).playerAttributes.lv;
     if (trigger.Name() == "ReinforcedBoard") {
         if (lv < kToolPanelRank) {
             NeedsLevel(trigger, kToolPanelRank);
@@ -214,7 +216,7 @@ void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
 void PlayerEvent::StayBoards(engine::GameObject& trigger) {
     if (boardBelowLevel_.get() != &trigger) return;
     const int rank = trigger.Name() == "ReinforcedBoard" ? kToolPanelRank : kDressUpRank;
-    if (Vars().playerAttributes.lv < rank) return;
+    if (Vars(world()).playerAttributes.lv < rank) return;
     boardBelowLevel_ = nullptr;
     HideTips(GameService<GameEvents>(world()));
     EnterBoards(trigger);
@@ -229,7 +231,7 @@ void PlayerEvent::ExitRows(engine::GameObject& trigger) {
     GameEvents* events = GameService<GameEvents>(world());
     if (trigger.CompareTag("Pop") || houseDoor) HideTips(events);
     if (trigger.CompareTag("PopStore") && name == "SellArea") sellingFurniture = false;
-    const std::int32_t lv = Vars().playerAttributes.lv;
+    const std::int32_t lv = Vars(world()).playerAttributes.lv;
     const bool boardTip = (name == "ReinforcedBoard" && lv <= kToolPanelRank) ||
                           (name == "DressBoard" && lv <= kDressUpRank);
     if (boardTip && events) events->downIconTips.Broadcast(false, Icon{}, "");

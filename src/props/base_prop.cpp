@@ -22,8 +22,8 @@ FollowCamera* FollowOf(const engine::Camera* camera) {
 
 }  // namespace
 
-const char* PropText::Now() const {
-    return GameConfig::Get().isChinese ? chinese : english;
+const char* PropText::Now(const engine::World& world) const {
+    return GameConfigOf(world).isChinese ? chinese : english;
 }
 
 void ResumeFollowCamera() {
@@ -92,6 +92,6 @@ void BaseProp::FlyCameraTo(std::optional<engine::Vector3> to, float seconds,
 
 void BaseProp::TipThenInter(const PropText& tip) {
     if (GameEvents* events = GameService<GameEvents>(world()))
-        events->downTips.Broadcast(tip.Now());
+        events->downTips.Broadcast(tip.Now(world()));
     Invoke("Inter", kTipHold);
 }

@@ -29,7 +29,7 @@ void NightclubProp::Start() {
     BaseProp::Start();
     FlyCamera(kFlight, [this] {
         if (GameEvents* events = GameService<GameEvents>(world()))
-            events->downTips.Broadcast(kClubTip.Now());
+            events->downTips.Broadcast(kClubTip.Now(world()));
         HoldOnPickup();
     });
 }
@@ -41,9 +41,9 @@ void NightclubProp::HoldOnPickup() {
 }
 
 void NightclubProp::Pickup() {
-    const Icon icon{GameConfig::Get().publicResSprite.nullSprite};
+    const Icon icon{GameConfigOf(world()).publicResSprite.nullSprite};
     if (GameEvents* events = GameService<GameEvents>(world()))
-        events->propTips.Broadcast(kClubTitle.Now(), icon, kClubLine.Now());
+        events->propTips.Broadcast(kClubTitle.Now(world()), icon, kClubLine.Now(world()));
     gameObject().SetActive(false);
     MarkTaken();
 }

@@ -81,10 +81,11 @@ void ToolProp::Start() {
 }
 
 void ToolProp::Pickup() {
-    GameConfig& vars = GameConfig::Get();
+    GameConfig& vars = GameConfigOf(world());
     if (GameEvents* events = GameService<GameEvents>(world()))
-        events->propTips.Broadcast(kUnlockTitle.Now(), Icon{vars.publicResSprite.*info_.icon},
-                                   info_.unlockLine.Now());
+        events->propTips.Broadcast(kUnlockTitle.Now(world()),
+                                   Icon{vars.publicResSprite.*info_.icon},
+                                   info_.unlockLine.Now(world()));
     if (info_.guidePath) GuideToTarget();
     AudioManager::Cue(world(), AudioManager::SoundType::ToolFound);
     gameObject().SetActive(false);

@@ -48,5 +48,5 @@ void DressUpPanel::ShowName() {
     const RobberOutfit* outfit = Outfit();
     const RobberOutfit::Look* look = outfit ? outfit->WornLook() : nullptr;
     if (!outfitName || !look) return;
-    outfitName->SetText(GameConfig::Get().isChinese ? look->chinese : look->english);
+    outfitName->SetText(GameConfigOf(world()).isChinese ? look->chinese : look->english);
 }

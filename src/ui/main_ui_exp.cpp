@@ -13,8 +13,8 @@
 #include "game/game_manager.h"
 #include "ui/main_ui.h"
 
+#include "core/game_config.h"
 #include "core/game_services.h"
-#include "ui/ui_texts.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ T* ChildOf(engine::GameObject* parent, const char* path) {
 }  // namespace
 
 void MainUI::ExpShow() {
-    ExperienceChange(GameConfig::Get().playerAttributes.exp);
+    ExperienceChange(GameConfigOf(world()).playerAttributes.exp);
 }
 
 void MainUI::ExplorationHint() {
@@ -38,13 +38,13 @@ void MainUI::ExplorationHint() {
     engine::GameObject* marker = manager->guideMarker.get();
     if (marker && marker->ActiveSelf()) return;
     if (GameEvents* events = GameService<GameEvents>(world()))
-        events->downTips.Broadcast(Say("I can explore new areas", "我可以探索新的地区"));
+        events->downTips.Broadcast(Say(world(), "I can explore new areas", "我可以探索新的地区"));
     if (marker) marker->SetActive(true);
 }
 
 void MainUI::ExperienceChange(int expChange) {
     ExplorationHint();
-    const std::int32_t lv = GameConfig::Get().playerAttributes.lv;
+    const std::int32_t lv = GameConfigOf(world()).playerAttributes.lv;
     // In 64 bits: a saved level may be anything up to the largest 32-bit number.
     if (auto* bar = ChildOf<engine::Image>(ExpGroup.get(), "ExpFile"))
         bar->SetFillAmount(static_cast<float>(expChange) /

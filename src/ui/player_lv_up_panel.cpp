@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/audio_manager.h"
+#include "core/game_config.h"
 #include "core/game_services.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
@@ -18,7 +19,6 @@
 #include "game/game_manager.h"
 #include "panels/button_effects.h"
 #include "player/money.h"
-#include "ui/ui_texts.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void Press(engine::Button* button) {
 
 void PlayerLvUpPanel::OnEnable() {
     ModalPanel::OnEnable();
-    if (levelText) levelText->SetText(std::to_string(GameConfig::Get().playerAttributes.lv));
+    if (levelText) levelText->SetText(std::to_string(GameConfigOf(world()).playerAttributes.lv));
 }
 
 void PlayerLvUpPanel::Start() {
@@ -54,7 +54,7 @@ void PlayerLvUpPanel::Start() {
     wire(closeBtn.get(), &PlayerLvUpPanel::OnCloseBtnClick);
     if (engine::Transform* label = getCoinBtn ? getCoinBtn->transform().Find("Text") : nullptr) {
         if (auto* text = label->gameObject().GetComponent<engine::Text>())
-            text->SetText(Say("Got It", "确定"));
+            text->SetText(Say(world(), "Got It", "确定"));
     }
 }
 
@@ -74,7 +74,7 @@ void PlayerLvUpPanel::MoneyCostAction() {
     GameManager* manager = GameService<GameManager>(world());
     engine::GameObject* player = manager ? manager->player.get() : nullptr;
     if (!player) return;
-    const std::int64_t coins = std::int64_t{GameConfig::Get().playerAttributes.lv} + 4;
+    const std::int64_t coins = std::int64_t{GameConfigOf(world()).playerAttributes.lv} + 4;
     const std::int64_t pickups = std::clamp<std::int64_t>(coins, 0, kMostShowerPickups);
     engine::Log::Debug("level-up shower: " + std::to_string(pickups) + " pickups for " +
                        std::to_string(coins) + " coins");

@@ -161,7 +161,7 @@ void TileMapView::OnTitleMapDrag(engine::Vector2 pointer) {
 }
 
 void TileMapView::Clamp(engine::Transform& camera) const {
-    const GameConfig& vars = GameConfig::Get();
+    const GameConfig& vars = GameConfigOf(world());
     const engine::Vector2 x = vars.gameMapEditor.mapWidth;
     const engine::Vector2 z = vars.gameMapEditor.mapHeight;
     engine::Vector3 p = camera.Position();

@@ -33,8 +33,8 @@ void SetText(engine::GameObject& row, std::string_view path, const std::string& 
     if (auto* label = Part<engine::Text>(row, path)) label->SetText(text);
 }
 
-bool Chinese() {
-    return GameConfig::Get().isChinese;
+bool Chinese(const engine::World& world) {
+    return GameConfigOf(world).isChinese;
 }
 
 bool Owned(const tool_rows::Row& info, GameConfig& vars) {
@@ -83,12 +83,12 @@ void ToolPanel::Start() {
         if (auto* free = Part<engine::Button>(*object, "UnLocak/FreeBtn"))
             free->onClick.AddListener(*this, [this, row] { AskForFreeLevel(row); });
         const tool_rows::Row& info = tool_rows::At(row);
-        SetText(*object, "UnLocak/Text", Chinese() ? info.chinese : info.english);
+        SetText(*object, "UnLocak/Text", Chinese(world()) ? info.chinese : info.english);
     }
     if (toolBtn) toolBtn->onClick.AddListener(*this, [this] { OnToolBtnClick(); });
     if (proBBerBtn) proBBerBtn->onClick.AddListener(*this, [this] { OnProBBerBtnClick(); });
-    SetTabLabel(toolBtn.get(), Chinese() ? "工具" : "TOOLS");
-    SetTabLabel(proBBerBtn.get(), Chinese() ? "角色升级" : "ROBBER");
+    SetTabLabel(toolBtn.get(), Chinese(world()) ? "工具" : "TOOLS");
+    SetTabLabel(proBBerBtn.get(), Chinese(world()) ? "角色升级" : "ROBBER");
 }
 
 void ToolPanel::OnEnable() {
@@ -104,7 +104,7 @@ engine::GameObject* ToolPanel::RowObject(std::size_t row) const {
 }
 
 ToolPanel::RowView ToolPanel::ViewOf(const engine::World& world, std::size_t row) {
-    GameConfig& vars = GameConfig::Get();
+    GameConfig& vars = GameConfigOf(world);
     const GameManager* manager = GameService<GameManager>(world);
     const std::int32_t coins = manager ? manager->GetCoin() : 0;
     const tool_rows::Row& info = tool_rows::At(row);
@@ -143,14 +143,15 @@ void ToolPanel::FillRow(std::size_t row) {
     }
     if (auto* fill = Part<engine::Image>(*object, "UnLocak/File"))
         fill->SetFillAmount(static_cast<float>(view.level) / kTopLevel);
-    SetText(*object, "UnLocak/Lv", (Chinese() ? "等级 " : "Level ") + std::to_string(view.level));
+    SetText(*object, "UnLocak/Lv",
+            (Chinese(world()) ? "等级 " : "Level ") + std::to_string(view.level));
     // A row at the top sells nothing, so it shows no price to pay.
     SetText(*object, "UnLocak/UpOnBtn/Text",
-            top ? (Chinese() ? "满级" : "MAX") : "＄" + std::to_string(view.cost));
+            top ? (Chinese(world()) ? "满级" : "MAX") : "＄" + std::to_string(view.cost));
     if (auto* buy = Part<engine::Button>(*object, "UnLocak/UpOnBtn")) buy->SetInteractable(!top);
     SetText(*object, "UnLocak/Next",
-            top ? (Chinese() ? "已是最高级" : "Top level reached")
-                : info.gives(view.level + 1, Chinese()));
+            top ? (Chinese(world()) ? "已是最高级" : "Top level reached")
+                : info.gives(view.level + 1, Chinese(world())));
 }
 
 void ToolPanel::Upgrade(std::size_t row) {
@@ -161,7 +162,7 @@ void ToolPanel::Upgrade(std::size_t row) {
     if (manager->GetCoin() < view.cost) return;
     // The level rises before the spend, so the one save the spend makes holds both: a crash can
     // never keep the payment and lose the level.
-    std::int32_t& level = tool_rows::At(row).Level(GameConfig::Get());
+    std::int32_t& level = tool_rows::At(row).Level(GameConfigOf(world()));
     level = view.level + 1;
     if (!manager->CoinChangeR(-view.cost)) {
         level = view.level;
@@ -184,7 +185,7 @@ void ToolPanel::AskForFreeLevel(std::size_t row) {
 }
 
 void ToolPanel::FreeLevel(std::size_t row) {
-    std::int32_t& level = tool_rows::At(row).Level(GameConfig::Get());
+    std::int32_t& level = tool_rows::At(row).Level(GameConfigOf(world()));
     if (level >= kTopLevel) return;
     ++level;
     if (GameManager* manager = GameService<GameManager>(world())) manager->SetArchive();

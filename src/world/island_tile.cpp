@@ -24,8 +24,8 @@ namespace {
 constexpr std::array<engine::Ref<engine::GameObject> IslandTile::*, 4> kSignFields = {
     &IslandTile::leftSign, &IslandTile::rightSign, &IslandTile::upSign, &IslandTile::downSign};
 
-GameMapEditor& Editor() {
-    return GameConfig::Get().gameMapEditor;
+GameMapEditor& Editor(const engine::World& world) {
+    return GameConfigOf(world).gameMapEditor;
 }
 
 // Mission 1 counts the tiles bought.
@@ -54,8 +54,8 @@ void IslandTile::Start() {
     }
     const engine::Vector3 position = transform().Position();
     // Loading and buying never place a tile on a taken cell; should one appear, it stays inert.
-    if (!Editor().mapPos.Add(position, engine::Ref<engine::GameObject>(&gameObject()))) {
-        const engine::Ref<engine::GameObject>* first = Editor().mapPos.Find(position);
+    if (!Editor(world()).mapPos.Add(position, engine::Ref<engine::GameObject>(&gameObject()))) {
+        const engine::Ref<engine::GameObject>* first = Editor(world()).mapPos.Find(position);
         engine::Log::Warning("tile " + gameObject().Name() + " stands where tile " +
                              (first && *first ? (*first)->Name() : std::string("?")) +
                              " already stands; it is not placed on the map");
@@ -78,7 +78,7 @@ void IslandTile::InitIsland() {
 }
 
 void IslandTile::WidenBounds() {
-    GameMapEditor& editor = Editor();
+    GameMapEditor& editor = Editor(world());
     const engine::Vector3 p = transform().Position();
     if (p.x < editor.mapWidth.x) editor.mapWidth.x = p.x;
     if (p.x > editor.mapWidth.y) editor.mapWidth.y = p.x;
@@ -131,7 +131,7 @@ void IslandTile::OnEnterStay(engine::GameObject& sign) {
             events->missionProgress.Broadcast(kBuyTileMission, 1);
     }
     paymentStep = SaturatingAdd(paymentStep, signPrice > 1000 ? 5 : 1);
-    SaveSignPrices(Editor().mapPos);
+    SaveSignPrices(Editor(world()).mapPos);
 }
 
 void IslandTile::OnExitSign(engine::GameObject& sign) {
@@ -144,7 +144,8 @@ void IslandTile::OnExitSign(engine::GameObject& sign) {
 // payment: buying it would put a second tile on that cell and spoil the layout record.
 bool IslandTile::SellsPlacedCell(const engine::GameObject& sign) const {
     const std::optional<SignType> side = SideOf(sign);
-    return side && Editor().mapPos.Contains(sign_parts::CellSold(transform().Position(), *side));
+    return side &&
+           Editor(world()).mapPos.Contains(sign_parts::CellSold(transform().Position(), *side));
 }
 
 std::optional<SignType> IslandTile::SideOf(const engine::GameObject& sign) const {

@@ -34,7 +34,7 @@ void WidenBoundFor(SignType side, GameMapEditor& editor) {
 }  // namespace
 
 void IslandTile::PlaceNeighbour(engine::GameObject& sign) {
-    GameMapEditor& editor = GameConfig::Get().gameMapEditor;
+    GameMapEditor& editor = GameConfigOf(world()).gameMapEditor;
     const std::int32_t type = IslandTypeForCount(editor.mapPos.Count());
     engine::GameObject* tile =
         world().Instantiate(TemplateForType(editor, type), transform().Parent());
@@ -53,7 +53,7 @@ void IslandTile::JudgeAreaAround() {
 }
 
 void IslandTile::Judge(engine::Vector3 pos, const engine::Ref<engine::GameObject>& trans) {
-    const auto* neighbour = GameConfig::Get().gameMapEditor.mapPos.Find(pos);
+    const auto* neighbour = GameConfigOf(world()).gameMapEditor.mapPos.Find(pos);
     if (!trans || !neighbour) return;
     world().Destroy(trans.get());
     StartCoroutine(JudgeAreaAroundLater(*neighbour));

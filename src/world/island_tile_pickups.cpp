@@ -6,7 +6,7 @@
 #include "world/island_tile.h"
 
 void IslandTile::ShowToolPickups() {
-    const PlayerBag& bag = GameConfig::Get().playerBag;
+    const PlayerBag& bag = GameConfigOf(world()).playerBag;
     switch (islandID) {
         case 1:
             if (bag.cudgel) {

@@ -23,7 +23,6 @@ protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
-        GameConfig::Unload();
         content::RegisterContent();
         std::filesystem::remove_all(dir);
         engine::Prefs::Open(dir);
@@ -36,7 +35,6 @@ protected:
         world.reset();
         engine::Prefs::Close();
         std::filesystem::remove_all(dir);
-        GameConfig::Unload();
     }
 
     const std::filesystem::path dir =

@@ -51,7 +51,7 @@ protected:
     }
 
     GameObject& Tile(std::int32_t type) {
-        const GameMapEditor& editor = GameConfig::Get().gameMapEditor;
+        const GameMapEditor& editor = asset->gameMapEditor;
         const std::string& name = type == 8 ? editor.garageTileTemplate
                                             : editor.tileTemplates[static_cast<std::size_t>(type)];
         return *world.Instantiate(name, &map->transform());
@@ -243,7 +243,7 @@ TEST_F(BuildingsContractTest, TheNightclubPanelHasItsRowsAndCloseButtonAndStarts
 }
 
 TEST_F(BuildingsContractTest, TheConfiguredFurnitureTemplatesAreFiveLootPieces) {
-    const std::vector<std::string>& names = GameConfig::Get().gameMapEditor.furniture;
+    const std::vector<std::string>& names = asset->gameMapEditor.furniture;
     ASSERT_GE(names.size(), 5u);
     for (const std::string& name : names) {
         ASSERT_TRUE(engine::World::HasTemplate(name)) << name;

@@ -48,7 +48,7 @@ protected:
     }
     // A fresh copy of the pool kind's template.
     GameObject& Pooled(GOType kind) {
-        for (const GoPoolInfo& row : GameConfig::Get().goPoolInfos) {
+        for (const GoPoolInfo& row : asset->goPoolInfos) {
             if (row.goType == kind) return *world.Instantiate(row.go);
         }
         throw std::logic_error("no pool row for " + std::string(NameOf(kind)));

@@ -33,7 +33,7 @@ using engine::GameObject;
 class UiContractTest : public SceneFixture {};
 
 TEST_F(UiContractTest, EverySpriteNamedIsDefined) {
-    const PublicResSprite& icons = GameConfig::Get().publicResSprite;
+    const PublicResSprite& icons = asset->publicResSprite;
     for (const std::string* name : {&icons.crowbar, &icons.boxingGlove, &icons.cudgel,
                                     &icons.carKey, &icons.pistol, &icons.nullSprite})
         EXPECT_TRUE(engine::SpriteRegistry::Find(*name)) << *name;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/content_fixture.h"
+#include "content/game_services_content.h"
 #include "content/scene_main.h"
 #include "content/world/tiles.h"
 #include "core/game_config.h"
@@ -78,10 +79,11 @@ class WorldContractTest : public ContentFixture {
 protected:
     void SetUp() override {
         ContentFixture::SetUp();
-        const GameMapEditor& editor = GameConfig::Get().gameMapEditor;
+        const GameMapEditor& editor = asset->gameMapEditor;
         for (std::size_t i = 0; i < editor.tileTemplates.size(); ++i)
             templates.push_back({editor.tileTemplates[i], static_cast<std::int32_t>(i)});
         templates.push_back({editor.garageTileTemplate, 8});
+        content::PutWorldServices(world);
         map = world.CreateObject("Map");
     }
     void TearDown() override {

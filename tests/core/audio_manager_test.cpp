@@ -33,6 +33,7 @@ protected:
                               {SoundType::Attack, hit},
                               {SoundType::Attack, other},
                               {SoundType::EFFECT04, coin}};
+        ReloadConfig();
     }
     engine::AudioMixer& Mixer() { return world.Service<engine::AudioSystem>().mixer(); }
     engine::AudioSource* Source(const char* name) {

@@ -1,6 +1,6 @@
 // The common ground of the game's tests: a fresh world with its own events, sound and pool (as
-// content puts them in), a save store in a temporary folder and a configuration asset built from
-// `authored` (tests change it before the first use of the asset).
+// content puts them in), a save store in a temporary folder and a configuration built from
+// `authored` (a test that changes `authored` after SetUp reads it again with ReloadConfig).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,21 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "core/add_game_service.h"
-#include "core/audio_manager.h"
 #include "core/game_config.h"
 #include "core/game_events.h"
-#include "core/scene_item_manager.h"
+#include "core/game_services.h"
+#include "core/test_services.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/world.h"
-
-// The managers content places in every game scene that the game's objects below the interface
-// use: the sound and the object pool. A test's scene builder adds them as content does.
-inline void AddCoreManagers(engine::World& world) {
-    AddGameService<AudioManager>(world, "AudioManager");
-    AddGameService<SceneItemManager>(world, "SceneItemManager");
-}
 
 class CoreFixture : public ::testing::Test {
 protected:
@@ -47,12 +39,8 @@ protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Log::Clear();
-        GameConfig::Unload();
-        GameConfig::SetSource([this] { return std::make_unique<GameConfig>(authored); });
         engine::Prefs::Open(saveDir);
-        // A test that starts again (TearDown, SetUp) keeps its world's events.
-        if (!FindGameService<GameEvents>(world))
-            OwnGameService(world, std::make_unique<GameEvents>());
+        PutTestServices(world, authored);
         AddCoreManagers(world);
     }
 
@@ -60,10 +48,11 @@ protected:
         world.Shutdown();
         engine::Prefs::Close();
         std::filesystem::remove_all(saveDir);
-        GameConfig::Unload();
     }
 
-    GameConfig& Vars() { return GameConfig::Get(); }
+    GameConfig& Vars() { return GameConfigOf(world); }
+    // The configuration read again from `authored`, as a new process would.
+    void ReloadConfig() { PutTestServices(world, authored); }
     GameEvents& Events() { return *GameService<GameEvents>(world); }
 
     GameConfig authored;

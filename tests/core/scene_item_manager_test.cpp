@@ -113,12 +113,14 @@ TEST_F(PoolTest, ReturningAnObjectStopsItsTweens) {
 
 TEST_F(PoolTest, AKindWithoutATemplateRaisesInsteadOfWaitingForObjects) {
     authored.goPoolInfos.resize(2);  // no row for Npc
+    ReloadConfig();
     EXPECT_THROW(Pool().GetPoolSceneItem(GOType::Npc), std::runtime_error);
     EXPECT_EQ(Pool().GetSceneItem(GOType::Npc), nullptr);
 }
 
 TEST_F(PoolTest, TheFirstTemplateRowOfAKindWins) {
     authored.goPoolInfos.insert(authored.goPoolInfos.begin(), {GOType::Npc, "TestCoin"});
+    ReloadConfig();
     EXPECT_EQ(*Pool().GetSceneItem(GOType::Npc), "TestCoin");
 }
 

@@ -195,6 +195,7 @@ TEST_F(GameManagerTest, TheFirstFrameStartsTheBackgroundTrack) {
     authored.audioInfo = {
         {AudioSpace::SoundType::BG, std::make_shared<engine::AudioClip>(
                                         engine::AudioClip{"bg", std::vector<float>(100, 0.1f)})}};
+    ReloadConfig();
     Load();
     world.Step(0.02f);
     auto* bg = GameService<AudioManager>(world)

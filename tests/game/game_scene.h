@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/add_game_service.h"
-#include "core/core_fixture.h"
 #include "core/game_services.h"
+#include "core/test_services.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

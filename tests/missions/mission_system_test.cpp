@@ -267,7 +267,7 @@ TEST_F(MissionSystemTest, ARowWithItsGoalReachedIsCollectableUntilCollected) {
 
 TEST_F(MissionSystemTest, AListTooShortForTheFiltersMakesNoRow) {
     authored.missionConfig.missionItem = {{9, 5, "nine", "九"}, {10, 5, "ten", "十"}};
-    GameConfig::Unload();
+    ReloadConfig();
     OpenScene();
     EXPECT_TRUE(panel->missionRows.empty());
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "too short"));

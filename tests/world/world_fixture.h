@@ -75,7 +75,7 @@ protected:
         engine::Prefs::Save();
         engine::Prefs::Close();
         engine::Prefs::Open(saveDir);
-        GameConfig::Unload();
+        ReloadConfig();
         return Load();
     }
     void Run(float seconds) {

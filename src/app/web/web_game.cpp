@@ -11,7 +11,6 @@
 #include "app/hud_event_log.h"
 #include "app/state/state_dump.h"
 #include "content/demo/play_bench.h"
-#include "content/game_services_content.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/back_action.h"
 #include "engine/input/input_system.h"
@@ -34,7 +33,7 @@ WebGame::WebGame(Options options, std::optional<Script> script, WebStore& store)
       script_(std::move(script)),
       store_(store),
       driver_(world_, options_, script_ ? &*script_ : nullptr, true) {
-    content::PutWorldServices(world_);
+    PrepareWorld(world_, options_.lang);
     WatchHudEvents(world_);
     // ?bench-render: the render benchmark's play scene, every tile bought (bench/web_frames.js).
     if (options_.benchRender)

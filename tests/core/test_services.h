@@ -1,0 +1,28 @@
+// What content would put into a test's world: the configuration (a copy of what the test
+// authored), the events, and the managers below the interface that the game's objects use (the
+// sound and the object pool). Free of the test framework, for the fuzz targets too.
+#pragma once
+
+#include <memory>
+
+#include "core/add_game_service.h"
+#include "core/audio_manager.h"
+#include "core/game_config.h"
+#include "core/game_events.h"
+#include "core/scene_item_manager.h"
+
+// A scene builder adds these as content does; a loaded scene replaces the ones the world had.
+inline void AddCoreManagers(engine::World& world) {
+    AddGameService<AudioManager>(world, "AudioManager");
+    AddGameService<SceneItemManager>(world, "SceneItemManager");
+}
+
+// The world's configuration becomes `authored` (read again, as a new process would) and it has
+// events; a world that has events keeps them.
+inline void PutTestServices(engine::World& world, const GameConfig& authored) {
+    if (GameConfig* vars = FindGameService<GameConfig>(world))
+        *vars = authored;
+    else
+        OwnGameService(world, std::make_unique<GameConfig>(authored));
+    if (!FindGameService<GameEvents>(world)) OwnGameService(world, std::make_unique<GameEvents>());
+}
