@@ -12,6 +12,7 @@
 
 #include "content/content.h"
 #include "content/scene_main.h"
+#include "core/game_random.h"
 #include "core/game_services.h"
 #include "core/scene_item_manager.h"
 #include "engine/log/log.h"
@@ -34,10 +35,11 @@ constexpr std::size_t kCoins = 100;
 // The layout of a world where every sign of the plan was bought, in the plan's order.
 std::string FullLayoutRecord() {
     std::string record = MapInit::EntryText({.IslandType = 2, .islandPos = {}}) + "/";
+    engine::Random random;  // past the count table, types are drawn as a first run draws them
     std::size_t placed = 1;
     for (const PlanRow& row : ExpansionPlan()) {
         record += MapInit::EntryText(
-                      {.IslandType = IslandTypeForCount(placed++), .islandPos = row.cell}) +
+                      {.IslandType = IslandTypeForCount(placed++, random), .islandPos = row.cell}) +
                   "/";
     }
     return record;
@@ -50,7 +52,7 @@ void TopUpCoins(const engine::World& world, std::vector<engine::Ref<engine::Game
         engine::GameObject* coin = GameService<SceneItemManager>(world)->GetPoolSceneItem(
             SceneItemManager::GOType::MoneyBorn);
         coin->transform().SetPosition(
-            {engine::Random::Range(-40.f, 40.f), 0.3f, engine::Random::Range(-60.f, 60.f)});
+            {RandomOf(world).Range(-40.f, 40.f), 0.3f, RandomOf(world).Range(-60.f, 60.f)});
         coin->SetActive(true);
         coins.emplace_back(coin);
     }
@@ -83,7 +85,6 @@ void WorldFrames(benchmark::State& state, bool peopleEverywhere) {
     const auto saveDir =
         std::filesystem::temp_directory_path() / ("isleheist-bench-" + std::to_string(::getpid()));
     engine::Log::SetEcho(false);
-    engine::Random::Seed(1);
     engine::Prefs::Open(saveDir);
     engine::Prefs::SetString("mapInfo", FullLayoutRecord());
     engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);

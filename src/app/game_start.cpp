@@ -10,7 +10,6 @@
 #include "content/scene_main.h"
 #include "content/ui/menu_scene.h"
 #include "engine/log/log.h"
-#include "engine/random/random.h"
 
 namespace app {
 
@@ -26,14 +25,13 @@ std::uint64_t ClockSeed() {
 }
 
 void PrepareGame(std::uint64_t seed) {
-    engine::Random::Seed(seed);
     engine::Log::Info("seed " + std::to_string(seed));
     content::RegisterContent();
     InstallAdHostStandIn();
 }
 
-void PrepareWorld(engine::World& world, const std::string& lang) {
-    content::PutWorldServices(world);
+void PrepareWorld(engine::World& world, const std::string& lang, std::uint64_t seed) {
+    content::PutWorldServices(world, seed);
     ApplyLanguageOption(world, lang);
 }
 

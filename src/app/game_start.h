@@ -17,10 +17,10 @@ namespace app {
 // a clock start in the game, so that scripts written for the game keep working.
 const char* StartScene(const Options& options, bool interactiveHost);
 std::uint64_t ClockSeed();
-// Seeds the random source, registers the content and installs the advert host's stand-in.
+// Logs the run's seed, registers the content and installs the advert host's stand-in.
 void PrepareGame(std::uint64_t seed);
-// Gives a new world the game's services (content::PutWorldServices) and applies the language
-// ("" keeps the authored one) to its configuration.
-void PrepareWorld(engine::World& world, const std::string& lang);
+// Gives a new world the game's services (content::PutWorldServices), its random source seeded
+// with the run's seed, and applies the language ("" keeps the authored one) to its configuration.
+void PrepareWorld(engine::World& world, const std::string& lang, std::uint64_t seed);
 
 }  // namespace app

@@ -72,7 +72,7 @@ int CheckBeforePlay(const Options& options, TapeSession& tape) {
 
 int Play(const Options& options, Script* script, TapeSession& tape, std::uint64_t seed) {
     engine::World world;
-    PrepareWorld(world, tape.Lang(options.lang));
+    PrepareWorld(world, tape.Lang(options.lang), seed);
     WatchHudEvents(world);
     std::string error;
     if (!tape.Attach(world, options, {seed, StartScene(options, InteractiveHost(options))},

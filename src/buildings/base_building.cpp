@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <string>
 
+#include "core/game_random.h"
 #include "core/game_services.h"
 #include "engine/anim/animator.h"
 #include "engine/log/log.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -61,9 +61,9 @@ std::string_view BaseBuilding::StateName() const {
 void BaseBuilding::CoinBurst(const engine::World& world, engine::Vector3 at, CoinSource source) {
     engine::GameObject* coin = TakeCoin(world, at, source);
     if (!coin) return;
-    const auto a = static_cast<float>(engine::Random::Range(-5, 5));
-    const auto b = static_cast<float>(engine::Random::Range(1, 5));
-    const auto c = static_cast<float>(engine::Random::Range(-5, 5));
+    const auto a = static_cast<float>(RandomOf(world).Range(-5, 5));
+    const auto b = static_cast<float>(RandomOf(world).Range(1, 5));
+    const auto c = static_cast<float>(RandomOf(world).Range(-5, 5));
     if (auto* body = coin->GetComponent<engine::Rigidbody>())
         body->AddForce({10 * a, 100 * b, 10 * c});
 }

@@ -3,9 +3,9 @@
 
 #include "core/audio_manager.h"
 #include "core/game_events.h"
+#include "core/game_random.h"
 #include "core/game_services.h"
 #include "engine/log/log.h"
-#include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 
 namespace {
@@ -52,8 +52,8 @@ engine::Routine House::MoneyCostAction() {
         for (int i = 0; i < kCoins; ++i) {
             // Drawn one after the other: the operands of a sum are evaluated in no fixed order,
             // and every build must draw the same numbers in the same order.
-            const float forward = engine::Random::Range(-1.0f, 1.0f);
-            const float right = engine::Random::Range(-1.0f, 1.0f);
+            const float forward = RandomOf(world()).Range(-1.0f, 1.0f);
+            const float right = RandomOf(world()).Range(-1.0f, 1.0f);
             CoinScatter(
                 world(),
                 at.Position() + engine::Vector3::Up() + at.Forward() * forward + at.Right() * right,

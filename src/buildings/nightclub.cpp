@@ -6,11 +6,11 @@
 
 #include "buildings/nightclub_levels.h"
 #include "buildings/nightclub_panel.h"
+#include "core/game_random.h"
 #include "core/game_services.h"
 #include "core/hud_events.h"
 #include "core/scene_item_manager.h"
 #include "engine/log/log.h"
-#include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
 #include "engine/tween/tweens.h"
@@ -96,7 +96,7 @@ void Nightclub::SendCoin() {
     if (!manager || !manager->player) return;
     auto* pool = GameService<SceneItemManager>(world());
     if (!pool) return;
-    const int amount = std::min(engine::Random::Range(9, 30), moneyAdd);
+    const int amount = std::min(RandomOf(world()).Range(9, 30), moneyAdd);
     engine::GameObject* coin = pool->GetPoolSceneItem(SceneItemManager::GOType::MoneyDraw);
     coin->SetActive(true);
     coin->transform().SetPosition(transform().Position() + engine::Vector3::Up());

@@ -3,9 +3,9 @@
 
 #include "core/audio_manager.h"
 #include "core/game_events.h"
+#include "core/game_random.h"
 #include "core/game_services.h"
 #include "engine/anim/animator.h"
-#include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
 #include "player/player_ctrl.h"
@@ -97,9 +97,9 @@ engine::Routine Vehicle::MoneyCostAction() {
     const engine::Transform& at = transform();
     for (int i = 0; i < kTrunkCoins; ++i) {
         // One draw after the other, as the house's coins: a sum's operands have no fixed order.
-        const float up = engine::Random::Range(0.5f, 2.0f);
-        const float forward = engine::Random::Range(-2.0f, 2.0f);
-        const float right = engine::Random::Range(-2.0f, 2.0f);
+        const float up = RandomOf(world()).Range(0.5f, 2.0f);
+        const float forward = RandomOf(world()).Range(-2.0f, 2.0f);
+        const float right = RandomOf(world()).Range(-2.0f, 2.0f);
         CoinScatter(world(),
                     at.Position() + engine::Vector3::Up() * up + at.Forward() * forward +
                         at.Right() * right,

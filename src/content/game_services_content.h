@@ -2,16 +2,19 @@
 // managers each scene places on objects of its own.
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 class World;
 }
 
 namespace content {
 
-// The game's configuration (read from its asset) and events, once per world: they outlive a
-// change of scene, and the app's listeners connect to them before the first scene is built. A
-// world that has them keeps them. Throws as LoadGameConfigAsset does.
-void PutWorldServices(engine::World& world);
+// The game's configuration (read from its asset), events and random source (seeded with
+// `seed`), once per world: they outlive a change of scene, and the app's listeners connect to
+// them before the first scene is built. A world that has them keeps them. Throws as
+// LoadGameConfigAsset does.
+void PutWorldServices(engine::World& world, std::uint64_t seed = 1);
 // The managers of the game scene (after the scene's other roots, in this order): the panel
 // registry, the sound, the object pool and the advert host's bridge.
 void AddGameSceneManagers(engine::World& world);

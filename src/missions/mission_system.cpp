@@ -6,10 +6,10 @@
 #include "core/audio_manager.h"
 #include "core/game_config.h"
 #include "core/game_events.h"
+#include "core/game_random.h"
 #include "core/game_services.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
-#include "engine/random/random.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "missions/mission_offer.h"
@@ -109,7 +109,7 @@ bool MissionSystem::OfferMissions() {
         engine::Log::Warning("no mission can be offered: the mission list is too short");
         return false;
     }
-    const int pick = engine::Random::Range(0, static_cast<int>(offer.size()));
+    const int pick = RandomOf(world()).Range(0, static_cast<int>(offer.size()));
     AddRow(offer[static_cast<std::size_t>(pick)], 0);
     SaveMissions();
     return true;

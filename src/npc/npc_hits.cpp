@@ -3,11 +3,11 @@
 
 #include "core/audio_manager.h"
 #include "core/game_events.h"
+#include "core/game_random.h"
 #include "core/game_services.h"
 #include "core/level_effects.h"
 #include "core/scene_item_manager.h"
 #include "engine/anim/animator.h"
-#include "engine/random/random.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
@@ -116,9 +116,9 @@ void NPCMove::ScatterCoins() {
         engine::GameObject* coin = Money::FromPool(world(), CoinSource::People);
         if (!coin) return;
         coin->SetActive(true);
-        const float up = engine::Random::Range(1.0f, 3.0f);
-        const float ahead = engine::Random::Range(-2.0f, 2.0f);
-        const float aside = engine::Random::Range(-2.0f, 2.0f);
+        const float up = RandomOf(world()).Range(1.0f, 3.0f);
+        const float ahead = RandomOf(world()).Range(-2.0f, 2.0f);
+        const float aside = RandomOf(world()).Range(-2.0f, 2.0f);
         coin->transform().SetPosition(body.Position() + engine::Vector3::Up() * up +
                                       body.Forward() * ahead + body.Right() * aside);
     }

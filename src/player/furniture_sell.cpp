@@ -5,9 +5,9 @@
 
 #include "core/game_config.h"
 #include "core/game_events.h"
+#include "core/game_random.h"
 #include "core/game_services.h"
 #include "engine/log/log.h"
-#include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
@@ -58,7 +58,7 @@ bool PlayerEvent::SellPiece(engine::Vector3 dropPoint) {
         engine::Log::Error("no furniture templates to sell");
         return false;
     }
-    const std::string& name = templates[engine::Random::Range(0, offered)];
+    const std::string& name = templates[RandomOf(world()).Range(0, offered)];
     if (!engine::World::HasTemplate(name)) {
         engine::Log::Error("furniture template \"" + name + "\" is missing");
         return false;
@@ -72,7 +72,7 @@ bool PlayerEvent::SellPiece(engine::Vector3 dropPoint) {
     // The tween's own target: it completes only while the copy lives.
     engine::Tweens::Move(copy->transform(), dropPoint, kFlight).OnComplete([copy] {
         if (GameManager* manager = GameService<GameManager>(copy->world()))
-            manager->EarnCoins(engine::Random::RangeInclusive(10, 39), CoinSource::Sales);
+            manager->EarnCoins(RandomOf(copy->world()).RangeInclusive(10, 39), CoinSource::Sales);
         copy->world().Destroy(copy);
         if (GameEvents* events = GameService<GameEvents>(copy->world()))
             events->missionProgress.Broadcast(kSellMission, 1);

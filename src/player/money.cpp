@@ -5,12 +5,12 @@
 #include <cstdint>
 
 #include "core/audio_manager.h"
+#include "core/game_random.h"
 #include "core/game_services.h"
 #include "core/scene_item_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
@@ -97,8 +97,8 @@ void Money::Spin(bool on) {
 
 void Money::Collect() {
     if (GameManager* manager = GameService<GameManager>(world())) {
-        const std::int64_t amount = std::int64_t{engine::Random::RangeInclusive(11, 29)} * shares *
-                                    (manager->doubleCoin != 1 ? 2 : 1);
+        const std::int64_t amount = std::int64_t{RandomOf(world()).RangeInclusive(11, 29)} *
+                                    shares * (manager->doubleCoin != 1 ? 2 : 1);
         manager->EarnCoins(static_cast<int>(std::min<std::int64_t>(amount, INT32_MAX)), source);
     }
     AudioManager::Cue(world(), AudioManager::SoundType::EFFECT04);

@@ -9,9 +9,9 @@
 
 #include "core/audio_manager.h"
 #include "core/game_config.h"
+#include "core/game_random.h"
 #include "core/game_services.h"
 #include "engine/log/log.h"
-#include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
@@ -85,9 +85,9 @@ void PlayerLvUpPanel::MoneyCostAction() {
             money->shares = static_cast<int>(coins / pickups + (i < coins % pickups ? 1 : 0));
         coin->SetActive(true);
         const engine::Transform& p = player->transform();
-        const float up = engine::Random::Range(0.5f, 2.0f);
-        const float forward = engine::Random::Range(-2.0f, 2.0f);
-        const float right = engine::Random::Range(-2.0f, 2.0f);
+        const float up = RandomOf(world()).Range(0.5f, 2.0f);
+        const float forward = RandomOf(world()).Range(-2.0f, 2.0f);
+        const float right = RandomOf(world()).Range(-2.0f, 2.0f);
         coin->transform().SetPosition(Money::LandingSpot(
             p.Position() + engine::Vector3::Up() * up + p.Forward() * forward + p.Right() * right,
             p.Position()));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_config.h"
+#include "core/game_random.h"
 #include "engine/scene/world.h"
 #include "world/island_tile.h"
 #include "world/sign_parts.h"
@@ -35,7 +36,7 @@ void WidenBoundFor(SignType side, GameMapEditor& editor) {
 
 void IslandTile::PlaceNeighbour(engine::GameObject& sign) {
     GameMapEditor& editor = GameConfigOf(world()).gameMapEditor;
-    const std::int32_t type = IslandTypeForCount(editor.mapPos.Count());
+    const std::int32_t type = IslandTypeForCount(editor.mapPos.Count(), RandomOf(world()));
     engine::GameObject* tile =
         world().Instantiate(TemplateForType(editor, type), transform().Parent());
     tile->SetName("Islands_" + std::to_string(tile->transform().SiblingIndex()));

@@ -9,6 +9,7 @@
 #include "core/audio_manager.h"
 #include "core/game_config.h"
 #include "core/game_events.h"
+#include "core/game_random.h"
 #include "core/scene_item_manager.h"
 
 // A scene builder adds these as content does; a loaded scene replaces the ones the world had.
@@ -17,12 +18,16 @@ inline void AddCoreManagers(engine::World& world) {
     AddGameService<SceneItemManager>(world, "SceneItemManager");
 }
 
-// The world's configuration becomes `authored` (read again, as a new process would) and it has
-// events; a world that has events keeps them.
+// The world's configuration becomes `authored` (read again, as a new process would) and its
+// random source starts again from seed 1, so a test draws the numbers of a fresh process whether
+// it runs alone or after others in one executable; a world that has events keeps them.
 inline void PutTestServices(engine::World& world, const GameConfig& authored) {
     if (GameConfig* vars = FindGameService<GameConfig>(world))
         *vars = authored;
     else
         OwnGameService(world, std::make_unique<GameConfig>(authored));
     if (!FindGameService<GameEvents>(world)) OwnGameService(world, std::make_unique<GameEvents>());
+    engine::Random* random = FindGameService<engine::Random>(world);
+    if (!random) random = &OwnGameService(world, std::make_unique<engine::Random>());
+    random->Seed(1);
 }

@@ -61,7 +61,7 @@ int Start(int argc, char** argv) {
     std::uint64_t seed = options.seed.value_or(app::ClockSeed());
     app::PrepareGame(seed);
     UsePackedFonts();
-    the_game = std::make_unique<app::web::WebGame>(options, std::move(script), the_store);
+    the_game = std::make_unique<app::web::WebGame>(options, std::move(script), the_store, seed);
     return the_game->Start() ? 0 : 1;
 }
 
