@@ -36,8 +36,8 @@ bool OpenStaged(StagedPanel* panel, std::string& failure) {
     return true;
 }
 
-bool OpenMissions(std::string& failure) {
-    MissionSystem* missions = MissionSystem::Registered();
+bool OpenMissions(const engine::World& world, std::string& failure) {
+    MissionSystem* missions = MissionSystem::Registered(world);
     if (!missions) {
         failure = "no mission panel has started";
         return false;
@@ -53,10 +53,10 @@ std::unique_ptr<ScriptCommand> ParseOpenPanel(const std::vector<std::string>& ar
         error = "needs tool, dress, map or missions";
         return nullptr;
     }
-    return InstantCommand([which = args[0]](engine::World&, std::string& failure) {
+    return InstantCommand([which = args[0]](engine::World& world, std::string& failure) {
         if (which == "tool") return OpenStaged(Panel<ToolPanel>(), failure);
         if (which == "dress") return OpenStaged(Panel<DressUpPanel>(), failure);
-        if (which == "missions") return OpenMissions(failure);
+        if (which == "missions") return OpenMissions(world, failure);
         TileMapView* view = Panel<TileMapView>();
         if (!view) {
             failure = "no map overview in this scene";
@@ -98,8 +98,8 @@ ordered_json Outfit(engine::World& world) {
     return outfit->Worn();
 }
 
-ordered_json Missions(engine::World&) {
-    const MissionSystem* missions = MissionSystem::Registered();
+ordered_json Missions(engine::World& world) {
+    const MissionSystem* missions = MissionSystem::Registered(world);
     if (!missions) return nullptr;
     ordered_json rows = ordered_json::array();
     for (const auto& row : missions->missionRows) {

@@ -33,15 +33,19 @@ constexpr std::int32_t kCoinMission = 0;
 
 }  // namespace
 
-bool MissionSystem::AnyCollectable() {
-    const MissionSystem* panel = Registered();
+MissionSystem* MissionSystem::Registered(const engine::World& world) {
+    return FindGameService<MissionSystem>(world);
+}
+
+bool MissionSystem::AnyCollectable(const engine::World& world) {
+    const MissionSystem* panel = Registered(world);
     if (!panel) return false;
     return std::any_of(panel->missionRows.begin(), panel->missionRows.end(),
                        [](const auto& row) { return row && row->Collectable(); });
 }
 
 void MissionSystem::Start() {
-    registered = this;
+    PutGameService(world(), *this);
     if (GameEvents* events = GameService<GameEvents>(world())) {
         progressReports_ = events->missionProgress.Connect(this, &MissionSystem::MissionProgress);
         // Every coin gain counts for the coin mission, whatever shows it.

@@ -141,7 +141,7 @@ void MainUI::Update() {
 void MainUI::ShowMissionBadge() {
     engine::Transform* badge =
         missionSystemBtn ? missionSystemBtn->transform().Find("Badge") : nullptr;
-    if (badge) badge->gameObject().SetActive(MissionSystem::AnyCollectable());
+    if (badge) badge->gameObject().SetActive(MissionSystem::AnyCollectable(world()));
 }
 
 void MainUI::RedrawCounters() {
