@@ -41,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static OneTile scene;
     engine::Log::Clear();
     engine::Prefs::SetString(kSignPricesKey, fuzz::Text(data, size));
-    RestoreSignPrices(scene.mapPos);
+    RestoreSignPrices(scene.world, scene.mapPos);
     const std::string saved = SignPricesText(scene.mapPos);
     engine::Prefs::SetString(kSignPricesKey, saved);
-    RestoreSignPrices(scene.mapPos);
+    RestoreSignPrices(scene.world, scene.mapPos);
     if (SignPricesText(scene.mapPos) != saved) fuzz::Fail("saved prices changed: " + saved);
     return 0;
 }

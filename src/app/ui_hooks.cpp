@@ -94,7 +94,7 @@ void RegisterUiHooks() {
     RegisterStateField("audio", [](engine::World& world) {
         const engine::AudioMixer& mixer = world.Service<engine::AudioSystem>().mixer();
         return ordered_json{{"on", !mixer.Muted()},
-                            {"saved", SoundSetting::IsOn()},
+                            {"saved", SoundSetting::IsOn(world)},
                             {"master", mixer.MasterVolume()},
                             {"played", mixer.Played()}};
     });

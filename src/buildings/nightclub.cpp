@@ -34,7 +34,7 @@ void Nightclub::DeclareMessages(engine::MessageTable& t) {
 
 void Nightclub::Start() {
     BaseBuilding::Start();
-    if (const auto levels = LoadNightclubLevels(IslandID())) {
+    if (const auto levels = LoadNightclubLevels(world(), IslandID())) {
         getMoneyLv = levels->capacityLevel;
         getSpeedLv = levels->speedLevel;
     }
@@ -127,5 +127,5 @@ void Nightclub::RaiseSpeed() {
 }
 
 void Nightclub::SaveLevels() const {
-    SaveNightclubLevels(IslandID(), {getMoneyLv, getSpeedLv});
+    SaveNightclubLevels(world(), IslandID(), {getMoneyLv, getSpeedLv});
 }

@@ -9,6 +9,7 @@
 #include "core/audio_manager.h"
 #include "core/game_events.h"
 #include "core/game_random.h"
+#include "core/game_store.h"
 #include "core/scene_item_manager.h"
 #include "game/android_ads_bridge.h"
 #include "panels/ui_manager.h"
@@ -18,6 +19,7 @@ namespace content {
 void PutWorldServices(engine::World& world, std::uint64_t seed) {
     if (!FindGameService<GameConfig>(world)) OwnGameService(world, LoadGameConfigAsset());
     if (!FindGameService<GameEvents>(world)) OwnGameService(world, std::make_unique<GameEvents>());
+    if (!FindGameService<GameStore>(world)) OwnGameService(world, std::make_unique<GameStore>());
     if (!FindGameService<engine::Random>(world))
         OwnGameService(world, std::make_unique<engine::Random>()).Seed(seed);
 }

@@ -10,8 +10,8 @@ class World;
 
 namespace content {
 
-// The game's configuration (read from its asset), events and random source (seeded with
-// `seed`), once per world: they outlive a change of scene, and the app's listeners connect to
+// The game's configuration (read from its asset), events, save store and random source (seeded
+// with `seed`), once per world: they outlive a change of scene, and the app's listeners connect to
 // them before the first scene is built. A world that has them keeps them. Throws as
 // LoadGameConfigAsset does.
 void PutWorldServices(engine::World& world, std::uint64_t seed = 1);

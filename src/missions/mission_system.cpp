@@ -8,8 +8,8 @@
 #include "core/game_events.h"
 #include "core/game_random.h"
 #include "core/game_services.h"
+#include "core/game_store.h"
 #include "engine/log/log.h"
-#include "engine/prefs/prefs.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "missions/mission_offer.h"
@@ -83,8 +83,8 @@ void MissionSystem::MissionProgress(std::int32_t index, std::int32_t finishCount
 
 void MissionSystem::RestoreOrPick() {
     std::optional<std::vector<SavedMission>> saved;
-    if (engine::Prefs::HasKey(kSaveKey)) {
-        saved = ParseMissionRecord(engine::Prefs::GetString(kSaveKey));
+    if (StoreOf(world()).HasKey(kSaveKey)) {
+        saved = ParseMissionRecord(StoreOf(world()).GetString(kSaveKey));
         if (!saved) engine::Log::Warning("saved missions do not parse; new missions are picked");
     }
     for (const SavedMission& row : saved.value_or(std::vector<SavedMission>{})) {
@@ -147,5 +147,5 @@ void MissionSystem::SaveMissions() const {
     for (const auto& row : missionRows) {
         if (row) rows.push_back({row->missionID, row->progress});
     }
-    engine::Prefs::SetString(kSaveKey, FormatMissionRecord(rows));
+    StoreOf(world()).SetString(kSaveKey, FormatMissionRecord(rows));
 }

@@ -45,7 +45,7 @@ void MainUI::Awake() {
     if (GameEvents* events = GameService<GameEvents>(world()))
         boardPanels_ = events->boardPanelAsked.Connect(this, &MainUI::OpenBoardPanel);
     InitPanelType();
-    SoundSetting::Apply();
+    SoundSetting::Apply(world());
 }
 
 void MainUI::Start() {

@@ -28,8 +28,8 @@ void ShowToggle(engine::Button* button, bool on) {
 }  // namespace
 
 void SetPanel::Awake() {
-    audioIsOn = SoundSetting::IsOn();
-    shakeIsOn = ShakeSetting::IsOn();
+    audioIsOn = SoundSetting::IsOn(world());
+    shakeIsOn = ShakeSetting::IsOn(world());
     ShowIcons();
 }
 
@@ -42,14 +42,14 @@ void SetPanel::Start() {
 void SetPanel::OnAudioBtnClick() {
     if (audioBtn) Press(*audioBtn);
     audioIsOn = !audioIsOn;
-    SoundSetting::Set(audioIsOn);
+    SoundSetting::Set(world(), audioIsOn);
     ShowIcons();
 }
 
 void SetPanel::OnShakeBtnClick() {
     if (shakeBtn) Press(*shakeBtn);
     shakeIsOn = !shakeIsOn;
-    ShakeSetting::Set(shakeIsOn);
+    ShakeSetting::Set(world(), shakeIsOn);
     ShowIcons();
 }
 

@@ -105,8 +105,8 @@ engine::Routine ExpansionPlanStep(engine::World& world, bool atGameStart) {
     manager->SetArchive();
     const TileMap& mapPos = manager->vars->gameMapEditor.mapPos;
     ShowPlanStage(mapPos);
-    if (atGameStart) RestoreSignPrices(mapPos);
-    SaveSignPrices(mapPos);
+    if (atGameStart) RestoreSignPrices(world, mapPos);
+    SaveSignPrices(world, mapPos);
 }
 
 void StartExpansionPlan(engine::World& world, bool atGameStart) {

@@ -131,7 +131,7 @@ void IslandTile::OnEnterStay(engine::GameObject& sign) {
             events->missionProgress.Broadcast(kBuyTileMission, 1);
     }
     paymentStep = SaturatingAdd(paymentStep, signPrice > 1000 ? 5 : 1);
-    SaveSignPrices(Editor(world()).mapPos);
+    SaveSignPrices(world(), Editor(world()).mapPos);
 }
 
 void IslandTile::OnExitSign(engine::GameObject& sign) {

@@ -10,6 +10,7 @@
 #include "core/game_config.h"
 #include "core/game_events.h"
 #include "core/game_random.h"
+#include "core/game_store.h"
 #include "core/scene_item_manager.h"
 
 // A scene builder adds these as content does; a loaded scene replaces the ones the world had.
@@ -18,7 +19,8 @@ inline void AddCoreManagers(engine::World& world) {
     AddGameService<SceneItemManager>(world, "SceneItemManager");
 }
 
-// The world's configuration becomes `authored` (read again, as a new process would) and its
+// The world's configuration becomes `authored` (read again, as a new process would), it has the
+// save store, and its
 // random source starts again from seed 1, so a test draws the numbers of a fresh process whether
 // it runs alone or after others in one executable; a world that has events keeps them.
 inline void PutTestServices(engine::World& world, const GameConfig& authored) {
@@ -27,6 +29,7 @@ inline void PutTestServices(engine::World& world, const GameConfig& authored) {
     else
         OwnGameService(world, std::make_unique<GameConfig>(authored));
     if (!FindGameService<GameEvents>(world)) OwnGameService(world, std::make_unique<GameEvents>());
+    if (!FindGameService<GameStore>(world)) OwnGameService(world, std::make_unique<GameStore>());
     engine::Random* random = FindGameService<engine::Random>(world);
     if (!random) random = &OwnGameService(world, std::make_unique<engine::Random>());
     random->Seed(1);

@@ -80,7 +80,7 @@ TEST_F(FollowCameraTest, AShakeWobblesAroundTheSpotAndSettlesOnItOnlyWhenShakeIs
         world.Step(0.02f);
     EXPECT_LT((camera->transform().Position() - spot).Magnitude(), 1e-4f) << "back on the spot";
 
-    ShakeSetting::Set(false);
+    ShakeSetting::Set(world, false);
     EXPECT_EQ(engine::Prefs::GetString("shakeOn"), "0");
     follow->Shake(0.3f);
     world.Step(0.02f);

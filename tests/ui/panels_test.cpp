@@ -154,13 +154,13 @@ TEST_F(PanelsTest, SoundToggleMutesEverythingAndIsSaved) {
     EXPECT_TRUE(toggle.GetChild(0)->gameObject().ActiveSelf());
     EXPECT_FALSE(toggle.GetChild(1)->gameObject().ActiveSelf());
     EXPECT_TRUE(Mixer().Muted());
-    EXPECT_FALSE(SoundSetting::IsOn());
+    EXPECT_FALSE(SoundSetting::IsOn(world));
     settings->closeBtn->Click();
     EXPECT_FALSE(manager->holds.Any());
 
     // The next start reads the choice back.
     Mixer().SetMuted(false);
-    SoundSetting::Apply();
+    SoundSetting::Apply(world);
     EXPECT_TRUE(Mixer().Muted());
     hud->setButton->Click();
     settings->audioBtn->Click();
