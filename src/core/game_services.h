@@ -1,7 +1,8 @@
-// The game's services in the world it runs in: the managers content places in a scene (each
-// puts itself in when it wakes) and what the world owns for the whole run (the events). A
-// component finds them through its own world, GameService<T>(world()); nothing is ever made
-// by a lookup, and a missing service is a failed check (a named error in a release build).
+// The game's services in the world it runs in: the managers content places in a scene (put in
+// before they wake, core/add_game_service.h) and what the world owns for the whole run (the
+// configuration, the events, the save store, the random source). A component finds them through
+// its own world, GameService<T>(world()); nothing is ever made by a lookup, and a missing
+// service is a failed check (a named error in a release build).
 #pragma once
 
 #include <memory>
@@ -56,8 +57,9 @@ T* GameService(const engine::World& world) {
     return static_cast<T*>(game_services::Find(world, typeid(T), &game_services::NameOf<T>, true));
 }
 
-// The world's T or nullptr, quietly: for code outside the game that asks whether a game runs
-// at all (the state dump, the script commands, the bot).
+// The world's T or nullptr, quietly: where having none is a state and not a fault, as for code
+// outside the game that asks whether a game runs at all (the state dump, the script commands,
+// the bot) and for the mission panel before its first frame.
 template <class T>
 T* FindGameService(const engine::World& world) {
     return static_cast<T*>(game_services::Find(world, typeid(T), &game_services::NameOf<T>, false));
