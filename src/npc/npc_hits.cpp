@@ -3,10 +3,11 @@
 
 #include "core/audio_manager.h"
 #include "core/game_events.h"
+#include "core/game_random.h"
+#include "core/game_services.h"
 #include "core/level_effects.h"
 #include "core/scene_item_manager.h"
 #include "engine/anim/animator.h"
-#include "engine/random/random.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
@@ -30,8 +31,8 @@ constexpr float kFlashSeconds = 0.12f;
 const engine::Color kFlashTint{1, 0.35f, 0.3f};
 
 // Two pickups per blow, one more for every three bat levels beyond the first.
-int CoinsPerBlow() {
-    const GameManager* manager = GameManager::ExistingInstance();
+int CoinsPerBlow(const engine::World& world) {
+    const GameManager* manager = GameService<GameManager>(world);
     return level_effects::CoinsPerHit(manager && manager->vars ? manager->vars->playerBag.cudgelLV
                                                                : 1);
 }
@@ -66,12 +67,13 @@ engine::Routine NPCMove::BeAttackTime() {
 
 void NPCMove::Die() {
     if (animator_) animator_->SetBool("Die", true);
-    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PersonDown);
+    AudioManager::Effect(world(), AudioManager::SoundType::PersonDown);
     enemyBehaviorType = EnemyBehaviorType::Dead;
     ScatterCoins();
     LeavePlayerReach();
     Invoke("DestroyThis", kPoolDelay);
-    GameEventsOf(world()).missionProgress.Broadcast(kFallMission, 1);
+    if (GameEvents* events = GameService<GameEvents>(world()))
+        events->missionProgress.Broadcast(kFallMission, 1);
 }
 
 void NPCMove::DestroyThis() {
@@ -81,7 +83,7 @@ void NPCMove::DestroyThis() {
         std::erase_if(landCtrl->spawnedPeople,
                       [this](const auto& person) { return person.get() == &gameObject(); });
     }
-    SceneItemManager::Instance()->AddPool(&gameObject());
+    if (auto* pool = GameService<SceneItemManager>(world())) pool->AddPool(&gameObject());
 }
 
 void NPCMove::OnDisable() {
@@ -110,19 +112,20 @@ void NPCMove::EndFlash() {
 
 void NPCMove::ScatterCoins() {
     const engine::Transform& body = transform();
-    for (int i = CoinsPerBlow(); i > 0; --i) {
-        engine::GameObject* coin = &Money::FromPool(CoinSource::People);
+    for (int i = CoinsPerBlow(world()); i > 0; --i) {
+        engine::GameObject* coin = Money::FromPool(world(), CoinSource::People);
+        if (!coin) return;
         coin->SetActive(true);
-        const float up = engine::Random::Range(1.0f, 3.0f);
-        const float ahead = engine::Random::Range(-2.0f, 2.0f);
-        const float aside = engine::Random::Range(-2.0f, 2.0f);
+        const float up = RandomOf(world()).Range(1.0f, 3.0f);
+        const float ahead = RandomOf(world()).Range(-2.0f, 2.0f);
+        const float aside = RandomOf(world()).Range(-2.0f, 2.0f);
         coin->transform().SetPosition(body.Position() + engine::Vector3::Up() * up +
                                       body.Forward() * ahead + body.Right() * aside);
     }
 }
 
 void NPCMove::LeavePlayerReach() {
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = GameService<GameManager>(world());
     if (!manager || !manager->player) return;
     auto* events = manager->player->GetComponent<PlayerEvent>();
     if (!events) return;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/game_config.h"
+#include "core/game_services.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
 #include "game/holds.h"
@@ -61,13 +62,13 @@ void NewPlayerGuide::Start() {
 
 engine::Routine NewPlayerGuide::Look() {
     while (true) {
-        if (!GameHeld()) LeadTo(NextTarget());
+        if (!GameHeld(world())) LeadTo(NextTarget());
         co_await engine::Wait(kLookPeriod);
     }
 }
 
 engine::GameObject* NewPlayerGuide::NextTarget() {
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = GameService<GameManager>(world());
     if (!manager || !manager->mapInit || !manager->vars) return nullptr;
     const engine::Transform& map = manager->mapInit->transform();
     if (engine::GameObject* tool = NewestTool(map)) return tool;

@@ -18,7 +18,7 @@ void HudSafeArea::LateUpdate() {
     // Only the view that follows the robber in play: a showcase, a panel (staged or over the
     // play) and the map overview fly or switch cameras and use the whole screen.
     if (narrowed_) narrowed_->rect.width = 1;
-    narrowed_ = follow && follow->enabled() && !ModalPanel::Top() ? camera : nullptr;
+    narrowed_ = follow && follow->enabled() && !ModalPanel::Top(world()) ? camera : nullptr;
     const engine::Vector2 screen = engine::Input::screenSize();
     const float left = narrowed_ ? ColumnLeft() : screen.x;
     if (narrowed_) narrowed_->rect.width = screen.x > 0 ? left / screen.x : 1.0f;

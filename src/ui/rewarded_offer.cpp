@@ -3,13 +3,15 @@
 
 #include <utility>
 
+#include "core/game_services.h"
 #include "game/android_ads_bridge.h"
 #include "game/game_manager.h"
 
-bool AskForRewardedVideo(HudAction reward) {
-    GameManager* manager = GameManager::ExistingInstance();
-    if (!manager || manager->HasPendingReward()) return false;
+bool AskForRewardedVideo(const engine::World& world, HudAction reward) {
+    GameManager* manager = GameService<GameManager>(world);
+    auto* ads = GameService<AndroidAdsBridge>(world);
+    if (!manager || !ads || manager->HasPendingReward()) return false;
     manager->AwaitRewardedVideo(std::move(reward));
-    AndroidAdsBridge::Instance()->ShowRewardedVideo(kRewardedOfferVideo);
+    ads->ShowRewardedVideo(kRewardedOfferVideo);
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include "app/game_scene_fixture.h"
 #include "app/registrations.h"
+#include "core/game_services.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_script.h"
 #include "game/game_manager.h"
@@ -23,7 +24,7 @@ class FirstMinutesTest : public GameSceneTest {
 protected:
     static void SetUpTestSuite() { app::RegisterAll(); }
 
-    GameManager& Manager() { return *GameManager::ExistingInstance(); }
+    GameManager& Manager() { return *GameService<GameManager>(*world); }
 
     // Where the player is shown to go: the arrow's target, else a marker that shows.
     const engine::GameObject* Pointed() {

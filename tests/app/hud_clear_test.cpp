@@ -13,6 +13,7 @@
 #include "app/autoplay/autoplay.h"
 #include "app/game_scene_fixture.h"
 #include "app/registrations.h"
+#include "core/game_services.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -116,7 +117,7 @@ protected:
     std::vector<std::string> TargetsUnderTheHud(const std::vector<Box>& hud) {
         std::vector<std::string> found;
         const engine::Camera& camera = *engine::Camera::Main();
-        const engine::Transform& robber = GameManager::ExistingInstance()->player->transform();
+        const engine::Transform& robber = GameService<GameManager>(*world)->player->transform();
         for (const char* tag : kTargetTags) {
             for (engine::GameObject* area : engine::GameObject::FindGameObjectsWithTag(tag)) {
                 const Vector3 to = area->transform().Position() - robber.Position();
@@ -159,11 +160,11 @@ TEST_P(HudClearTest, WhatLiesAheadOfTheRobberIsClearOfTheHud) {
         bot.Frame(*world);
         world->Step(kFrame);
         // The videos of the doubled rewards are answered at once, as "ad-host ok" does.
-        GameManager& manager = *GameManager::ExistingInstance();
+        GameManager& manager = *GameService<GameManager>(*world);
         if (manager.HasPendingReward()) manager.RewardedVideoWatched();
         const bool due = frame % static_cast<int>(kSecondsApart / kFrame) == 0;
         // A panel or a camera flight shows something else than the robber's way.
-        if (!due || ModalPanel::Top() || manager.holds.Any()) continue;
+        if (!due || ModalPanel::Top(*world) || manager.holds.Any()) continue;
         ++looked;
         const std::vector<Box> hud = HudBoxes();
         ASSERT_FALSE(hud.empty());
