@@ -20,7 +20,6 @@ using engine::Vector3;
 namespace meshes = player_meshes;
 
 constexpr float kCapsuleHeight = 1.8f;
-constexpr float kCapsuleRadius = 0.4f;
 // Far enough ahead that the player halts before the capsule leaves the ground.
 constexpr Vector3 kProbeOffset{0, 1, 0.6f};
 
@@ -62,7 +61,7 @@ engine::GameObject* AddArrowCanvas(engine::GameObject& player) {
 PlayerParts BuildPlayerObject(engine::World& world) {
     engine::GameObject* player = world.CreateObject("Player");
     player->SetTag("Player");
-    player->AddComponent<engine::CharacterController>(kCapsuleRadius, kCapsuleHeight,
+    player->AddComponent<engine::CharacterController>(kRobberRadius, kCapsuleHeight,
                                                       Vector3{0, kCapsuleHeight / 2, 0});
     auto* animator = player->AddComponent<engine::Animator>(player_poses::Robber());
 

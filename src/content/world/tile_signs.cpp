@@ -61,7 +61,7 @@ void AddSigns(engine::GameObject& root, IslandTile& ctrl) {
         sign.SetTag("SignArea");
         sign.AddComponent<ExpansionSign>(place.side);
         sign.AddComponent<engine::MeshRenderer>(Meshes().signPad)->castShadows = false;
-        AddTriggerBox(sign, {3, 2, 3});
+        AddTriggerBox(sign, {kSignPadSize, 2, kSignPadSize});
         AddPriceCanvas(sign);
         ctrl.*place.field = &sign;
         sign.SetActive(false);
