@@ -117,7 +117,6 @@ void IslandTile::OnEnterStay(engine::GameObject& sign) {
     signRemainder -= payment;
     GameEventsOf(world()).coinChangeAsked.Broadcast(int{-payment});
     AudioManager::Cue(AudioManager::SoundType::SignPayment);
-    sign_parts::SetFill(sign, static_cast<float>(signRemainder) / static_cast<float>(signPrice));
     SetSignPrice(sign, signRemainder);
     if (signRemainder <= 0) {
         // Bought: later stays of this visit must not buy the cell a second time.
@@ -131,9 +130,8 @@ void IslandTile::OnEnterStay(engine::GameObject& sign) {
     SaveSignPrices(Editor().mapPos);
 }
 
-void IslandTile::OnExitSign(engine::GameObject& sign) {
+void IslandTile::OnExitSign(engine::GameObject&) {
     signPriced_ = false;
-    sign_parts::SetFill(sign, 1);
     signRemainder = 1;
 }
 
