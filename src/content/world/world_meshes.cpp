@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "content/player/player_object.h"
 #include "engine/math/color.h"
@@ -189,17 +190,38 @@ Mesh SignPad() {
     return m;
 }
 
-// The sea as a grid of small squares on a unit square (the object scales it): lighting and fog
-// are worked out per corner, and one huge quad would take the far fog colour everywhere.
+// Where the sea's grid lines run across the unit square: 1/24 apart far out, four times as
+// close over the middle fifth and more, where the islands lie and the camera looks, so that the
+// swell the renderer gives water vertices reads as gentle bands there. Every line runs the
+// whole way, so no corner of one cell lies on another's edge.
+std::vector<float> SeaLines() {
+    std::vector<float> lines;
+    for (int k = -12; k <= -6; ++k)
+        lines.push_back(static_cast<float>(k) / 24);
+    for (int j = -20; j <= 20; ++j)
+        lines.push_back(static_cast<float>(j) / 96);
+    for (int k = 6; k <= 12; ++k)
+        lines.push_back(static_cast<float>(k) / 24);
+    return lines;
+}
+
+// The sea on a unit square (the object scales it), as a grid whose corners are lit and fogged
+// one by one (one huge quad would take the far fog colour everywhere). Its vertex alpha of 0
+// marks it as water, which the renderer's light swells over time.
 Mesh Sea() {
-    constexpr int kCells = 24;
-    constexpr float kCell = 1.0f / kCells;
-    const Mesh cell = shapes::Plane(kCell, kCell, Color::Bytes(40, 120, 200));
+    const std::vector<float> lines = SeaLines();
+    const auto n = static_cast<std::uint32_t>(lines.size());
+    const Color water = Color::Bytes(40, 120, 200, 0);
     Mesh m;
-    for (int x = 0; x < kCells; ++x) {
-        for (int z = 0; z < kCells; ++z) {
-            m.Append(cell, {(static_cast<float>(x) + 0.5f) * kCell - 0.5f, 0,
-                            (static_cast<float>(z) + 0.5f) * kCell - 0.5f});
+    for (float x : lines) {
+        for (float z : lines)
+            m.vertices.push_back({{x, 0, z}, Vector3::Up(), water});
+    }
+    // Clockwise seen from above: from a corner towards +z, then towards +x.
+    for (std::uint32_t x = 0; x + 1 < n; ++x) {
+        for (std::uint32_t z = 0; z + 1 < n; ++z) {
+            const std::uint32_t a = x * n + z, b = a + 1, c = a + n + 1, d = a + n;
+            m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
         }
     }
     return m;
