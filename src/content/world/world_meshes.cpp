@@ -190,16 +190,16 @@ Mesh SignPad() {
     return m;
 }
 
-// Where the sea's grid lines run across the unit square: 1/24 apart far out, four times as
-// close over the middle fifth and more, where the islands lie and the camera looks, so that the
-// swell the renderer gives water vertices reads as gentle bands there. Every line runs the
+// Where the sea's grid lines run across the unit square: 1/24 apart far out, twice as close
+// over the middle, where the islands lie and the camera looks, so that the swell the renderer
+// gives water vertices reads as gentle bands there. Every line runs the
 // whole way, so no corner of one cell lies on another's edge.
 std::vector<float> SeaLines() {
     std::vector<float> lines;
     for (int k = -12; k <= -6; ++k)
         lines.push_back(static_cast<float>(k) / 24);
-    for (int j = -20; j <= 20; ++j)
-        lines.push_back(static_cast<float>(j) / 96);
+    for (int j = -10; j <= 10; ++j)
+        lines.push_back(static_cast<float>(j) / 48);
     for (int k = 6; k <= 12; ++k)
         lines.push_back(static_cast<float>(k) / 24);
     return lines;

@@ -67,8 +67,8 @@ void main() {
 #ifndef SEE_THROUGH
     if (color.a < 1.0) {
         // Whole turns a minute, so that the wrapped time never jumps.
-        float swell = sin(dot(world.xz, vec2(0.23, 0.11)) + uTime * 0.3141593) *
-                      sin(dot(world.xz, vec2(-0.09, 0.19)) + uTime * 0.4188790);
+        float swell = sin(dot(world.xz, vec2(0.11, 0.05)) + uTime * 0.3141593) *
+                      sin(dot(world.xz, vec2(-0.04, 0.09)) + uTime * 0.4188790);
         color.rgb *= 1.0 + (1.0 - color.a) * 0.16 * swell;
     }
 #endif
