@@ -2,7 +2,8 @@
 // `isleheist --bench-render` in a native window: the same play scene (every tile bought, people
 // on every tile, coins thrown up, the robber walking its route) at the same picture size, the
 // browser's frame-rate limit off. Prints the first picture after load, the time between animation
-// frames (median, p99) and the game's own share of each (the step and the renderer's calls).
+// frames that drew (median, p99) and the game's own share of each (the step and the renderer's
+// calls).
 //   node bench/web_frames.js [SECONDS] [WIDTHxHEIGHT]      after scripts/web --build-only
 // BENCH_QUERY="?start=game" measures another page address, BENCH_WARM_UP_MS another warm-up.
 'use strict';
@@ -17,15 +18,17 @@ function percentile(values, p) {
   return sorted[Math.min(sorted.length - 1, Math.round(p * (sorted.length - 1)))];
 }
 
-// Times every animation-frame callback (the game's whole frame) and the gaps between them.
+// Times the animation-frame callbacks that drew a picture (the game's whole frame) and the gaps
+// between them; the callbacks that found the browser two pictures behind only wait.
 function timeAnimationFrames() {
   const request = window.requestAnimationFrame.bind(window);
   window.frameTimes = { own: [], between: [], last: 0 };
   window.requestAnimationFrame = (callback) => request((now) => {
-    const t = window.frameTimes, start = performance.now();
+    const t = window.frameTimes, start = performance.now(), drawn = window.Module.picturesDrawn;
+    callback(now);
+    if (window.Module.picturesDrawn === drawn) return;
     if (t.last) t.between.push(now - t.last);
     t.last = now;
-    callback(now);
     t.own.push(performance.now() - start);
   });
 }
