@@ -1,7 +1,6 @@
 // The flare's timing: a short swell every period, out of step from one pickup to the next.
 #include "props/pickup_sparkle.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/math/mathf.h"
@@ -20,15 +19,16 @@ constexpr engine::Color kGold{1, 0.85f, 0.3f, 1};
 }  // namespace
 
 void PickupSparkle::LateUpdate() {
-    auto* canvas = GetComponent<engine::Canvas>();
-    if (!canvas) return;
+    if (!canvas || !glint) return;
     const engine::Vector3 at = transform().Position();
     // Where a pickup lies sets its phase, so that the tools of a town do not blink together.
     const float phase = std::fmod(std::fabs(at.x * 0.37f + at.z * 0.61f), kPeriod);
     const float t = std::fmod(static_cast<float>(world().clock().time) + phase, kPeriod);
-    const float flare = t < kFlareSeconds ? std::sin(t / kFlareSeconds * engine::Mathf::PI) : 0;
-    const float side = size * std::max(flare, 0.05f);
-    canvas->SetWorldSize({side, side});
-    if (auto* glint = gameObject().GetComponentInChildren<engine::Image>())
-        glint->SetColor(kGold.WithAlpha(flare));
+    const bool flaring = t < kFlareSeconds;
+    engine::GameObject& shown = canvas->gameObject();
+    if (shown.ActiveSelf() != flaring) shown.SetActive(flaring);
+    if (!flaring) return;
+    const float flare = std::sin(t / kFlareSeconds * engine::Mathf::PI);
+    canvas->SetWorldSize({size * flare, size * flare});
+    glint->SetColor(kGold.WithAlpha(flare));
 }

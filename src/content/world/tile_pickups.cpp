@@ -90,9 +90,13 @@ void AddBoard(engine::GameObject& root, const char* name, Vector3 position, cons
 // The glint that flares by the tool's head now and then.
 void AddSparkle(engine::GameObject& pickup) {
     engine::GameObject& canvasObject = AddChild(pickup, "Sparkle", {0.5f, 1.9f, 0});
-    canvasObject.AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
-    canvasObject.AddComponent<PickupSparkle>();
-    AddChild(canvasObject, "Glint").AddComponent<engine::Image>()->SetSprite("glint");
+    auto* canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+    auto* sparkle = pickup.AddComponent<PickupSparkle>();
+    sparkle->canvas = canvas;
+    sparkle->glint = AddChild(canvasObject, "Glint").AddComponent<engine::Image>();
+    sparkle->glint->SetSprite("glint");
+    canvasObject.SetActive(false);
 }
 
 }  // namespace

@@ -67,8 +67,9 @@ double MeanDifference(const engine::Picture& a, const engine::Picture& b, Box bo
     return n ? sum / n : 0;
 }
 
+// The price plates' orange, not the yellow of a passer-by's shirt or of the pad.
 bool Orange(int r, int g, int b) {
-    return r > 200 && g > 120 && g < 200 && b < 90;
+    return r > 200 && g > 120 && g < 190 && b < 90 && r - g > 55;
 }
 bool Leafy(int r, int g, int b) {
     return g > 120 && g > r + 40 && g > b + 40;
