@@ -43,6 +43,9 @@ test('the page offline', async (t) => {
     await page.reload();
     await s.waitForLine(log, /first picture/);
     assert.equal((await s.dumpState(page)).scene, 'MenuScene');
+    // The sound's worklet came from the cache too, or the page would fall back to a script processor.
+    await page.waitForFunction(() => window.Module.isleheistAudio && window.Module.isleheistAudio.kind);
+    assert.equal(await page.evaluate(() => window.Module.isleheistAudio.kind), 'worklet');
     assert.deepEqual(log.errors, []);
   });
 });

@@ -1,5 +1,5 @@
-// One animation frame, once the browser has drawn the last picture: the page's size, a world step
-// of the real elapsed time (capped), the picture, and a copy of the save when the store has
+// One animation frame, once the browser is at most one picture behind: the page's size, a world
+// step of the real elapsed time (capped), the picture, and a copy of the save when the store has
 // written.
 #include "app/web/web_game.h"
 
