@@ -101,15 +101,19 @@ void ViewOccluders::Remove(ViewOccluder& occluder) {
 
 void ViewClearing::LateUpdate() {
     const auto* follow = GetComponent<FollowCamera>();
-    const engine::GameObject* robber = follow ? follow->followTarget.get() : nullptr;
-    if (!robber) return;
-    const engine::Vector3 eye = transform().Position(), feet = robber->transform().Position();
+    // A camera flown elsewhere (a showcase) looks at something else: nothing is in the way.
+    const engine::GameObject* robber =
+        follow && follow->enabled() ? follow->followTarget.get() : nullptr;
+    const engine::Vector3 eye = transform().Position();
     const float dt = engine::Time::deltaTime();
     for (ViewOccluder* occluder : world().Service<ViewOccluders>().All()) {
-        const engine::geom::Aabb& box = occluder->Bounds();
         bool hides = false;
-        for (float height : kSightHeights)
-            hides = hides || Crosses(eye, feet + engine::Vector3{0, height, 0}, box);
+        if (robber) {
+            const engine::geom::Aabb& box = occluder->Bounds();
+            const engine::Vector3 feet = robber->transform().Position();
+            for (float height : kSightHeights)
+                hides = hides || Crosses(eye, feet + engine::Vector3{0, height, 0}, box);
+        }
         occluder->Fade(hides, dt);
     }
 }

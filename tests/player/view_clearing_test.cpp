@@ -1,5 +1,6 @@
 // What hides the robber from the camera fades while it does and comes back, exactly as it was,
-// once he has walked on; what stands beside the line of sight stays solid.
+// once he has walked on, or the camera is flown away; what stands beside the line of sight
+// stays solid.
 #include "player/view_clearing.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "core/core_fixture.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
+#include "engine/scene/game_object.h"
 #include "player/follow_camera.h"
 
 namespace {
@@ -64,8 +66,16 @@ TEST_F(ViewClearingTest, WhatHidesTheRobberFadesAndComesBackAsItWasOnceHeHasPass
     EXPECT_EQ(beside.color, kTint);
 }
 
-TEST_F(ViewClearingTest, AnOccluderSwitchedOffWhileFadedIsSolidAgain) {
+TEST_F(ViewClearingTest, AnOccluderComesBackWhenTheCameraFliesOffOrItIsSwitchedOff) {
     engine::MeshRenderer& between = Block({0, 2, -2});
+    Run(0.5f);
+    ASSERT_LT(between.color.a, 1);
+    // A showcase switches the follow off and flies the camera away.
+    auto* follow = engine::GameObject::Find("Main Camera")->GetComponent<FollowCamera>();
+    follow->SetEnabled(false);
+    Run(0.5f);
+    EXPECT_EQ(between.color, kTint);
+    follow->SetEnabled(true);
     Run(0.5f);
     ASSERT_LT(between.color.a, 1);
     between.gameObject().SetActive(false);
