@@ -5,11 +5,12 @@
 
 #include "core/audio_manager.h"
 #include "core/game_events.h"
+#include "core/game_random.h"
+#include "core/game_services.h"
 #include "core/level_effects.h"
 #include "core/scene_item_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/physics.h"
-#include "engine/random/random.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
@@ -41,8 +42,8 @@ constexpr float kKnockMargin = 0.5f;
 const engine::Color kFlashTint{1, 0.35f, 0.3f};
 
 // Two pickups per blow, one more for every three bat levels beyond the first.
-int CoinsPerBlow() {
-    const GameManager* manager = GameManager::ExistingInstance();
+int CoinsPerBlow(const engine::World& world) {
+    const GameManager* manager = GameService<GameManager>(world);
     return level_effects::CoinsPerHit(manager && manager->vars ? manager->vars->playerBag.cudgelLV
                                                                : 1);
 }
@@ -78,12 +79,13 @@ engine::Routine NPCMove::BeAttackTime() {
 
 void NPCMove::Die() {
     if (animator_) animator_->SetBool("Die", true);
-    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PersonDown);
+    AudioManager::Effect(world(), AudioManager::SoundType::PersonDown);
     enemyBehaviorType = EnemyBehaviorType::Dead;
     ScatterCoins();
     LeavePlayerReach();
     Invoke("DestroyThis", kPoolDelay);
-    GameEventsOf(world()).missionProgress.Broadcast(kFallMission, 1);
+    if (GameEvents* events = GameService<GameEvents>(world()))
+        events->missionProgress.Broadcast(kFallMission, 1);
 }
 
 void NPCMove::DestroyThis() {
@@ -93,7 +95,7 @@ void NPCMove::DestroyThis() {
         std::erase_if(landCtrl->spawnedPeople,
                       [this](const auto& person) { return person.get() == &gameObject(); });
     }
-    SceneItemManager::Instance()->AddPool(&gameObject());
+    if (auto* pool = GameService<SceneItemManager>(world())) pool->AddPool(&gameObject());
 }
 
 void NPCMove::OnDisable() {
@@ -124,7 +126,7 @@ engine::Routine NPCMove::KnockBack(engine::Vector3 away, float distance) {
     float left = distance;
     while (left > 0) {
         co_await engine::NextFrame();
-        if (GameHeld()) continue;
+        if (GameHeld(world())) continue;
         const float step = std::min(left, distance / kKnockSeconds * engine::Time::deltaTime());
         if (KnockStopped(away, step)) co_return;
         transform().SetPosition(transform().Position() + away * step);
@@ -133,7 +135,7 @@ engine::Routine NPCMove::KnockBack(engine::Vector3 away, float distance) {
 }
 
 engine::Vector3 NPCMove::AwayFromRobber() const {
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = GameService<GameManager>(world());
     const engine::Vector3 from = manager && manager->player
                                      ? manager->player->transform().Position()
                                      : transform().Position() + transform().Forward();
@@ -158,19 +160,20 @@ bool NPCMove::KnockStopped(engine::Vector3 away, float step) const {
 
 void NPCMove::ScatterCoins() {
     const engine::Transform& body = transform();
-    for (int i = CoinsPerBlow(); i > 0; --i) {
-        engine::GameObject* coin = &Money::FromPool(CoinSource::People);
+    for (int i = CoinsPerBlow(world()); i > 0; --i) {
+        engine::GameObject* coin = Money::FromPool(world(), CoinSource::People);
+        if (!coin) return;
         coin->SetActive(true);
-        const float up = engine::Random::Range(1.0f, 3.0f);
-        const float ahead = engine::Random::Range(-2.0f, 2.0f);
-        const float aside = engine::Random::Range(-2.0f, 2.0f);
+        const float up = RandomOf(world()).Range(1.0f, 3.0f);
+        const float ahead = RandomOf(world()).Range(-2.0f, 2.0f);
+        const float aside = RandomOf(world()).Range(-2.0f, 2.0f);
         coin->transform().SetPosition(body.Position() + engine::Vector3::Up() * up +
                                       body.Forward() * ahead + body.Right() * aside);
     }
 }
 
 void NPCMove::LeavePlayerReach() {
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = GameService<GameManager>(world());
     if (!manager || !manager->player) return;
     auto* events = manager->player->GetComponent<PlayerEvent>();
     if (!events) return;

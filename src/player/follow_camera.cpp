@@ -66,7 +66,7 @@ void FollowCamera::OnDisable() {
 }
 
 void FollowCamera::Shake(float strength) {
-    if (!ShakeSetting::IsOn()) return;
+    if (!ShakeSetting::IsOn(world())) return;
     // A blow during a stronger shake keeps its strength.
     shakeStrength_ = shakeLeft_ > 0 ? std::max(strength, shakeStrength_) : strength;
     shakeLeft_ = kShakeSeconds;

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "content/content_fixture.h"
+#include "content/game_services_content.h"
 #include "content/player/player_object.h"
 #include "content/scene_main.h"
 #include "content/world/tiles.h"
 #include "core/game_config.h"
+#include "core/game_services.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/separation.h"
 #include "engine/prefs/prefs.h"
@@ -79,10 +81,11 @@ class WorldContractTest : public ContentFixture {
 protected:
     void SetUp() override {
         ContentFixture::SetUp();
-        const GameMapEditor& editor = GameConfig::Get().gameMapEditor;
+        const GameMapEditor& editor = asset->gameMapEditor;
         for (std::size_t i = 0; i < editor.tileTemplates.size(); ++i)
             templates.push_back({editor.tileTemplates[i], static_cast<std::int32_t>(i)});
         templates.push_back({editor.garageTileTemplate, 8});
+        content::PutWorldServices(world);
         map = world.CreateObject("Map");
     }
     void TearDown() override {
@@ -311,7 +314,7 @@ TEST_F(WorldContractTest, TheGameScenesMapHoldsTheSeaAndTheStartingTileAtTheOrig
         GameObject* root = GameObject::Find("/Map");
         ASSERT_NE(root, nullptr);
         ASSERT_NE(root->GetComponent<MapInit>(), nullptr);
-        EXPECT_EQ(GameManager::ExistingInstance()->mapInit.get(), root->GetComponent<MapInit>());
+        EXPECT_EQ(GameService<GameManager>(game)->mapInit.get(), root->GetComponent<MapInit>());
         ASSERT_GE(root->transform().ChildCount(), 2);
         GameObject& sea = root->transform().GetChild(0)->gameObject();
         EXPECT_EQ(sea.Name(), "Sea");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/add_game_service.h"
 #include "core/core_fixture.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/prefs.h"
@@ -19,7 +20,7 @@ class FollowCameraTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        manager = world.CreateObject("GameManager")->AddComponent<GameManager>();
+        manager = AddGameService<GameManager>(world, "GameManager");
         target = world.CreateObject("Player");
         camera = world.CreateObject("Main Camera");
         camera->transform().SetPosition({0, 8, -8});
@@ -86,7 +87,7 @@ TEST_F(FollowCameraTest, AShakeWobblesAroundTheSpotAndRumblesThePadOnlyWhenShake
         world.Step(0.02f);
     EXPECT_LT((camera->transform().Position() - spot).Magnitude(), 1e-4f) << "back on the spot";
 
-    ShakeSetting::Set(false);
+    ShakeSetting::Set(world, false);
     EXPECT_EQ(engine::Prefs::GetString("shakeOn"), "0");
     follow->Shake(0.3f);
     world.Step(0.02f);

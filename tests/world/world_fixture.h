@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/core_fixture.h"
+#include "core/game_services.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -60,7 +61,7 @@ protected:
     GameManager& StartScene() {
         RegisterWorld();
         world.LoadScene("WorldTestScene");
-        return *GameManager::ExistingInstance();
+        return *GameService<GameManager>(world);
     }
     // Loads the scene and runs it until the start-up plan has shown its signs.
     GameManager& Load() {
@@ -74,7 +75,7 @@ protected:
         engine::Prefs::Save();
         engine::Prefs::Close();
         engine::Prefs::Open(saveDir);
-        GameConfig::Unload();
+        ReloadConfig();
         return Load();
     }
     void Run(float seconds) {
@@ -106,7 +107,7 @@ protected:
     // Stands on the sign until it is bought or `maxSteps` payment steps have passed; returns
     // the coins each step took.
     std::vector<int> Pay(int islandID, const char* side, int maxSteps = 100000) {
-        GameManager& gm = *GameManager::ExistingInstance();
+        GameManager& gm = *GameService<GameManager>(world);
         engine::GameObject& sign = Sign(islandID, side);
         Ctrl(islandID).OnEnterSign(sign);
         std::vector<int> steps;

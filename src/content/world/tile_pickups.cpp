@@ -7,6 +7,7 @@
 #include "content/world/tile_pieces.h"
 #include "content/world/tiles.h"
 #include "content/world/world_meshes.h"
+#include "core/game_config.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
@@ -16,7 +17,6 @@
 #include "props/pickup_sparkle.h"
 #include "props/tip_props.h"
 #include "props/tool_prop.h"
-#include "ui/ui_texts.h"
 
 namespace content::world {
 namespace {
@@ -76,7 +76,7 @@ void AddBoardFace(engine::GameObject& board, const BoardFace& face) {
     auto* text = FacePart(canvasObject, "Word", -44, {210, 44}).AddComponent<engine::Text>();
     text->SetFontSize(34);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetText(Say(face.english, face.chinese));
+    text->SetText(Say(board.world(), face.english, face.chinese));
 }
 
 void AddBoard(engine::GameObject& root, const char* name, Vector3 position, const BoardFace& face) {

@@ -16,6 +16,7 @@
 #include "app/desktop/window.h"
 #include "content/content.h"
 #include "content/scene_main.h"
+#include "core/game_services.h"
 #include "engine/input/input_system.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
@@ -115,7 +116,7 @@ protected:
         EXPECT_TRUE(engine::WritePng(image, (dir / name).string()));
         return image;
     }
-    engine::GameObject& Robber() { return *GameManager::ExistingInstance()->player; }
+    engine::GameObject& Robber() { return *GameService<GameManager>(world)->player; }
     // Puts the robber at `at` and lets the camera settle behind him.
     void Place(engine::Vector3 at) {
         Robber().transform().SetPosition(at);
@@ -166,7 +167,7 @@ TEST_F(DisplayWindowWorld, APalmBetweenTheCameraAndTheRobberFadesUntilHeShowsThr
 
 TEST_F(DisplayWindowWorld, ThePriceCountsDownBesideTheRobberNotOverHim) {
     // On the first sign's pad with too few coins to buy it: the count stays up.
-    GameManager::ExistingInstance()->CoinChange(-60);
+    GameService<GameManager>(world)->CoinChange(-60);
     Place({0, 0, -7.5f});
     const engine::Picture image = Shoot("price-countdown.png");
     const engine::Vector3 chest = OnScreen(1);
