@@ -3,6 +3,7 @@
 
 #include "core/game_config.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "engine/scene/game_object.h"
 
 namespace {
@@ -11,7 +12,6 @@ constexpr float kFlight = 2;
 constexpr PropText kShopTip{"Sell your furniture here!", "你可以赠送他人物资来获得报酬"};
 constexpr PropText kClubTip{"Look what I found!", "看看我发现了什么"};
 constexpr PropText kClubLine{"The nightclub earns coins for you", "这里的居民会一直为你提供补给"};
-constexpr PropText kClubTitle{"NIGHTCLUB!", "获得了新的工具！"};
 
 }  // namespace
 
@@ -27,7 +27,8 @@ void ShoppingLogo::Start() {
 void NightclubProp::Start() {
     BaseProp::Start();
     FlyCamera(kFlight, [this] {
-        GameEventsOf(world()).downTips.Broadcast(kClubTip.Now());
+        if (GameEvents* events = GameService<GameEvents>(world()))
+            events->downTips.Broadcast(kClubTip.Now(world()));
         HoldOnPickup();
     });
 }
@@ -39,8 +40,9 @@ void NightclubProp::HoldOnPickup() {
 }
 
 void NightclubProp::Pickup() {
-    const Icon icon{GameConfig::Get().publicResSprite.nullSprite};
-    GameEventsOf(world()).propTips.Broadcast(kClubTitle.Now(), icon, kClubLine.Now());
+    const Icon icon{GameConfigOf(world()).publicResSprite.nullSprite};
+    if (GameEvents* events = GameService<GameEvents>(world()))
+        events->propTips.Broadcast(kUnlockTitle.Now(world()), icon, kClubLine.Now(world()));
     gameObject().SetActive(false);
     MarkTaken();
 }

@@ -1,13 +1,16 @@
-// The five-minute window runs on the game manager, so it outlives the panel.
+// The five-minute window comes after a rewarded video and runs on the game manager, so it
+// outlives the panel.
 #include "ui/double_money_panel.h"
 
 #include "core/audio_manager.h"
+#include "core/game_config.h"
+#include "core/game_services.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
-#include "ui/ui_texts.h"
+#include "ui/rewarded_offer.h"
 
 namespace {
 
@@ -21,17 +24,23 @@ void DoubleMoneyPanel::Start() {
     if (closeBtn) closeBtn->onClick.AddListener(*this, [this] { OnCloseBtnClick(); });
     if (engine::Transform* label = transform().Find("Text")) {
         if (auto* text = label->gameObject().GetComponent<engine::Text>())
-            text->SetText(Say("Double coins for 5 minutes!", "写奖励翻倍！"));
+            text->SetText(Say(world(), "Double coins for 5 minutes!", "写奖励翻倍！"));
     }
 }
 
 void DoubleMoneyPanel::OnGetDoubleCoinClick() {
-    if (GameManager* manager = GameManager::ExistingInstance())
+    AskForRewardedVideo(world(), hud::SafeAction(this, &DoubleMoneyPanel::StartDoubleTime));
+}
+
+void DoubleMoneyPanel::StartDoubleTime() {
+    // An answer that comes after the panel was closed pays nothing.
+    if (!gameObject().ActiveInHierarchy()) return;
+    if (GameManager* manager = GameService<GameManager>(world()))
         manager->StartCoroutine(manager->DoubleTime(kDoubleSeconds));
     OnCloseBtnClick();
 }
 
 void DoubleMoneyPanel::OnCloseBtnClick() {
-    AudioManager::Instance()->PlayBtnAudio(AudioManager::SoundType::BTN01);
+    AudioManager::Button(world(), AudioManager::SoundType::BTN01);
     gameObject().SetActive(false);
 }

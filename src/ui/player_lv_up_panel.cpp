@@ -1,6 +1,6 @@
 // The reward: pickups from the pool placed in a box beside and above the player. The double
-// reward keeps coins doubled for the pickups' whole life (they rest, then wait up to ten
-// seconds for the player), so every one of them pays double.
+// reward comes after a rewarded video and keeps coins doubled for the pickups' whole life (they
+// rest, then wait up to ten seconds for the player), so every one of them pays double.
 #include "ui/player_lv_up_panel.h"
 
 #include <algorithm>
@@ -8,16 +8,18 @@
 #include <string>
 
 #include "core/audio_manager.h"
+#include "core/game_config.h"
+#include "core/game_random.h"
+#include "core/game_services.h"
 #include "engine/log/log.h"
-#include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
-#include "panels/ui_manager.h"
+#include "panels/button_effects.h"
 #include "player/money.h"
-#include "ui/ui_texts.h"
+#include "ui/rewarded_offer.h"
 
 namespace {
 
@@ -29,15 +31,15 @@ constexpr std::int64_t kMostShowerPickups = 100;
 
 void Press(engine::Button* button) {
     if (!button) return;
-    UIManager::Instance()->ButtonDownPulsing(button->transform(), TweenEffectTypeButton::BIG);
-    AudioManager::Instance()->PlayBtnAudio(AudioManager::SoundType::BTN01);
+    PlayPressEffect(button->transform(), TweenEffectTypeButton::BIG);
+    AudioManager::Button(button->world(), AudioManager::SoundType::BTN01);
 }
 
 }  // namespace
 
 void PlayerLvUpPanel::OnEnable() {
     ModalPanel::OnEnable();
-    if (levelText) levelText->SetText(std::to_string(GameConfig::Get().playerAttributes.lv));
+    if (levelText) levelText->SetText(std::to_string(GameConfigOf(world()).playerAttributes.lv));
 }
 
 void PlayerLvUpPanel::Start() {
@@ -53,7 +55,7 @@ void PlayerLvUpPanel::Start() {
     wire(closeBtn.get(), &PlayerLvUpPanel::OnCloseBtnClick);
     if (engine::Transform* label = getCoinBtn ? getCoinBtn->transform().Find("Text") : nullptr) {
         if (auto* text = label->gameObject().GetComponent<engine::Text>())
-            text->SetText(Say("Got It", "确定"));
+            text->SetText(Say(world(), "Got It", "确定"));
     }
 }
 
@@ -62,30 +64,38 @@ void PlayerLvUpPanel::OnGetCoinClick() {
     OnCloseBtnClick();
 }
 
+// The panel stays open under the video: should it fail, Got It still pays the plain shower.
 void PlayerLvUpPanel::OnGetDoubleCoinClick() {
-    if (GameManager* manager = GameManager::ExistingInstance())
+    AskForRewardedVideo(world(), hud::SafeAction(this, &PlayerLvUpPanel::PayDoubleShower));
+}
+
+void PlayerLvUpPanel::PayDoubleShower() {
+    // An answer that comes after the panel was closed pays nothing: it was the cross.
+    if (!gameObject().ActiveInHierarchy()) return;
+    if (GameManager* manager = GameService<GameManager>(world()))
         manager->DoubleMoneyGet(kPickupLifeSeconds);
     MoneyCostAction();
     OnCloseBtnClick();
 }
 
 void PlayerLvUpPanel::MoneyCostAction() {
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = GameService<GameManager>(world());
     engine::GameObject* player = manager ? manager->player.get() : nullptr;
     if (!player) return;
-    const std::int64_t coins = std::int64_t{GameConfig::Get().playerAttributes.lv} + 4;
+    const std::int64_t coins = std::int64_t{GameConfigOf(world()).playerAttributes.lv} + 4;
     const std::int64_t pickups = std::clamp<std::int64_t>(coins, 0, kMostShowerPickups);
     engine::Log::Debug("level-up shower: " + std::to_string(pickups) + " pickups for " +
                        std::to_string(coins) + " coins");
     for (std::int64_t i = 0; i < pickups; ++i) {
-        engine::GameObject* coin = &Money::FromPool(CoinSource::LevelUps);
+        engine::GameObject* coin = Money::FromPool(world(), CoinSource::LevelUps);
+        if (!coin) return;
         if (auto* money = coin->GetComponent<Money>())
             money->shares = static_cast<int>(coins / pickups + (i < coins % pickups ? 1 : 0));
         coin->SetActive(true);
         const engine::Transform& p = player->transform();
-        const float up = engine::Random::Range(0.5f, 2.0f);
-        const float forward = engine::Random::Range(-2.0f, 2.0f);
-        const float right = engine::Random::Range(-2.0f, 2.0f);
+        const float up = RandomOf(world()).Range(0.5f, 2.0f);
+        const float forward = RandomOf(world()).Range(-2.0f, 2.0f);
+        const float right = RandomOf(world()).Range(-2.0f, 2.0f);
         coin->transform().SetPosition(Money::LandingSpot(
             p.Position() + engine::Vector3::Up() * up + p.Forward() * forward + p.Right() * right,
             p.Position()));

@@ -15,10 +15,12 @@
 #include "content/content_fixture.h"
 #include "content/scene_main.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "game/game_manager.h"
+#include "game/holds.h"
 #include "player/player_ctrl.h"
 #include "player/player_event.h"
 
@@ -54,8 +56,9 @@ protected:
         world.reset();
         world = std::make_unique<engine::World>();
         world->LoadScene(content::kGameScene);
-        circleConnection = GameEventsOf(*world).clickProp.Connect(&circle, &Circle::Click);
-        manager = GameManager::ExistingInstance();
+        circleConnection =
+            GameService<GameEvents>(*world)->clickProp.Connect(&circle, &Circle::Click);
+        manager = GameService<GameManager>(*world);
         Run(0.5f);
     }
 
@@ -87,6 +90,14 @@ protected:
         circle.action = HudAction{};
     }
 
+    // Runs until nothing holds the game (the start tile's bat shows itself with a camera
+    // flight): a held player walks into nothing.
+    void RunUntilFree() {
+        for (int step = 0; step < 500 && GameHeld(*world); ++step)
+            world->Step(0.02f);
+        ASSERT_FALSE(GameHeld(*world));
+    }
+
     void PutPlayer(const GameObject& at) {
         manager->player->transform().SetPosition(at.transform().Position());
     }
@@ -114,9 +125,17 @@ TEST_F(BuildingsPlayTest, RobbingAHousePaysFifteenPickupsAndLocksItForFiftySecon
     const int before = manager->GetCoin();
     PutPlayer(At(building, "HosePosEnter"));
     building.SendMessage("PlayerEnterDoor");
+    RunUntilFree();
     PutPlayer(At(building, "RobArea"));
+    const float standing = 0.08f;  // where the robber's controller stands him on a floor
+    engine::Transform& robber = manager->player->transform();
+    robber.SetPosition(robber.Position() + Vector3{0, standing, 0});
     Run(0.04f);  // the player's trigger handler sends "PlayerArrive" from the area
     FillCircle();
+    Run(0.3f);
+    // The bursts hold him on the spot, on his feet, not sunk into the floor where the coins
+    // landing on him would push him under it.
+    EXPECT_FLOAT_EQ(robber.Position().y, standing);
     Run(12);
     const int gained = manager->GetCoin() - before;
     EXPECT_GE(gained, 15 * 11);
@@ -152,15 +171,15 @@ TEST_F(BuildingsPlayTest, ATrunkPaysFifteenPickupsAndADeliveredCarIsBackTenSecon
     GameObject& door = At(car.gameObject(), "CarDrive");
     car.gameObject().SendMessage("PlayerDrive", engine::Ref<engine::GameObject>(&door));
     FillCircle();
-    ASSERT_TRUE(PlayerCtrl::OfRunningPlayer()->Driving());
+    ASSERT_TRUE(PlayerCtrl::OfRunningPlayer(*world)->Driving());
     GameObject& garage = GameObject::Find("CarExcitrBox")->transform().Parent()->gameObject();
     // The car rides with the player onto the drop-off spot.
     PutPlayer(At(garage, "CarEnterBox"));
     Run(0.1f);
     const int beforeDelivery = manager->GetCoin();
     garage.SendMessage("PlayerArrive");
-    EXPECT_FALSE(PlayerCtrl::OfRunningPlayer()->Driving());
-    EXPECT_FALSE(PlayerCtrl::OfRunningPlayer()->DrivenCar());
+    EXPECT_FALSE(PlayerCtrl::OfRunningPlayer(*world)->Driving());
+    EXPECT_FALSE(PlayerCtrl::OfRunningPlayer(*world)->DrivenCar());
     Run(9.5f);
     EXPECT_GE(manager->GetCoin() - beforeDelivery, 15 * 11);
     EXPECT_FALSE(At(car.gameObject(), "Car").ActiveSelf());

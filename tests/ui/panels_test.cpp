@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/game_services.h"
 #include "core/scene_item_manager.h"
 #include "engine/audio/audio_system.h"
 #include "game/other_hold.h"
@@ -24,7 +25,7 @@ protected:
     // The pickups out of the pool.
     std::vector<engine::GameObject*> ActiveCoins() {
         std::vector<engine::GameObject*> coins;
-        for (engine::Transform* t : SceneItemManager::Instance()->transform().Children())
+        for (engine::Transform* t : GameService<SceneItemManager>(world)->transform().Children())
             if (t->gameObject().ActiveSelf()) coins.push_back(&t->gameObject());
         return coins;
     }
@@ -94,10 +95,30 @@ TEST_F(PanelsTest, CloseGivesNoReward) {
     EXPECT_FALSE(manager->holds.Any());
 }
 
+// x2 Coins is a rewarded video: the panel waits under it, pays nothing for a failed one (Got It
+// still pays the plain shower) and asks once however often it is pressed.
+TEST_F(PanelsTest, DoubleRewardWaitsForAWatchedVideo) {
+    OpenLevelUp(2);
+    lvUp->doubleCoinBtn->Click();
+    lvUp->doubleCoinBtn->Click();
+    EXPECT_TRUE(manager->HasPendingReward());
+    EXPECT_TRUE(ActiveCoins().empty());
+    EXPECT_TRUE(lvUp->gameObject().ActiveSelf());
+    manager->ClearPendingReward();  // the video failed
+    manager->RewardedVideoWatched();
+    EXPECT_TRUE(ActiveCoins().empty());
+    EXPECT_EQ(manager->doubleCoin, 1);
+    lvUp->getCoinBtn->Click();
+    EXPECT_EQ(ActiveCoins().size(), 6u);
+    EXPECT_EQ(manager->doubleCoin, 1);
+}
+
 // The doubled window outlasts every pickup of the reward, collected early or late.
 TEST_F(PanelsTest, DoubleRewardDoublesEveryPickup) {
     OpenLevelUp(2);
     lvUp->doubleCoinBtn->Click();
+    manager->RewardedVideoWatched();
+    EXPECT_FALSE(lvUp->gameObject().ActiveSelf());
     EXPECT_EQ(ActiveCoins().size(), 6u);
     EXPECT_EQ(manager->doubleCoin, 2);
     Run(10.8f);
@@ -113,6 +134,9 @@ TEST_F(PanelsTest, DoubleCoinsPanelGivesFiveMinutesAndShowsTheTimeLeft) {
     EXPECT_TRUE(manager->holds.Any());
     EXPECT_EQ(Text(&doubleMoney->gameObject(), "Text")->text(), "Double coins for 5 minutes!");
     doubleMoney->doubleCoinBtn->Click();
+    EXPECT_TRUE(doubleMoney->gameObject().ActiveSelf()) << "it waits for the video";
+    EXPECT_EQ(manager->doubleCoin, 1);
+    manager->RewardedVideoWatched();
     EXPECT_FALSE(doubleMoney->gameObject().ActiveSelf());
     EXPECT_FALSE(manager->holds.Any());
     EXPECT_EQ(manager->doubleCoin, 2);
@@ -123,12 +147,14 @@ TEST_F(PanelsTest, DoubleCoinsPanelGivesFiveMinutesAndShowsTheTimeLeft) {
     EXPECT_FALSE(hud->doubleTimeText->gameObject().ActiveSelf());
 }
 
-TEST_F(PanelsTest, DoubleCoinsCloseOnlyHides) {
+TEST_F(PanelsTest, DoubleCoinsCloseOnlyHidesAndALateAnswerPaysNothing) {
     world.Step(0.02f);
     hud->doubleMoneyBtn->Click();
     world.Step(0.02f);
+    doubleMoney->doubleCoinBtn->Click();
     doubleMoney->closeBtn->Click();
     EXPECT_FALSE(doubleMoney->gameObject().ActiveSelf());
+    manager->RewardedVideoWatched();
     EXPECT_EQ(manager->doubleCoin, 1);
 }
 
@@ -153,13 +179,13 @@ TEST_F(PanelsTest, SoundToggleMutesEverythingAndIsSaved) {
     EXPECT_TRUE(toggle.GetChild(0)->gameObject().ActiveSelf());
     EXPECT_FALSE(toggle.GetChild(1)->gameObject().ActiveSelf());
     EXPECT_TRUE(Mixer().Muted());
-    EXPECT_FALSE(SoundSetting::IsOn());
+    EXPECT_FALSE(SoundSetting::IsOn(world));
     settings->closeBtn->Click();
     EXPECT_FALSE(manager->holds.Any());
 
     // The next start reads the choice back.
     Mixer().SetMuted(false);
-    SoundSetting::Apply();
+    SoundSetting::Apply(world);
     EXPECT_TRUE(Mixer().Muted());
     hud->setButton->Click();
     settings->audioBtn->Click();

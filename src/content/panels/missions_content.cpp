@@ -1,5 +1,6 @@
 // The mission panel: a dim layer, a card with the title, the three rows stacked by a vertical
-// layout, and the close button, opened by the HUD's mission button; and the row template
+// layout, the line that says what diamonds are, and the close button, opened by the HUD's
+// mission button; and the row template
 // "MessionItem" with the mission's text, its progress bar and count, the collect button with the
 // reward and the double-for-a-video button.
 #include "content/panels/panel_parts.h"
@@ -52,7 +53,7 @@ void BuildMissionItem(engine::GameObject& root) {
     engine::GameObject& twice =
         Box(root, "GetDouble", {208, -34}, {160, 56}, Color::Bytes(255, 150, 40));
     Box(twice, "Video", {-46, 0}, {36, 36}, Color::White(), "panel_video");
-    Label(twice, "Text", {14, 0}, {100, 44}, Say("X2", "双倍"), 26, Color::White());
+    Label(twice, "Text", {14, 0}, {100, 44}, Say(root.world(), "X2", "双倍"), 26, Color::White());
     row->getDiamondsDoubleBtn = twice.AddComponent<engine::Button>();
 }
 
@@ -70,12 +71,19 @@ void AddMissionPanel(engine::GameObject& canvas) {
     panel.AddComponent<engine::Image>()->SetColor(Color::Bytes(10, 5, 20, 150));
     engine::GameObject& card = Box(panel, "Card", {0, 0}, {660, 700}, Color::Bytes(255, 247, 232));
     engine::GameObject& title = Box(card, "Title", {0, 330}, {420, 84}, kBlue);
-    Label(title, "Text", {}, {420, 84}, Say("MISSIONS", "任务"), 40, Color::White());
+    Label(title, "Text", {}, {420, 84}, Say(canvas.world(), "MISSIONS", "任务"), 40,
+          Color::White());
     engine::GameObject& area = Rect(card, "MessionArea", {0.5f, 0.5f}, {0, -20}, {620, 560});
     area.AddComponent<engine::VerticalLayout>()->spacing = 24;
     area.GetComponent<engine::VerticalLayout>()->paddingTop = 20;
     auto* system = panel.AddComponent<MissionSystem>();
     system->missionArea = &area;
+    system->diamondNote =
+        &Label(card, "DiamondNote", {0, -324}, {620, 36},
+               Say(canvas.world(), "Diamonds are your trophies: every mission pays some.",
+                   "钻石是你的奖杯：每个任务都会奖励钻石。"),
+               22, kInk)
+             .gameObject();
     engine::Button& close =
         LabelButton(card, "CloseBtn", {300, 330}, {76, 76}, Color::Bytes(235, 80, 70), "", 1);
     Box(close.gameObject(), "Cross", {}, {44, 44}, Color::White(), "close");

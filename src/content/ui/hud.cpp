@@ -5,14 +5,15 @@
 #include <string>
 
 #include "content/ui/ui_widgets.h"
+#include "core/game_config.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "ui/hud_label_guard.h"
+#include "ui/hud_safe_area.h"
 #include "ui/main_ui.h"
-#include "ui/ui_texts.h"
 
 namespace content {
 namespace {
@@ -93,8 +94,8 @@ void Buttons(engine::GameObject& hud, MainUI& ui) {
 // Over the stick on a fresh save, until the robber's first steps.
 void MoveHint(engine::GameObject& hud, MainUI& ui) {
     engine::Text& hint = Label(hud, "MoveHint", At(kBottomLeft, {24, 350}, {460, 44}),
-                               {Say("Drag or use WASD to walk", "拖动或按 WASD 行走"), 28,
-                                engine::Color::White(), engine::TextAnchor::MiddleLeft});
+                               {Say(hud.world(), "Drag or use WASD to walk", "拖动或按 WASD 行走"),
+                                28, engine::Color::White(), engine::TextAnchor::MiddleLeft});
     hint.SetRaycastTarget(false);
     hint.gameObject().SetActive(false);
     ui.moveHint = &hint.gameObject();
@@ -164,14 +165,28 @@ void CoinLabels(engine::GameObject& hud, MainUI& ui) {
     ui.CoinGroup = &group;
 }
 
-// The counters, the level bar and the button column: no floating label of the world over them.
+const engine::Color kStripColor = engine::Color::Bytes(24, 36, 60);
+constexpr const char* kColumn[] = {"SetButton", "MissionButton", "DoubleButton", "BackHomeButton"};
+
+// The counters, the level bar and the button column: no floating label of the world over them,
+// and on a portrait screen no play under the column.
 void GuardLabels(engine::GameObject& hud) {
     auto* guard = hud.AddComponent<HudLabelGuard>();
     for (const char* name :
-         {"CoinCount", "DiamondCount", "IslandCount", "FurnitureCount", "ExpGroup", "SetButton",
-          "MissionButton", "DoubleButton", "BackHomeButton"}) {
+         {"CoinCount", "DiamondCount", "IslandCount", "FurnitureCount", "ExpGroup"}) {
         if (engine::Transform* part = hud.transform().Find(name))
             guard->keepOut.push_back(&part->gameObject());
+    }
+    auto* safe = hud.AddComponent<HudSafeArea>();
+    engine::GameObject& strip =
+        Picture(hud, "SafeStrip", {{1, 0}, {1, 1}, {1, 0.5f}, {}, {0, 0}}, "", kStripColor);
+    strip.transform().SetAsFirstSibling();  // beneath everything of the HUD
+    safe->strip = &strip;
+    for (const char* name : kColumn) {
+        if (engine::Transform* part = hud.transform().Find(name)) {
+            guard->keepOut.push_back(&part->gameObject());
+            safe->column.push_back(&part->gameObject());
+        }
     }
 }
 

@@ -22,6 +22,7 @@
 #include "content/content.h"
 #include "content/scene_main.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "engine/input/input_system.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
@@ -138,11 +139,11 @@ const PictureCase kCases[] = {
      {{0.4f, 0.68f, 0.6f, 0.7f, kCard, 0.7f}, {0.49f, 0.39f, 0.51f, 0.43f, kWhite, 0.1f}},
      8},
     // A fresh save: the dress-up board on the starting tile shows its face, not its edge, and
-    // the movement hint stands over the stick.
+    // the movement hint stands over the stick (the portrait view ends at the button column).
     {"boards",
      "",
      "",
-     {{0.11f, 0.37f, 0.25f, 0.42f, kBoardFace, 0.5f}, {0.04f, 0.70f, 0.6f, 0.72f, kWhite, 0.1f}},
+     {{0.03f, 0.37f, 0.17f, 0.42f, kBoardFace, 0.5f}, {0.04f, 0.70f, 0.6f, 0.72f, kWhite, 0.1f}},
      8},
     {"boards-zh-landscape",
      "--lang zh --size 1280x720",
@@ -223,14 +224,15 @@ TEST(DisplayHudMessages, TipsCardAndLockCircleShow) {
             return Rgb{p[0], p[1], p[2]};
         };
 
-        GameEventsOf(world).propTips.Broadcast("NEW TOOL!", Icon{"icon_crowbar"}, "Crowbar LV 1");
+        (*GameService<GameEvents>(world))
+            .propTips.Broadcast("NEW TOOL!", Icon{"icon_crowbar"}, "Crowbar LV 1");
         for (int i = 0; i < 40; ++i)
             world.Step(1 / 30.f);
         const Rgb card = at(shoot("prop-tips.png"), 0.5f, 0.3f);
         EXPECT_GT(card.r + card.g + card.b, 3 * 220) << "the card's light face";
 
         engine::GameObject::Find("HUD/PropTips/OkBtn")->GetComponent<engine::Button>()->Click();
-        GameEventsOf(world).clickProp.Broadcast(HudAction([] {}));
+        (*GameService<GameEvents>(world)).clickProp.Broadcast(HudAction([] {}));
         for (int i = 0; i < 75; ++i)
             world.Step(1 / 30.f);
         // The ring fills from the top clockwise: after 2.5 s its right side is orange.
