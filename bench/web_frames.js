@@ -1,12 +1,13 @@
 // The web build's frame times in headless chromium on its software rasterizer, to set beside
 // `isleheist --bench-render` in a native window: the same play scene (every tile bought, people
 // on every tile, coins thrown up, the robber walking its route) at the same picture size, the
-// browser's frame-rate limit off. Prints the first picture after load (the median of cold loads),
-// the time between animation frames that drew (median, p99) and the game's own share of each (the
-// step and the renderer's calls).
+// browser's frame-rate limit off. Prints the first picture after load and the longest frame once
+// PLAY is pressed on the menu (the medians of cold loads), the time between animation frames that
+// drew (median, p99) and the game's own share of each (the step and the renderer's calls).
 //   node bench/web_frames.js [SECONDS] [WIDTHxHEIGHT]      after scripts/web --build-only
 // BENCH_QUERY="?start=game" measures another page address, BENCH_WARM_UP_MS another warm-up,
-// BENCH_COLD_LOADS another number of cold loads (5).
+// BENCH_COLD_LOADS another number of cold loads (5), BENCH_FLAGS="..." adds browser switches, e.g.
+// "--use-angle=gl-egl --ignore-gpu-blocklist" to draw on Mesa's llvmpipe as the native window does.
 'use strict';
 const path = require('node:path');
 const s = require(path.join(__dirname, '../tests/web/support'));
