@@ -124,7 +124,7 @@ gl::Lighting GlRenderer::Light(const RenderScene& rs, FrameStats& stats, GLuint 
     l.shadowFar = hi.z * 0.5f + 0.5f;
     l.shadowStrength = sun->shadowStrength;
     l.shadowTexelWorld = texel;
-    scene_.RenderShadowMap(l.lightViewProjection, stats);
+    scene_.RenderShadowMap(l.lightViewProjection, l.shadowBounds, stats);
     gl::glBindFramebuffer(GL_FRAMEBUFFER, target);
     return l;
 }
