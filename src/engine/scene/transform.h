@@ -34,7 +34,14 @@ public:
     GameObject& gameObject() const { return owner_; }
 
     Vector3 Position() const;
-    void SetPosition(Vector3 p);
+    // Inline, as tweens and the physics set positions of many transforms every frame.
+    void SetPosition(Vector3 p) {
+        if (parent_) {
+            SetLocalPosition(parent_->InverseTransformPoint(p));
+        } else {
+            SetLocalPosition(p);
+        }
+    }
     Quaternion Rotation() const;
     void SetRotation(Quaternion q);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
@@ -43,7 +50,10 @@ public:
     Vector3 LossyScale() const;
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p);
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        MarkDirty();
+    }
     Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q);
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
@@ -89,7 +99,13 @@ public:
 private:
     friend class World;
     friend class GameObject;
-    void MarkDirty();
+    // Inline for what most moving transforms are: unwatched, without children.
+    void MarkDirty() {
+        dirty_ = true;
+        ++version_;
+        if (watcher_ || !children_.empty()) TellMoved();
+    }
+    void TellMoved();
     void UpdateWorld() const;
     std::vector<Transform*>& SiblingList() const;
 
