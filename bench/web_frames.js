@@ -1,10 +1,12 @@
 // The web build's frame times in headless chromium on its software rasterizer, to set beside
 // `isleheist --bench-render` in a native window: the same play scene (every tile bought, people
 // on every tile, coins thrown up, the robber walking its route) at the same picture size, the
-// browser's frame-rate limit off. Prints the first picture after load, the time between animation
-// frames (median, p99) and the game's own share of each (the step and the renderer's calls).
+// browser's frame-rate limit off. Prints the first picture after load (the median of cold loads),
+// the time between animation frames that drew (median, p99) and the game's own share of each (the
+// step and the renderer's calls).
 //   node bench/web_frames.js [SECONDS] [WIDTHxHEIGHT]      after scripts/web --build-only
-// BENCH_QUERY="?start=game" measures another page address, BENCH_WARM_UP_MS another warm-up.
+// BENCH_QUERY="?start=game" measures another page address, BENCH_WARM_UP_MS another warm-up,
+// BENCH_COLD_LOADS another number of cold loads (5).
 'use strict';
 const path = require('node:path');
 const s = require(path.join(__dirname, '../tests/web/support'));
@@ -17,28 +19,44 @@ function percentile(values, p) {
   return sorted[Math.min(sorted.length - 1, Math.round(p * (sorted.length - 1)))];
 }
 
-// Times every animation-frame callback (the game's whole frame) and the gaps between them.
+// Times the animation-frame callbacks that drew a picture (the game's whole frame) and the gaps
+// between them; the callbacks that found the browser two pictures behind only wait.
 function timeAnimationFrames() {
   const request = window.requestAnimationFrame.bind(window);
   window.frameTimes = { own: [], between: [], last: 0 };
   window.requestAnimationFrame = (callback) => request((now) => {
-    const t = window.frameTimes, start = performance.now();
+    const t = window.frameTimes, start = performance.now(), drawn = window.Module.picturesDrawn;
+    callback(now);
+    if (window.Module.picturesDrawn === drawn) return;
     if (t.last) t.between.push(now - t.last);
     t.last = now;
-    callback(now);
     t.own.push(performance.now() - start);
   });
 }
 
+// The menu's first picture after the page was opened, in ms, each load in a browser of its own
+// (nothing cached, no service worker, the browser's GPU process not yet started).
+async function coldLoads(site, count) {
+  const firsts = [];
+  for (let i = 0; i < count; ++i) {
+    const browser = await s.launch();
+    try {
+      const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 1 });
+      const { log } = await s.openGame(context, site.url);
+      firsts.push(Number((await s.waitForLine(log, /first picture (\d+) ms/))[1]));
+    } finally {
+      await browser.close();
+    }
+  }
+  return firsts.sort((a, b) => a - b);
+}
+
 (async () => {
   const site = await s.serveSite();
+  const firsts = await coldLoads(site, Number(process.env.BENCH_COLD_LOADS || 5));
   const browser = await s.launch(['--disable-gpu-vsync', '--disable-frame-rate-limit']);
   try {
     const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 1 });
-    const first = await s.openGame(context, site.url);
-    const [, firstPicture] = await s.waitForLine(first.log, /first picture (\d+) ms/);
-    await first.page.close();
-
     const page = await context.newPage();
     await page.addInitScript(timeAnimationFrames);
     const log = s.watchConsole(page);
@@ -49,7 +67,8 @@ function timeAnimationFrames() {
     await page.evaluate(() => { window.frameTimes.own = []; window.frameTimes.between = []; });
     await page.waitForTimeout(seconds * 1000);
     const t = await page.evaluate(() => window.frameTimes);
-    console.log(`first picture ${firstPicture} ms after the page was opened (menu, ${width} x ${height})`);
+    console.log(`first picture ${percentile(firsts, 0.5)} ms after the page was opened (median of ` +
+                `${firsts.length} cold loads of the menu, ${firsts[0]} to ${firsts[firsts.length - 1]} ms)`);
     console.log(`frames ${t.between.length}, canvas ${width} x ${height}`);
     console.log(`our own time ${percentile(t.own, 0.5).toFixed(2)} ms per frame (median), ` +
                 `p99 ${percentile(t.own, 0.99).toFixed(2)} ms`);

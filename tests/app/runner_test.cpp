@@ -163,7 +163,11 @@ TEST_F(RunnerTest, ALongScriptPathGivesWayToTheLineAndTheMessage) {
     // A message of escaped bytes fills the line by itself: the file's name still stands.
     std::ofstream(deep / "input.txt") << "dance" << std::string(150, '\x01') << "\n";
     const GameRun escaped = Run("--headless --script " + (deep / "input.txt").string());
-    EXPECT_NE(escaped.err.find("/input.txt:1: unknown command"), std::string::npos) << escaped.err;
+    const std::size_t at = escaped.err.find("/input.txt:1: unknown command");
+    ASSERT_NE(at, std::string::npos) << escaped.err;
+    const std::size_t start = escaped.err.rfind("...", at);
+    ASSERT_NE(start, std::string::npos) << escaped.err;
+    EXPECT_LE(escaped.err.find('\n', at) - start, 200u) << escaped.err;
 }
 
 }  // namespace

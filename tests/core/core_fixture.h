@@ -15,6 +15,7 @@
 #include "core/game_events.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
+#include "engine/random/random.h"
 #include "engine/scene/world.h"
 
 class CoreFixture : public ::testing::Test {
@@ -35,6 +36,9 @@ protected:
     }
 
     void SetUp() override {
+        // The numbers a test draws are those of a fresh process, whether CTest runs it alone or
+        // it runs after others in one executable (as the web build's suites run under node).
+        engine::Random::Seed(1);
         engine::Log::SetEcho(false);
         engine::Log::Clear();
         GameConfig::Unload();

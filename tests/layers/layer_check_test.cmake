@@ -38,7 +38,10 @@ set(expected
     # the window library and OpenGL outside their folders, the app included for OpenGL
     "src/engine/low/low.h includes <SDL.h> (SDL), which only src/app, tests/app, src/platform/desktop may include"
     "src/game/core/core.h includes <GL/gl.h> (OpenGL), which only src/engine/render may include"
-    "src/app/app.h includes <glad/glad.h> (OpenGL), which only src/engine/render may include")
+    "src/app/app.h includes <glad/glad.h> (OpenGL), which only src/engine/render may include"
+    # the browser's interfaces outside the web backend, both spellings of their names
+    "src/app/app.h includes <emscripten/html5.h> (Emscripten), which only src/app/web may include"
+    "src/engine/render/gl.h includes <emscripten.h> (Emscripten), which only src/app/web may include")
 if(code EQUAL 0)
     message(FATAL_ERROR "the check passed a tree with includes across the layers:\n${err}")
 endif()

@@ -113,12 +113,9 @@ TEST_F(MissionSystemTest, ProgressGoesToTheFirstRowAndStopsAtTheGoal) {
 
 // Coin gains count for the coin mission (number 0) without a HUD to show them; spends do not.
 TEST_F(MissionSystemTest, CoinGainsAdvanceTheCoinMissionWithoutAHud) {
-#ifdef __EMSCRIPTEN__
-    // Known difference, not yet explained: in the web build the row stops at 3 (another goal).
-    GTEST_SKIP() << "the web build's coin-mission row takes another goal; under investigation";
-#endif
     OpenScene();
     Row(0).missionID = 0;
+    Row(0).GetFinish();
     manager->CoinChange(40);
     manager->CoinChange(-30);
     manager->EarnCoins(5, CoinSource::Houses);

@@ -21,6 +21,7 @@ std::string ReadProblem(const std::string& path) {
 
 constexpr std::size_t kMessageBytes = 200;
 constexpr std::size_t kLeastPathBytes = 40;  // room for the end of the path, a file name
+constexpr std::size_t kNoteBytes = 25;       // "... (N more bytes)"
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The stream library retries reads that a signal interrupts, which would leave a quit signal
@@ -75,7 +76,6 @@ std::unique_ptr<ScriptCommand> ParseLine(const std::string& line, std::string& p
 // control bytes makes a text up to four times longer: then fewer bytes are shown, so that the
 // path keeps its room.
 std::string FittedMessage(const std::string& message, std::size_t shown) {
-    constexpr std::size_t kNoteBytes = 25;  // "... (N more bytes)"
     const std::size_t budget = shown + kNoteBytes;
     std::string text = engine::Printable(message, shown);
     while (text.size() > budget && shown > 0) {
@@ -91,15 +91,12 @@ std::string LocatedMessage(const std::string& file, int line, const std::string&
     std::string tail(1, ':');  // built up piecewise: g++ 12 warns falsely on ":" + string
     tail += std::to_string(line);
     tail += ": ";
-    tail += FittedMessage(message, kMessageBytes * 3 / 4);
+    // The message leaves the path its least room, so that even a message of escaped bytes keeps
+    // the file's name in view and the whole line within the log's width.
+    tail += FittedMessage(message, kMessageBytes - kLeastPathBytes - kNoteBytes - tail.size());
     std::string path = engine::Printable(file, file.size());
-    // A message of escaped bytes may fill the line by itself: the path keeps its end all the same.
-    const std::size_t room =
-        std::max(tail.size() < kMessageBytes ? kMessageBytes - tail.size() : 0, kLeastPathBytes);
-    if (path.size() > room) {
-        const std::size_t kept = room > 3 ? room - 3 : 0;
-        path = "..." + path.substr(path.size() - kept);
-    }
+    const std::size_t room = kMessageBytes - tail.size();
+    if (path.size() > room) path = "..." + path.substr(path.size() - (room - 3));
     return path + tail;
 }
 

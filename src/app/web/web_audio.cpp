@@ -1,5 +1,8 @@
-// Web Audio through a script processor: the browser calls back for each block and the mixer
-// renders it; the page's first touch or key resumes the context (see page/boot.js).
+// Web Audio fed by the game's mixer on the page's thread: blocks posted to an audio worklet
+// (page/sound_worklet.js) that plays them on the browser's audio thread, or, where worklets are
+// absent (an older browser, a page not served over HTTPS), a script processor that asks for each
+// block. No shared memory: it would need the host to send cross-origin isolation headers. The
+// page's first touch or key resumes the context (see page/boot.js).
 #include "app/web/web_audio.h"
 
 #include <emscripten.h>
@@ -15,37 +18,73 @@ EM_JS(void, StartPageAudio, (int sampleRate), {
     const AudioContext = window.AudioContext || window.webkitAudioContext;
     if (!AudioContext) return;
     const context = new AudioContext({sampleRate: sampleRate});
-    const frames = 2048;
-    const processor = context.createScriptProcessor(frames, 0, 2);
-    const bytes = frames * 2 * 4;
-    let buffer = _malloc(bytes);
-    processor.onaudioprocess = (event) => {
-        const left = event.outputBuffer.getChannelData(0);
-        const right = event.outputBuffer.getChannelData(1);
+    const blockFrames = 1024, processorFrames = 2048;
+    const buffer = _malloc(processorFrames * 2 * 4);
+    const audio = {context: context, buffer: buffer, node: null, kind: null, blocks: 0};
+    // The mixer's next `frames` frames, interleaved, in the game's memory (valid until the next).
+    const render = (frames) => {
         _isleheist_render_audio(buffer, frames);
-        const mixed = HEAPF32.subarray(buffer >> 2, (buffer >> 2) + frames * 2);
-        for (let i = 0; i < frames; ++i) {
-            left[i] = mixed[2 * i];
-            right[i] = mixed[2 * i + 1];
-        }
+        audio.blocks++;
+        return HEAPF32.subarray(buffer >> 2, (buffer >> 2) + frames * 2);
     };
-    processor.connect(context.destination);
-    Module.isleheistAudio = {context: context, processor: processor, buffer: buffer};
+    const useScriptProcessor = () => {
+        const node = context.createScriptProcessor(processorFrames, 0, 2);
+        node.onaudioprocess = (event) => {
+            const left = event.outputBuffer.getChannelData(0);
+            const right = event.outputBuffer.getChannelData(1);
+            const mixed = render(processorFrames);
+            for (let i = 0; i < processorFrames; ++i) {
+                left[i] = mixed[2 * i];
+                right[i] = mixed[2 * i + 1];
+            }
+        };
+        node.connect(context.destination);
+        audio.node = node;
+        audio.kind = 'script-processor';
+    };
+    const useWorklet = () => {
+        if (Module.isleheistAudio !== audio) return;  // stopped while the module loaded
+        const node = new AudioWorkletNode(context, 'isleheist-sound',
+                                          {numberOfInputs: 0, outputChannelCount: [2]});
+        node.port.onmessage = (event) => {
+            for (let i = 0; i < event.data; ++i) {
+                const block = render(blockFrames).slice();
+                node.port.postMessage(block, [block.buffer]);
+            }
+        };
+        node.connect(context.destination);
+        audio.node = node;
+        audio.kind = 'worklet';
+    };
+    Module.isleheistAudio = audio;
     Module.resumeAudioOnTouch && Module.resumeAudioOnTouch(context);
+    if (!context.audioWorklet || typeof AudioWorkletNode === 'undefined') {
+        useScriptProcessor();
+        return;
+    }
+    context.audioWorklet.addModule('sound_worklet.js').then(useWorklet, (error) => {
+        console.warn('[warning] page: sound through a script processor, the worklet failed: ' + error);
+        if (Module.isleheistAudio === audio) useScriptProcessor();
+    });
 });
 
 EM_JS(void, StopPageAudio, (), {
     const audio = Module.isleheistAudio;
     if (!audio) return;
-    audio.processor.disconnect();
+    Module.isleheistAudio = null;
+    if (audio.node) {
+        audio.node.disconnect();
+        if (audio.node.port) audio.node.port.onmessage = null;
+        else audio.node.onaudioprocess = null;
+    }
     audio.context.close();
     _free(audio.buffer);
-    Module.isleheistAudio = null;
 });
 
+// Until the game's sound node plays, the mixer's voices move on with the game's time.
 EM_JS(int, PageAudioRunning, (), {
     const audio = Module.isleheistAudio;
-    return audio && audio.context.state === 'running' ? 1 : 0;
+    return audio && audio.node && audio.context.state === 'running' ? 1 : 0;
 });
 // clang-format on
 

@@ -1,6 +1,7 @@
-// The game's sound in the page: a Web Audio processor that pulls the engine mixer's stereo
-// output. Browsers start sound only after the player touched the page, so until then (and
-// while the page is hidden) the mixer's voices move on with the game's time instead.
+// The game's sound in the page: Web Audio plays the engine mixer's stereo output, rendered on
+// the page's thread as the browser's audio thread asks for it. Browsers start sound only after the
+// player touched the page, so until then (and while the page is hidden) the mixer's voices move on
+// with the game's time instead.
 #pragma once
 
 namespace engine {

@@ -1,6 +1,8 @@
-// WebGL 2 through emscripten's html5.h: the context, the buffer size and fullscreen.
+// WebGL 2 through emscripten's html5.h: the context, the buffer size, fullscreen and the pace of
+// the pictures.
 #include "app/web/web_canvas.h"
 
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cmath>
@@ -12,6 +14,28 @@ namespace app::web {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
+
+// A fence after each picture, asked without waiting (WebGL allows no wait on the page's
+// thread). Two pictures may be on their way, so that the game prepares the next one while the
+// browser draws the last; a lost context fails its fences, which then hold nothing up.
+// Module.picturesDrawn counts the pictures for the frame benchmark (bench/web_frames.js).
+// clang-format off
+EM_JS(int, PictureFenceWaiting, (), {
+    const fences = Module.pictureFences || [];
+    while (fences.length >= 2) {
+        if (GLctx.clientWaitSync(fences[0], 0, 0) === GLctx.TIMEOUT_EXPIRED) return 1;
+        GLctx.deleteSync(fences.shift());
+    }
+    return 0;
+});
+
+EM_JS(void, FencePicture, (), {
+    Module.pictureFences = Module.pictureFences || [];
+    Module.pictureFences.push(GLctx.fenceSync(GLctx.SYNC_GPU_COMMANDS_COMPLETE, 0));
+    GLctx.flush();
+    Module.picturesDrawn = (Module.picturesDrawn || 0) + 1;
+});
+// clang-format on
 
 }  // namespace
 
@@ -59,6 +83,14 @@ void WebCanvas::ToggleFullscreen() {
     }
     // The page's own element, so that the canvas keeps following the page's size.
     emscripten_request_fullscreen("#page", 1);
+}
+
+bool WebCanvas::StillDrawing() {
+    return PictureFenceWaiting() != 0;
+}
+
+void WebCanvas::PictureDone() {
+    FencePicture();
 }
 
 void* WebGlFunction(const char* name) {

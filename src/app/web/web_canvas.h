@@ -20,6 +20,15 @@ public:
     // Fullscreen on and off; browsers allow it only inside a key or touch handler.
     static void ToggleFullscreen();
 
+    // True while the browser still draws the picture before the last one handed over with
+    // PictureDone. A frame then waits: the browser's GPU process takes the calls of many
+    // pictures ahead of drawing them, and a later call that must wait for it (a full command
+    // buffer) then stalls for as long as drawing them all takes, seconds on a software
+    // rasterizer.
+    static bool StillDrawing();
+    // After a frame's draw calls: marks where the picture ends and sends it on its way.
+    static void PictureDone();
+
 private:
     CanvasSize size_;
     double scale_ = 1;

@@ -1,5 +1,6 @@
-// One animation frame: the page's size, a world step of the real elapsed time (capped), the
-// picture, and a copy of the save when the store has written.
+// One animation frame, once the browser is at most one picture behind: the page's size, a world
+// step of the real elapsed time (capped), the picture, and a copy of the save when the store has
+// written.
 #include "app/web/web_game.h"
 
 #include <emscripten.h>
@@ -23,6 +24,10 @@ namespace {
 // clang-format off
 EM_JS(void, TellPageTheRunEnded, (int code), {
     Module.onRunEnded && Module.onRunEnded(code);
+});
+
+EM_JS(void, TellPageTheFirstPicture, (), {
+    Module.onFirstPicture && Module.onFirstPicture();
 });
 // clang-format on
 
@@ -53,8 +58,12 @@ bool WebGame::Start() {
 
 int WebGame::Frame(double timeMs, void* self) {
     auto* game = static_cast<WebGame*>(self);
-    if (game->stopped_ || !game->Step(timeMs)) return EM_FALSE;
+    if (game->stopped_) return EM_FALSE;
+    // The next step covers the time waited, as the desktop's does after a slow picture.
+    if (WebCanvas::StillDrawing()) return EM_TRUE;
+    if (!game->Step(timeMs)) return EM_FALSE;
     game->Draw();
+    WebCanvas::PictureDone();
     game->store_.AfterFrame();
     return EM_TRUE;
 }
@@ -84,6 +93,7 @@ void WebGame::Draw() {
         engine::Log::Info("first picture " +
                           std::to_string(static_cast<long>(emscripten_get_now())) +
                           " ms after the page was opened");
+        TellPageTheFirstPicture();
     }
 }
 

@@ -142,12 +142,22 @@
           playHere.onclick = () => location.reload();
         }
       },
+      // The offline copy is fetched only once the game is drawn, so that on a slow network its
+      // download does not hold up the first one.
+      onFirstPicture: registerServiceWorker,
       isleheistSaveToIndexedDb: () => saveToIndexedDb(),
+      // A context closed when another tab took the game over is left alone.
       resumeAudioOnTouch: (context) => {
-        const resume = () => { if (document.visibilityState === 'visible') context.resume(); };
+        const resume = () => {
+          if (context.state === 'suspended' && document.visibilityState === 'visible') context.resume();
+        };
         for (const type of ['pointerdown', 'touchend', 'keydown']) addEventListener(type, resume, true);
         document.addEventListener('visibilitychange', () => {
-          if (document.visibilityState === 'hidden') context.suspend(); else if (context.state !== 'closed' && navigator.userActivation && navigator.userActivation.hasBeenActive) context.resume();
+          if (document.visibilityState === 'hidden') {
+            if (context.state === 'running') context.suspend();
+          } else if (navigator.userActivation && navigator.userActivation.hasBeenActive) {
+            resume();
+          }
         });
       },
     };
@@ -190,8 +200,10 @@
     },
   };
 
-  if ('serviceWorker' in navigator) {
+  function registerServiceWorker() {
+    if (!('serviceWorker' in navigator)) return;
     navigator.serviceWorker.register('sw.js').catch((err) => console.warn('[warning] page: no offline copy: ' + err));
   }
+
   claimTheGame();
 })();
