@@ -69,22 +69,41 @@ TexelRect Footprint(const Drawable& d, const glm::mat4& lightViewProj, int size)
             static_cast<int>(std::ceil(x + reach)), static_cast<int>(std::ceil(y + reach))};
 }
 
-// The casters among `moving` whose shadow can fall inside `reach` (the part of the map the
-// views take shadows from, in map coordinates, widened by the filter's taps): no view reads
-// the rest of the map, so the others are neither drawn into it nor copied back after.
-void CastersInReach(const std::vector<Drawable>& moving, const glm::mat4& lightViewProj,
-                    glm::vec4 reach, int size, std::vector<Drawable>& casters) {
+// Whether the caster's shadow, cast along the light until the far side of the reach, may fall
+// where one of `views` looks.
+bool ShadowInViews(const Drawable& d, const Lighting& l, const std::vector<CullVolume>& views) {
+    const Vector3 dir = l.sunDirection.Normalized();
+    const glm::vec4 depthRow = glm::row(l.shadowReach, 2);  // clip depth of the reach, -1..1
+    const float perUnit = glm::dot(glm::vec3(depthRow), glm::vec3(dir.x, dir.y, dir.z));
+    const float depth = glm::dot(depthRow, glm::vec4(d.center.x, d.center.y, d.center.z, 1));
+    const float length = perUnit > 0 ? std::max(1 - depth, 0.0f) / perUnit : 0;
+    // The lookup moves off the surface and filters its neighbours: a few texels of room.
+    const float radius = d.radius + 3 * l.shadowTexelWorld;
+    return std::any_of(views.begin(), views.end(), [&](const CullVolume& v) {
+        return v.IntersectsSwept(d.center, radius, dir * length);
+    });
+}
+
+// The casters among `moving` whose shadow can fall inside the reach (its square of the map,
+// widened by the filter's taps) where a view looks: no view reads the rest of the map, so the
+// others are neither drawn into it nor copied back after.
+void CastersInReach(const std::vector<Drawable>& moving, const Lighting& l,
+                    const std::vector<CullVolume>& views, int size,
+                    std::vector<Drawable>& casters) {
     casters.clear();
     const auto texels = [size](float v) { return v * static_cast<float>(size); };
-    const TexelRect square{static_cast<int>(std::floor(texels(reach.x))) - 2,
-                           static_cast<int>(std::floor(texels(reach.y))) - 2,
-                           static_cast<int>(std::ceil(texels(reach.z))) + 2,
-                           static_cast<int>(std::ceil(texels(reach.w))) + 2};
+    const glm::vec4 b = l.shadowBounds;
+    const TexelRect square{static_cast<int>(std::floor(texels(b.x))) - 2,
+                           static_cast<int>(std::floor(texels(b.y))) - 2,
+                           static_cast<int>(std::ceil(texels(b.z))) + 2,
+                           static_cast<int>(std::ceil(texels(b.w))) + 2};
     for (const Drawable& d : moving) {
         if (!d.castShadows) continue;
-        TexelRect f = Footprint(d, lightViewProj, size);
-        if (f.x0 < square.x1 && f.x1 > square.x0 && f.y0 < square.y1 && f.y1 > square.y0)
+        TexelRect f = Footprint(d, l.lightViewProjection, size);
+        if (f.x0 < square.x1 && f.x1 > square.x0 && f.y0 < square.y1 && f.y1 > square.y0 &&
+            ShadowInViews(d, l, views)) {
             casters.push_back(d);
+        }
     }
 }
 
@@ -145,8 +164,9 @@ void ScenePass::EndFrame() {
     meshes_.EndFrame();
 }
 
-void ScenePass::RenderShadowMap(const glm::mat4& lightViewProj, glm::vec4 reach,
+void ScenePass::RenderShadowMap(const Lighting& l, const std::vector<CullVolume>& views,
                                 FrameStats& stats) {
+    const glm::mat4& lightViewProj = l.lightViewProjection;
     // The chunks' map seen from the same place is still in its texture.
     bool staticOld =
         lightViewProj != staticLightViewProj_ || static_.Version() != staticShadowVersion_;
@@ -161,13 +181,14 @@ void ScenePass::RenderShadowMap(const glm::mat4& lightViewProj, glm::vec4 reach,
         static_.DrawCasters(lightViewProj, kShadowMapSize, stats);
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
-    DrawMovingCasters(lightViewProj, reach, staticOld, stats);
+    DrawMovingCasters(l, views, staticOld, stats);
 }
 
-void ScenePass::DrawMovingCasters(const glm::mat4& lightViewProj, glm::vec4 reach,
+void ScenePass::DrawMovingCasters(const Lighting& l, const std::vector<CullVolume>& views,
                                   bool staticRedrawn, FrameStats& stats) {
     auto start = Clock::now();
-    CastersInReach(moving_, lightViewProj, reach, kShadowMapSize, reachedCasters_);
+    const glm::mat4& lightViewProj = l.lightViewProjection;
+    CastersInReach(moving_, l, views, kShadowMapSize, reachedCasters_);
     if (reachedCasters_ != casters_) ++castersVersion_;
     std::swap(reachedCasters_, casters_);
     bool changed = shadowGeometry_->Update(casters_, castersVersion_, lightViewProj,
