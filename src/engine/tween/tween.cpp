@@ -31,7 +31,8 @@ void TweenHandle::Kill(bool complete) const {
     if (Tween* t = tween_.get()) t->Kill(complete);
 }
 
-Tween::Tween(GameObject& target, float duration) : target_(&target), duration_(duration) {}
+Tween::Tween(GameObject& target, float duration)
+    : target_(&target), targetLife_(target.Life()), duration_(duration) {}
 
 TweenClock& Tween::Clock() const {
     return system_->clocks_[slot_];

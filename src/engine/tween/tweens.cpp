@@ -163,7 +163,7 @@ Tween& TweenSystem::Add(std::unique_ptr<Tween> tween) {
     added.slot_ = clocks_.size();
     const float duration = added.duration_;
     clocks_.push_back(TweenClock{.tween = std::move(tween),
-                                 .target = added.target_->Life(),
+                                 .target = added.targetLife_,
                                  .end = -std::numeric_limits<double>::infinity(),
                                  .perRun = duration > 0 ? 1.0 / duration : 0});
     return added;
