@@ -109,20 +109,21 @@ private:
     void UpdateWorld() const;
     std::vector<Transform*>& SiblingList() const;
 
-    GameObject& owner_;
+    // What setting a local value reads and writes comes first, close together.
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    TransformWatcher* watcher_ = nullptr;
+    std::uint32_t version_ = 0;
+    std::uint32_t watchToken_ = 0;
     Vector3 localPosition_{};
+    mutable bool dirty_ = true;
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
 
-    mutable bool dirty_ = true;
+    GameObject& owner_;
     mutable Vector3 worldPosition_{};
     mutable Quaternion worldRotation_{};
     mutable Vector3 worldScale_{1, 1, 1};
-    std::uint32_t version_ = 0;
-    std::uint32_t watchToken_ = 0;
-    TransformWatcher* watcher_ = nullptr;
 };
 
 }  // namespace engine
