@@ -13,7 +13,6 @@
 #include "content/scene_main.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
-#include "engine/random/random.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 
@@ -27,7 +26,6 @@ void BM_WorldFrameAfterAutoplay(benchmark::State& state) {
     const auto saveDir = std::filesystem::temp_directory_path() /
                          ("isleheist-bench-autoplay-" + std::to_string(::getpid()));
     engine::Log::SetEcho(false);
-    engine::Random::Seed(1);
     engine::Prefs::Open(saveDir);
     engine::Prefs::SetString("archiveSign", "200000_100_0_1_False_False_False_1_1_1_1_1");
     engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);

@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/add_game_service.h"
 #include "core/game_config.h"
+#include "core/game_services.h"
 #include "core/scene_item_manager.h"
 #include "core/signal.h"
 #include "engine/log/log.h"
@@ -13,21 +15,20 @@
 
 namespace {
 
-void UsePoolVars() {
-    GameConfig::Unload();
-    GameConfig::SetSource([] {
-        auto vars = std::make_unique<GameConfig>();
-        vars->goPoolInfos = {{PoolSceneItemType::GOType::MoneyBorn, "BenchCoin"}};
-        return vars;
-    });
+// A configuration with the one pool kind the benchmark takes, and the pool, as content would put
+// them in.
+SceneItemManager& BenchPool(engine::World& world) {
+    auto vars = std::make_unique<GameConfig>();
+    vars->goPoolInfos = {{PoolSceneItemType::GOType::MoneyBorn, "BenchCoin"}};
+    OwnGameService(world, std::move(vars));
+    return *AddGameService<SceneItemManager>(world, "SceneItemManager");
 }
 
 void BM_PoolTakeAndReturn(benchmark::State& state) {
     engine::Log::SetEcho(false);
-    UsePoolVars();
     engine::World::RegisterTemplate("BenchCoin", [](engine::GameObject&) {});
     engine::World world;
-    SceneItemManager& pool = *SceneItemManager::Instance();
+    SceneItemManager& pool = BenchPool(world);
     // A pool as full as a coin burst leaves it.
     for (int i = 0; i < state.range(0); ++i)
         pool.AddPool(pool.GetPoolSceneItem(PoolSceneItemType::GOType::MoneyBorn));
@@ -36,7 +37,6 @@ void BM_PoolTakeAndReturn(benchmark::State& state) {
         coin->SetActive(true);
         pool.AddPool(coin);
     }
-    GameConfig::Unload();
 }
 BENCHMARK(BM_PoolTakeAndReturn)->Arg(10)->Arg(200);
 

@@ -10,6 +10,7 @@
 #include "content/content.h"
 #include "content/scene_main.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/canvas_geometry.h"
@@ -38,7 +39,7 @@ void BM_HudFrame(benchmark::State& state) {
         engine::UiResources resources{font, sprites};
         engine::UiGeometry out;
         for (auto _ : state) {
-            GameEventsOf(world).coinChangeAsked.Broadcast(12);
+            (*GameService<GameEvents>(world)).coinChangeAsked.Broadcast(12);
             world.Step(kFrame);
             out.Clear();
             engine::BuildScreenCanvases(world, 720, 1280, resources, out);

@@ -12,6 +12,8 @@
 
 #include "content/content.h"
 #include "content/scene_main.h"
+#include "core/game_random.h"
+#include "core/game_services.h"
 #include "core/scene_item_manager.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
@@ -33,23 +35,24 @@ constexpr std::size_t kCoins = 100;
 // The layout of a world where every sign of the plan was bought, in the plan's order.
 std::string FullLayoutRecord() {
     std::string record = MapInit::EntryText({.IslandType = 2, .islandPos = {}}) + "/";
+    engine::Random random;  // past the count table, types are drawn as a first run draws them
     std::size_t placed = 1;
     for (const PlanRow& row : ExpansionPlan()) {
         record += MapInit::EntryText(
-                      {.IslandType = IslandTypeForCount(placed++), .islandPos = row.cell}) +
+                      {.IslandType = IslandTypeForCount(placed++, random), .islandPos = row.cell}) +
                   "/";
     }
     return record;
 }
 
 // Keeps `coins` at kCoins active pickups, scattered over the tiles.
-void TopUpCoins(std::vector<engine::Ref<engine::GameObject>>& coins) {
+void TopUpCoins(const engine::World& world, std::vector<engine::Ref<engine::GameObject>>& coins) {
     std::erase_if(coins, [](const auto& coin) { return !coin || !coin->ActiveSelf(); });
     while (coins.size() < kCoins) {
-        engine::GameObject* coin =
-            SceneItemManager::Instance()->GetPoolSceneItem(SceneItemManager::GOType::MoneyBorn);
+        engine::GameObject* coin = GameService<SceneItemManager>(world)->GetPoolSceneItem(
+            SceneItemManager::GOType::MoneyBorn);
         coin->transform().SetPosition(
-            {engine::Random::Range(-40.f, 40.f), 0.3f, engine::Random::Range(-60.f, 60.f)});
+            {RandomOf(world).Range(-40.f, 40.f), 0.3f, RandomOf(world).Range(-60.f, 60.f)});
         coin->SetActive(true);
         coins.emplace_back(coin);
     }
@@ -82,7 +85,6 @@ void WorldFrames(benchmark::State& state, bool peopleEverywhere) {
     const auto saveDir =
         std::filesystem::temp_directory_path() / ("isleheist-bench-" + std::to_string(::getpid()));
     engine::Log::SetEcho(false);
-    engine::Random::Seed(1);
     engine::Prefs::Open(saveDir);
     engine::Prefs::SetString("mapInfo", FullLayoutRecord());
     engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
@@ -98,7 +100,7 @@ void WorldFrames(benchmark::State& state, bool peopleEverywhere) {
         for (auto _ : state) {
             angle += 0.5f * kFrame;  // a circle of about ten units at full speed
             engine::HoldStick(world, {std::cos(angle), std::sin(angle)}, 1e-3f);
-            TopUpCoins(coins);
+            TopUpCoins(world, coins);
             world.Step(kFrame);
         }
         state.counters["coins"] = static_cast<double>(coins.size());

@@ -14,8 +14,10 @@
 #include <unistd.h>
 
 #include "core/game_config.h"
+#include "core/test_services.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
+#include "engine/scene/world.h"
 
 namespace fuzz {
 
@@ -52,19 +54,20 @@ inline void WriteStoreFile(const std::uint8_t* data, std::size_t size) {
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-// A fresh configuration asset whose tile templates are the test scene's (game/game_scene.h),
-// and an empty store in memory only, never written to disk.
+// A clear log and an empty store in memory only, never written to disk.
 inline void FreshGame() {
     engine::Log::Clear();
     engine::Prefs::Close();
-    GameConfig::Unload();
-    GameConfig::SetSource([] {
-        auto vars = std::make_unique<GameConfig>();
-        vars->gameMapEditor.tileTemplates = {"TestTile0", "TestTile1", "TestTile2",
-                                             "TestTile3", "TestTile4", "TestTile5"};
-        vars->gameMapEditor.garageTileTemplate = "TestTileGarage";
-        return vars;
-    });
+}
+
+// A fresh configuration whose tile templates are the test scene's (game/game_scene.h), and the
+// events, put into `world` as content would.
+inline void PutServices(engine::World& world) {
+    GameConfig vars;
+    vars.gameMapEditor.tileTemplates = {"TestTile0", "TestTile1", "TestTile2",
+                                        "TestTile3", "TestTile4", "TestTile5"};
+    vars.gameMapEditor.garageTileTemplate = "TestTileGarage";
+    PutTestServices(world, vars);
 }
 
 }  // namespace fuzz

@@ -25,6 +25,7 @@ inline Records LoadAndSave(const std::string* archive, const std::string* layout
     if (archive) engine::Prefs::SetString("archiveSign", *archive);
     if (layout) engine::Prefs::SetString("mapInfo", *layout);
     engine::World world;
+    PutServices(world);
     GameManager* gm = test_scene::Load(world);
     if (!gm) Fail("the game manager did not start");
     if (gm->mapInit) gm->mapInit->ApplyTileChange();

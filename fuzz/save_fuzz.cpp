@@ -52,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Values read = engine::Prefs::All();
     {
         engine::World world;
+        fuzz::PutServices(world);
         if (!test_scene::Load(world)) fuzz::Fail("the game manager did not start");
         world.Shutdown();
     }

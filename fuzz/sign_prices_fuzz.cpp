@@ -17,6 +17,7 @@ struct OneTile {
     TileMap mapPos;
 
     OneTile() {
+        fuzz::PutServices(world);
         engine::GameObject* tile = world.CreateObject("Islands_1");
         for (std::string_view side : MapInit::kSignNames) {
             engine::GameObject* sign = world.CreateObject(std::string(side), &tile->transform());
@@ -40,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static OneTile scene;
     engine::Log::Clear();
     engine::Prefs::SetString(kSignPricesKey, fuzz::Text(data, size));
-    RestoreSignPrices(scene.mapPos);
+    RestoreSignPrices(scene.world, scene.mapPos);
     const std::string saved = SignPricesText(scene.mapPos);
     engine::Prefs::SetString(kSignPricesKey, saved);
-    RestoreSignPrices(scene.mapPos);
+    RestoreSignPrices(scene.world, scene.mapPos);
     if (SignPricesText(scene.mapPos) != saved) fuzz::Fail("saved prices changed: " + saved);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "buildings/nightclub.h"
 #include "buildings/rob_house.h"
 #include "buildings/vehicle.h"
+#include "core/game_services.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
@@ -72,8 +73,8 @@ ordered_json Entry(const IslandTile& tile, const BaseBuilding& building) {
     return entry;
 }
 
-ordered_json Buildings(engine::World&) {
-    GameManager* manager = GameManager::ExistingInstance();
+ordered_json Buildings(engine::World& world) {
+    GameManager* manager = FindGameService<GameManager>(world);
     if (!manager || !manager->mapInit) return {};
     const engine::Transform& root = manager->mapInit->transform();
     ordered_json list = ordered_json::array();

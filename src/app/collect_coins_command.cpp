@@ -1,6 +1,7 @@
 // One walk per coin, each given what is left of the command's time.
 #include "app/collect_coins_command.h"
 
+#include "core/game_services.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
@@ -30,7 +31,7 @@ engine::GameObject* NearestCoin(engine::World& world, engine::Vector3 from) {
 CommandStatus CollectCoinsCommand::Run(engine::World& world, std::string& error) {
     const double now = world.clock().time;
     if (!startedAt_) startedAt_ = now;
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = FindGameService<GameManager>(world);
     if (!manager || !manager->player) {
         error = "no player is walking";
         return CommandStatus::Failed;

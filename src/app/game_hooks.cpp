@@ -5,8 +5,10 @@
 #include "app/script/script_command.h"
 #include "app/state/state_dump.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "core/tools.h"
 #include "engine/log/log.h"
+#include "engine/scene/world.h"
 #include "game/game_manager.h"
 
 namespace app {
@@ -23,13 +25,14 @@ std::unique_ptr<ScriptCommand> ParseCoins(const std::vector<std::string>& args,
     }
     if (!ParseIntArg(args[0], amount, error)) return nullptr;
     return InstantCommand([amount](engine::World& world, std::string& failure) {
-        const GameManager* manager = GameManager::ExistingInstance();
+        const GameManager* manager = FindGameService<GameManager>(world);
         if (!manager) {
             failure = "no game manager is running";
             return false;
         }
         const std::int32_t before = manager->GetCoin();
-        GameEventsOf(world).coinChangeAsked.Broadcast(amount);
+        if (auto* events = FindGameService<GameEvents>(world))
+            events->coinChangeAsked.Broadcast(amount);
         // The game refuses a spend beyond the balance, as it does a payment: said, not failed.
         if (std::int64_t{before} + amount < 0) {
             engine::Log::Warning("coins " + std::to_string(amount) + ": refused, the balance is " +
@@ -41,8 +44,8 @@ std::unique_ptr<ScriptCommand> ParseCoins(const std::vector<std::string>& args,
 
 // A field of the running game manager, null without one.
 void ManagerField(std::string name, std::function<ordered_json(GameManager&)> read) {
-    RegisterStateField(std::move(name), [read = std::move(read)](engine::World&) {
-        GameManager* manager = GameManager::ExistingInstance();
+    RegisterStateField(std::move(name), [read = std::move(read)](engine::World& world) {
+        GameManager* manager = FindGameService<GameManager>(world);
         return manager && manager->vars ? read(*manager) : ordered_json();
     });
 }
@@ -92,8 +95,8 @@ void RegisterGameCoreHooks() {
     RegisterStateFields();
 }
 
-void ApplyLanguageOption(const std::string& lang) {
-    if (!lang.empty()) GameConfig::Get().isChinese = lang == "zh";
+void ApplyLanguageOption(engine::World& world, const std::string& lang) {
+    if (!lang.empty()) GameConfigOf(world).isChinese = lang == "zh";
 }
 
 }  // namespace app

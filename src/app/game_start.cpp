@@ -6,10 +6,10 @@
 #include "app/ad_host/ad_host_hooks.h"
 #include "app/game_hooks.h"
 #include "content/content.h"
+#include "content/game_services_content.h"
 #include "content/scene_main.h"
 #include "content/ui/menu_scene.h"
 #include "engine/log/log.h"
-#include "engine/random/random.h"
 
 namespace app {
 
@@ -24,12 +24,15 @@ std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-void PrepareGame(std::uint64_t seed, const std::string& lang) {
-    engine::Random::Seed(seed);
+void PrepareGame(std::uint64_t seed) {
     engine::Log::Info("seed " + std::to_string(seed));
     content::RegisterContent();
-    ApplyLanguageOption(lang);
     InstallAdHostStandIn();
+}
+
+void PrepareWorld(engine::World& world, const std::string& lang, std::uint64_t seed) {
+    content::PutWorldServices(world, seed);
+    ApplyLanguageOption(world, lang);
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include "app/state/state_dump.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "engine/scene/world.h"
 
 namespace app {
@@ -14,7 +15,9 @@ using nlohmann::ordered_json;
 
 struct HudEventLog : engine::WorldService {
     explicit HudEventLog(engine::World& world) {
-        GameEvents& events = GameEventsOf(world);
+        GameEvents* found = GameService<GameEvents>(world);
+        if (!found) return;
+        GameEvents& events = *found;
         connections.push_back(
             events.downTips.Connect([this](const std::string& tip) { downTips = tip; }));
         connections.push_back(events.downIconTips.Connect(

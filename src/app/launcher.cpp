@@ -72,6 +72,7 @@ int CheckBeforePlay(const Options& options, TapeSession& tape) {
 
 int Play(const Options& options, Script* script, TapeSession& tape, std::uint64_t seed) {
     engine::World world;
+    PrepareWorld(world, tape.Lang(options.lang), seed);
     WatchHudEvents(world);
     std::string error;
     if (!tape.Attach(world, options, {seed, StartScene(options, InteractiveHost(options))},
@@ -112,7 +113,7 @@ int RunGame(const Options& options) {
     }
     if (int code = CheckBeforePlay(options, tape)) return code;
     std::uint64_t seed = tape.Seed(options.seed.value_or(ClockSeed()));
-    PrepareGame(seed, tape.Lang(options.lang));
+    PrepareGame(seed);
     int code = Play(options, script ? &*script : nullptr, tape, seed);
     if (!engine::Prefs::Save()) code = code ? code : 1;
     return code;

@@ -2,7 +2,9 @@
 
 #include "app/script/script_command.h"
 #include "app/state/state_dump.h"
+#include "core/game_services.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "missions/mission_config_item.h"
 #include "missions/mission_system.h"
@@ -24,7 +26,9 @@ T* Panel() {
 
 // Opens a staged panel the way its board does; the panel holds the game while it is open.
 bool OpenStaged(StagedPanel* panel, std::string& failure) {
-    if (!panel || !GameManager::ExistingInstance()) {
+    // The world the game runs in: the app runs one at a time.
+    const engine::World& world = engine::World::Current();
+    if (!panel || !FindGameService<GameManager>(world)) {
         failure = "no game scene with its panels is running";
         return false;
     }
@@ -32,8 +36,8 @@ bool OpenStaged(StagedPanel* panel, std::string& failure) {
     return true;
 }
 
-bool OpenMissions(std::string& failure) {
-    MissionSystem* missions = MissionSystem::Registered();
+bool OpenMissions(const engine::World& world, std::string& failure) {
+    MissionSystem* missions = MissionSystem::Registered(world);
     if (!missions) {
         failure = "no mission panel has started";
         return false;
@@ -49,10 +53,10 @@ std::unique_ptr<ScriptCommand> ParseOpenPanel(const std::vector<std::string>& ar
         error = "needs tool, dress, map or missions";
         return nullptr;
     }
-    return InstantCommand([which = args[0]](engine::World&, std::string& failure) {
+    return InstantCommand([which = args[0]](engine::World& world, std::string& failure) {
         if (which == "tool") return OpenStaged(Panel<ToolPanel>(), failure);
         if (which == "dress") return OpenStaged(Panel<DressUpPanel>(), failure);
-        if (which == "missions") return OpenMissions(failure);
+        if (which == "missions") return OpenMissions(world, failure);
         TileMapView* view = Panel<TileMapView>();
         if (!view) {
             failure = "no map overview in this scene";
@@ -74,11 +78,11 @@ ordered_json Overview(engine::World&) {
     return {{"on", view->IsOn()}, {"camera", Position(*view->tileMapConfig.tileCamera)}};
 }
 
-ordered_json ToolPanelField(engine::World&) {
+ordered_json ToolPanelField(engine::World& world) {
     const ToolPanel* panel = Panel<ToolPanel>();
-    if (!panel || !GameManager::ExistingInstance()) return nullptr;
+    if (!panel || !FindGameService<GameManager>(world)) return nullptr;
     ordered_json rows = ordered_json::array();
-    for (const ToolPanel::RowView& row : ToolPanel::Rows())
+    for (const ToolPanel::RowView& row : ToolPanel::Rows(world))
         rows.push_back({{"name", row.name},
                         {"level", row.level},
                         {"cost", row.cost},
@@ -86,16 +90,16 @@ ordered_json ToolPanelField(engine::World&) {
     return {{"open", panel->IsOpen()}, {"rows", rows}};
 }
 
-ordered_json Outfit(engine::World&) {
-    const GameManager* manager = GameManager::ExistingInstance();
+ordered_json Outfit(engine::World& world) {
+    const GameManager* manager = FindGameService<GameManager>(world);
     const engine::GameObject* player = manager ? manager->player.get() : nullptr;
     const auto* outfit = player ? player->GetComponent<RobberOutfit>() : nullptr;
     if (!outfit) return nullptr;
     return outfit->Worn();
 }
 
-ordered_json Missions(engine::World&) {
-    const MissionSystem* missions = MissionSystem::Registered();
+ordered_json Missions(engine::World& world) {
+    const MissionSystem* missions = MissionSystem::Registered(world);
     if (!missions) return nullptr;
     ordered_json rows = ordered_json::array();
     for (const auto& row : missions->missionRows) {

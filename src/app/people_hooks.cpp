@@ -10,6 +10,7 @@
 #include "app/script/script_command.h"
 #include "app/state/state_dump.h"
 #include "app/walk_command.h"
+#include "core/game_services.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
@@ -26,7 +27,9 @@ constexpr float kDefaultChaseTimeout = 60;
 
 // Every active person on a tile's list, with its tile, in tile and list order.
 void ForEachPerson(const std::function<void(const IslandTile&, NPCMove&)>& visit) {
-    const GameManager* manager = GameManager::ExistingInstance();
+    // The world the game runs in: the app runs one at a time.
+    const engine::World& world = engine::World::Current();
+    const GameManager* manager = FindGameService<GameManager>(world);
     if (!manager || !manager->mapInit) return;
     const engine::Transform& root = manager->mapInit->transform();
     for (const engine::Transform* tile : root.Children()) {
@@ -39,8 +42,8 @@ void ForEachPerson(const std::function<void(const IslandTile&, NPCMove&)>& visit
     }
 }
 
-ordered_json People(engine::World&) {
-    if (!GameManager::ExistingInstance()) return nullptr;
+ordered_json People(engine::World& world) {
+    if (!FindGameService<GameManager>(world)) return nullptr;
     ordered_json people = ordered_json::array();
     ForEachPerson([&](const IslandTile& tile, NPCMove& person) {
         const engine::Vector3 p = person.transform().Position();
@@ -58,7 +61,7 @@ public:
 
     CommandStatus Run(engine::World& world, std::string& error) override {
         if (!startedAt_) startedAt_ = world.clock().time;
-        NPCMove* nearest = NoteFallsAndFindNearest();
+        NPCMove* nearest = NoteFallsAndFindNearest(world);
         if (fallen_ >= count_) return CommandStatus::Done;
         if (world.clock().time - *startedAt_ > static_cast<double>(timeout_)) {
             error = std::to_string(fallen_) + " of " + std::to_string(count_) +
@@ -74,9 +77,9 @@ public:
     }
 
 private:
-    NPCMove* NoteFallsAndFindNearest() {
+    NPCMove* NoteFallsAndFindNearest(const engine::World& world) {
         std::erase_if(standing_, [](const auto& person) { return !person; });
-        const GameManager* manager = GameManager::ExistingInstance();
+        const GameManager* manager = FindGameService<GameManager>(world);
         const std::optional<engine::Vector3> from =
             manager && manager->player ? std::optional(manager->player->transform().Position())
                                        : std::nullopt;

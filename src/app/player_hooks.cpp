@@ -8,7 +8,9 @@
 #include "app/collect_coins_command.h"
 #include "app/player_state.h"
 #include "app/walk_command.h"
+#include "core/game_services.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "world/find_sign.h"
 #include "world/island_tile.h"
@@ -57,9 +59,9 @@ std::unique_ptr<ScriptCommand> ParseWalkToObject(const Args& args, std::string& 
         timeout);
 }
 
-engine::GameObject* ShownSign(engine::Vector3 tilePos, const std::string& side,
-                              std::string& error) {
-    engine::GameObject* sign = FindSign(tilePos, side);
+engine::GameObject* ShownSign(const engine::World& world, engine::Vector3 tilePos,
+                              const std::string& side, std::string& error) {
+    engine::GameObject* sign = FindSign(world, tilePos, side);
     if (sign && sign->ActiveInHierarchy()) return sign;
     char where[64];
     std::snprintf(where, sizeof where, "(%g, %g)", static_cast<double>(tilePos.x),
@@ -83,15 +85,17 @@ std::unique_ptr<ScriptCommand> ParseWalkToSign(const Args& args, std::string& er
         return nullptr;
     }
     return std::make_unique<WalkCommand>(
-        [tilePos, side](engine::World&, std::string& failure) {
-            return ShownSign(tilePos, side, failure);
+        [tilePos, side](engine::World& world, std::string& failure) {
+            return ShownSign(world, tilePos, side, failure);
         },
         timeout);
 }
 
 // Restored tiles keep their template names, so a tile is found by its number.
 engine::GameObject* TileChild(int islandID, const std::string& path, std::string& error) {
-    const GameManager* manager = GameManager::ExistingInstance();
+    // The world the game runs in: the app runs one at a time.
+    const engine::World& world = engine::World::Current();
+    const GameManager* manager = FindGameService<GameManager>(world);
     const engine::Transform* root =
         manager && manager->mapInit ? &manager->mapInit->transform() : nullptr;
     for (int i = 0; root && i < root->ChildCount(); ++i) {

@@ -6,9 +6,11 @@
 
 #include "app/state/dump_kinds.h"
 #include "app/state/state_dump.h"
+#include "core/game_services.h"
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "player/follow_camera.h"
 #include "player/money.h"
@@ -60,12 +62,14 @@ const engine::GameObject* InteractionPoint(const engine::GameObject& player) {
 }
 
 bool Driving() {
-    const PlayerCtrl* driver = PlayerCtrl::OfRunningPlayer();
+    // The world the game runs in: the app runs one at a time.
+    const engine::World& world = engine::World::Current();
+    const PlayerCtrl* driver = PlayerCtrl::OfRunningPlayer(world);
     return driver && driver->Driving();
 }
 
-ordered_json PlayerState(engine::World&) {
-    const GameManager* manager = GameManager::ExistingInstance();
+ordered_json PlayerState(engine::World& world) {
+    const GameManager* manager = FindGameService<GameManager>(world);
     if (!manager || !manager->player) return nullptr;
     ordered_json state{{"pos", Position(manager->player->transform())},
                        {"drive", Driving()},

@@ -5,12 +5,14 @@
 #include <algorithm>
 
 #include "app/state/state_dump.h"
+#include "core/game_services.h"
 #include "engine/audio/audio_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/game_manager.h"
 #include "panels/modal_panel.h"
 #include "panels/ui_manager.h"
 #include "ui/main_ui.h"
@@ -22,7 +24,9 @@ namespace {
 using nlohmann::ordered_json;
 
 MainUI* RunningHud() {
-    UIManager* ui = UIManager::ExistingInstance();
+    // The world the game runs in: the app runs one at a time.
+    const engine::World& world = engine::World::Current();
+    UIManager* ui = FindGameService<UIManager>(world);
     if (!ui) return nullptr;
     auto scene = ui->panelsByScene.find(SceneType::GAME);
     if (scene == ui->panelsByScene.end()) return nullptr;
@@ -46,9 +50,11 @@ ordered_json ExpFill(engine::GameObject* group) {
     return image ? ordered_json(image->fillAmount()) : ordered_json();
 }
 
-ordered_json OpenPanels() {
+ordered_json OpenPanels(const engine::World& world) {
     ordered_json open = ordered_json::array();
-    const auto& panels = ModalPanel::Open();
+    // The menu has no game, so nothing is open there.
+    if (!FindGameService<GameManager>(world)) return open;
+    const auto& panels = ModalPanel::Open(world);
     for (auto it = panels.rbegin(); it != panels.rend(); ++it)
         open.push_back((*it)->gameObject().Name());
     return open;
@@ -71,11 +77,11 @@ ordered_json HudState(MainUI& hud) {
             {"labels", hud.FloatingLabels()}};
 }
 
-ordered_json UiState(engine::World&) {
-    UIManager* ui = UIManager::ExistingInstance();
+ordered_json UiState(engine::World& world) {
+    UIManager* ui = FindGameService<UIManager>(world);
     ordered_json state = {
         {"scale", ui ? ordered_json{ui->uiScale.x, ui->uiScale.y} : ordered_json()},
-        {"open", OpenPanels()}};
+        {"open", OpenPanels(world)}};
     if (MainUI* hud = RunningHud()) state.update(HudState(*hud));
     return state;
 }
@@ -88,7 +94,7 @@ void RegisterUiHooks() {
     RegisterStateField("audio", [](engine::World& world) {
         const engine::AudioMixer& mixer = world.Service<engine::AudioSystem>().mixer();
         return ordered_json{{"on", !mixer.Muted()},
-                            {"saved", SoundSetting::IsOn()},
+                            {"saved", SoundSetting::IsOn(world)},
                             {"master", mixer.MasterVolume()},
                             {"played", mixer.Played()}};
     });

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "content/player/stick_steering.h"
+#include "core/game_services.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_script.h"
@@ -27,7 +28,9 @@ std::string Point(engine::Vector3 p) {
 
 // The player's movement component, or nullptr when no player walks.
 PlayerCtrl* WalkingPlayer() {
-    const GameManager* manager = GameManager::ExistingInstance();
+    // The world the game runs in: the app runs one at a time.
+    const engine::World& world = engine::World::Current();
+    const GameManager* manager = FindGameService<GameManager>(world);
     engine::GameObject* player = manager ? manager->player.get() : nullptr;
     return player ? player->GetComponent<PlayerCtrl>() : nullptr;
 }

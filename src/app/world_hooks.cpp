@@ -3,6 +3,7 @@
 #include "app/world_hooks.h"
 
 #include "app/state/state_dump.h"
+#include "core/game_services.h"
 #include "game/game_manager.h"
 #include "world/island_tile.h"
 #include "world/map_init.h"
@@ -36,8 +37,8 @@ ordered_json TileEntry(const engine::GameObject& tile) {
     return entry;
 }
 
-ordered_json Tiles(engine::World&) {
-    GameManager* manager = GameManager::ExistingInstance();
+ordered_json Tiles(engine::World& world) {
+    GameManager* manager = FindGameService<GameManager>(world);
     if (!manager || !manager->mapInit) return {};
     const engine::Transform& root = manager->mapInit->transform();
     ordered_json tiles = ordered_json::array();

@@ -5,10 +5,11 @@
 #include <cstdio>
 #include <string>
 
+#include "core/game_random.h"
+#include "core/game_services.h"
 #include "engine/anim/animator.h"
 #include "engine/log/log.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -36,8 +37,9 @@ private:
     int& count_;
 };
 
-engine::GameObject* TakeCoin(engine::Vector3 at, CoinSource source) {
-    engine::GameObject* coin = &Money::FromPool(source);
+engine::GameObject* TakeCoin(const engine::World& world, engine::Vector3 at, CoinSource source) {
+    engine::GameObject* coin = Money::FromPool(world, source);
+    if (!coin) return nullptr;
     coin->SetActive(true);
     coin->transform().SetPosition(at);
     return coin;
@@ -46,7 +48,8 @@ engine::GameObject* TakeCoin(engine::Vector3 at, CoinSource source) {
 }  // namespace
 
 void BaseBuilding::Start() {
-    engine::Transform* hud = UIManager::Instance()->GetPanel(SceneType::GAME, PanelType::MAIN);
+    auto* panels = GameService<UIManager>(world());
+    engine::Transform* hud = panels ? panels->GetPanel(SceneType::GAME, PanelType::MAIN) : nullptr;
     if (hud) mainUI = &hud->gameObject();
 }
 
@@ -55,28 +58,30 @@ std::string_view BaseBuilding::StateName() const {
     return activeLocks > 0 ? "locked" : "idle";
 }
 
-void BaseBuilding::CoinBurst(engine::Vector3 at, CoinSource source) {
-    engine::GameObject* coin = TakeCoin(at, source);
-    const auto a = static_cast<float>(engine::Random::Range(-5, 5));
-    const auto b = static_cast<float>(engine::Random::Range(1, 5));
-    const auto c = static_cast<float>(engine::Random::Range(-5, 5));
+void BaseBuilding::CoinBurst(const engine::World& world, engine::Vector3 at, CoinSource source) {
+    engine::GameObject* coin = TakeCoin(world, at, source);
+    if (!coin) return;
+    const auto a = static_cast<float>(RandomOf(world).Range(-5, 5));
+    const auto b = static_cast<float>(RandomOf(world).Range(1, 5));
+    const auto c = static_cast<float>(RandomOf(world).Range(-5, 5));
     if (auto* body = coin->GetComponent<engine::Rigidbody>())
         body->AddForce({10 * a, 100 * b, 10 * c});
 }
 
-void BaseBuilding::CoinScatter(engine::Vector3 at, CoinSource source) {
-    TakeCoin(at, source);
+void BaseBuilding::CoinScatter(const engine::World& world, engine::Vector3 at, CoinSource source) {
+    TakeCoin(world, at, source);
 }
 
-engine::Routine BaseBuilding::BurstBatches(engine::Ref<engine::GameObject> spot, bool holdPlayer,
+engine::Routine BaseBuilding::BurstBatches(const engine::World& world,
+                                           engine::Ref<engine::GameObject> spot, bool holdPlayer,
                                            CoinSource source) {
     for (int batch = 0; batch < kBatches && spot; ++batch) {
         const engine::Vector3 at = spot->transform().Position();
-        const GameManager* manager = GameManager::ExistingInstance();
+        const GameManager* manager = GameService<GameManager>(world);
         for (int i = 0; i < kCoinsPerBatch; ++i) {
             if (holdPlayer && manager && manager->player)
                 manager->player->transform().SetPosition(at);
-            CoinBurst(at, source);
+            CoinBurst(world, at, source);
         }
         co_await engine::Wait(kBatchPeriod);
     }
@@ -112,7 +117,7 @@ engine::GameObject* BaseBuilding::Point(std::size_t index) const {
 }
 
 void BaseBuilding::SetPlayerAnimateEvent(int value) const {
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = GameService<GameManager>(world());
     if (!manager || !manager->player) return;
     const auto* ctrl = manager->player->GetComponent<PlayerCtrl>();
     if (ctrl && ctrl->m_Animator) ctrl->m_Animator->SetInteger("AnimateEvent", value);

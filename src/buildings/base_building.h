@@ -34,12 +34,13 @@ public:
     int LockSecondsLeft() const { return activeLocks > 0 ? lockShown : 0; }
 
     // A coin from the pool at `at`, pushed once up and to a random side.
-    static void CoinBurst(engine::Vector3 at, CoinSource source);
+    static void CoinBurst(const engine::World& world, engine::Vector3 at, CoinSource source);
     // A coin from the pool lying at `at`.
-    static void CoinScatter(engine::Vector3 at, CoinSource source);
+    static void CoinScatter(const engine::World& world, engine::Vector3 at, CoinSource source);
     // Three batches of five coin bursts from `spot`, 0.3 s apart, ending 0.3 s after the last;
     // `holdPlayer` keeps the player on the spot while they fly.
-    static engine::Routine BurstBatches(engine::Ref<engine::GameObject> spot, bool holdPlayer,
+    static engine::Routine BurstBatches(const engine::World& world,
+                                        engine::Ref<engine::GameObject> spot, bool holdPlayer,
                                         CoinSource source);
 
 protected:

@@ -19,7 +19,7 @@ void Garage::PlayerEnterDoor() {
 }
 
 void Garage::PlayerArrive() {
-    PlayerCtrl* driver = PlayerCtrl::OfRunningPlayer();
+    PlayerCtrl* driver = PlayerCtrl::OfRunningPlayer(world());
     if (!driver || !driver->Driving()) return;
     StartCoroutine(MoneyCostAction());
     const engine::GameObject* body = driver->DrivenCar();
@@ -36,5 +36,5 @@ void Garage::PlayerExitDoor() {
 }
 
 engine::Routine Garage::MoneyCostAction() {
-    return BurstBatches(Point(1), false, CoinSource::Garage);
+    return BurstBatches(world(), Point(1), false, CoinSource::Garage);
 }

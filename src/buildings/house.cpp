@@ -3,8 +3,9 @@
 
 #include "core/audio_manager.h"
 #include "core/game_events.h"
+#include "core/game_random.h"
+#include "core/game_services.h"
 #include "engine/log/log.h"
-#include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 
 namespace {
@@ -21,10 +22,11 @@ void House::DeclareMessages(engine::MessageTable& t) {
 }
 
 void House::PlayerArrive(engine::Ref<engine::GameObject> col) {
-    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryHouse);
+    AudioManager::Effect(world(), AudioManager::SoundType::PryHouse);
     entry = std::move(col);
     forcing = true;
-    GameEventsOf(world()).clickProp.Broadcast(hud::SafeAction(this, &House::BreakIn));
+    if (GameEvents* events = GameService<GameEvents>(world()))
+        events->clickProp.Broadcast(hud::SafeAction(this, &House::BreakIn));
 }
 
 void House::PlayerExitDoor() {
@@ -50,9 +52,10 @@ engine::Routine House::MoneyCostAction() {
         for (int i = 0; i < kCoins; ++i) {
             // Drawn one after the other: the operands of a sum are evaluated in no fixed order,
             // and every build must draw the same numbers in the same order.
-            const float forward = engine::Random::Range(-1.0f, 1.0f);
-            const float right = engine::Random::Range(-1.0f, 1.0f);
+            const float forward = RandomOf(world()).Range(-1.0f, 1.0f);
+            const float right = RandomOf(world()).Range(-1.0f, 1.0f);
             CoinScatter(
+                world(),
                 at.Position() + engine::Vector3::Up() + at.Forward() * forward + at.Right() * right,
                 CoinSource::FurnitureHouses);
         }

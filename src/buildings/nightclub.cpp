@@ -6,10 +6,11 @@
 
 #include "buildings/nightclub_levels.h"
 #include "buildings/nightclub_panel.h"
+#include "core/game_random.h"
+#include "core/game_services.h"
 #include "core/hud_events.h"
 #include "core/scene_item_manager.h"
 #include "engine/log/log.h"
-#include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
 #include "engine/tween/tweens.h"
@@ -33,7 +34,7 @@ void Nightclub::DeclareMessages(engine::MessageTable& t) {
 
 void Nightclub::Start() {
     BaseBuilding::Start();
-    if (const auto levels = LoadNightclubLevels(IslandID())) {
+    if (const auto levels = LoadNightclubLevels(world(), IslandID())) {
         getMoneyLv = levels->capacityLevel;
         getSpeedLv = levels->speedLevel;
     }
@@ -91,25 +92,26 @@ void Nightclub::GetMoneyStay() {
 }
 
 void Nightclub::SendCoin() {
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = GameService<GameManager>(world());
     if (!manager || !manager->player) return;
-    const int amount = std::min(engine::Random::Range(9, 30), moneyAdd);
-    engine::GameObject* coin =
-        SceneItemManager::Instance()->GetPoolSceneItem(SceneItemManager::GOType::MoneyDraw);
+    auto* pool = GameService<SceneItemManager>(world());
+    if (!pool) return;
+    const int amount = std::min(RandomOf(world()).Range(9, 30), moneyAdd);
+    engine::GameObject* coin = pool->GetPoolSceneItem(SceneItemManager::GOType::MoneyDraw);
     coin->SetActive(true);
     coin->transform().SetPosition(transform().Position() + engine::Vector3::Up());
     pendingAmount = amount;
     const HudAction settle = hud::SafeAction(this, &Nightclub::SettleCoin);
     // A tween whose coin is gone is killed without completing, so the coin lives here.
     engine::Tweens::Move(coin->transform(), manager->player->transform().Position(), kCoinFlight)
-        .OnComplete([coin, settle] {
-            SceneItemManager::Instance()->AddPool(coin);
+        .OnComplete([coin, home = engine::Ref<SceneItemManager>(pool), settle] {
+            if (home) home->AddPool(coin);
             settle();
         });
 }
 
 void Nightclub::SettleCoin() {
-    if (GameManager* manager = GameManager::ExistingInstance())
+    if (GameManager* manager = GameService<GameManager>(world()))
         manager->EarnCoins(pendingAmount, CoinSource::Nightclubs);
     moneyAdd -= pendingAmount;
 }
@@ -125,5 +127,5 @@ void Nightclub::RaiseSpeed() {
 }
 
 void Nightclub::SaveLevels() const {
-    SaveNightclubLevels(IslandID(), {getMoneyLv, getSpeedLv});
+    SaveNightclubLevels(world(), IslandID(), {getMoneyLv, getSpeedLv});
 }

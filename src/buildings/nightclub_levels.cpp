@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
+#include "core/game_store.h"
 #include "core/record_text.h"
 #include "engine/log/log.h"
 #include "engine/math/float_text.h"
-#include "engine/prefs/prefs.h"
 
 namespace {
 
@@ -31,9 +31,9 @@ bool ParseEntry(std::string_view text, Saved& saved) {
     return true;
 }
 
-Saved ReadSaved() {
+Saved ReadSaved(const engine::World& world) {
     Saved saved;
-    const std::string text = engine::Prefs::GetString(kNightclubLevelsKey);
+    const std::string text = StoreOf(world).GetString(kNightclubLevelsKey);
     const std::vector<std::string_view> pieces = SplitText(text, '/');
     // The text ends with "/", so the last piece is empty.
     for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
@@ -47,22 +47,24 @@ Saved ReadSaved() {
 
 }  // namespace
 
-std::optional<NightclubLevels> LoadNightclubLevels(std::int32_t islandID) {
-    if (!engine::Prefs::IsOpen()) return std::nullopt;
-    const Saved saved = ReadSaved();
+std::optional<NightclubLevels> LoadNightclubLevels(const engine::World& world,
+                                                   std::int32_t islandID) {
+    if (!StoreOf(world).IsOpen()) return std::nullopt;
+    const Saved saved = ReadSaved(world);
     const auto found = saved.find(islandID);
     if (found == saved.end()) return std::nullopt;
     return found->second;
 }
 
-void SaveNightclubLevels(std::int32_t islandID, NightclubLevels levels) {
-    if (!engine::Prefs::IsOpen()) return;
-    Saved saved = ReadSaved();
+void SaveNightclubLevels(const engine::World& world, std::int32_t islandID,
+                         NightclubLevels levels) {
+    if (!StoreOf(world).IsOpen()) return;
+    Saved saved = ReadSaved(world);
     saved[islandID] = {Bounded(levels.capacityLevel), Bounded(levels.speedLevel)};
     std::string text;
     for (const auto& [id, entry] : saved) {
         text += std::to_string(id) + "_" + std::to_string(entry.capacityLevel) + "_" +
                 std::to_string(entry.speedLevel) + "/";
     }
-    engine::Prefs::SetString(kNightclubLevelsKey, text);
+    StoreOf(world).SetString(kNightclubLevelsKey, text);
 }

@@ -6,6 +6,10 @@
 #include <optional>
 #include <string_view>
 
+namespace engine {
+class World;
+}
+
 inline constexpr std::string_view kNightclubLevelsKey = "yeZongHui";
 
 struct NightclubLevels {
@@ -15,6 +19,7 @@ struct NightclubLevels {
 
 // The saved levels of the nightclub on tile `islandID`; a damaged entry is skipped with a
 // warning, and levels outside 1..10 are brought into it.
-std::optional<NightclubLevels> LoadNightclubLevels(std::int32_t islandID);
+std::optional<NightclubLevels> LoadNightclubLevels(const engine::World& world,
+                                                   std::int32_t islandID);
 // Replaces (or adds) the tile's entry and keeps the others.
-void SaveNightclubLevels(std::int32_t islandID, NightclubLevels levels);
+void SaveNightclubLevels(const engine::World& world, std::int32_t islandID, NightclubLevels levels);

@@ -5,6 +5,7 @@
 
 #include "buildings/nightclub.h"
 #include "core/audio_manager.h"
+#include "core/game_services.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -13,14 +14,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
-#include "panels/ui_manager.h"
+#include "panels/button_effects.h"
 #include "player/follow_camera.h"
 
 namespace {
 
 // "Level 3", in the tool panel's words and the language of the run.
-std::string LevelText(int level) {
-    return (GameConfig::Get().isChinese ? "等级 " : "Level ") + std::to_string(level);
+std::string LevelText(const engine::World& world, int level) {
+    return (GameConfigOf(world).isChinese ? "等级 " : "Level ") + std::to_string(level);
 }
 
 constexpr std::int32_t kPricePerLevel = 500;
@@ -78,16 +79,16 @@ void NightclubPanel::FillRow(engine::GameObject& row, std::int32_t level, Action
     if (!lv || !bar || !buy || !price) return;
     buy->onClick.RemoveAllListeners();
     if (level >= Nightclub::kMaxLevel) {
-        lv->SetText(LevelText(Nightclub::kMaxLevel));
+        lv->SetText(LevelText(world(), Nightclub::kMaxLevel));
         bar->SetFillAmount(1);
         buy->SetInteractable(false);
-        price->SetText(GameConfig::Get().isChinese ? "满级" : "MAX");
+        price->SetText(GameConfigOf(world()).isChinese ? "满级" : "MAX");
         return;
     }
-    lv->SetText(LevelText(level));
+    lv->SetText(LevelText(world(), level));
     bar->SetFillAmount(static_cast<float>(level) / 10);
     price->SetText(std::to_string(level * kPricePerLevel));
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = GameService<GameManager>(world());
     const bool affordable = manager && manager->GetCoin() >= level * kPricePerLevel;
     buy->SetInteractable(affordable);
     if (!affordable) return;
@@ -98,20 +99,19 @@ void NightclubPanel::FillRow(engine::GameObject& row, std::int32_t level, Action
 }
 
 void NightclubPanel::Buy(engine::GameObject& row, std::int32_t level, const Action& action) {
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = GameService<GameManager>(world());
     if (!manager || !manager->CoinChangeR(-level * kPricePerLevel)) return;
     if (engine::Transform* buy = row.transform().Find("BuyBtn"))
-        UIManager::Instance()->ButtonDownPulsing(*buy, TweenEffectTypeButton::BIG);
-    AudioManager::Instance()->PlayBtnAudio(AudioManager::SoundType::BTN01);
+        PlayPressEffect(*buy, TweenEffectTypeButton::BIG);
+    AudioManager::Button(world(), AudioManager::SoundType::BTN01);
     if (action) action();
     // Filled again from the new level: the next level's price, and "MAX" at level 10.
     FillRow(row, level + 1, action);
 }
 
 void NightclubPanel::Close() {
-    if (closeBtn)
-        UIManager::Instance()->ButtonDownPulsing(closeBtn->transform(), TweenEffectTypeButton::BIG);
-    AudioManager::Instance()->PlayBtnAudio(AudioManager::SoundType::BTN01);
+    if (closeBtn) PlayPressEffect(closeBtn->transform(), TweenEffectTypeButton::BIG);
+    AudioManager::Button(world(), AudioManager::SoundType::BTN01);
     // The slide is the panel's own tween: it completes only while the panel lives.
     engine::Tweens::LocalMoveY(transform(), kHiddenY, 0.25f).OnComplete([this] {
         gameObject().SetActive(false);

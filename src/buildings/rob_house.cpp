@@ -3,6 +3,7 @@
 
 #include "core/audio_manager.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "core/level_effects.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
@@ -21,9 +22,10 @@ void RobHouse::PlayerEnterDoor() {
 }
 
 void RobHouse::PlayerArrive() {
-    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryHouse);
+    AudioManager::Effect(world(), AudioManager::SoundType::PryHouse);
     forcing = true;
-    GameEventsOf(world()).clickProp.Broadcast(hud::SafeAction(this, &RobHouse::Rob));
+    if (GameEvents* events = GameService<GameEvents>(world()))
+        events->clickProp.Broadcast(hud::SafeAction(this, &RobHouse::Rob));
 }
 
 void RobHouse::PlayerExitDoor() {
@@ -36,13 +38,13 @@ void RobHouse::Rob() {
     forcing = false;
     StartCoroutine(MoneyCostAction());
     SetPlayerAnimateEvent(0);
-    PlayerEvent::EndRunningInteraction();
+    PlayerEvent::EndRunningInteraction(world());
     ShowChild("RobArea", false);
     ShowChild("HosePosEnter", false);
 }
 
 engine::Routine RobHouse::MoneyCostAction() {
-    return BurstBatches(Child("RobArea"), true, CoinSource::Houses);
+    return BurstBatches(world(), Child("RobArea"), true, CoinSource::Houses);
 }
 
 std::string_view RobHouse::StateName() const {
@@ -51,7 +53,7 @@ std::string_view RobHouse::StateName() const {
 }
 
 int RobHouse::LockSeconds() const {
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = GameService<GameManager>(world());
     return level_effects::RobLockSeconds(
         manager && manager->vars ? manager->vars->playerBag.pistolLV : 1);
 }

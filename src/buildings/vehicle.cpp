@@ -3,8 +3,9 @@
 
 #include "core/audio_manager.h"
 #include "core/game_events.h"
+#include "core/game_random.h"
+#include "core/game_services.h"
 #include "engine/anim/animator.h"
-#include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
 #include "player/player_ctrl.h"
@@ -34,24 +35,26 @@ void Vehicle::Start() {
     }
 }
 
-bool Vehicle::PlayerDriving() {
-    const PlayerCtrl* driver = PlayerCtrl::OfRunningPlayer();
+bool Vehicle::PlayerDriving() const {
+    const PlayerCtrl* driver = PlayerCtrl::OfRunningPlayer(world());
     return driver && driver->Driving();
 }
 
 void Vehicle::PlayerArrive(engine::Ref<engine::GameObject> col) {
     if (PlayerDriving()) return;
-    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryTrunk);
+    AudioManager::Effect(world(), AudioManager::SoundType::PryTrunk);
     trunk = std::move(col);
     forcing = true;
-    GameEventsOf(world()).clickProp.Broadcast(hud::SafeAction(this, &Vehicle::OpenTrunk));
+    if (GameEvents* events = GameService<GameEvents>(world()))
+        events->clickProp.Broadcast(hud::SafeAction(this, &Vehicle::OpenTrunk));
 }
 
 void Vehicle::PlayerDrive(const engine::Ref<engine::GameObject>&) {
     if (PlayerDriving()) return;
-    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryCarDoor);
+    AudioManager::Effect(world(), AudioManager::SoundType::PryCarDoor);
     forcing = true;
-    GameEventsOf(world()).clickProp.Broadcast(hud::SafeAction(this, &Vehicle::Drive));
+    if (GameEvents* events = GameService<GameEvents>(world()))
+        events->clickProp.Broadcast(hud::SafeAction(this, &Vehicle::Drive));
 }
 
 void Vehicle::OpenTrunk() {
@@ -75,9 +78,9 @@ void Vehicle::Drive() {
         if (auto* animator = carBody->GetComponent<engine::Animator>()) animator->SetEnabled(true);
         SetBodySpeed(1);
     }
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = GameService<GameManager>(world());
     if (!manager) return;
-    PlayerCtrl* driver = PlayerCtrl::OfRunningPlayer();
+    PlayerCtrl* driver = PlayerCtrl::OfRunningPlayer(world());
     if (engine::GameObject* body = Body(); driver && body) driver->StartDriving(*body);
     driven = driver && driver->Driving();
     SetPlayerAnimateEvent(0);
@@ -94,15 +97,17 @@ engine::Routine Vehicle::MoneyCostAction() {
     const engine::Transform& at = transform();
     for (int i = 0; i < kTrunkCoins; ++i) {
         // One draw after the other, as the house's coins: a sum's operands have no fixed order.
-        const float up = engine::Random::Range(0.5f, 2.0f);
-        const float forward = engine::Random::Range(-2.0f, 2.0f);
-        const float right = engine::Random::Range(-2.0f, 2.0f);
-        CoinScatter(at.Position() + engine::Vector3::Up() * up + at.Forward() * forward +
+        const float up = RandomOf(world()).Range(0.5f, 2.0f);
+        const float forward = RandomOf(world()).Range(-2.0f, 2.0f);
+        const float right = RandomOf(world()).Range(-2.0f, 2.0f);
+        CoinScatter(world(),
+                    at.Position() + engine::Vector3::Up() * up + at.Forward() * forward +
                         at.Right() * right,
                     CoinSource::Trunks);
     }
     co_await engine::Wait(kMissionDelay);
-    GameEventsOf(world()).missionProgress.Broadcast(kTrunkMission, 1);
+    if (GameEvents* events = GameService<GameEvents>(world()))
+        events->missionProgress.Broadcast(kTrunkMission, 1);
 }
 
 engine::Routine Vehicle::InitBorn(engine::Ref<engine::GameObject> col) {

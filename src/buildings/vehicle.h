@@ -29,7 +29,7 @@ public:
 private:
     // Another car's rows mean nothing while the player drives: taking it would leave the
     // first car hidden for good.
-    static bool PlayerDriving();
+    bool PlayerDriving() const;
     engine::GameObject* Body() const { return Child("Car"); }
     void SetBodySpeed(float speed) const;
 

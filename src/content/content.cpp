@@ -9,7 +9,6 @@
 #include "content/ui/menu_scene.h"
 #include "content/ui/ui_sprites.h"
 #include "content/world/tiles.h"
-#include "core/game_config.h"
 
 namespace content {
 
@@ -23,9 +22,9 @@ void RegisterContent() {
     RegisterUiSprites();
     panels::RegisterPanelSprites();
     ChooseUiFonts();
-    GameConfig::SetSource(LoadGameConfigAsset);
-    // Read now, so that a missing or broken asset stops the game before anything runs.
-    GameConfig::Get();
+    // Read now, so that a missing or broken asset stops the game before anything runs; each
+    // world reads its own copy when it is given its services.
+    LoadGameConfigAsset();
 }
 
 }  // namespace content

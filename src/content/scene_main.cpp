@@ -1,12 +1,14 @@
 // The game scene: the map root "Map" (child 0 the sea, child 1 the starting tile "Islands_1" at
-// the origin), the game manager, the HUD, the player and the staged panels. The pool, audio
-// and other managers appear on first use.
+// the origin), the game manager, the HUD, the player and the staged panels, then the other
+// managers (game_services_content.h).
 #include "content/scene_main.h"
 
+#include "content/game_services_content.h"
 #include "content/panels/panels.h"
 #include "content/player/player_content.h"
 #include "content/ui/hud.h"
 #include "content/world/map_root.h"
+#include "core/add_game_service.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "world/map_init.h"
@@ -16,10 +18,11 @@ namespace {
 
 void BuildGameScene(engine::Scene& scene) {
     engine::World& world = scene.world();
+    PutWorldServices(world);
     // The map comes first: its starting tile must start before the tiles the game manager
     // restores while it wakes, so that the tiles register in the order they were bought.
     MapInit* mapInit = BuildMap(world);
-    auto* manager = world.CreateObject("GameManager")->AddComponent<GameManager>();
+    auto* manager = AddGameService<GameManager>(world, "GameManager");
     manager->doubleCoin = 1;
     manager->mapInit = mapInit;
     HudParts hud = BuildHud(world);
@@ -31,6 +34,7 @@ void BuildGameScene(engine::Scene& scene) {
         if (root->gameObject().Name() == "Player") player = &root->gameObject();
     }
     if (player) panels::BuildPanels(*hud.hud, *player);
+    AddGameSceneManagers(world);
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 #include "core/audio_manager.h"
 
 #include "core/game_config.h"
+#include "core/game_services.h"
+#include "engine/scene/world.h"
 
 void AudioManager::Awake() {
-    BaseManager::Awake();
     // The background source keeps the default of starting its clip when enabled.
     bgAudio = AddSource("BgSource", true, true);
     btnAudio = AddSource("BtnSouces", false, false);
@@ -38,8 +39,16 @@ void AudioManager::AudioPlay(engine::AudioSource* audioSource, SoundType soundTy
     if (audioSource && clip) audioSource->PlayOneShot(std::move(clip));
 }
 
-void AudioManager::Cue(SoundType soundType) {
-    if (AudioManager* manager = ExistingInstance()) manager->PlayCue(soundType);
+void AudioManager::Cue(const engine::World& world, SoundType soundType) {
+    if (auto* manager = GameService<AudioManager>(world)) manager->PlayCue(soundType);
+}
+
+void AudioManager::Button(const engine::World& world, SoundType soundType) {
+    if (auto* manager = GameService<AudioManager>(world)) manager->PlayBtnAudio(soundType);
+}
+
+void AudioManager::Effect(const engine::World& world, SoundType soundType) {
+    if (auto* manager = GameService<AudioManager>(world)) manager->PlayEffectAudio(soundType);
 }
 
 void AudioManager::PlayCue(SoundType soundType) {
@@ -56,7 +65,7 @@ void AudioManager::PlayCue(SoundType soundType) {
 }
 
 engine::AudioClipPtr AudioManager::GetAudio(SoundType audioType) const {
-    for (const AudioInfo& info : GameConfig::Get().audioInfo) {
+    for (const AudioInfo& info : GameConfigOf(world()).audioInfo) {
         if (info.audioType == audioType) return info.audioClip;
     }
     return nullptr;

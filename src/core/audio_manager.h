@@ -6,20 +6,23 @@
 
 #include <map>
 
-#include "core/base_manager.h"
 #include "core/enums.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/pitch_run.h"
+#include "engine/scene/component.h"
 
-class AudioManager : public BaseManager<AudioManager> {
+class AudioManager : public engine::Component {
 public:
     using SoundType = AudioSpace::SoundType;
 
     void Awake() override;
 
-    // The effect of a game event, on the running audio manager; nothing without one. A repeat
-    // of one effect sooner than kCueGap after the last is left out: it would only add loudness.
-    static void Cue(SoundType soundType);
+    // The effect of a game event, on the world's audio manager. A repeat of one effect sooner
+    // than kCueGap after the last is left out: it would only add loudness.
+    static void Cue(const engine::World& world, SoundType soundType);
+    // A button's or an effect's sound on the world's audio manager.
+    static void Button(const engine::World& world, SoundType soundType);
+    static void Effect(const engine::World& world, SoundType soundType);
     static constexpr double kCueGap = 0.06;
 
     // Replaces the background track and starts it from the beginning.

@@ -1,36 +1,16 @@
-// The one instance of the configuration asset, read from the installed source on first use.
+// The configuration as a game service of the world.
 #include "core/game_config.h"
 
 #include <stdexcept>
 
-namespace {
+#include "core/game_services.h"
 
-struct Asset {
-    GameConfig::Source source;
-    std::unique_ptr<GameConfig> instance;
-};
-
-Asset& TheAsset() {
-    static Asset asset;
-    return asset;
+GameConfig& GameConfigOf(const engine::World& world) {
+    GameConfig* vars = GameService<GameConfig>(world);
+    if (!vars) throw std::logic_error("no game configuration in this world");
+    return *vars;
 }
 
-}  // namespace
-
-GameConfig& GameConfig::Get() {
-    Asset& asset = TheAsset();
-    if (!asset.instance) {
-        if (!asset.source) throw std::logic_error("GameConfig: no source for the asset is set");
-        asset.instance = asset.source();
-        if (!asset.instance) throw std::runtime_error("GameConfig: the asset source gave nothing");
-    }
-    return *asset.instance;
-}
-
-void GameConfig::SetSource(Source source) {
-    TheAsset().source = std::move(source);
-}
-
-void GameConfig::Unload() {
-    TheAsset().instance.reset();
+const char* Say(const engine::World& world, const char* english, const char* chinese) {
+    return GameConfigOf(world).isChinese ? chinese : english;
 }

@@ -1,12 +1,10 @@
 // The game's configuration asset: the authored tables (sounds, pool and island templates, tool
-// icons, missions, language) and the progress records that change during play. One instance per
-// process; everything reaches it through the game manager's `vars`. How the asset is read is
-// installed by the content layer (the JSON file under assets/).
+// icons, missions, language) and the progress records that change during play. Each world keeps
+// its own copy as one of its game services, read from the asset by content when it makes the
+// world (the JSON file under assets/); components reach it with GameConfigOf(world()).
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,10 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/math/vector.h"
 #include "engine/scene/game_object.h"
+
+namespace engine {
+class World;
+}
 
 struct AudioInfo {
     AudioSpace::SoundType audioType = AudioSpace::SoundType::BG;
@@ -83,8 +85,6 @@ struct MissionConfig {
 
 class GameConfig {
 public:
-    using Source = std::function<std::unique_ptr<GameConfig>()>;
-
     std::vector<AudioInfo> audioInfo;
     std::vector<GoPoolInfo> goPoolInfos;
     GameMapEditor gameMapEditor;
@@ -93,12 +93,10 @@ public:
     PlayerAttributes playerAttributes;
     MissionConfig missionConfig;
     bool isChinese = false;
-
-    // The process's instance, read from the installed source at the first call. A source that
-    // fails throws, and the next call tries again.
-    static GameConfig& Get();
-    static void SetSource(Source source);
-    // Drops the instance: the next GameConfig::Get starts again from the authored values, as a
-    // new process would.
-    static void Unload();
 };
+
+// The configuration of the game in `world`. Without one (content did not put it in) that is a
+// failed check, and in a release build a std::logic_error that abandons the calling callback.
+GameConfig& GameConfigOf(const engine::World& world);
+// The language of the run: `chinese` when the configuration of `world` says so.
+const char* Say(const engine::World& world, const char* english, const char* chinese);

@@ -1,5 +1,6 @@
-// The game's events, one typed signal each, owned by the world the game runs in. Senders and
-// listeners agree on the arguments at compile time; listeners hold the Connection they get.
+// The game's events, one typed signal each, owned by the world the game runs in (one of its
+// game services: GameService<GameEvents>(world())). Senders and listeners agree on the
+// arguments at compile time; listeners hold the Connection they get.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +8,6 @@
 
 #include "core/hud_events.h"
 #include "core/signal.h"
-
-namespace engine {
-class World;
-}
 
 // The HUD panels that boards in the world open.
 enum class BoardPanel : std::uint8_t { Tools, DressUp };
@@ -50,6 +47,3 @@ struct GameEvents {
     // The form the trigger handler sends whenever the player leaves an area.
     void HideDownIcon() { downIcon.Broadcast(false, false, Icon{}, false, HudAction{}); }
 };
-
-// The events of the game running in `world`, made with the world's first use of them.
-GameEvents& GameEventsOf(engine::World& world);

@@ -64,7 +64,7 @@ void SceneItemManager::InitPool(GOType goType, int defCount) {
 }
 
 const std::string* SceneItemManager::GetSceneItem(GOType goType) const {
-    for (const GoPoolInfo& info : GameConfig::Get().goPoolInfos) {
+    for (const GoPoolInfo& info : GameConfigOf(world()).goPoolInfos) {
         if (info.goType == goType) return &info.go;
     }
     return nullptr;

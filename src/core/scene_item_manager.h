@@ -8,10 +8,10 @@
 #include <map>
 #include <string>
 
-#include "core/base_manager.h"
 #include "core/enums.h"
+#include "engine/scene/component.h"
 
-class SceneItemManager : public BaseManager<SceneItemManager> {
+class SceneItemManager : public engine::Component {
 public:
     using GOType = PoolSceneItemType::GOType;
 

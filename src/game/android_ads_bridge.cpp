@@ -1,5 +1,6 @@
 #include "game/android_ads_bridge.h"
 
+#include "core/game_services.h"
 #include "engine/host/host_bridge.h"
 #include "engine/log/log.h"
 #include "game/game_manager.h"
@@ -32,7 +33,7 @@ void AndroidAdsBridge::Quit() {
 
 void AndroidAdsBridge::VideoHandleAds(const std::string& _id) {
     engine::Log::Info("=============》视频回调ID+::RECIVE" + _id);
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = GameService<GameManager>(world());
     if (_id == "1") {
         engine::Log::Info("无参返回");
     } else if (!manager) {
@@ -54,7 +55,7 @@ void AndroidAdsBridge::VideoHandleAds(const std::string& _id) {
 
 void AndroidAdsBridge::VideoHandleAdsFail(const std::string& _id) {
     engine::Log::Info("=============》视频失败回调ID+::RECIVE" + _id);
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = GameService<GameManager>(world());
     if (!manager) return;
     if (_id == "2") manager->LoopingVideoAnswered(false);
     // A failed video must not leave its reward waiting for the next video's success.

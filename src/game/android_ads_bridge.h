@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/base_manager.h"
+#include "engine/scene/component.h"
 
-class AndroidAdsBridge : public BaseManager<AndroidAdsBridge> {
+class AndroidAdsBridge : public engine::Component {
 public:
     static constexpr std::int32_t kInterstitialId = 0;
     static constexpr std::int32_t SMSID = 0;

@@ -6,11 +6,11 @@
 #include <array>
 #include <string_view>
 
+#include "core/game_store.h"
 #include "core/record_text.h"
 #include "core/tools.h"
 #include "engine/log/log.h"
 #include "engine/math/float_text.h"
-#include "engine/prefs/prefs.h"
 #include "game/game_manager.h"
 
 namespace {
@@ -22,8 +22,9 @@ constexpr std::size_t kOldFieldCount = 12;
 // The player's level counts from 1; every other number in the record from 0.
 constexpr std::size_t kLevelField = 3;
 
-void KeepDamaged(std::string_view key, const std::string& text, const std::string& problem) {
-    const std::string aside = engine::Prefs::KeepDamaged(key, text);
+void KeepDamaged(GameStore& store, std::string_view key, const std::string& text,
+                 const std::string& problem) {
+    const std::string aside = store.KeepDamaged(key, text);
     engine::Log::Warning("the saved \"" + std::string(key) + "\" is damaged (" +
                          engine::Printable(problem) + "); what could be read is used" +
                          (aside.empty() ? std::string("; three damaged texts are kept already")
@@ -107,16 +108,17 @@ std::string GameManager::ReadProgressRecord(const std::string& text) {
 }
 
 void GameManager::GetArchive() {
-    if (engine::Prefs::HasKey(kArchiveKey)) {
-        const std::string text = engine::Prefs::GetString(kArchiveKey);
+    if (StoreOf(world()).HasKey(kArchiveKey)) {
+        const std::string text = StoreOf(world()).GetString(kArchiveKey);
         const std::string problem = ReadProgressRecord(text);
-        if (!problem.empty()) KeepDamaged(kArchiveKey, text, problem);
+        if (!problem.empty()) KeepDamaged(StoreOf(world()), kArchiveKey, text, problem);
     }
-    if (engine::Prefs::HasKey(kMapKey)) {
-        vars->gameMapEditor.mapInfo = engine::Prefs::GetString(kMapKey);
+    if (StoreOf(world()).HasKey(kMapKey)) {
+        vars->gameMapEditor.mapInfo = StoreOf(world()).GetString(kMapKey);
         if (!vars->gameMapEditor.mapInfo.empty() && mapInit) {
             const std::string problem = mapInit->StartLoadMap();
-            if (!problem.empty()) KeepDamaged(kMapKey, vars->gameMapEditor.mapInfo, problem);
+            if (!problem.empty())
+                KeepDamaged(StoreOf(world()), kMapKey, vars->gameMapEditor.mapInfo, problem);
         }
     }
 }
@@ -128,6 +130,6 @@ void GameManager::SetArchive() {
         if (!record.empty()) record += '_';
         record += std::visit(FieldText{}, field);
     }
-    engine::Prefs::SetString(kArchiveKey, record);
-    engine::Prefs::SetString(kMapKey, vars->gameMapEditor.mapInfo);
+    StoreOf(world()).SetString(kArchiveKey, record);
+    StoreOf(world()).SetString(kMapKey, vars->gameMapEditor.mapInfo);
 }

@@ -7,6 +7,7 @@
 
 #include "core/audio_manager.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "core/level_effects.h"
 #include "core/saturating.h"
 #include "engine/input/input_system.h"
@@ -14,18 +15,18 @@
 #include "engine/math/float_text.h"
 
 void GameManager::Awake() {
-    BaseManager::Awake();
-    vars = &GameConfig::Get();
+    vars = &GameConfigOf(world());
     vars->gameMapEditor.mapPos.Clear();
     vars->gameMapEditor.mapHeight = {0, 0};
     vars->gameMapEditor.mapWidth = {0, 0};
-    coinChangeAsked_ =
-        GameEventsOf(world()).coinChangeAsked.Connect(this, &GameManager::CoinChange);
+    if (GameEvents* events = GameService<GameEvents>(world()))
+        coinChangeAsked_ = events->coinChangeAsked.Connect(this, &GameManager::CoinChange);
     GetArchive();
 }
 
 void GameManager::Start() {
-    AudioManager::Instance()->PlayBgAudio(AudioSpace::SoundType::BG);
+    if (auto* audio = GameService<AudioManager>(world()))
+        audio->PlayBgAudio(AudioSpace::SoundType::BG);
 }
 
 void GameManager::Update() {
@@ -54,7 +55,8 @@ void GameManager::EarnCoins(int amount, CoinSource source) {
 
 bool GameManager::ChangeCoins(int change, CoinSource source) {
     const std::int32_t before = coinTotal;
-    bool applied = ApplyChange(coinTotal, change, GameEventsOf(world()).coinsGained);
+    GameEvents* events = GameService<GameEvents>(world());
+    bool applied = ApplyChange(coinTotal, change, events ? &events->coinsGained : nullptr);
     if (applied) {
         // Booked as applied: a gain that meets the largest balance counts only what it added.
         const std::int64_t moved = std::int64_t{coinTotal} - before;
@@ -67,14 +69,16 @@ bool GameManager::ChangeCoins(int change, CoinSource source) {
 }
 
 bool GameManager::DiamondsChangeR(int _diamonds) {
-    bool applied = ApplyChange(diamondsTotal, _diamonds, GameEventsOf(world()).diamondsGained);
+    GameEvents* events = GameService<GameEvents>(world());
+    bool applied =
+        ApplyChange(diamondsTotal, _diamonds, events ? &events->diamondsGained : nullptr);
     SetArchive();
     return applied;
 }
 
-bool GameManager::ApplyChange(std::int32_t& total, int change, const Signal<int>& gained) {
+bool GameManager::ApplyChange(std::int32_t& total, int change, const Signal<int>* gained) {
     if (std::int64_t{total} + change < 0) return false;
-    if (change > 0) gained.Broadcast(change);
+    if (change > 0 && gained) gained->Broadcast(change);
     total = SaturatingAdd(total, change);
     return true;
 }
@@ -90,9 +94,10 @@ void GameManager::ExpChange(int expAdd) {
         // A level is progress: it is kept at once, not at the next coin change.
         SetArchive();
     }
-    GameEvents& events = GameEventsOf(world());
-    events.experienceChanged.Broadcast(int{attributes.exp});
-    if (levelUp) events.levelRaised.Broadcast(int{attributes.lv});
+    GameEvents* events = GameService<GameEvents>(world());
+    if (!events) return;
+    events->experienceChanged.Broadcast(int{attributes.exp});
+    if (levelUp) events->levelRaised.Broadcast(int{attributes.lv});
 }
 
 void GameManager::DoubleMoneyGet(int doubleTime) {

@@ -1,8 +1,7 @@
 // The central state holder of a game scene: the configuration asset, the coin and diamond
 // balances and the only operations that change them, the experience step that comes with coin
 // gains, the double-coin windows, the holds and the save archive. Other components reach
-// it through GameManager::ExistingInstance(): content puts it in the scene, and no game code
-// makes one on first use.
+// it through GameService<GameManager>(world()): content puts it in the scene.
 #pragma once
 
 #include <cstdint>
@@ -10,16 +9,16 @@
 #include <variant>
 #include <vector>
 
-#include "core/base_manager.h"
 #include "core/call_back.h"
 #include "core/game_config.h"
 #include "core/signal.h"
+#include "engine/scene/component.h"
 #include "engine/time/routine.h"
 #include "game/coin_ledger.h"
 #include "game/holds.h"
 #include "game/island_layout.h"
 
-class GameManager : public BaseManager<GameManager> {
+class GameManager : public engine::Component {
 public:
     GameConfig* vars = nullptr;
     // Who holds the game still; paused while any hold is taken.
@@ -89,7 +88,7 @@ private:
     std::vector<ArchiveField> ArchiveFields();
     // Applies what parses; returns what was wrong with the text ("" when nothing).
     std::string ReadProgressRecord(const std::string& text);
-    bool ApplyChange(std::int32_t& total, int change, const Signal<int>& gained);
+    bool ApplyChange(std::int32_t& total, int change, const Signal<int>* gained);
     bool ChangeCoins(int change, CoinSource source);
     void LogMapPositions() const;
 

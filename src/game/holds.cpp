@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/game_services.h"
 #include "engine/log/check.h"
 #include "engine/log/log.h"
 #include "game/game_manager.h"
@@ -59,21 +60,21 @@ void Holds::DropDead() {
     });
 }
 
-Holds* RunningHolds() {
-    GameManager* manager = GameManager::ExistingInstance();
+Holds* HoldsOf(const engine::World& world) {
+    GameManager* manager = GameService<GameManager>(world);
     return manager ? &manager->holds : nullptr;
 }
 
-bool GameHeld() {
-    const Holds* holds = RunningHolds();
+bool GameHeld(const engine::World& world) {
+    const Holds* holds = HoldsOf(world);
     return holds && holds->Any();
 }
 
 void TakeHold(engine::Component& owner, HoldId& id, std::string name) {
-    if (Holds* holds = RunningHolds()) id = holds->Take(owner, std::move(name));
+    if (Holds* holds = HoldsOf(owner.world())) id = holds->Take(owner, std::move(name));
 }
 
 void ReleaseHold(const engine::Component& owner, HoldId& id) {
-    if (Holds* holds = RunningHolds()) holds->Release(id, owner);
+    if (Holds* holds = HoldsOf(owner.world())) holds->Release(id, owner);
     id = 0;
 }

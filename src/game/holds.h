@@ -41,11 +41,12 @@ private:
     HoldId next_ = 1;
 };
 
-// The running game's holds; nullptr while no game runs.
-Holds* RunningHolds();
-// Whether any hold keeps the running game still (false without a game).
-bool GameHeld();
-// Takes `owner`'s hold of the running game into `id`; nothing without a game.
+// The holds of the game running in `world` (its game manager's); without one that is a failed
+// check, and nullptr in a release build.
+Holds* HoldsOf(const engine::World& world);
+// Whether any hold keeps the game in `world` still (false without a game).
+bool GameHeld(const engine::World& world);
+// Takes `owner`'s hold of the game in its world into `id`; nothing without a game.
 void TakeHold(engine::Component& owner, HoldId& id, std::string name);
 // Releases the hold in `id` and clears it; harmless when `id` holds nothing.
 void ReleaseHold(const engine::Component& owner, HoldId& id);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_services.h"
 #include "core/hud_events.h"
 #include "game/android_ads_bridge.h"
 #include "game/game_manager.h"
@@ -13,8 +14,8 @@ namespace {
 // The host reports a watched video with this id whatever video was asked for.
 constexpr int kDoubleRewardVideo = 7;
 
-GameConfig& Vars() {
-    return GameConfig::Get();
+GameConfig& Vars(const engine::World& world) {
+    return GameConfigOf(world);
 }
 
 }  // namespace
@@ -25,7 +26,7 @@ void MissionConfigItem::SetConFig(std::string info, std::int32_t diamonds, std::
     getDiamonds = diamonds;
     missionID = id;
     missionSystem = system;
-    startLv = Vars().playerAttributes.lv;
+    startLv = Vars(world()).playerAttributes.lv;
     GetFinish();
 }
 
@@ -51,7 +52,7 @@ void MissionConfigItem::Start() {
     }
     if (engine::Transform* caption = transform().Find("GetDiame/Btn_Tips")) {
         if (auto* text = caption->gameObject().GetComponent<engine::Text>())
-            text->SetText(Vars().isChinese ? "确定" : "GET");
+            text->SetText(Vars(world()).isChinese ? "确定" : "GET");
     }
 }
 
@@ -68,7 +69,7 @@ void MissionConfigItem::AddFinishstart(std::int32_t ad) {
 
 void MissionConfigItem::Restore(std::int32_t saved) {
     if (missionID == 6) {
-        startLv = Vars().playerAttributes.lv - saved;
+        startLv = Vars(world()).playerAttributes.lv - saved;
     } else {
         progress = saved;
     }
@@ -76,7 +77,7 @@ void MissionConfigItem::Restore(std::int32_t saved) {
 }
 
 std::int32_t MissionConfigItem::CurrentProgress() const {
-    const GameConfig& vars = Vars();
+    const GameConfig& vars = Vars(world());
     if (missionID == 6) return vars.playerAttributes.lv - startLv;
     if (missionID == 7) return vars.playerBag.boxingGloveLV;
     if (missionID == 8) return vars.playerBag.crowbarLV;
@@ -102,12 +103,13 @@ void MissionConfigItem::ShowProgress() {
 }
 
 void MissionConfigItem::AskForDoubleVideo() {
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = GameService<GameManager>(world());
     if (!manager) return;
     // The reward waits for the host's answer; it is dropped if this row is gone by then.
     manager->AwaitRewardedVideo(
         hud::SafeAction(this, &MissionConfigItem::OnDoubleGetDiamondsBtnOnclick));
-    AndroidAdsBridge::Instance()->ShowRewardedVideo(kDoubleRewardVideo);
+    if (auto* ads = GameService<AndroidAdsBridge>(world()))
+        ads->ShowRewardedVideo(kDoubleRewardVideo);
 }
 
 void MissionConfigItem::OnGEtDiamondsBtnOnclick() {
@@ -122,5 +124,6 @@ void MissionConfigItem::Collect(std::int32_t diamonds) {
     if (collected || progress < finishEnd) return;
     collected = true;
     if (missionSystem) missionSystem->RowCollected(*this);
-    if (GameManager* manager = GameManager::ExistingInstance()) manager->DiamondsChangeR(diamonds);
+    if (GameManager* manager = GameService<GameManager>(world()))
+        manager->DiamondsChangeR(diamonds);
 }

@@ -6,22 +6,23 @@
 #include "core/audio_manager.h"
 #include "core/game_config.h"
 #include "core/game_events.h"
+#include "core/game_random.h"
+#include "core/game_services.h"
+#include "core/game_store.h"
 #include "engine/log/log.h"
-#include "engine/prefs/prefs.h"
-#include "engine/random/random.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
 #include "missions/mission_offer.h"
-#include "panels/ui_manager.h"
+#include "panels/button_effects.h"
 
 namespace {
 
-GameConfig& Vars() {
-    return GameConfig::Get();
+GameConfig& Vars(const engine::World& world) {
+    return GameConfigOf(world);
 }
 
-const MissionItem* Configured(std::int32_t id) {
-    for (const MissionItem& item : Vars().missionConfig.missionItem) {
+const MissionItem* Configured(const engine::World& world, std::int32_t id) {
+    for (const MissionItem& item : Vars(world).missionConfig.missionItem) {
         if (item.missionID == id) return &item;
     }
     return nullptr;
@@ -32,20 +33,25 @@ constexpr std::int32_t kCoinMission = 0;
 
 }  // namespace
 
-bool MissionSystem::AnyCollectable() {
-    const MissionSystem* panel = Registered();
+MissionSystem* MissionSystem::Registered(const engine::World& world) {
+    return FindGameService<MissionSystem>(world);
+}
+
+bool MissionSystem::AnyCollectable(const engine::World& world) {
+    const MissionSystem* panel = Registered(world);
     if (!panel) return false;
     return std::any_of(panel->missionRows.begin(), panel->missionRows.end(),
                        [](const auto& row) { return row && row->Collectable(); });
 }
 
 void MissionSystem::Start() {
-    registered = this;
-    progressReports_ =
-        GameEventsOf(world()).missionProgress.Connect(this, &MissionSystem::MissionProgress);
-    // Every coin gain counts for the coin mission, whatever shows it.
-    coinGains_ = GameEventsOf(world()).coinsGained.Connect(
-        [this](int amount) { MissionProgress(kCoinMission, amount); });
+    PutGameService(world(), *this);
+    if (GameEvents* events = GameService<GameEvents>(world())) {
+        progressReports_ = events->missionProgress.Connect(this, &MissionSystem::MissionProgress);
+        // Every coin gain counts for the coin mission, whatever shows it.
+        coinGains_ = events->coinsGained.Connect(
+            [this](int amount) { MissionProgress(kCoinMission, amount); });
+    }
     RestoreOrPick();
     if (closeBtn) closeBtn->onClick.AddListener(CallBack<>(this, &MissionSystem::Close));
     gameObject().SetActive(false);
@@ -60,9 +66,9 @@ void MissionSystem::OnEnable() {
 
 void MissionSystem::Close() {
     if (closeBtn) {
-        UIManager::Instance()->ButtonDownPulsing(closeBtn->transform(), TweenEffectTypeButton::BIG);
+        PlayPressEffect(closeBtn->transform(), TweenEffectTypeButton::BIG);
     }
-    AudioManager::Instance()->PlayBtnAudio(AudioSpace::SoundType::BTN01);
+    AudioManager::Button(world(), AudioSpace::SoundType::BTN01);
     gameObject().SetActive(false);
 }
 
@@ -77,16 +83,16 @@ void MissionSystem::MissionProgress(std::int32_t index, std::int32_t finishCount
 
 void MissionSystem::RestoreOrPick() {
     std::optional<std::vector<SavedMission>> saved;
-    if (engine::Prefs::HasKey(kSaveKey)) {
-        saved = ParseMissionRecord(engine::Prefs::GetString(kSaveKey));
+    if (StoreOf(world()).HasKey(kSaveKey)) {
+        saved = ParseMissionRecord(StoreOf(world()).GetString(kSaveKey));
         if (!saved) engine::Log::Warning("saved missions do not parse; new missions are picked");
     }
     for (const SavedMission& row : saved.value_or(std::vector<SavedMission>{})) {
         if (missionRows.size() == kRows) break;
-        const MissionItem* item = Configured(row.missionID);
+        const MissionItem* item = Configured(world(), row.missionID);
         // A row the player can no longer do (a tool raised past it), or one saved twice, makes
         // room for a new pick.
-        if (item && MissionOfferable(Vars(), row.missionID) && !Shown(row.missionID))
+        if (item && MissionOfferable(Vars(world()), row.missionID) && !Shown(row.missionID))
             AddRow(*item, row.progress);
     }
     while (missionRows.size() < kRows && OfferMissions()) {
@@ -100,14 +106,14 @@ bool MissionSystem::Shown(std::int32_t missionID) const {
 }
 
 bool MissionSystem::OfferMissions() {
-    std::vector<MissionItem> offer = OfferableMissions(Vars());
+    std::vector<MissionItem> offer = OfferableMissions(Vars(world()));
     // The panel never shows one mission twice.
     std::erase_if(offer, [this](const MissionItem& item) { return Shown(item.missionID); });
     if (offer.empty()) {
         engine::Log::Warning("no mission can be offered: the mission list is too short");
         return false;
     }
-    const int pick = engine::Random::Range(0, static_cast<int>(offer.size()));
+    const int pick = RandomOf(world()).Range(0, static_cast<int>(offer.size()));
     AddRow(offer[static_cast<std::size_t>(pick)], 0);
     SaveMissions();
     return true;
@@ -123,8 +129,8 @@ void MissionSystem::AddRow(const MissionItem& item, std::int32_t progress) {
         return;
     }
     missionRows.push_back(row);
-    row->SetConFig(Vars().isChinese ? item.missionInfoChinese : item.missionInfo, item.diamonds,
-                   item.missionID, this);
+    row->SetConFig(Vars(world()).isChinese ? item.missionInfoChinese : item.missionInfo,
+                   item.diamonds, item.missionID, this);
     row->Restore(progress);
 }
 
@@ -141,5 +147,5 @@ void MissionSystem::SaveMissions() const {
     for (const auto& row : missionRows) {
         if (row) rows.push_back({row->missionID, row->progress});
     }
-    engine::Prefs::SetString(kSaveKey, FormatMissionRecord(rows));
+    StoreOf(world()).SetString(kSaveKey, FormatMissionRecord(rows));
 }

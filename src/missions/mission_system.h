@@ -31,8 +31,9 @@ public:
     engine::Ref<engine::GameObject> missionArea;
     engine::Ref<engine::Button> closeBtn;
 
-    // The registered panel, or nullptr.
-    static MissionSystem* Registered() { return registered.get(); }
+    // The panel of the game in `world` once its first frame has run (it puts itself among the
+    // game's services then); nullptr before, and in a scene without one.
+    static MissionSystem* Registered(const engine::World& world);
 
     void Start() override;
     void OnEnable() override;
@@ -42,7 +43,7 @@ public:
     // What every reporter's missionProgress event reaches from the panel's first frame on.
     void MissionProgress(std::int32_t index, std::int32_t finishCount);
     // Whether a row of the panel has its reward waiting, for the HUD's badge.
-    static bool AnyCollectable();
+    static bool AnyCollectable(const engine::World& world);
     // Picks a mission the player can do now that no row shows yet and adds a row for it; false
     // (and a warning) when none can be offered.
     bool OfferMissions();
@@ -55,7 +56,6 @@ private:
     void AddRow(const MissionItem& item, std::int32_t progress);
     void Close();
 
-    inline static engine::Ref<MissionSystem> registered;
     bool started = false;
     Connection progressReports_;
     Connection coinGains_;

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/game_random.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/physics.h"
-#include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
 #include "engine/tween/tweens.h"
@@ -59,7 +59,7 @@ void NPCMove::OnEnable() {
 }
 
 void NPCMove::Update() {
-    const bool paused = GameHeld();
+    const bool paused = GameHeld(world());
     if (animator_) animator_->speed = paused ? 0.0f : 1.0f;
     if (paused || blood <= 0) return;
     OnMove();
@@ -106,25 +106,25 @@ void NPCMove::IsOnIsland() {
 // the burst ends once the steps made reach it. The steps are summed into one rotation.
 void NPCMove::Turn(float rate) {
     int steps = 0;
-    while (steps < engine::Random::Range(20, 180))
+    while (steps < RandomOf(world()).Range(20, 180))
         ++steps;
     transform().Rotate({0, rate * engine::Time::deltaTime() * static_cast<float>(steps), 0});
 }
 
 engine::Routine NPCMove::ChoseRotate() {
     while (true) {
-        if (GameHeld()) {
+        if (GameHeld(world())) {
             co_await engine::Wait(1);
             continue;
         }
-        const int direction = engine::Random::Range(-2, 3);
+        const int direction = RandomOf(world()).Range(-2, 3);
         const float pause = static_cast<float>(std::abs(direction)) * 0.01f + 0.05f;
         for (int i = 0; i < kWanderSteps; ++i) {
             transform().Rotate({0, kWanderDegreesPerStep * static_cast<float>(direction), 0});
             SetSpeedParameter(ChooseSpeed());
             co_await engine::Wait(pause);
         }
-        co_await engine::Wait(3.0f * static_cast<float>(engine::Random::Range(1, 3)));
+        co_await engine::Wait(3.0f * static_cast<float>(RandomOf(world()).Range(1, 3)));
     }
 }
 

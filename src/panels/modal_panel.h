@@ -17,11 +17,11 @@ public:
     // What the panel's close button does.
     virtual void OnBack() = 0;
 
-    // The open panels, the most recent last.
-    static std::vector<ModalPanel*> Open();
-    static ModalPanel* Top();
+    // The open panels of the game in `world`, the most recent last.
+    static std::vector<ModalPanel*> Open(const engine::World& world);
+    static ModalPanel* Top(const engine::World& world);
     // Runs the top panel's close; false when none is open.
-    static bool CloseTop();
+    static bool CloseTop(const engine::World& world);
 
 private:
     HoldId hold_ = 0;

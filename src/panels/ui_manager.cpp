@@ -8,7 +8,6 @@
 #include "engine/input/input_system.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
-#include "panels/button_effects.h"
 
 using engine::Vector2;
 
@@ -57,8 +56,4 @@ engine::Transform* UIManager::GetPanel(SceneType sceneType, PanelType panelType)
         return nullptr;
     }
     return &panel->second->transform();
-}
-
-void UIManager::ButtonDownPulsing(engine::Transform& trans, TweenEffectTypeButton tweenEffectType) {
-    PlayPressEffect(trans, tweenEffectType);
 }

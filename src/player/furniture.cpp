@@ -3,6 +3,7 @@
 #include "player/furniture.h"
 
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "core/saturating.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
@@ -18,13 +19,13 @@ constexpr int kChecks = 100;
 constexpr float kFlight = 0.25f;
 constexpr int kFurnitureMission = 3;
 
-const engine::Transform* Player() {
-    const GameManager* manager = GameManager::ExistingInstance();
+const engine::Transform* Player(const engine::World& world) {
+    const GameManager* manager = GameService<GameManager>(world);
     return manager && manager->player ? &manager->player->transform() : nullptr;
 }
 
 float DistanceToPlayer(const engine::Transform& piece) {
-    const engine::Transform* player = Player();
+    const engine::Transform* player = Player(piece.gameObject().world());
     return player ? engine::Vector3::Distance(piece.Position(), player->Position()) : 1e30f;
 }
 
@@ -48,7 +49,7 @@ engine::Routine Furniture::CoinMove() {
     co_await engine::Wait(kFirstWait);
     for (int i = 0; i < kChecks; ++i) {
         if (DistanceToPlayer(transform()) < kNoticeDistance)
-            engine::Tweens::Move(transform(), Player()->Position(), kFlight);
+            engine::Tweens::Move(transform(), Player(world())->Position(), kFlight);
         if (Collect()) co_return;
         co_await engine::Wait(kCheckPeriod);
     }
@@ -56,12 +57,13 @@ engine::Routine Furniture::CoinMove() {
 
 bool Furniture::Collect() {
     if (DistanceToPlayer(transform()) >= kCollectDistance) return false;
-    if (GameManager* manager = GameManager::ExistingInstance(); manager && manager->vars) {
+    if (GameManager* manager = GameService<GameManager>(world()); manager && manager->vars) {
         std::int32_t& count = manager->vars->playerBag.furnitureCount;
         count = SaturatingAdd(count, 1);
         manager->SetArchive();
     }
     gameObject().SetActive(false);
-    GameEventsOf(world()).missionProgress.Broadcast(kFurnitureMission, 1);
+    if (GameEvents* events = GameService<GameEvents>(world()))
+        events->missionProgress.Broadcast(kFurnitureMission, 1);
     return true;
 }

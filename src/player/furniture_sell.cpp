@@ -5,8 +5,9 @@
 
 #include "core/game_config.h"
 #include "core/game_events.h"
+#include "core/game_random.h"
+#include "core/game_services.h"
 #include "engine/log/log.h"
-#include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
@@ -39,7 +40,7 @@ engine::Routine PlayerEvent::FurnitureSellAction(engine::Ref<engine::GameObject>
     if (selling || !target) co_return;
     const SellingGuard guard(selling);
     while (sellingFurniture) {
-        GameManager* manager = GameManager::ExistingInstance();
+        GameManager* manager = GameService<GameManager>(world());
         if (!manager || !manager->vars || manager->vars->playerBag.furnitureCount <= 0 || !target)
             co_return;
         // A piece that cannot be shown is kept rather than sold unpaid.
@@ -51,13 +52,13 @@ engine::Routine PlayerEvent::FurnitureSellAction(engine::Ref<engine::GameObject>
 }
 
 bool PlayerEvent::SellPiece(engine::Vector3 dropPoint) {
-    const std::vector<std::string>& templates = GameConfig::Get().gameMapEditor.furniture;
+    const std::vector<std::string>& templates = GameConfigOf(world()).gameMapEditor.furniture;
     const int offered = std::min(kTemplatesOffered, static_cast<int>(templates.size()));
     if (offered == 0) {
         engine::Log::Error("no furniture templates to sell");
         return false;
     }
-    const std::string& name = templates[engine::Random::Range(0, offered)];
+    const std::string& name = templates[RandomOf(world()).Range(0, offered)];
     if (!engine::World::HasTemplate(name)) {
         engine::Log::Error("furniture template \"" + name + "\" is missing");
         return false;
@@ -70,10 +71,11 @@ bool PlayerEvent::SellPiece(engine::Vector3 dropPoint) {
     copy->transform().SetPosition(transform().Position() + engine::Vector3::Up());
     // The tween's own target: it completes only while the copy lives.
     engine::Tweens::Move(copy->transform(), dropPoint, kFlight).OnComplete([copy] {
-        if (GameManager* manager = GameManager::ExistingInstance())
-            manager->EarnCoins(engine::Random::RangeInclusive(10, 39), CoinSource::Sales);
+        if (GameManager* manager = GameService<GameManager>(copy->world()))
+            manager->EarnCoins(RandomOf(copy->world()).RangeInclusive(10, 39), CoinSource::Sales);
         copy->world().Destroy(copy);
-        GameEventsOf(copy->world()).missionProgress.Broadcast(kSellMission, 1);
+        if (GameEvents* events = GameService<GameEvents>(copy->world()))
+            events->missionProgress.Broadcast(kSellMission, 1);
     });
     return true;
 }

@@ -1,6 +1,7 @@
 // The marker's flight, bobbing and the ways it is reached.
 #include "player/guide_marker.h"
 
+#include "core/game_services.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
@@ -13,7 +14,7 @@ constexpr float kCheckPeriod = 0.5f;
 constexpr float kReachDistance = 2;
 
 bool PlayerNear(const engine::Transform& marker) {
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = GameService<GameManager>(marker.gameObject().world());
     if (!manager || !manager->player) return false;
     return engine::Vector3::Distance(marker.Position(), manager->player->transform().Position()) <
            kReachDistance;

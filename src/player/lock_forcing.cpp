@@ -40,7 +40,7 @@ LockForcing::Given LockForcing::Give(engine::Component& holder) {
     progress_ = 0;
     running_ = false;
     Given given{std::exchange(action_, HudAction{})};
-    PlayerEvent::EndRunningInteraction();
+    PlayerEvent::EndRunningInteraction(holder.world());
     ReleaseHold(holder, hold_);
     if (!queue_.empty()) {
         HudAction next = std::move(queue_.front());

@@ -5,11 +5,12 @@
 #include <cstdint>
 
 #include "core/audio_manager.h"
+#include "core/game_random.h"
+#include "core/game_services.h"
 #include "core/scene_item_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
@@ -39,11 +40,12 @@ engine::Vector3 Money::LandingSpot(engine::Vector3 wanted, engine::Vector3 groun
     return overIsland ? wanted : engine::Vector3{ground.x, wanted.y, ground.z};
 }
 
-engine::GameObject& Money::FromPool(CoinSource source) {
-    engine::GameObject* coin =
-        SceneItemManager::Instance()->GetPoolSceneItem(SceneItemManager::GOType::MoneyBorn);
+engine::GameObject* Money::FromPool(const engine::World& world, CoinSource source) {
+    auto* pool = GameService<SceneItemManager>(world);
+    if (!pool) return nullptr;
+    engine::GameObject* coin = pool->GetPoolSceneItem(SceneItemManager::GOType::MoneyBorn);
     if (auto* money = coin->GetComponent<Money>()) money->source = source;
-    return *coin;
+    return coin;
 }
 
 void Money::OnEnable() {
@@ -52,7 +54,7 @@ void Money::OnEnable() {
 }
 
 void Money::ShowLook() {
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = GameService<GameManager>(world());
     const bool doubled = manager && manager->doubleCoin != 1;
     if (engine::Transform* normal = transform().GetChild(0))
         normal->gameObject().SetActive(!doubled);
@@ -62,7 +64,7 @@ void Money::ShowLook() {
 engine::Routine Money::CoinMove() {
     co_await engine::Wait(kRestSeconds);
     for (int i = 0; i < kChecks; ++i) {
-        const GameManager* manager = GameManager::ExistingInstance();
+        const GameManager* manager = GameService<GameManager>(world());
         if (manager && manager->player) {
             const engine::Transform& player = manager->player->transform();
             const float d = engine::Vector3::Distance(transform().Position(), player.Position());
@@ -94,18 +96,18 @@ void Money::Spin(bool on) {
 }
 
 void Money::Collect() {
-    if (GameManager* manager = GameManager::ExistingInstance()) {
-        const std::int64_t amount = std::int64_t{engine::Random::RangeInclusive(11, 29)} * shares *
-                                    (manager->doubleCoin != 1 ? 2 : 1);
+    if (GameManager* manager = GameService<GameManager>(world())) {
+        const std::int64_t amount = std::int64_t{RandomOf(world()).RangeInclusive(11, 29)} *
+                                    shares * (manager->doubleCoin != 1 ? 2 : 1);
         manager->EarnCoins(static_cast<int>(std::min<std::int64_t>(amount, INT32_MAX)), source);
     }
-    AudioManager::Cue(AudioManager::SoundType::EFFECT04);
+    AudioManager::Cue(world(), AudioManager::SoundType::EFFECT04);
     Destroy();
 }
 
 void Money::Destroy() {
     Spin(false);
-    SceneItemManager::Instance()->AddPool(&gameObject());
+    if (auto* pool = GameService<SceneItemManager>(world())) pool->AddPool(&gameObject());
     SetBoxCollider(gameObject(), true);
     source = CoinSource::Other;
     shares = 1;

@@ -14,8 +14,9 @@ public:
     // How many coins' worth it pays: more than one for the pickups of a capped level-up shower.
     int shares = 1;
 
-    // An idle coin from the pool (still inactive), marked as thrown by `source`.
-    static engine::GameObject& FromPool(CoinSource source);
+    // An idle coin from the world's pool (still inactive), marked as thrown by `source`;
+    // nullptr without a pool.
+    static engine::GameObject* FromPool(const engine::World& world, CoinSource source);
     // Where a pickup thrown towards `wanted` lands: there above the island, and above `ground`
     // (a spot the player stands on) where the sea lies below, as nobody could walk to it there.
     static engine::Vector3 LandingSpot(engine::Vector3 wanted, engine::Vector3 ground);

@@ -18,7 +18,7 @@ constexpr int kSwingLayer = 1;
 }  // namespace
 
 void PlayerEvent::StayNpc(engine::GameObject& person) {
-    if (!GameConfig::Get().playerBag.cudgel) return;
+    if (!GameConfigOf(world()).playerBag.cudgel) return;
     StartCoroutine(AttackSwing());
     if (std::find(peopleInReach.begin(), peopleInReach.end(), &person) == peopleInReach.end()) {
         peopleInReach.emplace_back(&person);
@@ -49,5 +49,5 @@ void PlayerEvent::AttackEvent() {
     for (const auto& person : inReach) {
         if (person) person->SendMessage("BeAttack", player_messages::kHitDamage);
     }
-    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::Attack);
+    AudioManager::Effect(world(), AudioManager::SoundType::Attack);
 }

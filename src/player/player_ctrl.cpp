@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/game_services.h"
 #include "core/level_effects.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
@@ -18,8 +19,8 @@ constexpr float kProbeLength = 100;
 constexpr float kHeightTolerance = 0.5f;
 
 // Each speed level bought on the tool panel walks a little faster.
-float SpeedFactor() {
-    return level_effects::WalkSpeedFactor(GameConfig::Get().playerAttributes.speedLV);
+float SpeedFactor(const engine::World& world) {
+    return level_effects::WalkSpeedFactor(GameConfigOf(world).playerAttributes.speedLV);
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ void PlayerCtrl::Start() {
             if (self) self->OnJoyMove({value.x, value.y, 0});
         });
     }
-    if (GameManager* manager = GameManager::ExistingInstance()) manager->player = &gameObject();
+    if (GameManager* manager = GameService<GameManager>(world())) manager->player = &gameObject();
 }
 
 void PlayerCtrl::StartDriving(engine::GameObject& car) {
@@ -46,8 +47,8 @@ void PlayerCtrl::StopDriving() {
     drivenCar_ = nullptr;
 }
 
-PlayerCtrl* PlayerCtrl::OfRunningPlayer() {
-    const GameManager* manager = GameManager::ExistingInstance();
+PlayerCtrl* PlayerCtrl::OfRunningPlayer(const engine::World& world) {
+    const GameManager* manager = GameService<GameManager>(world);
     return manager && manager->player ? manager->player->GetComponent<PlayerCtrl>() : nullptr;
 }
 
@@ -61,7 +62,7 @@ void PlayerCtrl::Update() {
 }
 
 void PlayerCtrl::OnJoyMove(engine::Vector3 v) {
-    if (GameHeld() || v.Magnitude() == 0) {
+    if (GameHeld(world()) || v.Magnitude() == 0) {
         if (m_Animator) m_Animator->SetBool("Idle", true);
         move = false;
         return;
@@ -72,7 +73,7 @@ void PlayerCtrl::OnJoyMove(engine::Vector3 v) {
     if (IsOnIsland() && m_ch) {
         const float dt = engine::Time::deltaTime();
         if (transform().Position().y > kHeightTolerance) m_ch->Move(engine::Vector3{0, -1, 0} * dt);
-        m_ch->Move(m_Move * (speed * SpeedFactor()) * dt);
+        m_ch->Move(m_Move * (speed * SpeedFactor(world())) * dt);
     }
     if (m_Animator) {
         m_Animator->SetInteger("AnimateEvent", 1);

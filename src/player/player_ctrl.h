@@ -43,8 +43,8 @@ public:
     bool Driving() const { return driving_; }
     // The car driven; empty when none is, or when it was destroyed on the way.
     engine::GameObject* DrivenCar() const { return drivenCar_.get(); }
-    // The running game's player's movement; nullptr without a player.
-    static PlayerCtrl* OfRunningPlayer();
+    // The movement of the player of the game in `world`; nullptr without a player.
+    static PlayerCtrl* OfRunningPlayer(const engine::World& world);
 
 private:
     void StepDirection(engine::Vector3 v);

@@ -4,6 +4,7 @@
 
 #include "core/game_config.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "core/scene_item_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
@@ -11,6 +12,7 @@
 #include "game/game_manager.h"
 #include "game/holds.h"
 #include "player/player_ctrl.h"
+#include "player/sign_countdown.h"
 #include "world/island_tile.h"
 
 namespace {
@@ -32,9 +34,10 @@ void PlayerEvent::DeclareMessages(engine::MessageTable& t) {
 }
 
 void PlayerEvent::Awake() {
-    batShown_ = GameEventsOf(world()).showBatInHand.Connect([this] {
-        if (handBat) handBat->SetActive(true);
-    });
+    if (GameEvents* events = GameService<GameEvents>(world()))
+        batShown_ = events->showBatInHand.Connect([this] {
+            if (handBat) handBat->SetActive(true);
+        });
 }
 
 // Every row is checked on its own, so a trigger that matches several is handled by each.
@@ -51,7 +54,7 @@ void PlayerEvent::OnTriggerEnter(engine::Collider& other) {
 }
 
 void PlayerEvent::OnTriggerStay(engine::Collider& other) {
-    if (GameHeld()) return;
+    if (GameHeld(world())) return;
     engine::GameObject& trigger = other.gameObject();
     if (trigger.CompareTag("SignArea")) StaySign(trigger);
     if (trigger.CompareTag("Npc")) StayNpc(trigger);
@@ -73,32 +76,37 @@ void PlayerEvent::OnTriggerExit(engine::Collider& other) {
 void PlayerEvent::EnterSign(engine::GameObject& sign) {
     if (IslandTile* tile = TileOf(sign)) tile->OnEnterSign(sign);
     // Until the first tile is bought, the first sign of a run says what signs are for.
-    if (!signExplained_ && GameConfig::Get().gameMapEditor.mapPos.Count() <= 1) {
+    if (!signExplained_ && GameConfigOf(world()).gameMapEditor.mapPos.Count() <= 1) {
         signExplained_ = true;
-        GameEventsOf(world()).downTips.Broadcast(
-            GameConfig::Get().isChinese ? "站在这里，用金币买下新的岛屿"
-                                        : "Stand here: your coins buy the next island");
+        if (GameEvents* events = GameService<GameEvents>(world()))
+            events->downTips.Broadcast(GameConfigOf(world()).isChinese
+                                           ? "站在这里，用金币买下新的岛屿"
+                                           : "Stand here: your coins buy the next island");
     }
     moneyCost = true;
     StartCoroutine(MoneyCostAction(&sign));
+    if (auto* countdown = GetComponent<SignCountdown>()) countdown->Enter(sign);
 }
 
 void PlayerEvent::StaySign(engine::GameObject& sign) {
     if (IslandTile* tile = TileOf(sign)) tile->OnEnterStay(sign);
+    if (auto* countdown = GetComponent<SignCountdown>()) countdown->Stay(sign);
 }
 
 void PlayerEvent::ExitSign(engine::GameObject& sign) {
     if (IslandTile* tile = TileOf(sign)) tile->OnExitSign(sign);
     moneyCost = false;
+    if (auto* countdown = GetComponent<SignCountdown>()) countdown->Leave(sign);
 }
 
 engine::Routine PlayerEvent::MoneyCostAction(engine::Ref<engine::GameObject> target) {
     while (true) {
-        const GameManager* manager = GameManager::ExistingInstance();
+        const GameManager* manager = GameService<GameManager>(world());
         if (!moneyCost || !target || !target->ActiveInHierarchy() || !manager) co_return;
         if (manager->GetCoin() <= 0) {
-            GameEventsOf(world()).downTips.Broadcast(
-                GameConfig::Get().isChinese ? "金币不足" : "Not enough coins");
+            if (GameEvents* events = GameService<GameEvents>(world()))
+                events->downTips.Broadcast(GameConfigOf(world()).isChinese ? "金币不足"
+                                                                           : "Not enough coins");
             co_return;
         }
         ThrowCoinAt(*target);
@@ -107,15 +115,17 @@ engine::Routine PlayerEvent::MoneyCostAction(engine::Ref<engine::GameObject> tar
 }
 
 void PlayerEvent::ThrowCoinAt(const engine::GameObject& sign) {
-    SceneItemManager* pool = SceneItemManager::Instance();
+    auto* pool = GameService<SceneItemManager>(world());
+    if (!pool) return;
     engine::GameObject* coin = pool->GetPoolSceneItem(SceneItemManager::GOType::MoneyDraw);
     coin->SetActive(true);
     coin->transform().SetPosition(transform().Position() + engine::Vector3{0, 1, 0});
     const engine::Transform* canvas = sign.transform().Find("Canvas");
     const engine::Vector3 to = (canvas ? *canvas : sign.transform()).Position();
     engine::Ref<engine::GameObject> flying = coin;
-    engine::Tweens::Move(coin->transform(), to, kCoinFlight).OnComplete([flying] {
-        if (flying) SceneItemManager::Instance()->AddPool(flying.get());
+    engine::Ref<SceneItemManager> home = pool;
+    engine::Tweens::Move(coin->transform(), to, kCoinFlight).OnComplete([flying, home] {
+        if (flying && home) home->AddPool(flying.get());
     });
 }
 

@@ -58,8 +58,8 @@ public:
     // The interaction the player is in (a lock forced, a house robbed) ends, and with it its
     // hold of the game; harmless when none runs.
     void EndInteraction();
-    // Ends the running player's interaction, when there is a player.
-    static void EndRunningInteraction();
+    // Ends the interaction of the player of the game in `world`, when there is a player.
+    static void EndRunningInteraction(const engine::World& world);
 
 private:
     void EnterSign(engine::GameObject& sign);

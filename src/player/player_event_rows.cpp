@@ -6,6 +6,7 @@
 
 #include "core/game_config.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "engine/anim/animator.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
@@ -23,8 +24,8 @@ using player_messages::TriggerArg;
 constexpr int kToolPanelRank = 3;
 constexpr int kDressUpRank = 5;
 
-GameConfig& Vars() {
-    return GameConfig::Get();
+GameConfig& Vars(const engine::World& world) {
+    return GameConfigOf(world);
 }
 
 engine::GameObject* Ancestor(const engine::GameObject& trigger, int levels) {
@@ -53,7 +54,8 @@ engine::GameObject* HouseOf(const engine::GameObject& trigger) {
 
 // The tip beside the bottom icon, in the world of the trigger the player stands in.
 void Tip(const engine::GameObject& trigger, const std::string& icon, std::string text) {
-    GameEventsOf(trigger.world()).downIconTips.Broadcast(true, Icon{icon}, std::move(text));
+    if (GameEvents* events = GameService<GameEvents>(trigger.world()))
+        events->downIconTips.Broadcast(true, Icon{icon}, std::move(text));
 }
 
 // The tip of a missing tool: its icon, and "Needs the crowbar" at the bottom of the screen.
@@ -61,26 +63,27 @@ void NeedsTool(const engine::GameObject& trigger, const std::string& icon, const
     Tip(trigger, icon, "");
     std::string name = tool.english;
     name.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
-    GameEventsOf(trigger.world())
-        .downTips.Broadcast(Vars().isChinese ? std::string("需要") + tool.chinese
-                                             : "Needs the " + name);
+    if (GameEvents* events = GameService<GameEvents>(trigger.world()))
+        events->downTips.Broadcast(Vars(trigger.world()).isChinese
+                                       ? std::string("需要") + tool.chinese
+                                       : "Needs the " + name);
 }
 
 // The tip of a board below its level: the lock with the level, and what to do.
 void NeedsLevel(const engine::GameObject& trigger, int level) {
     const std::string number = std::to_string(level);
-    const bool chinese = Vars().isChinese;
+    const bool chinese = Vars(trigger.world()).isChinese;
     Tip(trigger, "panel_lock", (chinese ? "等级 " : "Level ") + number);
-    GameEventsOf(trigger.world())
-        .downTips.Broadcast((chinese ? "达到等级 " : "Reach level ") + number);
+    if (GameEvents* events = GameService<GameEvents>(trigger.world()))
+        events->downTips.Broadcast((chinese ? "达到等级 " : "Reach level ") + number);
 }
 
 // Whether the tool opens the target on the tile `levels` above the trigger; when it does not,
 // the tip says what is missing: the tool itself, or the level the tile asks for.
 bool ToolOpens(const engine::GameObject& trigger, int levels, Tool tool) {
     const ToolInfo& check = InfoOf(tool);
-    const PlayerBag& bag = Vars().playerBag;
-    const std::string& icon = Vars().publicResSprite.*check.icon;
+    const PlayerBag& bag = Vars(trigger.world()).playerBag;
+    const std::string& icon = Vars(trigger.world()).publicResSprite.*check.icon;
     if (!(bag.*check.owned)) {
         NeedsTool(trigger, icon, check);
         return false;
@@ -91,23 +94,26 @@ bool ToolOpens(const engine::GameObject& trigger, int levels, Tool tool) {
         engine::Log::Error("trigger '" + trigger.Name() + "' stands on no island tile");
         return false;
     }
-    const std::optional<std::string> tip = ToolGateTip(tool, bag.*check.level, ctrl->islandID);
+    const std::optional<std::string> tip =
+        ToolGateTip(tool, bag.*check.level, ctrl->islandID, Vars(trigger.world()).isChinese);
     if (tip) Tip(trigger, icon, *tip);
     return !tip;
 }
 
-void HideTips(GameEvents& events) {
-    events.HideDownIcon();
-    events.downIconTips.Broadcast(false, Icon{}, "");
+void HideTips(GameEvents* events) {
+    if (!events) return;
+    events->HideDownIcon();
+    events->downIconTips.Broadcast(false, Icon{}, "");
 }
 
 // Asks the HUD to open one of its panels, which holds the game while it is open.
-void AskForPanel(GameEvents& events, BoardPanel panel) {
-    if (events.boardPanelAsked.ListenerCount() == 0) {
+void AskForPanel(GameEvents* events, BoardPanel panel) {
+    if (!events) return;
+    if (events->boardPanelAsked.ListenerCount() == 0) {
         engine::Log::Error(std::string("no HUD to open the ") + BoardPanelName(panel));
         return;
     }
-    events.boardPanelAsked.Broadcast(panel);
+    events->boardPanelAsked.Broadcast(panel);
 }
 
 }  // namespace
@@ -138,11 +144,11 @@ void PlayerEvent::EnterGarage(engine::GameObject& trigger) {
 void PlayerEvent::EnterRobHouse(engine::GameObject& trigger) {
     const std::string& name = trigger.Name();
     if (name == "HosePosEnter") {
-        if (Vars().playerBag.pistol) {
+        if (Vars(world()).playerBag.pistol) {
             Send(ParentOf(trigger), "PlayerEnterDoor");
             SetAnimateEvent(6);
         } else {
-            NeedsTool(trigger, Vars().publicResSprite.pistol, InfoOf(Tool::Pistol));
+            NeedsTool(trigger, Vars(world()).publicResSprite.pistol, InfoOf(Tool::Pistol));
         }
     }
     if (name == "ExcitDoor") Send(ParentOf(trigger), "PlayerExcitDoor");
@@ -165,7 +171,7 @@ void PlayerEvent::EnterStore(engine::GameObject& trigger) {
     if (name == "HosePos") Send(HouseOf(trigger), "PlayerArrive", TriggerArg(&trigger));
     if (name == "SellArea") {
         sellingFurniture = true;
-        if (Vars().playerBag.furnitureCount != 0) StartSelling(trigger);
+        if (Vars(world()).playerBag.furnitureCount != 0) StartSelling(trigger);
     }
     if (name == "ExcitDoor") Send(HouseOf(trigger), "PlayerExcitDoor");
 }
@@ -188,13 +194,13 @@ void PlayerEvent::EnterNightclub(engine::GameObject& trigger) {
 }
 
 void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
-    const std::int32_t lv = Vars().playerAttributes.lv;
+    const std::int32_t lv = Vars(world()).playerAttributes.lv;
     if (trigger.Name() == "ReinforcedBoard") {
         if (lv < kToolPanelRank) {
             NeedsLevel(trigger, kToolPanelRank);
             boardBelowLevel_ = &trigger;
         } else {
-            AskForPanel(GameEventsOf(world()), BoardPanel::Tools);
+            AskForPanel(GameService<GameEvents>(world()), BoardPanel::Tools);
         }
     }
     if (trigger.Name() == "DressBoard") {
@@ -202,7 +208,7 @@ void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
             NeedsLevel(trigger, kDressUpRank);
             boardBelowLevel_ = &trigger;
         } else {
-            AskForPanel(GameEventsOf(world()), BoardPanel::DressUp);
+            AskForPanel(GameService<GameEvents>(world()), BoardPanel::DressUp);
         }
     }
 }
@@ -210,9 +216,9 @@ void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
 void PlayerEvent::StayBoards(engine::GameObject& trigger) {
     if (boardBelowLevel_.get() != &trigger) return;
     const int rank = trigger.Name() == "ReinforcedBoard" ? kToolPanelRank : kDressUpRank;
-    if (Vars().playerAttributes.lv < rank) return;
+    if (Vars(world()).playerAttributes.lv < rank) return;
     boardBelowLevel_ = nullptr;
-    HideTips(GameEventsOf(world()));
+    HideTips(GameService<GameEvents>(world()));
     EnterBoards(trigger);
 }
 
@@ -222,13 +228,13 @@ void PlayerEvent::ExitRows(engine::GameObject& trigger) {
     const bool houseDoor =
         (name == "HosePos" && (trigger.CompareTag("PopHouse") || trigger.CompareTag("PopStore"))) ||
         (name == "HosePosEnter" && trigger.CompareTag("RobHouse"));
-    GameEvents& events = GameEventsOf(world());
+    GameEvents* events = GameService<GameEvents>(world());
     if (trigger.CompareTag("Pop") || houseDoor) HideTips(events);
     if (trigger.CompareTag("PopStore") && name == "SellArea") sellingFurniture = false;
-    const std::int32_t lv = Vars().playerAttributes.lv;
+    const std::int32_t lv = Vars(world()).playerAttributes.lv;
     const bool boardTip = (name == "ReinforcedBoard" && lv <= kToolPanelRank) ||
                           (name == "DressBoard" && lv <= kDressUpRank);
-    if (boardTip) events.downIconTips.Broadcast(false, Icon{}, "");
+    if (boardTip && events) events->downIconTips.Broadcast(false, Icon{}, "");
 }
 
 void PlayerEvent::BeginInteraction(engine::GameObject& trigger, int animateEvent) {
@@ -245,8 +251,8 @@ void PlayerEvent::EndInteraction() {
     ReleaseHold(*this, interactionHold_);
 }
 
-void PlayerEvent::EndRunningInteraction() {
-    const GameManager* manager = GameManager::ExistingInstance();
+void PlayerEvent::EndRunningInteraction(const engine::World& world) {
+    const GameManager* manager = GameService<GameManager>(world);
     engine::GameObject* player = manager ? manager->player.get() : nullptr;
     if (auto* events = player ? player->GetComponent<PlayerEvent>() : nullptr)
         events->EndInteraction();

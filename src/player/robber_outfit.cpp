@@ -1,8 +1,8 @@
 // Putting a look on the robber's models, and keeping the choice.
 #include "player/robber_outfit.h"
 
+#include "core/game_store.h"
 #include "engine/math/float_text.h"
-#include "engine/prefs/prefs.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 
@@ -17,8 +17,8 @@ engine::MeshRenderer* RendererAt(engine::Transform& root, std::string_view path)
 
 void RobberOutfit::Start() {
     worn = 0;
-    if (engine::Prefs::HasKey(kSaveKey)) {
-        const std::optional<int> saved = engine::ParseInt(engine::Prefs::GetString(kSaveKey));
+    if (StoreOf(world()).HasKey(kSaveKey)) {
+        const std::optional<int> saved = engine::ParseInt(StoreOf(world()).GetString(kSaveKey));
         if (saved && *saved >= 0 && static_cast<std::size_t>(*saved) < outfits.size())
             worn = *saved;
     }
@@ -30,7 +30,7 @@ void RobberOutfit::Wear(std::int32_t index) {
     const auto count = static_cast<std::int32_t>(outfits.size());
     worn = ((index % count) + count) % count;
     Apply();
-    engine::Prefs::SetString(kSaveKey, std::to_string(worn));
+    StoreOf(world()).SetString(kSaveKey, std::to_string(worn));
 }
 
 const RobberOutfit::Look* RobberOutfit::WornLook() const {

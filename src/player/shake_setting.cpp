@@ -1,7 +1,7 @@
 // Stored as "1" or "0"; any other text reads as on, as the sound choice does.
 #include "player/shake_setting.h"
 
-#include "engine/prefs/prefs.h"
+#include "core/game_store.h"
 
 namespace {
 
@@ -11,12 +11,12 @@ constexpr const char* kKey = "shakeOn";
 
 namespace ShakeSetting {
 
-bool IsOn() {
-    return engine::Prefs::GetString(kKey) != "0";
+bool IsOn(const engine::World& world) {
+    return StoreOf(world).GetString(kKey) != "0";
 }
 
-void Set(bool on) {
-    engine::Prefs::SetString(kKey, on ? "1" : "0");
+void Set(const engine::World& world, bool on) {
+    StoreOf(world).SetString(kKey, on ? "1" : "0");
 }
 
 }  // namespace ShakeSetting

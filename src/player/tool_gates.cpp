@@ -19,11 +19,12 @@ std::string ToolGateTipName(Tool tool, bool chinese) {
     return chinese ? std::string(info.chinese) + "等级 " : info.gateTip;
 }
 
-std::optional<std::string> ToolGateTip(Tool tool, std::int32_t toolLevel, std::int32_t tileNumber) {
+std::optional<std::string> ToolGateTip(Tool tool, std::int32_t toolLevel, std::int32_t tileNumber,
+                                       bool chinese) {
     const ToolInfo& info = InfoOf(tool);
     const std::optional<std::size_t> band = BandOf(tileNumber);
     if (!band || !info.gateTip) return std::nullopt;
     const std::int32_t needed = info.gateLevels.at(*band);
     if (toolLevel >= needed) return std::nullopt;
-    return ToolGateTipName(tool, GameConfig::Get().isChinese) + std::to_string(needed);
+    return ToolGateTipName(tool, chinese) + std::to_string(needed);
 }

@@ -14,4 +14,5 @@ std::string ToolGateTipName(Tool tool, bool chinese);
 
 // The level tip to show when the tool's level does not open a target on the tile; nullopt when
 // it does, and for a tool no tile asks a level of.
-std::optional<std::string> ToolGateTip(Tool tool, std::int32_t toolLevel, std::int32_t tileNumber);
+std::optional<std::string> ToolGateTip(Tool tool, std::int32_t toolLevel, std::int32_t tileNumber,
+                                       bool chinese);

@@ -3,6 +3,7 @@
 
 #include "core/game_config.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -21,8 +22,8 @@ FollowCamera* FollowOf(const engine::Camera* camera) {
 
 }  // namespace
 
-const char* PropText::Now() const {
-    return GameConfig::Get().isChinese ? chinese : english;
+const char* PropText::Now(const engine::World& world) const {
+    return GameConfigOf(world).isChinese ? chinese : english;
 }
 
 void ResumeFollowCamera() {
@@ -90,6 +91,7 @@ void BaseProp::FlyCameraTo(std::optional<engine::Vector3> to, float seconds,
 }
 
 void BaseProp::TipThenInter(const PropText& tip) {
-    GameEventsOf(world()).downTips.Broadcast(tip.Now());
+    if (GameEvents* events = GameService<GameEvents>(world()))
+        events->downTips.Broadcast(tip.Now(world()));
     Invoke("Inter", kTipHold);
 }

@@ -16,7 +16,7 @@
 struct PropText {
     const char* english;
     const char* chinese;
-    const char* Now() const;
+    const char* Now(const engine::World& world) const;
 };
 
 class BaseProp : public engine::Component {

@@ -3,6 +3,7 @@
 
 #include "core/game_config.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "engine/scene/game_object.h"
 
 namespace {
@@ -27,7 +28,8 @@ void ShoppingLogo::Start() {
 void NightclubProp::Start() {
     BaseProp::Start();
     FlyCamera(kFlight, [this] {
-        GameEventsOf(world()).downTips.Broadcast(kClubTip.Now());
+        if (GameEvents* events = GameService<GameEvents>(world()))
+            events->downTips.Broadcast(kClubTip.Now(world()));
         HoldOnPickup();
     });
 }
@@ -39,8 +41,9 @@ void NightclubProp::HoldOnPickup() {
 }
 
 void NightclubProp::Pickup() {
-    const Icon icon{GameConfig::Get().publicResSprite.nullSprite};
-    GameEventsOf(world()).propTips.Broadcast(kClubTitle.Now(), icon, kClubLine.Now());
+    const Icon icon{GameConfigOf(world()).publicResSprite.nullSprite};
+    if (GameEvents* events = GameService<GameEvents>(world()))
+        events->propTips.Broadcast(kClubTitle.Now(world()), icon, kClubLine.Now(world()));
     gameObject().SetActive(false);
     MarkTaken();
 }

@@ -3,6 +3,7 @@
 
 #include "core/audio_manager.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
@@ -54,8 +55,8 @@ const ToolPropInfo kPistol{3,
                            nullptr,
                            false};
 
-PlayerEvent* PlayerEvents() {
-    const GameManager* manager = GameManager::ExistingInstance();
+PlayerEvent* PlayerEvents(const engine::World& world) {
+    const GameManager* manager = GameService<GameManager>(world);
     engine::GameObject* player = manager ? manager->player.get() : nullptr;
     return player ? player->GetComponent<PlayerEvent>() : nullptr;
 }
@@ -80,26 +81,28 @@ void ToolProp::Start() {
 }
 
 void ToolProp::Pickup() {
-    GameConfig& vars = GameConfig::Get();
-    GameEventsOf(world()).propTips.Broadcast(
-        kUnlockTitle.Now(), Icon{vars.publicResSprite.*info_.icon}, info_.unlockLine.Now());
+    GameConfig& vars = GameConfigOf(world());
+    if (GameEvents* events = GameService<GameEvents>(world()))
+        events->propTips.Broadcast(kUnlockTitle.Now(world()),
+                                   Icon{vars.publicResSprite.*info_.icon},
+                                   info_.unlockLine.Now(world()));
     if (info_.guidePath) GuideToTarget();
-    AudioManager::Cue(AudioManager::SoundType::ToolFound);
+    AudioManager::Cue(world(), AudioManager::SoundType::ToolFound);
     gameObject().SetActive(false);
     MarkTaken();
     vars.playerBag.*info_.flag = true;
-    PlayerEvent* events = PlayerEvents();
+    PlayerEvent* events = PlayerEvents(world());
     if (info_.showsInHand && events && events->handBat) {
         events->handBat->SetActive(true);
     }
     ShowDeskModel();
-    if (GameManager* manager = GameManager::ExistingInstance()) manager->SetArchive();
+    if (GameManager* manager = GameService<GameManager>(world())) manager->SetArchive();
 }
 
 void ToolProp::GuideToTarget() const {
     const engine::Transform* tile = transform().Parent();
     engine::Transform* target = tile ? tile->Find(info_.guidePath) : nullptr;
-    PlayerEvent* events = PlayerEvents();
+    PlayerEvent* events = PlayerEvents(world());
     engine::GameObject* canvas = events ? events->ArrowCanvas() : nullptr;
     if (!target || !canvas) {
         engine::Log::Error(std::string("no ") + (target ? "arrow on the player" : "guide target") +

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "core/audio_manager.h"
+#include "core/game_services.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
+#include "panels/button_effects.h"
 #include "panels/ui_manager.h"
 
 void BasePanel::InitPanelType() {
-    UIManager::Instance()->AddPanel(panelInfo.sceneType, panelInfo.panelType, transform());
+    if (auto* panels = GameService<UIManager>(world()))
+        panels->AddPanel(panelInfo.sceneType, panelInfo.panelType, transform());
 }
 
 engine::Routine BasePanel::TurnPanel(PanelType panelType, bool gameFalse) {
@@ -26,12 +29,13 @@ engine::Routine BasePanel::TurnPanel(PanelType panelType, bool gameFalse) {
 
 void BasePanel::GetPanel(PanelType panelType, bool gameFalse, TweenEffectTypeButton) {
     gameObject().SetActive(gameFalse);
-    engine::Transform* panel = UIManager::Instance()->GetPanel(panelInfo.sceneType, panelType);
+    auto* panels = GameService<UIManager>(world());
+    engine::Transform* panel = panels ? panels->GetPanel(panelInfo.sceneType, panelType) : nullptr;
     if (panel) panel->gameObject().SetActive(true);
 }
 
 void BasePanel::TweenAndSound(engine::Transform& trans,
                               TweenEffectTypeButton tweenEffectTypeButton) {
-    UIManager::Instance()->ButtonDownPulsing(trans, tweenEffectTypeButton);
-    AudioManager::Instance()->PlayBtnAudio(AudioManager::SoundType::BTN01);
+    PlayPressEffect(trans, tweenEffectTypeButton);
+    AudioManager::Button(trans.gameObject().world(), AudioManager::SoundType::BTN01);
 }

@@ -2,12 +2,13 @@
 #include "ui/double_money_panel.h"
 
 #include "core/audio_manager.h"
+#include "core/game_config.h"
+#include "core/game_services.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
-#include "ui/ui_texts.h"
 
 namespace {
 
@@ -21,17 +22,17 @@ void DoubleMoneyPanel::Start() {
     if (closeBtn) closeBtn->onClick.AddListener(*this, [this] { OnCloseBtnClick(); });
     if (engine::Transform* label = transform().Find("Text")) {
         if (auto* text = label->gameObject().GetComponent<engine::Text>())
-            text->SetText(Say("Double coins for 5 minutes!", "写奖励翻倍！"));
+            text->SetText(Say(world(), "Double coins for 5 minutes!", "写奖励翻倍！"));
     }
 }
 
 void DoubleMoneyPanel::OnGetDoubleCoinClick() {
-    if (GameManager* manager = GameManager::ExistingInstance())
+    if (GameManager* manager = GameService<GameManager>(world()))
         manager->StartCoroutine(manager->DoubleTime(kDoubleSeconds));
     OnCloseBtnClick();
 }
 
 void DoubleMoneyPanel::OnCloseBtnClick() {
-    AudioManager::Instance()->PlayBtnAudio(AudioManager::SoundType::BTN01);
+    AudioManager::Button(world(), AudioManager::SoundType::BTN01);
     gameObject().SetActive(false);
 }

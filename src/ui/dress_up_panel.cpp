@@ -2,6 +2,7 @@
 #include "ui/dress_up_panel.h"
 
 #include "core/game_config.h"
+#include "core/game_services.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drag_area.h"
@@ -10,8 +11,8 @@
 #include "player/robber_outfit.h"
 #include "ui/base_panel.h"
 
-RobberOutfit* DressUpPanel::Outfit() {
-    const GameManager* manager = GameManager::ExistingInstance();
+RobberOutfit* DressUpPanel::Outfit() const {
+    const GameManager* manager = GameService<GameManager>(world());
     engine::GameObject* player = manager ? manager->player.get() : nullptr;
     return player ? player->GetComponent<RobberOutfit>() : nullptr;
 }
@@ -21,8 +22,8 @@ void DressUpPanel::Start() {
     if (prevBtn) prevBtn->onClick.AddListener(*this, [this] { ChangeOutfit(-1); });
     if (nextBtn) nextBtn->onClick.AddListener(*this, [this] { ChangeOutfit(1); });
     if (turnArea)
-        turnArea->onDrag.AddListener(*this, [](const engine::DragEventData& e) {
-            const GameManager* manager = GameManager::ExistingInstance();
+        turnArea->onDrag.AddListener(*this, [this](const engine::DragEventData& e) {
+            const GameManager* manager = GameService<GameManager>(world());
             if (engine::GameObject* player = manager ? manager->player.get() : nullptr)
                 player->transform().Rotate({0, -e.delta.x * kTurnPerPixel, 0});
         });
@@ -47,5 +48,5 @@ void DressUpPanel::ShowName() {
     const RobberOutfit* outfit = Outfit();
     const RobberOutfit::Look* look = outfit ? outfit->WornLook() : nullptr;
     if (!outfitName || !look) return;
-    outfitName->SetText(GameConfig::Get().isChinese ? look->chinese : look->english);
+    outfitName->SetText(GameConfigOf(world()).isChinese ? look->chinese : look->english);
 }

@@ -33,5 +33,5 @@ public:
 
 private:
     void ShowName();
-    static RobberOutfit* Outfit();
+    RobberOutfit* Outfit() const;
 };

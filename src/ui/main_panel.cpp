@@ -8,7 +8,7 @@
 void MainPanel::Start() {
     InitPanelType();
     gameObject().SetActive(true);
-    SoundSetting::Apply();
+    SoundSetting::Apply(world());
 }
 
 void MainPanel::TurnScene() {

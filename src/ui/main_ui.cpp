@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "engine/input/back_action.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
@@ -41,9 +42,10 @@ void MainUI::InitPanelType() {
 void MainUI::Awake() {
     panelInfo.sceneType = SceneType::GAME;
     panelInfo.panelType = PanelType::MAIN;
-    boardPanels_ = GameEventsOf(world()).boardPanelAsked.Connect(this, &MainUI::OpenBoardPanel);
+    if (GameEvents* events = GameService<GameEvents>(world()))
+        boardPanels_ = events->boardPanelAsked.Connect(this, &MainUI::OpenBoardPanel);
     InitPanelType();
-    SoundSetting::Apply();
+    SoundSetting::Apply(world());
 }
 
 void MainUI::Start() {
@@ -56,7 +58,7 @@ void MainUI::Start() {
 // Decided once the robber is there: shown on a fresh save (level 1 with no experience and only
 // the starting tile).
 void MainUI::ShowMoveHint() {
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = GameService<GameManager>(world());
     if (!moveHint || !manager || !manager->vars || !manager->player) return;
     hintDecided_ = true;
     const GameConfig& vars = *manager->vars;
@@ -68,7 +70,7 @@ void MainUI::ShowMoveHint() {
 
 void MainUI::HideMoveHintOnceWalked() {
     if (!moveHint || !moveHint->ActiveSelf()) return;
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = GameService<GameManager>(world());
     const engine::GameObject* player = manager ? manager->player.get() : nullptr;
     if (player && (player->transform().Position() - hintFrom_).Magnitude() > 1)
         moveHint->SetActive(false);
@@ -82,7 +84,7 @@ void MainUI::OnDestroy() {
 
 void MainUI::OnBack() {
     // A panel opened over the tips card covers it, so it closes first.
-    if (ModalPanel::CloseTop()) return;
+    if (ModalPanel::CloseTop(world())) return;
     // The tips card pauses nothing and opens no panel, so it is not in the panels' stack; it
     // closes as its OK does, and not before that button has grown in.
     engine::Transform* ok = propTipsTrans ? propTipsTrans->transform().Find("OkBtn") : nullptr;
@@ -94,7 +96,9 @@ void MainUI::OnBack() {
 }
 
 void MainUI::Listen() {
-    GameEvents& events = GameEventsOf(world());
+    GameEvents* found = GameService<GameEvents>(world());
+    if (!found) return;
+    GameEvents& events = *found;
     connections_.push_back(events.downTips.Connect(this, &MainUI::ShowDownTips));
     connections_.push_back(events.propTips.Connect(this, &MainUI::ShowPropTips));
     connections_.push_back(events.clickProp.Connect(this, &MainUI::ClickCircle));
@@ -126,7 +130,7 @@ void MainUI::Update() {
     ShowMissionBadge();
     if (!hintDecided_) ShowMoveHint();
     HideMoveHintOnceWalked();
-    if (!GameHeld()) {
+    if (!GameHeld(world())) {
         if (lvUpPending_) PlayerLvUp();
         return;
     }
@@ -137,11 +141,11 @@ void MainUI::Update() {
 void MainUI::ShowMissionBadge() {
     engine::Transform* badge =
         missionSystemBtn ? missionSystemBtn->transform().Find("Badge") : nullptr;
-    if (badge) badge->gameObject().SetActive(MissionSystem::AnyCollectable());
+    if (badge) badge->gameObject().SetActive(MissionSystem::AnyCollectable(world()));
 }
 
 void MainUI::RedrawCounters() {
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = GameService<GameManager>(world());
     if (!manager || !manager->vars) return;
     SetText(coinText.get(), std::to_string(manager->GetCoin()));
     SetText(diamondText.get(), std::to_string(manager->GetDiamond()));
@@ -150,7 +154,7 @@ void MainUI::RedrawCounters() {
 }
 
 void MainUI::RedrawDoubleTime() {
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = GameService<GameManager>(world());
     if (!doubleTimeText || !manager) return;
     const int left = static_cast<int>(std::ceil(manager->DoubleSecondsLeft()));
     doubleTimeText->gameObject().SetActive(left > 0);
@@ -161,7 +165,7 @@ void MainUI::RedrawDoubleTime() {
 }
 
 bool MainUI::PanelButtonsBlocked() const {
-    return GameHeld();
+    return GameHeld(world());
 }
 
 void MainUI::OpenPanelButton(engine::Button* button, engine::GameObject* panel) {
@@ -204,7 +208,7 @@ void MainUI::OpenBoardPanel(BoardPanel panel) {
 
 void MainUI::OnBackHomeBtnClick() {
     if (backHomeBtn) TweenAndSound(backHomeBtn->transform(), TweenEffectTypeButton::BIG);
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = GameService<GameManager>(world());
     engine::GameObject* player = manager ? manager->player.get() : nullptr;
     if (!player) return;
     engine::Transform* t = &player->transform();

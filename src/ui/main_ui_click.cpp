@@ -9,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/main_ui.h"
-#include "ui/ui_texts.h"
 
 namespace {
 
@@ -18,8 +17,8 @@ engine::Image* CircleFill(engine::GameObject* circle) {
     return fill ? fill->gameObject().GetComponent<engine::Image>() : nullptr;
 }
 
-std::int32_t PowerLevel() {
-    return GameConfig::Get().playerAttributes.powerLV;
+std::int32_t PowerLevel(const engine::World& world) {
+    return GameConfigOf(world).playerAttributes.powerLV;
 }
 
 }  // namespace
@@ -36,7 +35,7 @@ void MainUI::ShowCircle() {
         clickProp->SetActive(true);
         if (engine::Transform* label = clickProp->transform().Find("Text")) {
             if (auto* text = label->gameObject().GetComponent<engine::Text>())
-                text->SetText(Say("Tap to speed up", "点击加速"));
+                text->SetText(Say(world(), "Tap to speed up", "点击加速"));
         }
     }
     StartCoroutine(ClickCircleAddSlow());
@@ -44,7 +43,7 @@ void MainUI::ShowCircle() {
 
 engine::Routine MainUI::ClickCircleAddSlow() {
     while (lock_.Holding()) {
-        lock_.Step(PowerLevel());
+        lock_.Step(PowerLevel(world()));
         if (engine::Image* fill = CircleFill(clickProp.get()))
             fill->SetFillAmount(lock_.Progress());
         co_await engine::Wait(LockForcing::kStepSeconds);
@@ -59,6 +58,6 @@ engine::Routine MainUI::ClickCircleAddSlow() {
 }
 
 void MainUI::OnClickCircleClick() {
-    AudioManager::Instance()->PlayEffectAudio(AudioManager::SoundType::PryCarDoor);
-    lock_.Tap(PowerLevel());
+    AudioManager::Effect(world(), AudioManager::SoundType::PryCarDoor);
+    lock_.Tap(PowerLevel(world()));
 }

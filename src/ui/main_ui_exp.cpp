@@ -13,7 +13,8 @@
 #include "game/game_manager.h"
 #include "ui/main_ui.h"
 
-#include "ui/ui_texts.h"
+#include "core/game_config.h"
+#include "core/game_services.h"
 
 namespace {
 
@@ -27,22 +28,23 @@ T* ChildOf(engine::GameObject* parent, const char* path) {
 }  // namespace
 
 void MainUI::ExpShow() {
-    ExperienceChange(GameConfig::Get().playerAttributes.exp);
+    ExperienceChange(GameConfigOf(world()).playerAttributes.exp);
 }
 
 void MainUI::ExplorationHint() {
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = GameService<GameManager>(world());
     if (!manager || !manager->vars) return;
     if (manager->vars->gameMapEditor.mapPos.Count() != 1 || manager->GetCoin() < 100) return;
     engine::GameObject* marker = manager->guideMarker.get();
     if (marker && marker->ActiveSelf()) return;
-    GameEventsOf(world()).downTips.Broadcast(Say("I can explore new areas", "我可以探索新的地区"));
+    if (GameEvents* events = GameService<GameEvents>(world()))
+        events->downTips.Broadcast(Say(world(), "I can explore new areas", "我可以探索新的地区"));
     if (marker) marker->SetActive(true);
 }
 
 void MainUI::ExperienceChange(int expChange) {
     ExplorationHint();
-    const std::int32_t lv = GameConfig::Get().playerAttributes.lv;
+    const std::int32_t lv = GameConfigOf(world()).playerAttributes.lv;
     // In 64 bits: a saved level may be anything up to the largest 32-bit number.
     if (auto* bar = ChildOf<engine::Image>(ExpGroup.get(), "ExpFile"))
         bar->SetFillAmount(static_cast<float>(expChange) /
@@ -54,14 +56,14 @@ void MainUI::ExperienceChange(int expChange) {
 }
 
 void MainUI::LevelRaised(int) {
-    AudioManager::Cue(AudioManager::SoundType::LevelUp);
+    AudioManager::Cue(world(), AudioManager::SoundType::LevelUp);
     PlayerLvUp();
 }
 
 void MainUI::PlayerLvUp() {
     // The level-up panel waits for whatever holds the game now, so it never opens beneath a
     // circle or another panel.
-    lvUpPending_ = GameHeld();
+    lvUpPending_ = GameHeld(world());
     if (!lvUpPending_ && lvUpPanel) lvUpPanel->SetActive(true);
 }
 
@@ -77,7 +79,7 @@ std::string PlusCoins(int coins) {
 }  // namespace
 
 void MainUI::AddMoneyUIShow(int moneyAdd) {
-    if (GameHeld() || !CoinGroup) return;
+    if (GameHeld(world()) || !CoinGroup) return;
     // The coins of one burst gather on the label that came up for its first coin.
     const double now = world().clock().time;
     if (burstLabel_ && burstLabel_->ActiveSelf() && now - burstStarted_ < kBurstSeconds) {

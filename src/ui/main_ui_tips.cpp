@@ -2,6 +2,7 @@
 // and the two bottom icons.
 #include <string>
 
+#include "core/game_config.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/main_ui.h"
-#include "ui/ui_texts.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ std::string MainUI::ShownTip() const {
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 void MainUI::ShowPropTips(std::string tipsTitleShow, Icon iconShow, std::string downTitleShow) {
     if (!propTipsTrans) return;
-    SetChildText(propTipsTrans.get(), "OkBtn/Text", Say("Got It", "确定"));
+    SetChildText(propTipsTrans.get(), "OkBtn/Text", Say(world(), "Got It", "确定"));
     propTipsTrans->SetActive(true);
     SetChildText(propTipsTrans.get(), "ShowInfo", std::move(tipsTitleShow));
     SetChildText(propTipsTrans.get(), "ToDo", std::move(downTitleShow));

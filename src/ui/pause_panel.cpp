@@ -5,14 +5,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
-#include "panels/ui_manager.h"
+#include "panels/button_effects.h"
 
 void PausePanel::Start() {
     auto wire = [this](engine::Button* button, void (PausePanel::*action)()) {
         if (!button) return;
         button->onClick.AddListener(*this, [this, button, action] {
-            UIManager::Instance()->ButtonDownPulsing(button->transform(),
-                                                     TweenEffectTypeButton::BIG);
+            PlayPressEffect(button->transform(), TweenEffectTypeButton::BIG);
             (this->*action)();
         });
     };

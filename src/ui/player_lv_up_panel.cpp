@@ -8,16 +8,17 @@
 #include <string>
 
 #include "core/audio_manager.h"
+#include "core/game_config.h"
+#include "core/game_random.h"
+#include "core/game_services.h"
 #include "engine/log/log.h"
-#include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
-#include "panels/ui_manager.h"
+#include "panels/button_effects.h"
 #include "player/money.h"
-#include "ui/ui_texts.h"
 
 namespace {
 
@@ -29,15 +30,15 @@ constexpr std::int64_t kMostShowerPickups = 100;
 
 void Press(engine::Button* button) {
     if (!button) return;
-    UIManager::Instance()->ButtonDownPulsing(button->transform(), TweenEffectTypeButton::BIG);
-    AudioManager::Instance()->PlayBtnAudio(AudioManager::SoundType::BTN01);
+    PlayPressEffect(button->transform(), TweenEffectTypeButton::BIG);
+    AudioManager::Button(button->world(), AudioManager::SoundType::BTN01);
 }
 
 }  // namespace
 
 void PlayerLvUpPanel::OnEnable() {
     ModalPanel::OnEnable();
-    if (levelText) levelText->SetText(std::to_string(GameConfig::Get().playerAttributes.lv));
+    if (levelText) levelText->SetText(std::to_string(GameConfigOf(world()).playerAttributes.lv));
 }
 
 void PlayerLvUpPanel::Start() {
@@ -53,7 +54,7 @@ void PlayerLvUpPanel::Start() {
     wire(closeBtn.get(), &PlayerLvUpPanel::OnCloseBtnClick);
     if (engine::Transform* label = getCoinBtn ? getCoinBtn->transform().Find("Text") : nullptr) {
         if (auto* text = label->gameObject().GetComponent<engine::Text>())
-            text->SetText(Say("Got It", "确定"));
+            text->SetText(Say(world(), "Got It", "确定"));
     }
 }
 
@@ -63,29 +64,30 @@ void PlayerLvUpPanel::OnGetCoinClick() {
 }
 
 void PlayerLvUpPanel::OnGetDoubleCoinClick() {
-    if (GameManager* manager = GameManager::ExistingInstance())
+    if (GameManager* manager = GameService<GameManager>(world()))
         manager->DoubleMoneyGet(kPickupLifeSeconds);
     MoneyCostAction();
     OnCloseBtnClick();
 }
 
 void PlayerLvUpPanel::MoneyCostAction() {
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = GameService<GameManager>(world());
     engine::GameObject* player = manager ? manager->player.get() : nullptr;
     if (!player) return;
-    const std::int64_t coins = std::int64_t{GameConfig::Get().playerAttributes.lv} + 4;
+    const std::int64_t coins = std::int64_t{GameConfigOf(world()).playerAttributes.lv} + 4;
     const std::int64_t pickups = std::clamp<std::int64_t>(coins, 0, kMostShowerPickups);
     engine::Log::Debug("level-up shower: " + std::to_string(pickups) + " pickups for " +
                        std::to_string(coins) + " coins");
     for (std::int64_t i = 0; i < pickups; ++i) {
-        engine::GameObject* coin = &Money::FromPool(CoinSource::LevelUps);
+        engine::GameObject* coin = Money::FromPool(world(), CoinSource::LevelUps);
+        if (!coin) return;
         if (auto* money = coin->GetComponent<Money>())
             money->shares = static_cast<int>(coins / pickups + (i < coins % pickups ? 1 : 0));
         coin->SetActive(true);
         const engine::Transform& p = player->transform();
-        const float up = engine::Random::Range(0.5f, 2.0f);
-        const float forward = engine::Random::Range(-2.0f, 2.0f);
-        const float right = engine::Random::Range(-2.0f, 2.0f);
+        const float up = RandomOf(world()).Range(0.5f, 2.0f);
+        const float forward = RandomOf(world()).Range(-2.0f, 2.0f);
+        const float right = RandomOf(world()).Range(-2.0f, 2.0f);
         coin->transform().SetPosition(Money::LandingSpot(
             p.Position() + engine::Vector3::Up() * up + p.Forward() * forward + p.Right() * right,
             p.Position()));

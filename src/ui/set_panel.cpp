@@ -7,15 +7,15 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "game/game_manager.h"
-#include "panels/ui_manager.h"
+#include "panels/button_effects.h"
 #include "player/shake_setting.h"
 #include "ui/sound_setting.h"
 
 namespace {
 
 void Press(engine::Button& button) {
-    UIManager::Instance()->ButtonDownPulsing(button.transform(), TweenEffectTypeButton::BIG);
-    AudioManager::Instance()->PlayBtnAudio(AudioManager::SoundType::BTN01);
+    PlayPressEffect(button.transform(), TweenEffectTypeButton::BIG);
+    AudioManager::Button(button.world(), AudioManager::SoundType::BTN01);
 }
 
 void ShowToggle(engine::Button* button, bool on) {
@@ -28,8 +28,8 @@ void ShowToggle(engine::Button* button, bool on) {
 }  // namespace
 
 void SetPanel::Awake() {
-    audioIsOn = SoundSetting::IsOn();
-    shakeIsOn = ShakeSetting::IsOn();
+    audioIsOn = SoundSetting::IsOn(world());
+    shakeIsOn = ShakeSetting::IsOn(world());
     ShowIcons();
 }
 
@@ -42,14 +42,14 @@ void SetPanel::Start() {
 void SetPanel::OnAudioBtnClick() {
     if (audioBtn) Press(*audioBtn);
     audioIsOn = !audioIsOn;
-    SoundSetting::Set(audioIsOn);
+    SoundSetting::Set(world(), audioIsOn);
     ShowIcons();
 }
 
 void SetPanel::OnShakeBtnClick() {
     if (shakeBtn) Press(*shakeBtn);
     shakeIsOn = !shakeIsOn;
-    ShakeSetting::Set(shakeIsOn);
+    ShakeSetting::Set(world(), shakeIsOn);
     ShowIcons();
 }
 

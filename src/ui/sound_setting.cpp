@@ -2,34 +2,33 @@
 // silences the game by surprise.
 #include "ui/sound_setting.h"
 
+#include "core/game_store.h"
 #include "engine/audio/audio_system.h"
-#include "engine/prefs/prefs.h"
 #include "engine/scene/world.h"
 
 namespace {
 
 constexpr const char* kKey = "audioOn";
 
-void Mute(bool muted) {
-    if (engine::World* world = engine::World::CurrentOrNull())
-        world->Service<engine::AudioSystem>().mixer().SetMuted(muted);
+void Mute(engine::World& world, bool muted) {
+    world.Service<engine::AudioSystem>().mixer().SetMuted(muted);
 }
 
 }  // namespace
 
 namespace SoundSetting {
 
-bool IsOn() {
-    return engine::Prefs::GetString(kKey) != "0";
+bool IsOn(const engine::World& world) {
+    return StoreOf(world).GetString(kKey) != "0";
 }
 
-void Set(bool on) {
-    engine::Prefs::SetString(kKey, on ? "1" : "0");
-    Mute(!on);
+void Set(engine::World& world, bool on) {
+    StoreOf(world).SetString(kKey, on ? "1" : "0");
+    Mute(world, !on);
 }
 
-void Apply() {
-    Mute(!IsOn());
+void Apply(engine::World& world) {
+    Mute(world, !IsOn(world));
 }
 
 }  // namespace SoundSetting

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/game_services.h"
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -43,7 +44,7 @@ bool StagedPanel::IsOpen() const {
 }
 
 void StagedPanel::InitPlayerAndCameraPos() {
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = GameService<GameManager>(world());
     engine::GameObject* player = manager ? manager->player.get() : nullptr;
     if (player && playerMarker)
         player->transform().SetPosition(playerMarker->transform().Position());

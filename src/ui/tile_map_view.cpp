@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game_services.h"
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_scene.h"
@@ -30,9 +31,9 @@ float DeadZone(float value) {
 }
 
 // The centres of the owned tiles and the signs they offer; the player's spot without a map.
-std::vector<engine::Vector3> IslandPoints() {
+std::vector<engine::Vector3> IslandPoints(const engine::World& world) {
     std::vector<engine::Vector3> points;
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = GameService<GameManager>(world);
     if (!manager) return points;
     if (manager->mapInit) {
         for (const engine::Transform* child : manager->mapInit->transform().Children()) {
@@ -84,7 +85,7 @@ bool TileMapView::IsOn() const {
 
 void TileMapView::OnTitleCameraOnBtnClick() {
     // One modal at a time: the map waits until whatever holds the game lets go of it.
-    if (GameHeld()) return;
+    if (GameHeld(world())) return;
     if (tileMapConfig.tileMapShow) tileMapConfig.tileMapShow->SetActive(true);
     if (engine::GameObject* camera = tileMapConfig.tileCamera.get()) {
         camera->SetActive(true);
@@ -109,7 +110,7 @@ void TileMapView::OnTitleCameraOffBtnClick() {
 }
 
 void TileMapView::FrameIslands(engine::GameObject& camera) {
-    const std::vector<engine::Vector3> points = IslandPoints();
+    const std::vector<engine::Vector3> points = IslandPoints(world());
     if (points.empty()) return;
     if (lowest_ <= 0) lowest_ = camera.transform().Position().y;
     OverviewView view{60, 1, lowest_, kFrameMargin, kFrameHeightShare};
@@ -160,7 +161,7 @@ void TileMapView::OnTitleMapDrag(engine::Vector2 pointer) {
 }
 
 void TileMapView::Clamp(engine::Transform& camera) const {
-    const GameConfig& vars = GameConfig::Get();
+    const GameConfig& vars = GameConfigOf(world());
     const engine::Vector2 x = vars.gameMapEditor.mapWidth;
     const engine::Vector2 z = vars.gameMapEditor.mapHeight;
     engine::Vector3 p = camera.Position();

@@ -3,6 +3,7 @@
 
 #include "core/saturating.h"
 
+#include "core/game_services.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -32,8 +33,8 @@ void SetText(engine::GameObject& row, std::string_view path, const std::string& 
     if (auto* label = Part<engine::Text>(row, path)) label->SetText(text);
 }
 
-bool Chinese() {
-    return GameConfig::Get().isChinese;
+bool Chinese(const engine::World& world) {
+    return GameConfigOf(world).isChinese;
 }
 
 bool Owned(const tool_rows::Row& info, GameConfig& vars) {
@@ -82,12 +83,12 @@ void ToolPanel::Start() {
         if (auto* free = Part<engine::Button>(*object, "UnLocak/FreeBtn"))
             free->onClick.AddListener(*this, [this, row] { AskForFreeLevel(row); });
         const tool_rows::Row& info = tool_rows::At(row);
-        SetText(*object, "UnLocak/Text", Chinese() ? info.chinese : info.english);
+        SetText(*object, "UnLocak/Text", Chinese(world()) ? info.chinese : info.english);
     }
     if (toolBtn) toolBtn->onClick.AddListener(*this, [this] { OnToolBtnClick(); });
     if (proBBerBtn) proBBerBtn->onClick.AddListener(*this, [this] { OnProBBerBtnClick(); });
-    SetTabLabel(toolBtn.get(), Chinese() ? "工具" : "TOOLS");
-    SetTabLabel(proBBerBtn.get(), Chinese() ? "角色升级" : "ROBBER");
+    SetTabLabel(toolBtn.get(), Chinese(world()) ? "工具" : "TOOLS");
+    SetTabLabel(proBBerBtn.get(), Chinese(world()) ? "角色升级" : "ROBBER");
 }
 
 void ToolPanel::OnEnable() {
@@ -102,9 +103,9 @@ engine::GameObject* ToolPanel::RowObject(std::size_t row) const {
     return (this->*kToolPanelRows[row]).get();
 }
 
-ToolPanel::RowView ToolPanel::ViewOf(std::size_t row) {
-    GameConfig& vars = GameConfig::Get();
-    const GameManager* manager = GameManager::ExistingInstance();
+ToolPanel::RowView ToolPanel::ViewOf(const engine::World& world, std::size_t row) {
+    GameConfig& vars = GameConfigOf(world);
+    const GameManager* manager = GameService<GameManager>(world);
     const std::int32_t coins = manager ? manager->GetCoin() : 0;
     const tool_rows::Row& info = tool_rows::At(row);
     const std::int32_t level = info.Level(vars);
@@ -115,10 +116,10 @@ ToolPanel::RowView ToolPanel::ViewOf(std::size_t row) {
     return {info.key, level, cost, state};
 }
 
-std::vector<ToolPanel::RowView> ToolPanel::Rows() {
+std::vector<ToolPanel::RowView> ToolPanel::Rows(const engine::World& world) {
     std::vector<RowView> rows;
     for (std::size_t row = 0; row < kRowCount; ++row)
-        rows.push_back(ViewOf(row));
+        rows.push_back(ViewOf(world, row));
     return rows;
 }
 
@@ -131,7 +132,7 @@ void ToolPanel::FillRow(std::size_t row) {
     engine::GameObject* object = RowObject(row);
     if (!object) return;
     const tool_rows::Row& info = tool_rows::At(row);
-    const RowView view = ViewOf(row);
+    const RowView view = ViewOf(world(), row);
     const bool tool = info.owned != nullptr;
     const bool top = view.state == RowState::Top;
     if (tool) {
@@ -142,25 +143,26 @@ void ToolPanel::FillRow(std::size_t row) {
     }
     if (auto* fill = Part<engine::Image>(*object, "UnLocak/File"))
         fill->SetFillAmount(static_cast<float>(view.level) / kTopLevel);
-    SetText(*object, "UnLocak/Lv", (Chinese() ? "等级 " : "Level ") + std::to_string(view.level));
+    SetText(*object, "UnLocak/Lv",
+            (Chinese(world()) ? "等级 " : "Level ") + std::to_string(view.level));
     // A row at the top sells nothing, so it shows no price to pay.
     SetText(*object, "UnLocak/UpOnBtn/Text",
-            top ? (Chinese() ? "满级" : "MAX") : "＄" + std::to_string(view.cost));
+            top ? (Chinese(world()) ? "满级" : "MAX") : "＄" + std::to_string(view.cost));
     if (auto* buy = Part<engine::Button>(*object, "UnLocak/UpOnBtn")) buy->SetInteractable(!top);
     SetText(*object, "UnLocak/Next",
-            top ? (Chinese() ? "已是最高级" : "Top level reached")
-                : info.gives(view.level + 1, Chinese()));
+            top ? (Chinese(world()) ? "已是最高级" : "Top level reached")
+                : info.gives(view.level + 1, Chinese(world())));
 }
 
 void ToolPanel::Upgrade(std::size_t row) {
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = GameService<GameManager>(world());
     if (!manager || row >= kRowCount) return;
-    const RowView view = ViewOf(row);
+    const RowView view = ViewOf(world(), row);
     if (view.state == RowState::Locked || view.state == RowState::Top) return;
     if (manager->GetCoin() < view.cost) return;
     // The level rises before the spend, so the one save the spend makes holds both: a crash can
     // never keep the payment and lose the level.
-    std::int32_t& level = tool_rows::At(row).Level(GameConfig::Get());
+    std::int32_t& level = tool_rows::At(row).Level(GameConfigOf(world()));
     level = view.level + 1;
     if (!manager->CoinChangeR(-view.cost)) {
         level = view.level;
@@ -170,23 +172,23 @@ void ToolPanel::Upgrade(std::size_t row) {
 }
 
 void ToolPanel::AskForFreeLevel(std::size_t row) {
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = GameService<GameManager>(world());
     if (!manager || row >= kRowCount) return;
-    const RowState state = ViewOf(row).state;
+    const RowState state = ViewOf(world(), row).state;
     if (state == RowState::Locked || state == RowState::Top) return;
     // The level waits for the host's answer; it is dropped if the panel is gone by then.
     engine::Ref<ToolPanel> self = this;
     manager->AwaitRewardedVideo([self, row] {
         if (self) self->FreeLevel(row);
     });
-    AndroidAdsBridge::Instance()->ShowRewardedVideo(kFreeLevelVideo);
+    if (auto* ads = GameService<AndroidAdsBridge>(world())) ads->ShowRewardedVideo(kFreeLevelVideo);
 }
 
 void ToolPanel::FreeLevel(std::size_t row) {
-    std::int32_t& level = tool_rows::At(row).Level(GameConfig::Get());
+    std::int32_t& level = tool_rows::At(row).Level(GameConfigOf(world()));
     if (level >= kTopLevel) return;
     ++level;
-    if (GameManager* manager = GameManager::ExistingInstance()) manager->SetArchive();
+    if (GameManager* manager = GameService<GameManager>(world())) manager->SetArchive();
     InitPanel();
 }
 

@@ -60,8 +60,8 @@ public:
     // Asks the host for a video; the level comes only when it reports the video watched.
     void AskForFreeLevel(std::size_t row);
     // Every row as it stands now, in table order.
-    static std::vector<RowView> Rows();
-    static RowView ViewOf(std::size_t row);
+    static std::vector<RowView> Rows(const engine::World& world);
+    static RowView ViewOf(const engine::World& world, std::size_t row);
 
 private:
     void FillRow(std::size_t row);

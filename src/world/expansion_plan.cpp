@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "core/game_services.h"
 #include "game/game_manager.h"
 #include "world/island_tile.h"
 #include "world/sign_prices.h"
@@ -97,19 +98,19 @@ void ShowPlanStage(const TileMap& mapPos) {
     if (!positional.empty()) OfferByPosition(mapPos, positional);
 }
 
-engine::Routine ExpansionPlanStep(bool atGameStart) {
+engine::Routine ExpansionPlanStep(engine::World& world, bool atGameStart) {
     co_await engine::Wait(0.05f);
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = GameService<GameManager>(world);
     if (!manager || !manager->vars) co_return;
     manager->SetArchive();
     const TileMap& mapPos = manager->vars->gameMapEditor.mapPos;
     ShowPlanStage(mapPos);
-    if (atGameStart) RestoreSignPrices(mapPos);
-    SaveSignPrices(mapPos);
+    if (atGameStart) RestoreSignPrices(world, mapPos);
+    SaveSignPrices(world, mapPos);
 }
 
-void StartExpansionPlan(bool atGameStart) {
+void StartExpansionPlan(engine::World& world, bool atGameStart) {
     // The plan runs on the game manager, which outlives the tiles that ask for it.
-    if (GameManager* manager = GameManager::ExistingInstance())
-        manager->StartCoroutine(ExpansionPlanStep(atGameStart));
+    if (GameManager* manager = GameService<GameManager>(world))
+        manager->StartCoroutine(ExpansionPlanStep(world, atGameStart));
 }

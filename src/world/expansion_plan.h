@@ -15,7 +15,8 @@
 
 namespace engine {
 class GameObject;
-}
+class World;
+}  // namespace engine
 
 using TileMap = PositionMap<engine::Ref<engine::GameObject>>;
 
@@ -38,6 +39,6 @@ void ShowPlanStage(const TileMap& mapPos);
 
 // Waits 0.05 s, saves the archive, shows the current stage's signs and saves the sign prices.
 // The run at game start then puts the saved unpaid remainders back on the signs.
-engine::Routine ExpansionPlanStep(bool atGameStart);
-// Starts ExpansionPlanStep on the game manager.
-void StartExpansionPlan(bool atGameStart = false);
+engine::Routine ExpansionPlanStep(engine::World& world, bool atGameStart);
+// Starts ExpansionPlanStep on the game manager of `world`.
+void StartExpansionPlan(engine::World& world, bool atGameStart = false);

@@ -9,4 +9,5 @@
 
 // The sign on side `side` ("Left", "Right", "Up", "Down") of the tile placed at `tilePos`;
 // nullptr when no tile is placed there or the side is not one of the four.
-engine::GameObject* FindSign(engine::Vector3 tilePos, std::string_view side);
+engine::GameObject* FindSign(const engine::World& world, engine::Vector3 tilePos,
+                             std::string_view side);

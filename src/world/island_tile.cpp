@@ -7,6 +7,7 @@
 #include "core/audio_manager.h"
 #include "core/game_config.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "core/saturating.h"
 #include "engine/log/log.h"
 #include "game/game_manager.h"
@@ -23,8 +24,8 @@ namespace {
 constexpr std::array<engine::Ref<engine::GameObject> IslandTile::*, 4> kSignFields = {
     &IslandTile::leftSign, &IslandTile::rightSign, &IslandTile::upSign, &IslandTile::downSign};
 
-GameMapEditor& Editor() {
-    return GameConfig::Get().gameMapEditor;
+GameMapEditor& Editor(const engine::World& world) {
+    return GameConfigOf(world).gameMapEditor;
 }
 
 // Mission 1 counts the tiles bought.
@@ -53,8 +54,8 @@ void IslandTile::Start() {
     }
     const engine::Vector3 position = transform().Position();
     // Loading and buying never place a tile on a taken cell; should one appear, it stays inert.
-    if (!Editor().mapPos.Add(position, engine::Ref<engine::GameObject>(&gameObject()))) {
-        const engine::Ref<engine::GameObject>* first = Editor().mapPos.Find(position);
+    if (!Editor(world()).mapPos.Add(position, engine::Ref<engine::GameObject>(&gameObject()))) {
+        const engine::Ref<engine::GameObject>* first = Editor(world()).mapPos.Find(position);
         engine::Log::Warning("tile " + gameObject().Name() + " stands where tile " +
                              (first && *first ? (*first)->Name() : std::string("?")) +
                              " already stands; it is not placed on the map");
@@ -73,11 +74,11 @@ void IslandTile::InitIsland() {
     ShowToolPickups();
     // Only the run at game start comes from the starting tile: every other tile that runs the
     // plan was bought during this session.
-    if (!restoredFromLayout) StartExpansionPlan(islandID == 1);
+    if (!restoredFromLayout) StartExpansionPlan(world(), islandID == 1);
 }
 
 void IslandTile::WidenBounds() {
-    GameMapEditor& editor = Editor();
+    GameMapEditor& editor = Editor(world());
     const engine::Vector3 p = transform().Position();
     if (p.x < editor.mapWidth.x) editor.mapWidth.x = p.x;
     if (p.x > editor.mapWidth.y) editor.mapWidth.y = p.x;
@@ -105,7 +106,7 @@ void IslandTile::OnEnterSign(engine::GameObject& sign) {
 
 void IslandTile::OnEnterStay(engine::GameObject& sign) {
     if (!signPriced_) return;
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = GameService<GameManager>(world());
     const std::int32_t coins = manager ? manager->GetCoin() : 0;
     if (coins <= 0) return;
     if (paymentStep >= signRemainder) paymentStep = signRemainder;
@@ -115,25 +116,25 @@ void IslandTile::OnEnterStay(engine::GameObject& sign) {
         paymentStep = coins;
     }
     signRemainder -= payment;
-    GameEventsOf(world()).coinChangeAsked.Broadcast(int{-payment});
-    AudioManager::Cue(AudioManager::SoundType::SignPayment);
-    sign_parts::SetFill(sign, static_cast<float>(signRemainder) / static_cast<float>(signPrice));
+    if (GameEvents* events = GameService<GameEvents>(world()))
+        events->coinChangeAsked.Broadcast(int{-payment});
+    AudioManager::Cue(world(), AudioManager::SoundType::SignPayment);
     SetSignPrice(sign, signRemainder);
     if (signRemainder <= 0) {
         // Bought: later stays of this visit must not buy the cell a second time.
         signPriced_ = false;
-        AudioManager::Cue(AudioManager::SoundType::TileBought);
+        AudioManager::Cue(world(), AudioManager::SoundType::TileBought);
         sign.SetActive(false);
         PlaceNeighbour(sign);
-        GameEventsOf(world()).missionProgress.Broadcast(kBuyTileMission, 1);
+        if (GameEvents* events = GameService<GameEvents>(world()))
+            events->missionProgress.Broadcast(kBuyTileMission, 1);
     }
     paymentStep = SaturatingAdd(paymentStep, signPrice > 1000 ? 5 : 1);
-    SaveSignPrices(Editor().mapPos);
+    SaveSignPrices(world(), Editor(world()).mapPos);
 }
 
-void IslandTile::OnExitSign(engine::GameObject& sign) {
+void IslandTile::OnExitSign(engine::GameObject&) {
     signPriced_ = false;
-    sign_parts::SetFill(sign, 1);
     signRemainder = 1;
 }
 
@@ -141,7 +142,8 @@ void IslandTile::OnExitSign(engine::GameObject& sign) {
 // payment: buying it would put a second tile on that cell and spoil the layout record.
 bool IslandTile::SellsPlacedCell(const engine::GameObject& sign) const {
     const std::optional<SignType> side = SideOf(sign);
-    return side && Editor().mapPos.Contains(sign_parts::CellSold(transform().Position(), *side));
+    return side &&
+           Editor(world()).mapPos.Contains(sign_parts::CellSold(transform().Position(), *side));
 }
 
 std::optional<SignType> IslandTile::SideOf(const engine::GameObject& sign) const {

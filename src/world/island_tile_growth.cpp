@@ -3,10 +3,12 @@
 #include <string>
 
 #include "core/game_config.h"
+#include "core/game_random.h"
 #include "engine/scene/world.h"
 #include "world/island_tile.h"
 #include "world/sign_parts.h"
 #include "world/tile_choice.h"
+#include "world/tile_rise.h"
 
 namespace {
 
@@ -34,8 +36,8 @@ void WidenBoundFor(SignType side, GameMapEditor& editor) {
 }  // namespace
 
 void IslandTile::PlaceNeighbour(engine::GameObject& sign) {
-    GameMapEditor& editor = GameConfig::Get().gameMapEditor;
-    const std::int32_t type = IslandTypeForCount(editor.mapPos.Count());
+    GameMapEditor& editor = GameConfigOf(world()).gameMapEditor;
+    const std::int32_t type = IslandTypeForCount(editor.mapPos.Count(), RandomOf(world()));
     engine::GameObject* tile =
         world().Instantiate(TemplateForType(editor, type), transform().Parent());
     tile->SetName("Islands_" + std::to_string(tile->transform().SiblingIndex()));
@@ -44,6 +46,7 @@ void IslandTile::PlaceNeighbour(engine::GameObject& sign) {
         // The bound moves even when the new tile lies inside it, as the map overview expects.
         WidenBoundFor(*side, editor);
     }
+    tile->AddComponent<TileRise>();
 }
 
 void IslandTile::JudgeAreaAround() {
@@ -53,7 +56,7 @@ void IslandTile::JudgeAreaAround() {
 }
 
 void IslandTile::Judge(engine::Vector3 pos, const engine::Ref<engine::GameObject>& trans) {
-    const auto* neighbour = GameConfig::Get().gameMapEditor.mapPos.Find(pos);
+    const auto* neighbour = GameConfigOf(world()).gameMapEditor.mapPos.Find(pos);
     if (!trans || !neighbour) return;
     world().Destroy(trans.get());
     StartCoroutine(JudgeAreaAroundLater(*neighbour));

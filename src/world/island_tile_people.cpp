@@ -1,8 +1,10 @@
 // People around the player: the tile takes four from the pool when the player arrives, tops
 // them up every 5 s while the player stays, and hands them all back when the player leaves.
+#include "core/game_random.h"
+#include "core/game_services.h"
 #include "core/scene_item_manager.h"
 #include "engine/physics/collider.h"
-#include "engine/random/random.h"
+#include "engine/scene/game_object.h"
 #include "world/island_tile.h"
 #include "world/tile_resident.h"
 
@@ -39,12 +41,13 @@ engine::Routine IslandTile::KeepPeopleAround() {
 }
 
 void IslandTile::TakePeople(int count) {
-    SceneItemManager* pool = SceneItemManager::Instance();
+    auto* pool = GameService<SceneItemManager>(world());
+    if (!pool) return;
     for (int i = 0; i < count; ++i) {
         engine::GameObject* person = pool->GetPoolSceneItem(PoolSceneItemType::GOType::Npc);
         person->SetActive(true);
         if (!personSpawnPoints.empty()) {
-            const int pick = engine::Random::Range(0, static_cast<int>(personSpawnPoints.size()));
+            const int pick = RandomOf(world()).Range(0, static_cast<int>(personSpawnPoints.size()));
             if (const auto& spot = personSpawnPoints[static_cast<std::size_t>(pick)]) {
                 person->transform().SetPosition(spot->transform().Position());
             }
@@ -55,9 +58,9 @@ void IslandTile::TakePeople(int count) {
 }
 
 void IslandTile::ReturnPeople() {
-    SceneItemManager* pool = SceneItemManager::Instance();
+    auto* pool = GameService<SceneItemManager>(world());
     for (const auto& person : spawnedPeople) {
-        if (person) pool->AddPool(person.get());
+        if (person && pool) pool->AddPool(person.get());
     }
     spawnedPeople.clear();
 }

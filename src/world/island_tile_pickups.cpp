@@ -2,14 +2,16 @@
 // the bat, once owned, is shown in the player's hand instead.
 #include "core/game_config.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "world/island_tile.h"
 
 void IslandTile::ShowToolPickups() {
-    const PlayerBag& bag = GameConfig::Get().playerBag;
+    const PlayerBag& bag = GameConfigOf(world()).playerBag;
     switch (islandID) {
         case 1:
             if (bag.cudgel) {
-                GameEventsOf(world()).showBatInHand.Broadcast();
+                if (GameEvents* events = GameService<GameEvents>(world()))
+                    events->showBatInHand.Broadcast();
             } else {
                 Invoke("Iem", 0.5f);
             }

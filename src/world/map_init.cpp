@@ -16,8 +16,8 @@ namespace {
 
 constexpr std::int32_t kGarageType = 8;
 
-std::string& MapInfo() {
-    return GameConfig::Get().gameMapEditor.mapInfo;
+std::string& MapInfo(const engine::World& world) {
+    return GameConfigOf(world).gameMapEditor.mapInfo;
 }
 
 IslandTile& Controller(const GameObject& tile) {
@@ -86,7 +86,7 @@ void MapInit::ApplyTileChange() {
             *signs[k] = SignShown(tile, kSignNames[k]);
         maps.push_back(map);
     }
-    std::string& info = MapInfo();
+    std::string& info = MapInfo(world());
     info.clear();
     for (const Map& map : maps) {
         info += EntryText(map);
@@ -96,7 +96,7 @@ void MapInit::ApplyTileChange() {
 
 std::string MapInit::StartLoadMap() {
     // A copy: the pieces point into it while tiles are made.
-    const std::string text = MapInfo();
+    const std::string text = MapInfo(world());
     if (text.empty()) return {};
     std::vector<std::string_view> pieces = SplitText(text, '/');
     LoadReport report;
@@ -150,7 +150,7 @@ GameObject& MapInit::Tile(int childIndex) const {
 }
 
 const std::string* MapInit::TemplateFor(std::int32_t islandType) const {
-    const GameMapEditor& editor = GameConfig::Get().gameMapEditor;
+    const GameMapEditor& editor = GameConfigOf(world()).gameMapEditor;
     if (islandType == kGarageType) return &editor.garageTileTemplate;
     if (islandType < 0 || static_cast<std::size_t>(islandType) >= editor.tileTemplates.size()) {
         return nullptr;

@@ -5,10 +5,10 @@
 #include <map>
 #include <utility>
 
+#include "core/game_store.h"
 #include "core/record_text.h"
 #include "engine/log/log.h"
 #include "engine/math/float_text.h"
-#include "engine/prefs/prefs.h"
 #include "world/island_tile.h"
 #include "world/sign_parts.h"
 
@@ -48,9 +48,9 @@ bool ParseEntry(std::string_view text, SavedPrices& prices) {
     return true;
 }
 
-SavedPrices ReadSaved() {
+SavedPrices ReadSaved(const engine::World& world) {
     SavedPrices prices;
-    const std::string text = engine::Prefs::GetString(kSignPricesKey);
+    const std::string text = StoreOf(world).GetString(kSignPricesKey);
     std::vector<std::string_view> pieces = SplitText(text, '/');
     // The text ends with "/", so the last piece is empty.
     std::size_t damaged = 0;
@@ -98,12 +98,12 @@ std::string SignPricesText(const TileMap& mapPos) {
     return text;
 }
 
-void SaveSignPrices(const TileMap& mapPos) {
-    engine::Prefs::SetString(kSignPricesKey, SignPricesText(mapPos));
+void SaveSignPrices(const engine::World& world, const TileMap& mapPos) {
+    StoreOf(world).SetString(kSignPricesKey, SignPricesText(mapPos));
 }
 
-void RestoreSignPrices(const TileMap& mapPos) {
-    const SavedPrices saved = ReadSaved();
+void RestoreSignPrices(const engine::World& world, const TileMap& mapPos) {
+    const SavedPrices saved = ReadSaved(world);
     ForEachShownSign(mapPos, [&](engine::Vector3 pos, SignType side, engine::GameObject& sign) {
         auto it = saved.find({PositionText(pos), side});
         std::optional<int> price = it != saved.end()

@@ -17,9 +17,9 @@ constexpr std::array<std::int32_t, 4> kRandomTypes = {0, 1, 3, 4};
 
 }  // namespace
 
-std::int32_t IslandTypeForCount(std::size_t placed) {
+std::int32_t IslandTypeForCount(std::size_t placed, engine::Random& random) {
     if (placed >= 1 && placed <= kTypeByCount.size()) return kTypeByCount[placed - 1];
-    const int pick = engine::Random::Range(0, static_cast<int>(kRandomTypes.size()));
+    const int pick = random.Range(0, static_cast<int>(kRandomTypes.size()));
     return kRandomTypes[static_cast<std::size_t>(pick)];
 }
 

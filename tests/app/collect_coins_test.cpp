@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_scene_fixture.h"
+#include "core/game_services.h"
 #include "core/scene_item_manager.h"
 #include "game/game_manager.h"
 
@@ -16,14 +17,14 @@ class CollectCoinsTest : public GameSceneTest {
 protected:
     void SetUp() override {
         GameSceneTest::SetUp();
-        manager = GameManager::ExistingInstance();
+        manager = GameService<GameManager>(*world);
         while (world->clock().time < 6)  // past the bat's showing
             world->Step(kFrame);
     }
 
     void Scatter(engine::Vector3 at) {
-        engine::GameObject* coin =
-            SceneItemManager::Instance()->GetPoolSceneItem(SceneItemManager::GOType::MoneyBorn);
+        engine::GameObject* coin = GameService<SceneItemManager>(*world)->GetPoolSceneItem(
+            SceneItemManager::GOType::MoneyBorn);
         coin->transform().SetPosition(at);
         coin->SetActive(true);
     }

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "content/content.h"
+#include "content/game_services_content.h"
 #include "content/scene_main.h"
 #include "core/game_config.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
-#include "engine/random/random.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 
@@ -23,12 +23,11 @@ protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
-        GameConfig::Unload();
         content::RegisterContent();
         std::filesystem::remove_all(dir);
         engine::Prefs::Open(dir);
-        engine::Random::Seed(7);
         world = std::make_unique<engine::World>();
+        content::PutWorldServices(*world, 7);
         world->LoadScene(content::kGameScene);
     }
     void TearDown() override {
@@ -36,7 +35,6 @@ protected:
         world.reset();
         engine::Prefs::Close();
         std::filesystem::remove_all(dir);
-        GameConfig::Unload();
     }
 
     const std::filesystem::path dir =

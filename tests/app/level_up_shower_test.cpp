@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_scene_fixture.h"
+#include "core/game_services.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
 #include "game/game_manager.h"
@@ -18,7 +19,7 @@ class LevelUpShowerTest : public GameSceneTest {};
 TEST_F(LevelUpShowerTest, PickupsLandOnGroundWhenTheRobberStandsAtTheShore) {
     while (world->clock().time < 6)  // past the bat's showing
         world->Step(kFrame);
-    engine::GameObject& robber = *GameManager::ExistingInstance()->player;
+    engine::GameObject& robber = *GameService<GameManager>(*world)->player;
     engine::Transform* panel = engine::GameObject::Find("HUD")->transform().Find("PlayerLvUpPanel");
     ASSERT_NE(panel, nullptr);
     // At the start tile's east shore, looking out to sea: half of the shower's spots lie

@@ -17,6 +17,7 @@
 #include "content/content.h"
 #include "content/scene_main.h"
 #include "core/game_config.h"
+#include "core/game_services.h"
 #include "engine/log/log.h"
 #include "engine/physics/physics.h"
 #include "engine/prefs/prefs.h"
@@ -38,7 +39,7 @@ protected:
     IslandTile& StartTile() {
         return *engine::GameObject::Find("/Map/Islands_1")->GetComponent<IslandTile>();
     }
-    engine::GameObject& Player() { return *GameManager::ExistingInstance()->player; }
+    engine::GameObject& Player() { return *GameService<GameManager>(*world)->player; }
 };
 
 TEST_F(PeopleRunTest, NobodyWalksIntoTheSeaInTenMinutes) {

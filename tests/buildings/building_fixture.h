@@ -6,12 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "core/add_game_service.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "core/scene_item_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "panels/ui_manager.h"
 #include "player/player_ctrl.h"
 #include "player/player_event.h"
 #include "player/player_fixture.h"
@@ -29,6 +32,7 @@ protected:
 
     void SetUp() override {
         PlayerFixture::SetUp();
+        AddGameService<UIManager>(world, "UIManager");
         // The player's movement keeps the driving state; the tests move the player themselves.
         player->AddComponent<PlayerCtrl>()->SetEnabled(false);
         listening.push_back(Events().clickProp.Connect(&hud, &Hud::Click));
@@ -38,7 +42,7 @@ protected:
     // The HUD's click circle has filled: it ends the player's interaction and runs the action.
     void FillCircle() {
         ASSERT_TRUE(hud.action);
-        PlayerEvent::EndRunningInteraction();
+        PlayerEvent::EndRunningInteraction(world);
         hud.action();
         hud.action = HudAction{};
     }
@@ -91,8 +95,8 @@ protected:
     }
 
     // Coins taken from the pool and not yet handed back.
-    static int CoinsOut() {
-        const engine::Transform& pool = SceneItemManager::Instance()->transform();
+    int CoinsOut() const {
+        const engine::Transform& pool = GameService<SceneItemManager>(world)->transform();
         int out = 0;
         for (const engine::Transform* coin : pool.Children())
             out += coin->gameObject().ActiveSelf() ? 1 : 0;

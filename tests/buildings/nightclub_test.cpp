@@ -6,6 +6,7 @@
 #include "buildings/nightclub.h"
 #include "buildings/nightclub_levels.h"
 #include "buildings/nightclub_panel.h"
+#include "core/game_services.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "panels/ui_manager.h"
@@ -88,7 +89,7 @@ TEST_F(NightclubTest, LevelsStopAtTenAndAreSavedPerNightclub) {
     EXPECT_EQ(nightclub->getMoneyLv, 10);
     EXPECT_EQ(nightclub->Capacity(), 1000);
     EXPECT_EQ(nightclub->getSpeedLv, 2);
-    SaveNightclubLevels(8, {3, 4});
+    SaveNightclubLevels(world, 8, {3, 4});
     EXPECT_EQ(engine::Prefs::GetString(kNightclubLevelsKey), "0_10_2/8_3_4/");
     MakeClub();
     world.Step(0.02f);
@@ -98,11 +99,11 @@ TEST_F(NightclubTest, LevelsStopAtTenAndAreSavedPerNightclub) {
 
 TEST_F(NightclubTest, DamagedLevelEntriesAreSkippedAndOutOfRangeLevelsBroughtIn) {
     engine::Prefs::SetString(kNightclubLevelsKey, "6_x_2/8_40_-3/26_2_3/junk/");
-    EXPECT_FALSE(LoadNightclubLevels(6));
-    ASSERT_TRUE(LoadNightclubLevels(8));
-    EXPECT_EQ(LoadNightclubLevels(8)->capacityLevel, 10);
-    EXPECT_EQ(LoadNightclubLevels(8)->speedLevel, 1);
-    EXPECT_EQ(LoadNightclubLevels(26)->speedLevel, 3);
+    EXPECT_FALSE(LoadNightclubLevels(world, 6));
+    ASSERT_TRUE(LoadNightclubLevels(world, 8));
+    EXPECT_EQ(LoadNightclubLevels(world, 8)->capacityLevel, 10);
+    EXPECT_EQ(LoadNightclubLevels(world, 8)->speedLevel, 1);
+    EXPECT_EQ(LoadNightclubLevels(world, 26)->speedLevel, 3);
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "yeZongHui: entry \"junk\""));
 }
 
@@ -171,7 +172,8 @@ TEST_F(NightclubPanelTest, ARowAtLevelTenShowsMaxAndItsButtonIsOff) {
 
 TEST_F(NightclubPanelTest, ANightclubFindsItsPanelUnderTheHudsMainPanel) {
     engine::GameObject* hudObject = world.CreateObject("MainUI");
-    UIManager::Instance()->AddPanel(SceneType::GAME, PanelType::MAIN, hudObject->transform());
+    GameService<UIManager>(world)->AddPanel(SceneType::GAME, PanelType::MAIN,
+                                            hudObject->transform());
     panel->transform().SetParent(&hudObject->transform());
     MakeClub();
     world.Step(0.02f);

@@ -16,6 +16,8 @@
 #include "buildings/vehicle.h"
 #include "content/buildings/buildings.h"
 #include "content/content_fixture.h"
+#include "content/game_services_content.h"
+#include "core/add_game_service.h"
 #include "core/game_config.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/game_manager.h"
 #include "player/furniture.h"
 #include "props/tip_props.h"
 #include "world/island_tile.h"
@@ -36,6 +39,10 @@ class BuildingsContractTest : public ContentFixture {
 protected:
     void SetUp() override {
         ContentFixture::SetUp();
+        // The tiles' buildings take their coins, sounds and HUD from the game scene's services.
+        content::PutWorldServices(world);
+        AddGameService<GameManager>(world, "GameManager");
+        content::AddGameSceneManagers(world);
         map = world.CreateObject("Map");
     }
     void TearDown() override {
@@ -44,7 +51,7 @@ protected:
     }
 
     GameObject& Tile(std::int32_t type) {
-        const GameMapEditor& editor = GameConfig::Get().gameMapEditor;
+        const GameMapEditor& editor = asset->gameMapEditor;
         const std::string& name = type == 8 ? editor.garageTileTemplate
                                             : editor.tileTemplates[static_cast<std::size_t>(type)];
         return *world.Instantiate(name, &map->transform());
@@ -236,7 +243,7 @@ TEST_F(BuildingsContractTest, TheNightclubPanelHasItsRowsAndCloseButtonAndStarts
 }
 
 TEST_F(BuildingsContractTest, TheConfiguredFurnitureTemplatesAreFiveLootPieces) {
-    const std::vector<std::string>& names = GameConfig::Get().gameMapEditor.furniture;
+    const std::vector<std::string>& names = asset->gameMapEditor.furniture;
     ASSERT_GE(names.size(), 5u);
     for (const std::string& name : names) {
         ASSERT_TRUE(engine::World::HasTemplate(name)) << name;

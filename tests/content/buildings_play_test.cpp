@@ -15,6 +15,7 @@
 #include "content/content_fixture.h"
 #include "content/scene_main.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -54,8 +55,9 @@ protected:
         world.reset();
         world = std::make_unique<engine::World>();
         world->LoadScene(content::kGameScene);
-        circleConnection = GameEventsOf(*world).clickProp.Connect(&circle, &Circle::Click);
-        manager = GameManager::ExistingInstance();
+        circleConnection =
+            GameService<GameEvents>(*world)->clickProp.Connect(&circle, &Circle::Click);
+        manager = GameService<GameManager>(*world);
         Run(0.5f);
     }
 
@@ -152,15 +154,15 @@ TEST_F(BuildingsPlayTest, ATrunkPaysFifteenPickupsAndADeliveredCarIsBackTenSecon
     GameObject& door = At(car.gameObject(), "CarDrive");
     car.gameObject().SendMessage("PlayerDrive", engine::Ref<engine::GameObject>(&door));
     FillCircle();
-    ASSERT_TRUE(PlayerCtrl::OfRunningPlayer()->Driving());
+    ASSERT_TRUE(PlayerCtrl::OfRunningPlayer(*world)->Driving());
     GameObject& garage = GameObject::Find("CarExcitrBox")->transform().Parent()->gameObject();
     // The car rides with the player onto the drop-off spot.
     PutPlayer(At(garage, "CarEnterBox"));
     Run(0.1f);
     const int beforeDelivery = manager->GetCoin();
     garage.SendMessage("PlayerArrive");
-    EXPECT_FALSE(PlayerCtrl::OfRunningPlayer()->Driving());
-    EXPECT_FALSE(PlayerCtrl::OfRunningPlayer()->DrivenCar());
+    EXPECT_FALSE(PlayerCtrl::OfRunningPlayer(*world)->Driving());
+    EXPECT_FALSE(PlayerCtrl::OfRunningPlayer(*world)->DrivenCar());
     Run(9.5f);
     EXPECT_GE(manager->GetCoin() - beforeDelivery, 15 * 11);
     EXPECT_FALSE(At(car.gameObject(), "Car").ActiveSelf());

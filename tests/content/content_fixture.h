@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "content/content.h"
+#include "content/game_config_asset.h"
 #include "core/game_config.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
@@ -22,10 +24,12 @@ protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Resources::SetFolder(ISLEHEIST_ASSETS_DIR);
-        GameConfig::Unload();
         content::RegisterContent();
+        asset = LoadGameConfigAsset();
     }
-    void TearDown() override { GameConfig::Unload(); }
+
+    // The configuration as the asset authors it.
+    std::unique_ptr<GameConfig> asset;
 };
 
 // The same with a world and a save store in a temporary folder, for tests that load scenes.

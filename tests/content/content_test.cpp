@@ -18,9 +18,11 @@
 #include "content/content.h"
 #include "content/content_fixture.h"
 #include "content/game_config_asset.h"
+#include "content/game_services_content.h"
 #include "content/scene_main.h"
 #include "content/sounds.h"
 #include "content/world/tiles.h"
+#include "core/game_services.h"
 #include "engine/prefs/prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
@@ -39,7 +41,7 @@ protected:
 };
 
 TEST_F(ContentTest, EverySoundThatPlaysHasAClip) {
-    const GameConfig& vars = GameConfig::Get();
+    const GameConfig& vars = *asset;
     for (SoundType played :
          {SoundType::BG, SoundType::BTN01, SoundType::Attack, SoundType::PryCarDoor,
           SoundType::PersonDown, SoundType::PryHouse, SoundType::PryTrunk, SoundType::EFFECT04,
@@ -67,7 +69,7 @@ TEST_F(ContentTest, EverySynthesizedSoundIsANonEmptyClipOfItsName) {
 }
 
 TEST_F(ContentTest, TheTablesHoldWhatTheGameLooksUp) {
-    const GameConfig& vars = GameConfig::Get();
+    const GameConfig& vars = *asset;
     for (auto kind : {PoolSceneItemType::GOType::MoneyDraw, PoolSceneItemType::GOType::MoneyBorn,
                       PoolSceneItemType::GOType::Npc}) {
         // The pool clones the template of the kind's first row.
@@ -90,7 +92,7 @@ TEST_F(ContentTest, TheTablesHoldWhatTheGameLooksUp) {
 }
 
 TEST_F(ContentTest, EveryTileTypeHasATemplateWithTheChildrenTheCodeFinds) {
-    const GameMapEditor& map = GameConfig::Get().gameMapEditor;
+    const GameMapEditor& map = asset->gameMapEditor;
     ASSERT_GE(map.tileTemplates.size(), 6u);
     std::vector<std::pair<std::string, int>> templates;
     for (std::size_t i = 0; i < map.tileTemplates.size(); ++i)
@@ -98,6 +100,7 @@ TEST_F(ContentTest, EveryTileTypeHasATemplateWithTheChildrenTheCodeFinds) {
     templates.emplace_back(map.garageTileTemplate, 8);
 
     engine::World world;
+    content::PutWorldServices(world);
     engine::GameObject* root = world.CreateObject("Map");
     for (const auto& [name, type] : templates) {
         SCOPED_TRACE(name);
@@ -169,7 +172,6 @@ TEST_F(ContentTest, AMissingAssetStopsStartUpNamingTheFile) {
         fs::temp_directory_path() / ("isleheist-noassets-" + std::to_string(::getpid()));
     fs::create_directories(empty);
     engine::Resources::SetFolder(empty);
-    GameConfig::Unload();
     try {
         content::RegisterContent();
         ADD_FAILURE() << "no error";
@@ -193,7 +195,7 @@ TEST_F(ContentTest, TheGameSceneStartsFromAHandWrittenSaveAndSavesBothKeys) {
     {
         engine::World world;
         world.LoadScene(content::kGameScene);
-        GameManager* gm = GameManager::ExistingInstance();
+        GameManager* gm = GameService<GameManager>(world);
         ASSERT_NE(gm, nullptr);
         EXPECT_EQ(gm->gameObject().Name(), "GameManager");
         EXPECT_EQ(gm->GetCoin(), 250);

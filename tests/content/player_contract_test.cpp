@@ -11,6 +11,7 @@
 #include "content/content_fixture.h"
 #include "content/scene_main.h"
 #include "core/game_config.h"
+#include "core/game_services.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -47,7 +48,7 @@ protected:
     }
     // A fresh copy of the pool kind's template.
     GameObject& Pooled(GOType kind) {
-        for (const GoPoolInfo& row : GameConfig::Get().goPoolInfos) {
+        for (const GoPoolInfo& row : asset->goPoolInfos) {
             if (row.goType == kind) return *world.Instantiate(row.go);
         }
         throw std::logic_error("no pool row for " + std::string(NameOf(kind)));
@@ -136,7 +137,7 @@ TEST_F(PlayerContractTest, TheMainCameraFollowsTheRobberAndTheManagersMarkerLead
     EXPECT_EQ(follow->followTarget.get(), player);
     EXPECT_GT(follow->followStep, 0);
 
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = GameService<GameManager>(world);
     ASSERT_NE(manager, nullptr);
     ExpectMarker(manager->guideMarker.get(), player);
     EXPECT_NE(manager->guideMarker.get(), player->GetComponent<PlayerEvent>()->guideMarker.get());

@@ -11,6 +11,7 @@
 #include "content/scene_main.h"
 #include "content/ui/menu_scene.h"
 #include "content/ui/ui_sprites.h"
+#include "core/game_services.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/font_atlas.h"
 #include "engine/scene/game_object.h"
@@ -32,7 +33,7 @@ using engine::GameObject;
 class UiContractTest : public SceneFixture {};
 
 TEST_F(UiContractTest, EverySpriteNamedIsDefined) {
-    const PublicResSprite& icons = GameConfig::Get().publicResSprite;
+    const PublicResSprite& icons = asset->publicResSprite;
     for (const std::string* name : {&icons.crowbar, &icons.boxingGlove, &icons.cudgel,
                                     &icons.carKey, &icons.pistol, &icons.nullSprite})
         EXPECT_TRUE(engine::SpriteRegistry::Find(*name)) << *name;
@@ -55,7 +56,7 @@ TEST_F(UiContractTest, TheHudCarriesWhatItsCodeFinds) {
     world.LoadScene(content::kGameScene);
     world.Step(0.02f);
     engine::Transform* registered =
-        UIManager::Instance()->GetPanel(SceneType::GAME, PanelType::MAIN);
+        GameService<UIManager>(world)->GetPanel(SceneType::GAME, PanelType::MAIN);
     ASSERT_NE(registered, nullptr);
     EXPECT_TRUE(registered->gameObject().ActiveSelf());
     MainUI* hud = registered->gameObject().GetComponent<MainUI>();
@@ -85,7 +86,7 @@ TEST_F(UiContractTest, TheMenuRegistersItsPanelAndItsStartLoadsTheGame) {
     world.Step(0.02f);
     GameObject* panel = GameObject::Find("Canvas/MainPanel");
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(UIManager::Instance()->GetPanel(SceneType::MENU, PanelType::MAIN),
+    EXPECT_EQ(GameService<UIManager>(world)->GetPanel(SceneType::MENU, PanelType::MAIN),
               &panel->transform());
     GameObject::Find("Canvas/MainPanel/StartBtn")->GetComponent<engine::Button>()->Click();
     world.Step(0.02f);
@@ -93,7 +94,7 @@ TEST_F(UiContractTest, TheMenuRegistersItsPanelAndItsStartLoadsTheGame) {
     EXPECT_EQ(world.ActiveScene().Name(), content::kGameScene);
     EXPECT_NE(GameObject::Find("HUD"), nullptr);
     // The menu's registry went with its scene.
-    EXPECT_EQ(UIManager::Instance()->GetPanel(SceneType::MENU, PanelType::MAIN), nullptr);
+    EXPECT_EQ(GameService<UIManager>(world)->GetPanel(SceneType::MENU, PanelType::MAIN), nullptr);
 }
 
 }  // namespace

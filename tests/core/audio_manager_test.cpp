@@ -9,6 +9,7 @@
 
 #include "core/audio_manager.h"
 #include "core/core_fixture.h"
+#include "core/game_services.h"
 #include "engine/audio/audio_system.h"
 
 namespace {
@@ -32,10 +33,11 @@ protected:
                               {SoundType::Attack, hit},
                               {SoundType::Attack, other},
                               {SoundType::EFFECT04, coin}};
+        ReloadConfig();
     }
     engine::AudioMixer& Mixer() { return world.Service<engine::AudioSystem>().mixer(); }
     engine::AudioSource* Source(const char* name) {
-        return AudioManager::Instance()
+        return GameService<AudioManager>(world)
             ->transform()
             .Find(name)
             ->gameObject()
@@ -60,31 +62,31 @@ TEST_F(AudioManagerTest, ThreeSourcesOnChildObjectsOnlyTheBackgroundLoops) {
 }
 
 TEST_F(AudioManagerTest, TheFirstRowOfASoundWinsAndAMissingRowPlaysNothing) {
-    EXPECT_EQ(AudioManager::Instance()->GetAudio(SoundType::Attack), hit);
-    EXPECT_EQ(AudioManager::Instance()->GetAudio(SoundType::PryHouse), nullptr);
-    AudioManager::Instance()->PlayEffectAudio(SoundType::PryHouse);
-    AudioManager::Instance()->PlayBtnAudio(SoundType::BTN01);
+    EXPECT_EQ(GameService<AudioManager>(world)->GetAudio(SoundType::Attack), hit);
+    EXPECT_EQ(GameService<AudioManager>(world)->GetAudio(SoundType::PryHouse), nullptr);
+    GameService<AudioManager>(world)->PlayEffectAudio(SoundType::PryHouse);
+    GameService<AudioManager>(world)->PlayBtnAudio(SoundType::BTN01);
     EXPECT_EQ(Mixer().VoiceCount(), 0);
 }
 
 TEST_F(AudioManagerTest, EffectsRequestedInOneFrameOverlap) {
-    AudioManager::Instance()->PlayEffectAudio(SoundType::Attack);
-    AudioManager::Instance()->PlayEffectAudio(SoundType::Attack);
-    AudioManager::Instance()->AudioPlay(Source("BtnSouces"), SoundType::Attack);
+    GameService<AudioManager>(world)->PlayEffectAudio(SoundType::Attack);
+    GameService<AudioManager>(world)->PlayEffectAudio(SoundType::Attack);
+    GameService<AudioManager>(world)->AudioPlay(Source("BtnSouces"), SoundType::Attack);
     EXPECT_EQ(Mixer().VoiceCount(), 3);
 }
 
 TEST_F(AudioManagerTest, PlayingTheBackgroundAgainRestartsItFromTheBeginning) {
-    AudioManager::Instance()->PlayBgAudio(SoundType::BG);
+    GameService<AudioManager>(world)->PlayBgAudio(SoundType::BG);
     EXPECT_FLOAT_EQ(FirstLeftSample(), 0.0f);
     EXPECT_GT(FirstLeftSample(), 0.0f);  // playback moved on
-    AudioManager::Instance()->PlayBgAudio(SoundType::BG);
+    GameService<AudioManager>(world)->PlayBgAudio(SoundType::BG);
     EXPECT_FLOAT_EQ(FirstLeftSample(), 0.0f);
     EXPECT_EQ(Mixer().VoiceCount(), 1);
 }
 
 TEST_F(AudioManagerTest, AudioMuteSetsTheVolumeOfAllThreeSources) {
-    AudioManager::Instance()->AudioMute(0.25f);
+    GameService<AudioManager>(world)->AudioMute(0.25f);
     for (const char* name : {"BgSource", "BtnSouces", "EffectSouces"})
         EXPECT_FLOAT_EQ(Source(name)->volume(), 0.25f) << name;
 }
@@ -96,7 +98,6 @@ struct CoinCue {
 };
 
 TEST_F(AudioManagerTest, CoinsInAQuickRunClimbAndARepeatInTheSameMomentIsLeftOut) {
-    AudioManager::Instance();
     const std::vector<CoinCue> run{{0, 1, 0}, {0.1f, 3, 1}, {0.2f, 1, 2}, {1.0f, 1, 0}};
     int played = 0;
     for (const CoinCue& c : run) {
@@ -104,7 +105,7 @@ TEST_F(AudioManagerTest, CoinsInAQuickRunClimbAndARepeatInTheSameMomentIsLeftOut
             world.Step(0.1f);
         Mixer().StopAll();
         for (int i = 0; i < c.cues; ++i)
-            AudioManager::Cue(SoundType::EFFECT04);
+            AudioManager::Cue(world, SoundType::EFFECT04);
         std::vector<float> out(2 * 2);
         Mixer().Render(out.data(), 2);
         // The ramp's second frame tells the rate it plays at.
@@ -112,7 +113,7 @@ TEST_F(AudioManagerTest, CoinsInAQuickRunClimbAndARepeatInTheSameMomentIsLeftOut
             << c.after;
         EXPECT_EQ(Mixer().Played().at("coin"), played += 1);
     }
-    AudioManager::Cue(SoundType::PryHouse);  // no row: nothing
+    AudioManager::Cue(world, SoundType::PryHouse);  // no row: nothing
     EXPECT_EQ(Mixer().Played().count("hit"), 0u);
 }
 

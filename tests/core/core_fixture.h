@@ -1,6 +1,6 @@
-// The common ground of the game's tests: a fresh world with its own events, a save store in a
-// temporary folder and a configuration asset built from `authored` (tests change it before
-// the first use of the asset).
+// The common ground of the game's tests: a fresh world with its own events, sound and pool (as
+// content puts them in), a save store in a temporary folder and a configuration built from
+// `authored` (a test that changes `authored` after SetUp reads it again with ReloadConfig).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,9 +13,10 @@
 
 #include "core/game_config.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
+#include "core/test_services.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
-#include "engine/random/random.h"
 #include "engine/scene/world.h"
 
 class CoreFixture : public ::testing::Test {
@@ -36,25 +37,23 @@ protected:
     }
 
     void SetUp() override {
-        // The numbers a test draws are those of a fresh process, whether CTest runs it alone or
-        // it runs after others in one executable (as the web build's suites run under node).
-        engine::Random::Seed(1);
         engine::Log::SetEcho(false);
         engine::Log::Clear();
-        GameConfig::Unload();
-        GameConfig::SetSource([this] { return std::make_unique<GameConfig>(authored); });
         engine::Prefs::Open(saveDir);
+        PutTestServices(world, authored);
+        AddCoreManagers(world);
     }
 
     void TearDown() override {
         world.Shutdown();
         engine::Prefs::Close();
         std::filesystem::remove_all(saveDir);
-        GameConfig::Unload();
     }
 
-    GameConfig& Vars() { return GameConfig::Get(); }
-    GameEvents& Events() { return GameEventsOf(world); }
+    GameConfig& Vars() { return GameConfigOf(world); }
+    // The configuration read again from `authored`, as a new process would.
+    void ReloadConfig() { PutTestServices(world, authored); }
+    GameEvents& Events() { return *GameService<GameEvents>(world); }
 
     GameConfig authored;
     std::filesystem::path saveDir;

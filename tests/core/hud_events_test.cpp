@@ -15,12 +15,13 @@ public:
 
 TEST(HudEventsTest, StoredActionOutlivingItsGiverDoesNothing) {
     engine::World world;
+    GameEvents events;
     HudAction lastAction;
-    Connection hud = GameEventsOf(world).clickProp.Connect(
-        [&](const HudAction& action) { lastAction = action; });
+    Connection hud =
+        events.clickProp.Connect([&](const HudAction& action) { lastAction = action; });
     engine::GameObject* object = world.CreateObject("House");
     Giver* giver = object->AddComponent<Giver>();
-    GameEventsOf(world).clickProp.Broadcast(hud::SafeAction(giver, &Giver::Act));
+    events.clickProp.Broadcast(hud::SafeAction(giver, &Giver::Act));
     lastAction();
     EXPECT_EQ(giver->runs, 1);
 

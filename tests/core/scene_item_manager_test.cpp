@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/core_fixture.h"
+#include "core/game_services.h"
 #include "core/scene_item_manager.h"
 #include "engine/tween/tweens.h"
 
@@ -22,7 +23,7 @@ protected:
         engine::World::RegisterTemplate("TestCoin", [](GameObject&) {});
         engine::World::RegisterTemplate("TestPerson", [](GameObject&) {});
     }
-    SceneItemManager& Pool() { return *SceneItemManager::Instance(); }
+    SceneItemManager& Pool() { return *GameService<SceneItemManager>(world); }
     int Warnings() {
         int n = 0;
         for (const auto& line : engine::Log::Lines())
@@ -112,12 +113,14 @@ TEST_F(PoolTest, ReturningAnObjectStopsItsTweens) {
 
 TEST_F(PoolTest, AKindWithoutATemplateRaisesInsteadOfWaitingForObjects) {
     authored.goPoolInfos.resize(2);  // no row for Npc
+    ReloadConfig();
     EXPECT_THROW(Pool().GetPoolSceneItem(GOType::Npc), std::runtime_error);
     EXPECT_EQ(Pool().GetSceneItem(GOType::Npc), nullptr);
 }
 
 TEST_F(PoolTest, TheFirstTemplateRowOfAKindWins) {
     authored.goPoolInfos.insert(authored.goPoolInfos.begin(), {GOType::Npc, "TestCoin"});
+    ReloadConfig();
     EXPECT_EQ(*Pool().GetSceneItem(GOType::Npc), "TestCoin");
 }
 

@@ -8,7 +8,6 @@
 
 #include "core/game_events.h"
 #include "core/signal.h"
-#include "engine/scene/world.h"
 
 namespace {
 
@@ -92,17 +91,6 @@ TEST(SignalLifetimeTest, FiveArgumentsArriveInOrder) {
     });
     downIcon.Broadcast(true, false, Icon{"icon"}, true, HudAction([&] { got += "+ran"; }));
     EXPECT_EQ(got, "10icon1+ran");
-}
-
-TEST(GameEventsTest, EachWorldHasItsOwnEvents) {
-    engine::World one;
-    engine::World other;
-    EXPECT_EQ(&GameEventsOf(one), &GameEventsOf(one));
-    int heard = 0;
-    Connection c = GameEventsOf(one).coinChangeAsked.Connect([&](int v) { heard += v; });
-    GameEventsOf(other).coinChangeAsked.Broadcast(5);
-    GameEventsOf(one).coinChangeAsked.Broadcast(7);
-    EXPECT_EQ(heard, 7);
 }
 
 }  // namespace

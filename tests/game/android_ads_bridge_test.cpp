@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/core_fixture.h"
+#include "core/game_services.h"
 #include "engine/host/host_bridge.h"
 #include "game/android_ads_bridge.h"
 #include "game/game_scene.h"
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         CoreFixture::SetUp();
         manager = test_scene::Load(world);
-        bridge = AndroidAdsBridge::Instance();
+        bridge = GameService<AndroidAdsBridge>(world);
     }
     // As the host sends it: delivered at the next frame.
     void HostSends(const std::string& handler, const std::string& id) {

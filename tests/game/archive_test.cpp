@@ -35,7 +35,7 @@ protected:
         Prefs::Open(saveDir);
         Prefs::SetString("archiveSign", archive);
         if (layout) Prefs::SetString("mapInfo", layout);
-        GameConfig::Unload();
+        ReloadConfig();
         engine::Log::Clear();
         return Load();
     }
@@ -43,6 +43,7 @@ protected:
 
 TEST_F(ArchiveTest, AFirstStartKeepsTheAuthoredValuesAndTheFirstChangeWritesBothKeys) {
     authored.playerBag.crowbar = true;
+    ReloadConfig();
     GameManager& gm = Load();
     EXPECT_EQ(Progress(gm), "100_100_0_1_False_False_True_1_1_1_0_0_False_False_1_1_0");
     Prefs::DeleteKey("archiveSign");

@@ -8,6 +8,7 @@
 
 #include "core/audio_manager.h"
 #include "core/core_fixture.h"
+#include "core/game_services.h"
 #include "core/record_text.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_system.h"
@@ -194,9 +195,10 @@ TEST_F(GameManagerTest, TheFirstFrameStartsTheBackgroundTrack) {
     authored.audioInfo = {
         {AudioSpace::SoundType::BG, std::make_shared<engine::AudioClip>(
                                         engine::AudioClip{"bg", std::vector<float>(100, 0.1f)})}};
+    ReloadConfig();
     Load();
     world.Step(0.02f);
-    auto* bg = AudioManager::Instance()
+    auto* bg = GameService<AudioManager>(world)
                    ->transform()
                    .Find("BgSource")
                    ->gameObject()

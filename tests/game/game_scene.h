@@ -1,15 +1,20 @@
 // A small game scene for tests: the map root "Map" with its sea and the starting tile
-// "Islands_1" (type 2), then the game manager, as the real scene orders them; and tile templates
+// "Islands_1" (type 2), then the game manager and the services below the interface, as the real
+// scene orders them; and tile templates
 // "TestTile0".."TestTile5" and "TestTileGarage" (type 8) with the four hidden signs (price text
-// and fill image included). The same
+// and plate included). The same
 // registration serves fixtures that build richer tiles.
 #pragma once
 
 #include <string>
 
+#include "core/add_game_service.h"
+#include "core/game_services.h"
+#include "core/test_services.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/android_ads_bridge.h"
 #include "game/game_manager.h"
 #include "world/island_tile.h"
 #include "world/map_init.h"
@@ -20,7 +25,7 @@ inline engine::GameObject& Child(engine::GameObject& parent, std::string name) {
     return *parent.world().CreateObject(std::move(name), &parent.transform());
 }
 
-// A hidden sign with its price text and fill image, which the expansion plan writes.
+// A hidden sign with its price text and plate, which the expansion plan writes.
 inline void BuildSign(engine::GameObject& sign) {
     sign.SetTag("SignArea");
     engine::GameObject& canvas = Child(sign, "Canvas");
@@ -51,7 +56,7 @@ inline void RegisterTileTemplates(const std::string& prefix, TileBuilder build) 
 }
 
 // A scene ordered as the real one: the map root with its sea and the starting tile
-// "Islands_1" (type 2), then the game manager.
+// "Islands_1" (type 2), then the game manager, then the sound, the pool and the advert bridge.
 inline void RegisterMapScene(std::string name, TileBuilder build) {
     engine::World::RegisterScene(std::move(name), [build](engine::Scene& scene) {
         engine::World& world = scene.world();
@@ -59,7 +64,9 @@ inline void RegisterMapScene(std::string name, TileBuilder build) {
         auto* mapInit = map->AddComponent<MapInit>();
         world.CreateObject("Sea", &map->transform());
         build(*world.CreateObject("Islands_1", &map->transform()), 2);
-        world.CreateObject("GameManager")->AddComponent<GameManager>()->mapInit = mapInit;
+        AddGameService<GameManager>(world, "GameManager")->mapInit = mapInit;
+        AddCoreManagers(world);
+        AddGameService<AndroidAdsBridge>(world, "AndroidAdsBridge");
     });
 }
 
@@ -72,7 +79,7 @@ inline void RegisterScene() {
 inline GameManager* Load(engine::World& world) {
     RegisterScene();
     world.LoadScene("TestGameScene");
-    return GameManager::ExistingInstance();
+    return GameService<GameManager>(world);
 }
 
 inline engine::Transform& MapRoot() {

@@ -76,7 +76,7 @@ protected:
 
 TEST_F(MissionSystemTest, StartPicksThreeRowsAndHides) {
     MissionSystem& system = OpenScene();
-    EXPECT_EQ(MissionSystem::Registered(), &system);
+    EXPECT_EQ(MissionSystem::Registered(world), &system);
     ASSERT_EQ(system.missionRows.size(), 3u);
     EXPECT_FALSE(system.gameObject().ActiveSelf());
     for (std::size_t i = 0; i < 3; ++i)
@@ -90,10 +90,10 @@ TEST_F(MissionSystemTest, ReportsReachOnlyARegisteredPanel) {
     Events().missionProgress.Broadcast(
         0, 50);  // before the panel's first frame: no rows, nothing to reach
     world.Step(0.02f);
-    ASSERT_EQ(MissionSystem::Registered(), panel);
+    ASSERT_EQ(MissionSystem::Registered(world), panel);
     world.Destroy(object);
     world.Step(0.02f);
-    EXPECT_EQ(MissionSystem::Registered(), nullptr);
+    EXPECT_EQ(MissionSystem::Registered(world), nullptr);
     EXPECT_EQ(Events().missionProgress.ListenerCount(), 0u);
     Events().missionProgress.Broadcast(0, 5);  // must not reach the destroyed rows
 }
@@ -114,6 +114,7 @@ TEST_F(MissionSystemTest, ProgressGoesToTheFirstRowAndStopsAtTheGoal) {
 // Coin gains count for the coin mission (number 0) without a HUD to show them; spends do not.
 TEST_F(MissionSystemTest, CoinGainsAdvanceTheCoinMissionWithoutAHud) {
     OpenScene();
+    // The goal follows the mission, or the row keeps the goal of the one it picked at random.
     Row(0).missionID = 0;
     Row(0).GetFinish();
     manager->CoinChange(40);
@@ -252,21 +253,21 @@ TEST_F(MissionSystemTest, NoMissionIsShownTwiceNotEvenFromADoubledSave) {
 // The HUD's badge shows while a reward waits: the goal reached and not yet collected.
 TEST_F(MissionSystemTest, ARowWithItsGoalReachedIsCollectableUntilCollected) {
     OpenScene();
-    EXPECT_FALSE(MissionSystem::AnyCollectable());
+    EXPECT_FALSE(MissionSystem::AnyCollectable(world));
     Row(0).missionID = 2;
     Row(1).missionID = 0;
     Row(2).missionID = 3;
     Row(1).GetFinish();
     Events().missionProgress.Broadcast(0, 500);
     EXPECT_TRUE(Row(1).Collectable());
-    EXPECT_TRUE(MissionSystem::AnyCollectable());
+    EXPECT_TRUE(MissionSystem::AnyCollectable(world));
     panel->RowCollected(Row(1));
-    EXPECT_FALSE(MissionSystem::AnyCollectable());
+    EXPECT_FALSE(MissionSystem::AnyCollectable(world));
 }
 
 TEST_F(MissionSystemTest, AListTooShortForTheFiltersMakesNoRow) {
     authored.missionConfig.missionItem = {{9, 5, "nine", "九"}, {10, 5, "ten", "十"}};
-    GameConfig::Unload();
+    ReloadConfig();
     OpenScene();
     EXPECT_TRUE(panel->missionRows.empty());
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "too short"));

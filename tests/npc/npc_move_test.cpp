@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/game_services.h"
 #include "core/scene_item_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/math/mathf.h"
@@ -39,9 +40,10 @@ public:
         return n;
     }
     // Back to the pool, as a collected coin would go.
-    static void Collect() {
+    static void Collect(const engine::World& world) {
         for (const auto& coin : made)
-            if (coin && coin->ActiveSelf()) SceneItemManager::Instance()->AddPool(coin.get());
+            if (coin && coin->ActiveSelf())
+                GameService<SceneItemManager>(world)->AddPool(coin.get());
     }
 };
 
@@ -95,7 +97,7 @@ protected:
 
     // A person from the pool, put on the starting tile as the tile would.
     NPCMove& TakePerson(Vector3 at = {}, float yaw = 0) {
-        GameObject* go = SceneItemManager::Instance()->GetPoolSceneItem(GOType::Npc);
+        GameObject* go = GameService<SceneItemManager>(world)->GetPoolSceneItem(GOType::Npc);
         go->SetActive(true);
         go->transform().SetPosition(at);
         go->transform().SetEulerAngles({0, yaw, 0});
@@ -183,14 +185,14 @@ TEST_F(NPCMoveTest, TheSeaAndObstaclesAheadTurnItRightInABurst) {
         const float turn = engine::Mathf::DeltaAngle(before, Yaw(person));
         EXPECT_GE(turn, c.minTurn);
         EXPECT_LE(turn, c.maxTurn);
-        SceneItemManager::Instance()->AddPool(&person.gameObject());
+        GameService<SceneItemManager>(world)->AddPool(&person.gameObject());
     }
 }
 
 TEST_F(NPCMoveTest, WhilePausedItNeitherWalksNorAnimatesNorStartsANewWanderCycle) {
     NPCMove& person = TakePerson();
     Run(0.5f);
-    OtherHold other(*GameManager::ExistingInstance());
+    OtherHold other(*GameService<GameManager>(world));
     const Vector3 at = person.transform().Position();
     const float yaw = Yaw(person);
     Run(10);
@@ -211,14 +213,14 @@ TEST_F(NPCMoveTest, HitsInsideTheFlinchWindowCountOnce) {
     };
     for (const Case& c : {Case{0.3f, 40, 2}, Case{0.6f, 30, 4}}) {
         SCOPED_TRACE(c.gap);
-        CoinCounter::Collect();
+        CoinCounter::Collect(world);
         NPCMove& person = TakePerson();
         Hit(person);
         Run(c.gap);
         Hit(person);
         EXPECT_EQ(person.blood, c.blood);
         EXPECT_EQ(CoinCounter::Shown(), c.coins);
-        SceneItemManager::Instance()->AddPool(&person.gameObject());
+        GameService<SceneItemManager>(world)->AddPool(&person.gameObject());
     }
 }
 
@@ -240,6 +242,41 @@ TEST_F(NPCMoveTest, AHitFlinchesThenRunsThreeSecondsAtTwiceTheSpeed) {
     Run(3);
     EXPECT_EQ(person.enemyBehaviorType, Behavior::Move);
     EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 1);
+}
+
+// A blow pushes the person back from the robber, a fall further; the push stops short of the
+// sea and of a wall. The person walks across the push (yaw 90), so only the push moves it on z.
+TEST_F(NPCMoveTest, ABlowKnocksThePersonBackButNeverIntoTheSeaOrAWall) {
+    struct Case {
+        const char* what;
+        float z;     // where the person stands, the robber a unit before it
+        bool fells;  // the blow is the last the person takes
+        float minPush, maxPush;
+    };
+    GameObject* wall = world.CreateObject("Wall");
+    wall->AddComponent<engine::BoxCollider>(Vector3{0, 1, -4.2f}, Vector3{20, 2, 0.4f});
+    const Case cases[] = {
+        {"open ground", 0, false, 0.75f, 0.85f},
+        {"a fall", 0, true, 1.3f, 1.5f},
+        // Half a unit from the edge, where the ground ends.
+        {"the shore ahead", 9.2f, false, 0.2f, 0.35f},
+        {"a wall behind it", -3.5f, false, -0.05f, 0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The wall stands between the robber and the person in the last case only: the person
+        // is knocked towards -z there.
+        const float side = c.z < 0 ? 1.0f : -1.0f;
+        player->transform().SetPosition({0, 0, c.z + side});
+        NPCMove& person = TakePerson({0, 0, c.z}, 90);
+        if (c.fells) person.blood = kDamage;
+        Hit(person);
+        Run(0.6f);
+        const float push = (person.transform().Position().z - c.z) * -side;
+        EXPECT_GE(push, c.minPush);
+        EXPECT_LE(push, c.maxPush);
+        GameService<SceneItemManager>(world)->AddPool(&person.gameObject());
+    }
 }
 
 // A blow flashes the body red for a moment; a person pooled mid-flash keeps its own colours.
@@ -293,14 +330,14 @@ TEST_F(NPCMoveTest, HigherBatLevelsKnockOutMoreCoinsPerBlow) {
     for (const Case& c : {Case{0, 2}, Case{1, 2}, Case{3, 2}, Case{4, 3}, Case{7, 4}}) {
         SCOPED_TRACE(c.level);
         Vars().playerBag.cudgelLV = c.level;
-        CoinCounter::Collect();
+        CoinCounter::Collect(world);
         NPCMove& person = TakePerson();
         for (int i = 0; i < 5; ++i) {
             Hit(person);
             Run(0.6f);
         }
         EXPECT_EQ(CoinCounter::Shown(), 5 * c.perBlow);
-        SceneItemManager::Instance()->AddPool(&person.gameObject());
+        GameService<SceneItemManager>(world)->AddPool(&person.gameObject());
     }
 }
 

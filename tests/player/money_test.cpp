@@ -2,6 +2,7 @@
 // normal and double-coin time, and expiry.
 #include <gtest/gtest.h>
 
+#include "core/game_services.h"
 #include "player/player_fixture.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(MoneyTest, DoubleCoinTimePaysAnEvenAmountTwiceAsLargeAndShowsTheOtherLook
         coin = TakeCoin(Kind::MoneyBorn, {50, 0, 0});
         EXPECT_TRUE(coin->transform().GetChild(0)->gameObject().ActiveSelf());
         EXPECT_FALSE(coin->transform().GetChild(1)->gameObject().ActiveSelf());
-        SceneItemManager::Instance()->AddPool(coin);
+        GameService<SceneItemManager>(world)->AddPool(coin);
     }
 }
 
@@ -74,7 +75,7 @@ TEST_F(MoneyTest, ACoinNobodyComesForExpiresAfterTenSecondsAndThreeQuarters) {
     EXPECT_FALSE(coin->ActiveSelf());
     EXPECT_EQ(manager->GetCoin(), before);
     // The pool has it back: the next request hands out an idle coin, not a new batch.
-    EXPECT_EQ(SceneItemManager::Instance()->IdleCount(Kind::MoneyBorn), 10u);
+    EXPECT_EQ(GameService<SceneItemManager>(world)->IdleCount(Kind::MoneyBorn), 10u);
 }
 
 }  // namespace

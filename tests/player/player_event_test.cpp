@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "core/game_services.h"
 #include "player/player_fixture.h"
 
 namespace {
@@ -24,7 +25,7 @@ protected:
         world.CreateObject("Canvas", &sign->transform())->transform().SetLocalPosition({0, 2, 0});
         signTrigger = sign->AddComponent<engine::BoxCollider>();
         signTrigger->SetTrigger(true);
-        pool = SceneItemManager::Instance();
+        pool = GameService<SceneItemManager>(world);
         pool->InitPool(Kind::MoneyDraw, 10);
     }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/core_fixture.h"
+#include "core/game_services.h"
 #include "core/scene_item_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -20,7 +21,7 @@ protected:
             root.AddComponent<engine::Rigidbody>()->useGravity = false;
             root.AddComponent<Money>();
         });
-        manager = world.CreateObject("GameManager")->AddComponent<GameManager>();
+        manager = AddGameService<GameManager>(world, "GameManager");
         player = world.CreateObject("Player");
         player->SetTag("Player");
         manager->player = player;
@@ -33,7 +34,7 @@ protected:
     }
 
     engine::GameObject* TakeCoin(SceneItemManager::GOType kind, engine::Vector3 at) {
-        engine::GameObject* coin = SceneItemManager::Instance()->GetPoolSceneItem(kind);
+        engine::GameObject* coin = GameService<SceneItemManager>(world)->GetPoolSceneItem(kind);
         coin->transform().SetPosition(at);
         coin->SetActive(true);
         return coin;

@@ -3,7 +3,9 @@
 // opening when the level is reached on the board, and what a missing HUD or panel does.
 #include <gtest/gtest.h>
 
+#include "core/add_game_service.h"
 #include "game/other_hold.h"
+#include "panels/ui_manager.h"
 #include "player/hub_fixture.h"
 #include "support/log_watch.h"
 #include "ui/close_on_back.h"
@@ -13,7 +15,13 @@ namespace {
 
 using engine::GameObject;
 
-class BoardPanelsTest : public HubFixture {};
+class BoardPanelsTest : public HubFixture {
+protected:
+    void SetUp() override {
+        HubFixture::SetUp();
+        AddGameService<UIManager>(world, "UIManager");
+    }
+};
 
 TEST_F(BoardPanelsTest, BoardsAskForTheirRankThenPauseAndOpenTheirPanel) {
     auto* mainUI = world.CreateObject("HUD")->AddComponent<MainUI>();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/add_game_service.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "panels/ui_manager.h"
 #include "player/player_fixture.h"
 #include "ui/double_money_panel.h"
 #include "ui/main_ui.h"
@@ -22,6 +24,7 @@ class HudFixture : public PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
+        AddGameService<UIManager>(world, "UIManager");
         hudObject = world.CreateObject("HUD");
         hudObject->AddComponent<engine::Canvas>();
         hud = hudObject->AddComponent<MainUI>();

@@ -213,7 +213,7 @@ TEST_F(HudTest, PanelButtonsDoNothingWhilePausedAndBackClosesTheTopPanel) {
     EXPECT_TRUE(manager->holds.Any());
     hud->doubleMoneyBtn->Click();  // the settings hold the pause
     EXPECT_FALSE(doubleMoney->gameObject().ActiveSelf());
-    EXPECT_TRUE(ModalPanel::Top() == settings);
+    EXPECT_TRUE(ModalPanel::Top(world) == settings);
     world.Service<engine::BackAction>().Trigger();
     EXPECT_FALSE(settings->gameObject().ActiveSelf());
     EXPECT_FALSE(manager->holds.Any());

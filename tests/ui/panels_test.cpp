@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/game_services.h"
 #include "core/scene_item_manager.h"
 #include "engine/audio/audio_system.h"
 #include "game/other_hold.h"
@@ -24,7 +25,7 @@ protected:
     // The pickups out of the pool.
     std::vector<engine::GameObject*> ActiveCoins() {
         std::vector<engine::GameObject*> coins;
-        for (engine::Transform* t : SceneItemManager::Instance()->transform().Children())
+        for (engine::Transform* t : GameService<SceneItemManager>(world)->transform().Children())
             if (t->gameObject().ActiveSelf()) coins.push_back(&t->gameObject());
         return coins;
     }
@@ -153,13 +154,13 @@ TEST_F(PanelsTest, SoundToggleMutesEverythingAndIsSaved) {
     EXPECT_TRUE(toggle.GetChild(0)->gameObject().ActiveSelf());
     EXPECT_FALSE(toggle.GetChild(1)->gameObject().ActiveSelf());
     EXPECT_TRUE(Mixer().Muted());
-    EXPECT_FALSE(SoundSetting::IsOn());
+    EXPECT_FALSE(SoundSetting::IsOn(world));
     settings->closeBtn->Click();
     EXPECT_FALSE(manager->holds.Any());
 
     // The next start reads the choice back.
     Mixer().SetMuted(false);
-    SoundSetting::Apply();
+    SoundSetting::Apply(world);
     EXPECT_TRUE(Mixer().Muted());
     hud->setButton->Click();
     settings->audioBtn->Click();

@@ -2,6 +2,8 @@
 // (saved with the payment), the top level that sells nothing, a free level only after a watched
 // video, and the staging and hand-back of the camera.
 #include "ui/tool_panel.h"
+#include "core/add_game_service.h"
+#include "game/android_ads_bridge.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@ class ToolPanelTest : public PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
+        AddGameService<AndroidAdsBridge>(world, "AndroidAdsBridge");
         engine::GameObject* cam = world.CreateObject("Main Camera");
         cam->SetTag("MainCamera");
         cam->AddComponent<engine::Camera>();

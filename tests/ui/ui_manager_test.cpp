@@ -4,10 +4,13 @@
 
 #include <tuple>
 
+#include "core/add_game_service.h"
 #include "core/core_fixture.h"
+#include "core/game_services.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "panels/button_effects.h"
 #include "panels/ui_manager.h"
 #include "ui/base_panel.h"
 
@@ -20,6 +23,10 @@ using Effect = TweenEffectTypeButton;
 
 class UIManagerTest : public CoreFixture {
 protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        AddGameService<UIManager>(world, "UIManager");
+    }
     engine::GameObject* Panel(const char* name) { return world.CreateObject(name); }
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += 0.02f)
@@ -50,7 +57,7 @@ TEST_F(UIManagerTest, ScaleFitsTheReferenceLayoutToTheLimitingSide) {
 }
 
 TEST_F(UIManagerTest, ScaleFollowsTheWindow) {
-    UIManager* ui = UIManager::Instance();
+    UIManager* ui = GameService<UIManager>(world);
     EXPECT_EQ(ui->uiScale, (Vector2{1, 1}));
     world.Service<engine::InputSystem>().state().SetScreenSize({1920, 1080});
     world.Step(0.02f);
@@ -62,7 +69,7 @@ TEST_F(UIManagerTest, RegistrationHidesThePanelAndKeepsTheFirstEntry) {
     engine::GameObject* first = Panel("Hud");
     engine::GameObject* second = Panel("OtherHud");
     first->transform().SetLocalScale({1, 1, 1});
-    UIManager* ui = UIManager::Instance();
+    UIManager* ui = GameService<UIManager>(world);
     ui->AddPanel(SceneType::GAME, PanelType::MAIN, first->transform());
     ui->AddPanel(SceneType::GAME, PanelType::MAIN, second->transform());
 
@@ -75,7 +82,7 @@ TEST_F(UIManagerTest, RegistrationHidesThePanelAndKeepsTheFirstEntry) {
 }
 
 TEST_F(UIManagerTest, LookupMissesWarnAndReturnNothing) {
-    UIManager* ui = UIManager::Instance();
+    UIManager* ui = GameService<UIManager>(world);
     EXPECT_EQ(ui->GetPanel(SceneType::MENU, PanelType::MAIN), nullptr);
     EXPECT_EQ(Warnings("该场景未被载入到组中"), 1);
 
@@ -86,17 +93,17 @@ TEST_F(UIManagerTest, LookupMissesWarnAndReturnNothing) {
 
 TEST_F(UIManagerTest, DestroyedPanelReadsAsMissing) {
     engine::GameObject* hud = Panel("Hud");
-    UIManager::Instance()->AddPanel(SceneType::GAME, PanelType::MAIN, hud->transform());
+    GameService<UIManager>(world)->AddPanel(SceneType::GAME, PanelType::MAIN, hud->transform());
     world.Destroy(hud);
     world.Step(0.02f);
-    EXPECT_EQ(UIManager::Instance()->GetPanel(SceneType::GAME, PanelType::MAIN), nullptr);
+    EXPECT_EQ(GameService<UIManager>(world)->GetPanel(SceneType::GAME, PanelType::MAIN), nullptr);
 }
 
 TEST_F(UIManagerTest, EffectsWithoutAChainLeaveTheButtonUntouched) {
     engine::GameObject* button = Panel("Button");
     button->transform().SetLocalPosition({5, 6, 0});
     for (int value : {1, 3, 5, 9, -1}) {
-        UIManager::Instance()->ButtonDownPulsing(button->transform(), static_cast<Effect>(value));
+        PlayPressEffect(button->transform(), static_cast<Effect>(value));
         Run(0.1f);
         EXPECT_EQ(button->transform().LocalPosition(), (Vector3{5, 6, 0})) << value;
         EXPECT_EQ(button->transform().LocalScale(), (Vector3{1, 1, 1})) << value;
@@ -114,7 +121,7 @@ TEST_F(UIManagerTest, EffectsPlayAndSettleBack) {
         engine::GameObject* button = Panel("Button");
         button->transform().SetLocalPosition({5, 6, 0});
         button->transform().SetLocalScale({0.8f, 0.8f, 1});
-        UIManager::Instance()->ButtonDownPulsing(button->transform(), effect);
+        PlayPressEffect(button->transform(), effect);
         Run(0.06f);
         engine::Transform& t = button->transform();
         const bool moved = t.LocalPosition() != Vector3{5, 6, 0} ||
@@ -138,7 +145,7 @@ TEST_F(UIManagerTest, TurnPanelSwitchesOnceAfterHalfASecond) {
     engine::GameObject* menu = Panel("Menu");
     engine::GameObject* settings = Panel("Settings");
     auto* panel = menu->AddComponent<SwitchingPanel>();
-    UIManager::Instance()->AddPanel(SceneType::MENU, PanelType::SET, settings->transform());
+    GameService<UIManager>(world)->AddPanel(SceneType::MENU, PanelType::SET, settings->transform());
 
     panel->StartCoroutine(panel->TurnPanel(PanelType::SET, false));
     panel->StartCoroutine(panel->TurnPanel(PanelType::MAIN, true));
@@ -157,7 +164,7 @@ TEST_F(UIManagerTest, PanelRegistersUnderItsInfo) {
     auto* panel = Panel("Hud")->AddComponent<SwitchingPanel>();
     panel->panelInfo = {"hud", SceneType::GAME, PanelType::MAIN};
     panel->InitPanelType();
-    EXPECT_EQ(UIManager::Instance()->GetPanel(SceneType::GAME, PanelType::MAIN),
+    EXPECT_EQ(GameService<UIManager>(world)->GetPanel(SceneType::GAME, PanelType::MAIN),
               &panel->transform());
     EXPECT_FALSE(panel->gameObject().ActiveSelf());
 }

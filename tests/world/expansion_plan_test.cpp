@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "core/game_services.h"
 #include "engine/math/float_text.h"
 #include "world/expansion_plan.h"
 #include "world/world_fixture.h"
@@ -127,7 +128,7 @@ TEST_F(ExpansionPlanTest, ASelectorThatFindsNoTileShowsNothing) {
         tile->transform().SetPosition({200.0f + 20.0f * static_cast<float>(i), 0, 0});
     }
     Run(0.4f);
-    ShowPlanStage(GameManager::ExistingInstance()->vars->gameMapEditor.mapPos);
+    ShowPlanStage(GameService<GameManager>(world)->vars->gameMapEditor.mapPos);
     EXPECT_EQ(ShownSigns(), Shown{"0_0 Down 100"});
 }
 

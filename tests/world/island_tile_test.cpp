@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/game_services.h"
 #include "core/scene_item_manager.h"
 #include "engine/physics/collider.h"
 #include "npc/npc_move.h"
@@ -130,7 +131,7 @@ TEST_F(IslandTileTest, TheNeighbourCheckRemovesFacingSignsOnBothSides) {
     for (const char* side : {"Left", "Right", "Down"})
         EXPECT_TRUE(Tile(2).transform().Find(side))
             << side;  // The layout is still recorded, the removed sign as hidden.
-    GameManager::ExistingInstance()->mapInit->ApplyTileChange();
+    GameService<GameManager>(world)->mapInit->ApplyTileChange();
     EXPECT_TRUE(Vars().gameMapEditor.mapInfo.starts_with("2|0_0_0|True|True|True|False/"))
         << Vars().gameMapEditor.mapInfo;
 }
@@ -159,7 +160,7 @@ protected:
     void Fall() {
         engine::GameObject* person = Ctrl(1).spawnedPeople.front().get();
         Ctrl(1).spawnedPeople.erase(Ctrl(1).spawnedPeople.begin());
-        SceneItemManager::Instance()->AddPool(person);
+        GameService<SceneItemManager>(world)->AddPool(person);
     }
 
     engine::Collider* playerCollider = nullptr;

@@ -86,10 +86,10 @@ TEST_F(SignPricesTest, DamagedSavedEntriesAreSkippedAndTheOthersStillApply) {
 TEST_F(SignPricesTest, SignsAreFoundByTheirTilesPositionWhateverTheTileIsCalled) {
     BuildSixTiles();
     Restart();
-    EXPECT_EQ(FindSign({0, 0, -20}, "Left"), &Sign(2, "Left"));
+    EXPECT_EQ(FindSign(world, {0, 0, -20}, "Left"), &Sign(2, "Left"));
     EXPECT_NE(Tile(2).Name(), "Islands_2");
-    EXPECT_EQ(FindSign({0, 0, -20}, "Sideways"), nullptr);
-    EXPECT_EQ(FindSign({60, 0, 0}, "Left"), nullptr);
+    EXPECT_EQ(FindSign(world, {0, 0, -20}, "Sideways"), nullptr);
+    EXPECT_EQ(FindSign(world, {60, 0, 0}, "Left"), nullptr);
 }
 
 }  // namespace

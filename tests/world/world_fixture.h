@@ -1,6 +1,6 @@
 // A small island world for tests: tile templates "WorldTile0".."WorldTile5" and
 // "WorldTileGarage" (type 8), each with the content group, the four hidden signs with their
-// price text and fill image, the six hidden pickups and four spawn points; and a scene with
+// price text and plate, the six hidden pickups and four spawn points; and a scene with
 // the map root (sea, starting tile "Islands_1" of type 2) and the game manager.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/core_fixture.h"
+#include "core/game_services.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -60,7 +61,7 @@ protected:
     GameManager& StartScene() {
         RegisterWorld();
         world.LoadScene("WorldTestScene");
-        return *GameManager::ExistingInstance();
+        return *GameService<GameManager>(world);
     }
     // Loads the scene and runs it until the start-up plan has shown its signs.
     GameManager& Load() {
@@ -74,7 +75,7 @@ protected:
         engine::Prefs::Save();
         engine::Prefs::Close();
         engine::Prefs::Open(saveDir);
-        GameConfig::Unload();
+        ReloadConfig();
         return Load();
     }
     void Run(float seconds) {
@@ -103,17 +104,10 @@ protected:
             .GetComponent<engine::Text>()
             ->SetText(std::move(text));
     }
-    static float Fill(engine::GameObject& sign) {
-        return sign.transform()
-            .Find("Canvas/File")
-            ->gameObject()
-            .GetComponent<engine::Image>()
-            ->fillAmount();
-    }
     // Stands on the sign until it is bought or `maxSteps` payment steps have passed; returns
     // the coins each step took.
     std::vector<int> Pay(int islandID, const char* side, int maxSteps = 100000) {
-        GameManager& gm = *GameManager::ExistingInstance();
+        GameManager& gm = *GameService<GameManager>(world);
         engine::GameObject& sign = Sign(islandID, side);
         Ctrl(islandID).OnEnterSign(sign);
         std::vector<int> steps;

@@ -6,6 +6,7 @@
 #include "app/ad_host/ad_host_stand_in.h"
 #include "app/script/script_command.h"
 #include "app/state/state_dump.h"
+#include "core/game_services.h"
 #include "engine/scene/messages.h"
 #include "engine/scene/world.h"
 #include "game/android_ads_bridge.h"
@@ -19,8 +20,10 @@ std::optional<AdHostStandIn> g_standIn;
 // An advert break holds the game in the game manager's name: the break comes from outside the
 // scene, and the manager is what asked the host for the video.
 void HoldGame(bool hold) {
+    // The world the game runs in: the app runs one at a time.
+    const engine::World& world = engine::World::Current();
     static HoldId advertHold = 0;
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = FindGameService<GameManager>(world);
     if (!manager) return;
     if (hold) {
         advertHold = manager->holds.Take(*manager, "advert break");
@@ -66,15 +69,13 @@ std::unique_ptr<ScriptCommand> ParseHostSend(const std::vector<std::string>& arg
     }
     engine::HostMessage message{"AndroidAdsBridge", args[0], args[1]};
     return InstantCommand([message](engine::World& world, std::string&) {
-        // The bridge is made on first use, as the host's first message would find it.
-        AndroidAdsBridge::Instance();
         world.Service<engine::HostBridge>().Send(message);
         return true;
     });
 }
 
 nlohmann::ordered_json AdsState(engine::World& world) {
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = FindGameService<GameManager>(world);
     auto* bridge = world.FindService<engine::HostBridge>();
     nlohmann::ordered_json calls = nlohmann::ordered_json::array();
     if (bridge) {

@@ -12,6 +12,7 @@
 #include "app/autoplay/sights.h"
 #include "app/quit_signal.h"
 #include "app/walk_command.h"
+#include "core/game_services.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -20,6 +21,13 @@
 
 namespace app {
 namespace {
+
+// Whether the game stands still; the bot may look before the game scene stands, and nothing
+// holds a game that does not run.
+bool HeldNow(const engine::World& world) {
+    const GameManager* manager = FindGameService<GameManager>(world);
+    return manager && manager->holds.Any();
+}
 
 using autoplay::Errand;
 using autoplay::FlatDistance;
@@ -176,7 +184,7 @@ Vector3 Autoplay::Unblocked(engine::World& world, Vector3 at, Vector3 goal) {
 }
 
 bool Autoplay::RunErrand(engine::World& world, Vector3 at) {
-    if (!GameHeld()) onStep_ += world.clock().deltaTime;
+    if (!HeldNow(world)) onStep_ += world.clock().deltaTime;
     if (FlatDistance(at, errand_->key) < kTipReach &&
         gates_.Learn(errand_->key, autoplay::LevelTip())) {
         EndErrand(world, false);
@@ -208,7 +216,7 @@ bool Autoplay::StepDone(engine::World& world, Vector3 at) {
     const autoplay::Step& step = errand_->steps[step_];
     if (FlatDistance(at, step.at) >= WalkCommand::kArrival) return false;
     if (!stood_) stood_ = 0;
-    if (!GameHeld()) *stood_ += world.clock().deltaTime;
+    if (!HeldNow(world)) *stood_ += world.clock().deltaTime;
     return *stood_ >= step.stay;
 }
 
@@ -277,7 +285,7 @@ std::optional<Errand> Autoplay::Look(engine::World& world, Vector3 at, std::int3
 
 void Autoplay::Report(engine::World& world, std::size_t tiles) {
     tiles_ = tiles;
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = FindGameService<GameManager>(world);
     char line[128];
     std::snprintf(line, sizeof line, "autoplay: tile %zu bought at %.2f min, %d coins, level %d",
                   tiles, GameMinutes(world), manager->GetCoin(),
@@ -287,7 +295,7 @@ void Autoplay::Report(engine::World& world, std::size_t tiles) {
 
 void Autoplay::Finish(engine::World& world) {
     planDone_ = true;
-    const CoinLedger& books = GameManager::ExistingInstance()->Ledger();
+    const CoinLedger& books = FindGameService<GameManager>(world)->Ledger();
     // Built piecewise: g++ 12 warns falsely on chains of string additions.
     std::string line = "autoplay: the plan is done after " + std::to_string(GameMinutes(world));
     line.append(" min; earned");

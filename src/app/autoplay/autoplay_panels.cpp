@@ -3,6 +3,7 @@
 // card that announces a new tool and now and then asks the HUD for doubled coins.
 #include "app/autoplay/autoplay.h"
 
+#include "core/game_services.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/game_manager.h"
@@ -22,7 +23,7 @@ constexpr const char* kToolRowPaths[autoplay::kToolRows] = {
 }  // namespace
 
 bool Autoplay::UsePanels(engine::World& world) {
-    if (ModalPanel* top = ModalPanel::Top()) {
+    if (ModalPanel* top = ModalPanel::Top(world)) {
         if (top->gameObject().Name() == "ToolPanel") {
             UseToolPanel(world, top->gameObject());
             return true;
@@ -33,8 +34,10 @@ bool Autoplay::UsePanels(engine::World& world) {
         return true;
     }
     panelSince_.reset();
-    engine::Transform* hud = UIManager::Instance()->GetPanel(SceneType::GAME, PanelType::MAIN);
-    if (!hud) return false;
+    auto* panels = FindGameService<UIManager>(world);
+    engine::Transform* hud = panels ? panels->GetPanel(SceneType::GAME, PanelType::MAIN) : nullptr;
+    const GameManager* manager = FindGameService<GameManager>(world);
+    if (!hud || !manager) return false;
     const double now = world.clock().time;
     if (const engine::Transform* circle = hud->Find("ClickProp");
         circle && circle->gameObject().ActiveInHierarchy()) {
@@ -48,7 +51,7 @@ bool Autoplay::UsePanels(engine::World& world) {
         finger_.Press(world, card->gameObject(), "OkBtn");
         return false;
     }
-    if (GameManager::ExistingInstance()->doubleCoin == 1 && now >= nextDouble_ &&
+    if (manager->doubleCoin == 1 && now >= nextDouble_ &&
         finger_.Press(world, hud->gameObject(), "DoubleButton")) {
         nextDouble_ = now + kDoublePeriod;
     }

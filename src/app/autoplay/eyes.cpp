@@ -2,8 +2,10 @@
 
 #include <charconv>
 
+#include "core/game_services.h"
 #include "core/scene_item_manager.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
 #include "panels/ui_manager.h"
@@ -13,6 +15,16 @@
 
 namespace app::autoplay {
 namespace {
+
+// The eyes read the world that runs, as a player's eyes read the screen.
+const engine::World& Running() {
+    return engine::World::Current();
+}
+
+engine::Transform* HudPanel() {
+    auto* panels = FindGameService<UIManager>(Running());
+    return panels ? panels->GetPanel(SceneType::GAME, PanelType::MAIN) : nullptr;
+}
 
 std::optional<int> PriceOn(engine::GameObject& sign) {
     engine::Transform* label = sign.transform().Find("Canvas/NewIslandCost");
@@ -54,7 +66,8 @@ std::vector<engine::Vector3> People() {
 
 std::vector<engine::Vector3> Tiles() {
     std::vector<engine::Vector3> tiles;
-    if (const GameManager* manager = GameManager::ExistingInstance(); manager && manager->vars) {
+    if (const GameManager* manager = FindGameService<GameManager>(Running());
+        manager && manager->vars) {
         manager->vars->gameMapEditor.mapPos.Walk(
             [&](const auto& entry) { tiles.push_back(entry.first); });
     }
@@ -62,36 +75,36 @@ std::vector<engine::Vector3> Tiles() {
 }
 
 std::optional<engine::Vector3> PlayerAt() {
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = FindGameService<GameManager>(Running());
     if (!manager || !manager->player) return std::nullopt;
     return manager->player->transform().Position();
 }
 
 std::optional<Counters> ReadCounters() {
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = FindGameService<GameManager>(Running());
     if (!manager || !manager->vars) return std::nullopt;
     return Counters{manager->GetCoin(), manager->vars->playerAttributes.lv,
                     manager->vars->gameMapEditor.mapPos.Count()};
 }
 
 std::optional<Carried> ReadCarried() {
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = FindGameService<GameManager>(Running());
     if (!manager || !manager->vars) return std::nullopt;
     const PlayerBag& bag = manager->vars->playerBag;
-    const PlayerCtrl* driver = PlayerCtrl::OfRunningPlayer();
+    const PlayerCtrl* driver = PlayerCtrl::OfRunningPlayer(Running());
     return Carried{bag.crowbar, bag.boxingGlove,    bag.carKey,
                    bag.pistol,  bag.furnitureCount, driver && driver->Driving()};
 }
 
 ToolLevels ReadToolLevels() {
-    const GameManager* manager = GameManager::ExistingInstance();
+    const GameManager* manager = FindGameService<GameManager>(Running());
     if (!manager || !manager->vars) return {};
     const PlayerBag& bag = manager->vars->playerBag;
     return {bag.crowbarLV, bag.boxingGloveLV, bag.cudgelLV, bag.carKeyLV, bag.pistolLV};
 }
 
 std::string LevelTip() {
-    engine::Transform* hud = UIManager::Instance()->GetPanel(SceneType::GAME, PanelType::MAIN);
+    engine::Transform* hud = HudPanel();
     const MainUI* ui = hud ? hud->gameObject().GetComponent<MainUI>() : nullptr;
     const engine::GameObject* tip = ui ? ui->downIconTips.get() : nullptr;
     if (!tip || !tip->ActiveInHierarchy()) return "";
@@ -103,7 +116,7 @@ std::string LevelTip() {
 std::vector<engine::Vector3> CoinsLying() {
     std::vector<engine::Vector3> coins;
     // Thrown coins stay under the pool; the shown ones lie about or fly to the player.
-    const SceneItemManager* pool = SceneItemManager::ExistingInstance();
+    const SceneItemManager* pool = FindGameService<SceneItemManager>(Running());
     if (!pool) return coins;
     for (const engine::Transform* child : pool->transform().Children()) {
         const engine::GameObject& object = child->gameObject();

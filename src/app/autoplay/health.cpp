@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/autoplay/eyes.h"
+#include "core/game_services.h"
 #include "core/scene_item_manager.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
@@ -31,8 +32,10 @@ struct PoolCount {
 // pool grows to the most objects ever in use at once, so a pool that grows while few are in use
 // would show objects lost rather than a larger burst of coins.
 PoolCount PooledObjects() {
+    // The world the game runs in: the app runs one at a time.
+    const engine::World& world = engine::World::Current();
     PoolCount count;
-    const SceneItemManager* pool = SceneItemManager::ExistingInstance();
+    const SceneItemManager* pool = FindGameService<SceneItemManager>(world);
     if (!pool) return count;
     for (const engine::Transform* child : pool->transform().Children()) {
         ++count.all;

@@ -33,11 +33,12 @@ EM_JS(void, TellPageTheFirstPicture, (), {
 
 }  // namespace
 
-WebGame::WebGame(Options options, std::optional<Script> script, WebStore& store)
+WebGame::WebGame(Options options, std::optional<Script> script, WebStore& store, std::uint64_t seed)
     : options_(std::move(options)),
       script_(std::move(script)),
       store_(store),
       driver_(world_, options_, script_ ? &*script_ : nullptr, true) {
+    PrepareWorld(world_, options_.lang, seed);
     WatchHudEvents(world_);
     // ?bench-render: the render benchmark's play scene, every tile bought (bench/web_frames.js).
     if (options_.benchRender)

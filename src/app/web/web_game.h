@@ -3,6 +3,7 @@
 // on the heap for the page's lifetime, since main() returns before the first frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,7 @@ namespace app::web {
 class WebGame {
 public:
     // Loads the start scene; the renderer and the devices come with Start.
-    WebGame(Options options, std::optional<Script> script, WebStore& store);
+    WebGame(Options options, std::optional<Script> script, WebStore& store, std::uint64_t seed);
     // False (logged) without WebGL 2; otherwise frames run from now on.
     bool Start();
 

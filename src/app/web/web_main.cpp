@@ -59,9 +59,9 @@ int Start(int argc, char** argv) {
         return 1;
     }
     std::uint64_t seed = options.seed.value_or(app::ClockSeed());
-    app::PrepareGame(seed, options.lang);
+    app::PrepareGame(seed);
     UsePackedFonts();
-    the_game = std::make_unique<app::web::WebGame>(options, std::move(script), the_store);
+    the_game = std::make_unique<app::web::WebGame>(options, std::move(script), the_store, seed);
     return the_game->Start() ? 0 : 1;
 }
 

@@ -9,9 +9,9 @@
 #include "buildings/nightclub_panel.h"
 #include "content/buildings/buildings.h"
 #include "content/ui/ui_widgets.h"
+#include "core/game_config.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "ui/ui_texts.h"
 
 namespace content::buildings {
 namespace {
@@ -58,13 +58,13 @@ void AddNightclubPanel(engine::GameObject& mainPanel) {
     engine::GameObject& panel = ui::Box(
         mainPanel, "YeZongHuiPanel", {{0.5f, 1}, {0.5f, 1}, kMiddle, {0, kHiddenY}, {720, 1280}});
     ui::AddSprite(panel, "", Color::Clear());
-    engine::GameObject& card =
-        ui::Card(panel, ui::At(kMiddle, {0, -320}, {640, 420}), Say("NIGHTCLUB", "夜总会"));
+    engine::GameObject& card = ui::Card(panel, ui::At(kMiddle, {0, -320}, {640, 420}),
+                                        Say(mainPanel.world(), "NIGHTCLUB", "夜总会"));
     auto* component = panel.AddComponent<NightclubPanel>();
     component->capacityTrans =
-        &AddRow(card, "Capacity", "icon_double", Say("Capacity", "容量"), 80);
-    component->earning_Speed =
-        &AddRow(card, "EarningSpeed", "panel_speed", Say("Earning speed", "赚钱速度"), -80);
+        &AddRow(card, "Capacity", "icon_double", Say(mainPanel.world(), "Capacity", "容量"), 80);
+    component->earning_Speed = &AddRow(card, "EarningSpeed", "panel_speed",
+                                       Say(mainPanel.world(), "Earning speed", "赚钱速度"), -80);
     component->closeBtn = ui::CloseButton(card);
     panel.SetActive(false);
 }

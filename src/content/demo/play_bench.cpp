@@ -7,6 +7,7 @@
 
 #include "content/player/stick_steering.h"
 #include "content/scene_main.h"
+#include "core/game_services.h"
 #include "core/scene_item_manager.h"
 #include "engine/log/log.h"
 #include "engine/physics/rigidbody.h"
@@ -34,9 +35,9 @@ constexpr int kCoinsPerBurst = 4;
 // A leg of the route that takes longer (a building in the way) is given up.
 constexpr float kLegSeconds = 8;
 
-std::vector<IslandTile*> Tiles() {
+std::vector<IslandTile*> Tiles(const engine::World& world) {
     std::vector<IslandTile*> tiles;
-    GameManager* manager = GameManager::ExistingInstance();
+    GameManager* manager = FindGameService<GameManager>(world);
     if (!manager || !manager->mapInit) return tiles;
     const engine::Transform& root = manager->mapInit->transform();
     for (int i = 1; i < root.ChildCount(); ++i) {
@@ -47,8 +48,8 @@ std::vector<IslandTile*> Tiles() {
 }
 
 // Buys one shown sign as its last payment step would; false when none is shown.
-bool BuyOneSign() {
-    for (IslandTile* ctrl : Tiles()) {
+bool BuyOneSign(const engine::World& world) {
+    for (IslandTile* ctrl : Tiles(world)) {
         for (auto side : {SignTypeSpace::SignType::Left, SignTypeSpace::SignType::Right,
                           SignTypeSpace::SignType::Up, SignTypeSpace::SignType::Down}) {
             engine::GameObject* sign = ctrl->SignOf(side).get();
@@ -102,7 +103,7 @@ public:
 
 private:
     void Steer(float now) {
-        GameManager* manager = GameManager::ExistingInstance();
+        GameManager* manager = FindGameService<GameManager>(world());
         engine::GameObject* player = manager ? manager->player.get() : nullptr;
         auto* ctrl = player ? player->GetComponent<PlayerCtrl>() : nullptr;
         if (!ctrl || route.empty()) return;
@@ -118,12 +119,12 @@ private:
     }
 
     void ThrowCoins() {
-        GameManager* manager = GameManager::ExistingInstance();
-        if (!manager || !manager->player) return;
+        GameManager* manager = FindGameService<GameManager>(world());
+        auto* pool = FindGameService<SceneItemManager>(world());
+        if (!manager || !manager->player || !pool) return;
         Vector3 at = manager->player->transform().Position();
         for (int i = 0; i < kCoinsPerBurst; ++i) {
-            engine::GameObject* coin =
-                SceneItemManager::Instance()->GetPoolSceneItem(GOType::MoneyBorn);
+            engine::GameObject* coin = pool->GetPoolSceneItem(GOType::MoneyBorn);
             float a = static_cast<float>(burst_ * kCoinsPerBurst + i) * 1.7f;
             Vector3 out{std::cos(a), 0, std::sin(a)};
             coin->transform().SetPosition(at + out * 2.5f + Vector3{0, 1, 0});
@@ -140,11 +141,12 @@ private:
 };
 
 // People on every tile besides those the game keeps around the player; they walk by themselves.
-void AddWalkers(const std::vector<IslandTile*>& tiles) {
+void AddWalkers(const engine::World& world, const std::vector<IslandTile*>& tiles) {
+    auto* pool = FindGameService<SceneItemManager>(world);
+    if (!pool) return;
     for (IslandTile* tile : tiles) {
         for (int i = 0; i < kWalkersPerTile; ++i) {
-            engine::GameObject* person =
-                SceneItemManager::Instance()->GetPoolSceneItem(GOType::Npc);
+            engine::GameObject* person = pool->GetPoolSceneItem(GOType::Npc);
             person->transform().SetPosition(tile->transform().Position() +
                                             Vector3{i == 0 ? -3.0f : 3.0f, 0, 2});
             if (auto* move = person->GetComponent<NPCMove>()) move->landCtrl = tile;
@@ -163,16 +165,16 @@ bool LoadPlayBench(engine::World& world) {
     // The game scene the launcher loaded is played on, as the game plays it.
     if (!world.FindScene(kGameScene)) world.LoadScene(kGameScene);
     Run(world, 0.5f);
-    for (int i = 0; i < kMostPurchases && BuyOneSign(); ++i)
+    for (int i = 0; i < kMostPurchases && BuyOneSign(world); ++i)
         Run(world, 0.4f);
-    std::vector<IslandTile*> tiles = Tiles();
+    std::vector<IslandTile*> tiles = Tiles(world);
     std::vector<Vector3> places;
     places.reserve(tiles.size());
     for (const IslandTile* ctrl : tiles)
         places.push_back(ctrl->transform().Position());
     engine::Log::Info("render benchmark: " + std::to_string(tiles.size()) + " tiles bought");
     world.CreateObject("PlayBench")->AddComponent<PlayBenchDriver>()->route = RouteOver(places);
-    AddWalkers(tiles);
+    AddWalkers(world, tiles);
     return true;
 }
 

@@ -23,17 +23,19 @@ void AddDressUpPanel(engine::GameObject& canvas) {
     engine::GameObject& card =
         Box(frame, "Card", {0, -440}, {660, 340}, Color::Bytes(255, 247, 232));
     engine::GameObject& title = Box(card, "Title", {0, 150}, {360, 76}, Color::Bytes(150, 70, 200));
-    Label(title, "Text", {}, {360, 76}, Say("DRESS UP", "换装"), 36, Color::Bytes(255, 230, 90));
+    Label(title, "Text", {}, {360, 76}, Say(canvas.world(), "DRESS UP", "换装"), 36,
+          Color::Bytes(255, 230, 90));
     panel->outfitName =
         &Label(card, "OutfitName", {0, 20}, {340, 70}, "", 36, Color::Bytes(70, 48, 36));
     const Color arrow = Color::Bytes(240, 120, 60);
     panel->prevBtn = &LabelButton(card, "PrevBtn", {-240, 20}, {110, 110}, arrow, "<", 56);
     panel->nextBtn = &LabelButton(card, "NextBtn", {240, 20}, {110, 110}, arrow, ">", 56);
     Label(card, "Hint", {0, -90}, {600, 40},
-          Say("Drag the robber to turn him round", "拖动角色可旋转查看"), 24,
+          Say(canvas.world(), "Drag the robber to turn him round", "拖动角色可旋转查看"), 24,
           Color::Bytes(120, 100, 90));
-    panel->closeBtn = &LabelButton(card, "CloseBtn", {0, -150}, {240, 70},
-                                   Color::Bytes(76, 190, 80), Say("DONE", "完成"), 32);
+    panel->closeBtn =
+        &LabelButton(card, "CloseBtn", {0, -150}, {240, 70}, Color::Bytes(76, 190, 80),
+                     Say(canvas.world(), "DONE", "完成"), 32);
     StageSpots spots = AddStageSpots(canvas, "Dress", kDressStage, {{0, -0.2f, 1}, 6, 0.2f});
     panel->playerMarker = spots.player;
     panel->cameraMarker = spots.camera;

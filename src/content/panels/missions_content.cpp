@@ -52,7 +52,7 @@ void BuildMissionItem(engine::GameObject& root) {
     engine::GameObject& twice =
         Box(root, "GetDouble", {208, -34}, {160, 56}, Color::Bytes(255, 150, 40));
     Box(twice, "Video", {-46, 0}, {36, 36}, Color::White(), "panel_video");
-    Label(twice, "Text", {14, 0}, {100, 44}, Say("X2", "双倍"), 26, Color::White());
+    Label(twice, "Text", {14, 0}, {100, 44}, Say(root.world(), "X2", "双倍"), 26, Color::White());
     row->getDiamondsDoubleBtn = twice.AddComponent<engine::Button>();
 }
 
@@ -70,7 +70,8 @@ void AddMissionPanel(engine::GameObject& canvas) {
     panel.AddComponent<engine::Image>()->SetColor(Color::Bytes(10, 5, 20, 150));
     engine::GameObject& card = Box(panel, "Card", {0, 0}, {660, 700}, Color::Bytes(255, 247, 232));
     engine::GameObject& title = Box(card, "Title", {0, 330}, {420, 84}, kBlue);
-    Label(title, "Text", {}, {420, 84}, Say("MISSIONS", "任务"), 40, Color::White());
+    Label(title, "Text", {}, {420, 84}, Say(canvas.world(), "MISSIONS", "任务"), 40,
+          Color::White());
     engine::GameObject& area = Rect(card, "MessionArea", {0.5f, 0.5f}, {0, -20}, {620, 560});
     area.AddComponent<engine::VerticalLayout>()->spacing = 24;
     area.GetComponent<engine::VerticalLayout>()->paddingTop = 20;

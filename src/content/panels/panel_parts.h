@@ -7,8 +7,8 @@
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "engine/scene/game_object.h"
-// Say(english, chinese): the text in the language of the run.
-#include "ui/ui_texts.h"
+// Say(world, english, chinese): the text in the language of the run.
+#include "core/game_config.h"
 
 namespace engine {
 class Button;

@@ -59,7 +59,8 @@ void AddTileMap(engine::GameObject& canvas) {
     onBtn.GetComponent<engine::RectTransform>()->SetAnchors({1, 1}, {1, 1});
     onBtn.transform().SetLocalPosition({-72, -600, 0});
     Box(onBtn, "Icon", {0, 6}, {52, 52}, Color::White(), "icon_island");
-    Label(onBtn, "Text", {0, -32}, {96, 26}, Say("MAP", "地图"), 20, Color::White());
+    Label(onBtn, "Text", {0, -32}, {96, 26}, Say(canvas.world(), "MAP", "地图"), 20,
+          Color::White());
     view->tileMapConfig.tileCameraOnBtn = onBtn.AddComponent<engine::Button>();
     if (auto* guard = canvas.GetComponent<HudLabelGuard>()) guard->keepOut.push_back(&onBtn);
 
@@ -73,14 +74,15 @@ void AddTileMap(engine::GameObject& canvas) {
     engine::GameObject& banner = Rect(show, "Banner", {0.5f, 1}, {0, -70}, {480, 110});
     banner.AddComponent<engine::Image>()->SetColor(Color::Bytes(255, 247, 232));
     banner.GetComponent<engine::Image>()->SetSprite("button");
-    Label(banner, "Title", {0, 18}, {440, 50}, Say("ISLAND MAP", "岛屿地图"), 38,
+    Label(banner, "Title", {0, 18}, {440, 50}, Say(canvas.world(), "ISLAND MAP", "岛屿地图"), 38,
           Color::Bytes(40, 110, 170));
-    Label(banner, "Hint", {0, -28}, {440, 34}, Say("Drag to look around", "拖动查看全岛"), 24,
+    Label(banner, "Hint", {0, -28}, {440, 34},
+          Say(canvas.world(), "Drag to look around", "拖动查看全岛"), 24,
           Color::Bytes(120, 100, 90));
     engine::GameObject& off = Rect(show, "TileCameraOffBtn", {0.5f, 0}, {0, 80}, {300, 96});
     off.AddComponent<engine::Image>()->SetColor(Color::Bytes(235, 80, 70));
     off.GetComponent<engine::Image>()->SetSprite("button");
-    Label(off, "Text", {}, {300, 96}, Say("BACK", "返回"), 38, Color::White());
+    Label(off, "Text", {}, {300, 96}, Say(canvas.world(), "BACK", "返回"), 38, Color::White());
     view->tileMapConfig.tileCameraOffBtn = off.AddComponent<engine::Button>();
     view->tileMapConfig.tileMapShow = &show;
     show.AddComponent<CloseOnBack>()->closeBtn = view->tileMapConfig.tileCameraOffBtn;

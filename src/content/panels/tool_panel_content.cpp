@@ -38,14 +38,14 @@ engine::GameObject& AddRow(engine::GameObject& page, const char* name, int index
     fill->SetFillMethod(engine::FillMethod::Horizontal);
     Label(on, "Next", {45, -18}, {240, 30}, "", 17, Color::Bytes(110, 90, 80));
     LabelButton(on, "UpOnBtn", {236, 0}, {140, 78}, kGreen, "", 30);
-    engine::Button& free =
-        LabelButton(on, "FreeBtn", {236, 0}, {140, 78}, kOrange, Say("Free", "免费"), 28);
+    engine::Button& free = LabelButton(on, "FreeBtn", {236, 0}, {140, 78}, kOrange,
+                                       Say(page.world(), "Free", "免费"), 28);
     free.transform().Find("Text")->SetLocalPosition({14, 0, 0});
     Box(free.gameObject(), "Video", {-44, 0}, {40, 40}, Color::White(), "panel_video");
     engine::GameObject& off = Box(row, "LockScall", {}, {640, 112}, Color::Bytes(150, 140, 135));
     Box(off, "Lock", {-262, 0}, {64, 64}, Color::White(), "panel_lock");
-    Label(off, "Text", {40, 0}, {440, 40}, Say("Find it on the islands", "在岛上找到它"), 26,
-          Color::White());
+    Label(off, "Text", {40, 0}, {440, 40},
+          Say(page.world(), "Find it on the islands", "在岛上找到它"), 26, Color::White());
     return row;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/ui/ui_widgets.h"
+#include "core/game_config.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/joystick.h"
 #include "ui/hud_label_guard.h"
 #include "ui/main_ui.h"
-#include "ui/ui_texts.h"
 
 namespace content {
 namespace {
@@ -93,8 +93,8 @@ void Buttons(engine::GameObject& hud, MainUI& ui) {
 // Over the stick on a fresh save, until the robber's first steps.
 void MoveHint(engine::GameObject& hud, MainUI& ui) {
     engine::Text& hint = Label(hud, "MoveHint", At(kBottomLeft, {24, 350}, {460, 44}),
-                               {Say("Drag or use WASD to walk", "拖动或按 WASD 行走"), 28,
-                                engine::Color::White(), engine::TextAnchor::MiddleLeft});
+                               {Say(hud.world(), "Drag or use WASD to walk", "拖动或按 WASD 行走"),
+                                28, engine::Color::White(), engine::TextAnchor::MiddleLeft});
     hint.SetRaycastTarget(false);
     hint.gameObject().SetActive(false);
     ui.moveHint = &hint.gameObject();

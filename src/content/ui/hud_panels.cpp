@@ -5,6 +5,7 @@
 #include "content/buildings/buildings.h"
 #include "content/ui/hud.h"
 #include "content/ui/ui_widgets.h"
+#include "core/game_config.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "ui/double_money_panel.h"
@@ -12,7 +13,6 @@
 #include "ui/pause_panel.h"
 #include "ui/player_lv_up_panel.h"
 #include "ui/set_panel.h"
-#include "ui/ui_texts.h"
 
 namespace content::ui {
 namespace {
@@ -24,17 +24,17 @@ constexpr Vector2 kMiddle{0.5f, 0.5f};
 void LevelUp(MainUI& hud) {
     engine::GameObject* panel = nullptr;
     engine::GameObject& card = ModalCard(hud.gameObject(), "PlayerLvUpPanel", {560, 560},
-                                         Say("LEVEL UP!", "升级了！"), panel);
+                                         Say(hud.world(), "LEVEL UP!", "升级了！"), panel);
     engine::GameObject& star = Picture(card, "Star", At(kMiddle, {0, 110}, {170, 170}), "star");
     Label(card, "Reward", At(kMiddle, {0, -10}, {480, 60}),
-          {Say("A shower of coins!", "金币雨！"), 34, colors::kInk,
+          {Say(hud.world(), "A shower of coins!", "金币雨！"), 34, colors::kInk,
            engine::TextAnchor::MiddleCenter, 0});
     auto* lvUp = panel->AddComponent<PlayerLvUpPanel>();
     lvUp->levelText = &Label(star, "Level", At(kMiddle, {0, 2}, {150, 90}), {"", 64});
     lvUp->getCoinBtn = &RaisedButton(card, "GetCoinBtn", At(kMiddle, {-120, -140}, {210, 100}),
                                      colors::kGreen, "Got It");
     lvUp->doubleCoinBtn = &RaisedButton(card, "DoubleCoinBtn", At(kMiddle, {120, -140}, {210, 100}),
-                                        colors::kOrange, Say("x2 Coins", "双倍金币"));
+                                        colors::kOrange, Say(hud.world(), "x2 Coins", "双倍金币"));
     lvUp->closeBtn = CloseButton(card);
     hud.lvUpPanel = panel;
 }
@@ -42,7 +42,7 @@ void LevelUp(MainUI& hud) {
 void DoubleCoins(MainUI& hud) {
     engine::GameObject* panel = nullptr;
     engine::GameObject& card = ModalCard(hud.gameObject(), "DoubleCoinPanel", {560, 520},
-                                         Say("DOUBLE COINS", "双倍金币"), panel);
+                                         Say(hud.world(), "DOUBLE COINS", "双倍金币"), panel);
     Picture(card, "Coins", At(kMiddle, {0, 90}, {160, 160}), "icon_double");
     // The offer text is the panel's own child "Text".
     Label(*panel, "Text", At(kMiddle, {0, -20}, {500, 60}),
@@ -50,15 +50,15 @@ void DoubleCoins(MainUI& hud) {
     auto* doubleMoney = panel->AddComponent<DoubleMoneyPanel>();
     doubleMoney->doubleCoinBtn =
         &RaisedButton(card, "DoubleCoinBtn", At(kMiddle, {0, -140}, {300, 100}), colors::kOrange,
-                      Say("Get x2", "领取双倍"));
+                      Say(hud.world(), "Get x2", "领取双倍"));
     doubleMoney->closeBtn = CloseButton(card);
 }
 
 // Each toggle shows one of its two icons: child 0 for off, child 1 for on.
 void Settings(MainUI& hud) {
     engine::GameObject* panel = nullptr;
-    engine::GameObject& card =
-        ModalCard(hud.gameObject(), "SetPanel", {520, 420}, Say("SETTINGS", "设置"), panel);
+    engine::GameObject& card = ModalCard(hud.gameObject(), "SetPanel", {520, 420},
+                                         Say(hud.world(), "SETTINGS", "设置"), panel);
     auto* settings = panel->AddComponent<SetPanel>();
     engine::Button& sound = RaisedButton(card, "AudioBtn", At(kMiddle, {-100, 10}, {150, 150}),
                                          colors::kBlue, "", "round_button");
@@ -67,8 +67,9 @@ void Settings(MainUI& hud) {
             .GetComponent<engine::Image>()
             ->SetRaycastTarget(false);
     }
-    Label(card, "AudioLabel", At(kMiddle, {-100, -100}, {200, 40}),
-          {Say("Sound", "声音"), 30, colors::kInk, engine::TextAnchor::MiddleCenter, 0});
+    Label(
+        card, "AudioLabel", At(kMiddle, {-100, -100}, {200, 40}),
+        {Say(hud.world(), "Sound", "声音"), 30, colors::kInk, engine::TextAnchor::MiddleCenter, 0});
     engine::Button& shake = RaisedButton(card, "ShakeBtn", At(kMiddle, {100, 10}, {150, 150}),
                                          colors::kBlue, "", "round_button");
     for (const char* icon : {"icon_shake_off", "icon_shake"}) {
@@ -76,8 +77,9 @@ void Settings(MainUI& hud) {
             .GetComponent<engine::Image>()
             ->SetRaycastTarget(false);
     }
-    Label(card, "ShakeLabel", At(kMiddle, {100, -100}, {200, 40}),
-          {Say("Shake", "震动"), 30, colors::kInk, engine::TextAnchor::MiddleCenter, 0});
+    Label(
+        card, "ShakeLabel", At(kMiddle, {100, -100}, {200, 40}),
+        {Say(hud.world(), "Shake", "震动"), 30, colors::kInk, engine::TextAnchor::MiddleCenter, 0});
     settings->audioBtn = &sound;
     settings->shakeBtn = &shake;
     settings->closeBtn = CloseButton(card);
@@ -87,15 +89,15 @@ void Settings(MainUI& hud) {
 // The card the back action opens over the game: three wide buttons, one under the other.
 void Pause(MainUI& hud) {
     engine::GameObject* panel = nullptr;
-    engine::GameObject& card =
-        ModalCard(hud.gameObject(), "PauseCard", {520, 520}, Say("PAUSED", "暂停"), panel);
+    engine::GameObject& card = ModalCard(hud.gameObject(), "PauseCard", {520, 520},
+                                         Say(hud.world(), "PAUSED", "暂停"), panel);
     auto* pause = panel->AddComponent<PausePanel>();
     pause->resumeBtn = &RaisedButton(card, "ResumeBtn", At(kMiddle, {0, 110}, {380, 100}),
-                                     colors::kGreen, Say("Resume", "继续"));
+                                     colors::kGreen, Say(hud.world(), "Resume", "继续"));
     pause->settingsBtn = &RaisedButton(card, "SettingsBtn", At(kMiddle, {0, -10}, {380, 100}),
-                                       colors::kBlue, Say("Settings", "设置"));
+                                       colors::kBlue, Say(hud.world(), "Settings", "设置"));
     pause->menuBtn = &RaisedButton(card, "MenuBtn", At(kMiddle, {0, -130}, {380, 100}),
-                                   colors::kOrange, Say("Back to menu", "返回菜单"));
+                                   colors::kOrange, Say(hud.world(), "Back to menu", "返回菜单"));
     pause->settingsPanel = hud.setPanel;
     hud.pausePanel = panel;
 }

@@ -2,14 +2,15 @@
 // registers as the menu's MAIN panel at its first frame.
 #include "content/ui/menu_scene.h"
 
+#include "content/game_services_content.h"
 #include "content/ui/ui_widgets.h"
+#include "core/game_config.h"
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "ui/main_panel.h"
-#include "ui/ui_texts.h"
 
 namespace content {
 namespace {
@@ -18,6 +19,7 @@ using namespace ui;
 
 void BuildMenuScene(engine::Scene& scene) {
     engine::World& world = scene.world();
+    PutWorldServices(world);
     auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
     camera->backgroundColor = engine::Color::Bytes(110, 190, 240);
     engine::GameObject* canvasObject = world.CreateObject("Canvas");
@@ -34,16 +36,17 @@ void BuildMenuScene(engine::Scene& scene) {
     Picture(root, "Palm", At({0.5f, 0.42f}, {-40, 150}, {300, 300}), "icon_island");
     Picture(root, "Coin", At({0.5f, 0.42f}, {150, 70}, {120, 120}), "coin");
     Label(root, "Title", At({0.5f, 1}, {0, -230}, {700, 150}),
-          {Say("ISLE HEIST", "岛屿大盗"), 110, engine::Color::Bytes(255, 214, 60),
+          {Say(scene.world(), "ISLE HEIST", "岛屿大盗"), 110, engine::Color::Bytes(255, 214, 60),
            engine::TextAnchor::MiddleCenter, 6});
     Label(root, "Subtitle", At({0.5f, 1}, {0, -340}, {700, 60}),
-          {Say("Rob the islands, buy the sea", "抢遍海岛，买下大海"), 36});
+          {Say(scene.world(), "Rob the islands, buy the sea", "抢遍海岛，买下大海"), 36});
     engine::Button& play = RaisedButton(root, "StartBtn", At({0.5f, 0}, {0, 330}, {380, 130}),
-                                        colors::kGreen, Say("PLAY", "开始"));
+                                        colors::kGreen, Say(scene.world(), "PLAY", "开始"));
     play.onClick.AddPersistentListener([panel] { panel->TurnScene(); });
     engine::Button& quit = RaisedButton(root, "QuitBtn", At({0.5f, 0}, {0, 170}, {280, 100}),
-                                        colors::kRed, Say("QUIT", "退出"));
+                                        colors::kRed, Say(scene.world(), "QUIT", "退出"));
     quit.onClick.AddPersistentListener([] { engine::Application::Quit(); });
+    AddMenuManagers(world);
 }
 
 }  // namespace

@@ -7,15 +7,16 @@
 #include "content/world/tile_pieces.h"
 #include "content/world/tiles.h"
 #include "content/world/world_meshes.h"
+#include "core/game_config.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "props/pickup_sparkle.h"
 #include "props/tip_props.h"
 #include "props/tool_prop.h"
-#include "ui/ui_texts.h"
 
 namespace content::world {
 namespace {
@@ -75,7 +76,7 @@ void AddBoardFace(engine::GameObject& board, const BoardFace& face) {
     auto* text = FacePart(canvasObject, "Word", -44, {210, 44}).AddComponent<engine::Text>();
     text->SetFontSize(34);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetText(Say(face.english, face.chinese));
+    text->SetText(Say(board.world(), face.english, face.chinese));
 }
 
 void AddBoard(engine::GameObject& root, const char* name, Vector3 position, const BoardFace& face) {
@@ -84,6 +85,18 @@ void AddBoard(engine::GameObject& root, const char* name, Vector3 position, cons
     // Wider than the board, so it reaches over the road beside it.
     AddTriggerBox(board, {3, 2, 3});
     AddBoardFace(board, face);
+}
+
+// The glint that flares by the tool's head now and then.
+void AddSparkle(engine::GameObject& pickup) {
+    engine::GameObject& canvasObject = AddChild(pickup, "Sparkle", {0.5f, 1.9f, 0});
+    auto* canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+    auto* sparkle = pickup.AddComponent<PickupSparkle>();
+    sparkle->canvas = canvas;
+    sparkle->glint = AddChild(canvasObject, "Glint").AddComponent<engine::Image>();
+    sparkle->glint->SetSprite("glint");
+    canvasObject.SetActive(false);
 }
 
 }  // namespace
@@ -95,6 +108,7 @@ engine::GameObject& AddPickup(engine::GameObject& parent, std::string name, Vect
     model.transform().SetLocalEulerAngles({0, 0, 20});
     pickup.AddComponent<engine::SphereCollider>(Vector3{0, 1, 0}, 1.0f)->SetTrigger(true);
     AddChild(pickup, "Sphere", kCameraPoint);
+    AddSparkle(pickup);
     return pickup;
 }
 

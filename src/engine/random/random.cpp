@@ -9,14 +9,10 @@
 #include "engine/random/uniform_int.h"
 
 namespace engine {
-namespace {
 
-std::mt19937_64& Generator() {
-    static std::mt19937_64 generator{1};
-    return generator;
-}
-
-}  // namespace
+struct Random::Generator {
+    std::mt19937_64 bits{1};
+};
 
 int UniformInt(std::mt19937_64& generator, int min, int max) {
     // Lemire's multiply-and-shift with rejection, as GCC's library draws from a 64-bit source.
@@ -33,8 +29,12 @@ int UniformInt(std::mt19937_64& generator, int min, int max) {
     return static_cast<int>(static_cast<std::uint64_t>(product >> 64) + low);
 }
 
+Random::Random() : generator_(std::make_unique<Generator>()) {}
+
+Random::~Random() = default;
+
 void Random::Seed(std::uint64_t seed) {
-    Generator().seed(seed);
+    generator_->bits.seed(seed);
 }
 
 int Random::Range(int min, int max) {
@@ -44,7 +44,7 @@ int Random::Range(int min, int max) {
 
 int Random::RangeInclusive(int min, int max) {
     if (max < min) std::swap(min, max);
-    return UniformInt(Generator(), min, max);
+    return UniformInt(generator_->bits, min, max);
 }
 
 float Random::Range(float min, float max) {
@@ -54,7 +54,7 @@ float Random::Range(float min, float max) {
 
 float Random::Value() {
     // 24 random bits over 2^24 - 1 reach both 0 and 1 exactly.
-    auto bits = static_cast<std::uint32_t>(Generator()() >> 40);
+    auto bits = static_cast<std::uint32_t>(generator_->bits() >> 40);
     return static_cast<float>(bits) / 16777215.0f;
 }
 

@@ -1,22 +1,35 @@
-// The seedable random source. Ranges come in two kinds: Range (upper bound excluded for
-// integers) and RangeInclusive (both ends included); float ranges include both ends.
+// A seedable random source. Ranges come in two kinds: Range (upper bound excluded for integers)
+// and RangeInclusive (both ends included); float ranges include both ends. The engine keeps no
+// source of its own and draws nothing: whoever needs numbers owns a Random (the game keeps one
+// per world, core/game_random.h).
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 
 class Random {
 public:
-    static void Seed(std::uint64_t seed);
+    // Seeded with 1 until Seed is called, as a fresh process's source was.
+    Random();
+    ~Random();
+    Random(const Random&) = delete;
+    Random& operator=(const Random&) = delete;
+
+    void Seed(std::uint64_t seed);
     // min <= r < max for integers; returns min when max <= min.
-    static int Range(int min, int max);
+    int Range(int min, int max);
     // min <= r <= max.
-    static int RangeInclusive(int min, int max);
+    int RangeInclusive(int min, int max);
     // min <= r <= max, arguments swapped when min > max.
-    static float Range(float min, float max);
+    float Range(float min, float max);
     // 0 <= r <= 1.
-    static float Value();
+    float Value();
+
+private:
+    struct Generator;
+    std::unique_ptr<Generator> generator_;
 };
 
 }  // namespace engine

@@ -226,6 +226,7 @@ void GlRenderer::Draw(World& world, int width, int height, GLuint target) {
     ClearTarget(target, width, height);
     rs.CamerasInOrder(cameras_);
     gl::Lighting lighting = Light(rs, width, height, stats_, target);
+    lighting.time = static_cast<float>(std::fmod(world.clock().time, 60.0));
     gl::Lighting unshadowed = lighting;
     unshadowed.shadowStrength = 0;
     BeginCount();

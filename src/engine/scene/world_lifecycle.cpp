@@ -259,7 +259,7 @@ void World::DestroyNow(GameObject& object) {
 }
 
 void World::DestroyAllScenes() {
-    // OnDestroy may create objects (a manager made on first use); a few passes catch them.
+    // OnDestroy may create objects; a few passes catch them.
     for (int pass = 0; pass < 8; ++pass) {
         bool any = false;
         for (const auto& scene : scenes_) {

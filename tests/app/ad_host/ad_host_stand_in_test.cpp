@@ -8,6 +8,7 @@
 
 #include "app/ad_host/ad_host_stand_in.h"
 #include "content/content_fixture.h"
+#include "content/game_services_content.h"
 #include "engine/input/back_action.h"
 #include "engine/scene/component.h"
 #include "engine/scene/messages.h"
@@ -26,11 +27,12 @@ public:
 };
 
 // A world with the stand-in as its host, the bridge's object listening and the holds recorded;
-// the card speaks the game's language, so the game's configuration is loaded.
+// the card speaks the game's language, so the world has the game's configuration.
 class AdHostStandInTest : public ContentFixture {
 protected:
     void SetUp() override {
         ContentFixture::SetUp();
+        content::PutWorldServices(world);
         engine::HostBridge::SetHost(&host);
         probe = world.CreateObject("AndroidAdsBridge")->AddComponent<BridgeProbe>();
         world.Service<engine::BackAction>().SetHandler([this] { ++gameBacks; });

@@ -9,6 +9,7 @@
 #include "app/game_scene_fixture.h"
 #include "app/registrations.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_script.h"
@@ -26,10 +27,10 @@ protected:
         GameSceneTest::SetUp();
         // The start shows the first tile's pickup with a camera flight, which holds the pause.
         Run(1, nullptr);
-        for (int frame = 0; frame < 20 * 60 && GameManager::ExistingInstance()->holds.Any();
+        for (int frame = 0; frame < 20 * 60 && GameService<GameManager>(*world)->holds.Any();
              ++frame)
             Run(kFrame, nullptr);
-        ASSERT_FALSE(GameManager::ExistingInstance()->holds.Any());
+        ASSERT_FALSE(GameService<GameManager>(*world)->holds.Any());
     }
     void Run(float seconds, app::Autoplay* bot) {
         for (float t = 0; t < seconds; t += kFrame) {
@@ -41,7 +42,7 @@ protected:
     std::optional<double> CircleSeconds(app::Autoplay* bot) {
         const double start = world->clock().time;
         std::optional<double> done;
-        GameEventsOf(*world).clickProp.Broadcast(
+        GameService<GameEvents>(*world)->clickProp.Broadcast(
             HudAction([this, &done] { done = world->clock().time; }));
         for (int frame = 0; frame < 20 * 60 && !done; ++frame)
             Run(kFrame, bot);
@@ -58,14 +59,14 @@ TEST_F(AutoplayHandsTest, APressLandsOnlyOnAButtonOnTop) {
     // The settings panel covers the HUD's buttons.
     ASSERT_TRUE(engine::ClickButton(*engine::GameObject::Find("SetButton")));
     Run(0.5f, nullptr);
-    ASSERT_NE(ModalPanel::Top(), nullptr);
+    ASSERT_NE(ModalPanel::Top(*world), nullptr);
     EXPECT_FALSE(finger.Press(*world, canvas, "DoubleButton"));
     // Its close button is on top: pressed and lifted, it closes the panel.
-    ASSERT_TRUE(finger.Press(*world, ModalPanel::Top()->gameObject(), "CloseBtn"));
+    ASSERT_TRUE(finger.Press(*world, ModalPanel::Top(*world)->gameObject(), "CloseBtn"));
     Run(kFrame, nullptr);
     EXPECT_TRUE(finger.Lift(*world));
     Run(0.5f, nullptr);
-    EXPECT_EQ(ModalPanel::Top(), nullptr);
+    EXPECT_EQ(ModalPanel::Top(*world), nullptr);
     EXPECT_TRUE(finger.Press(*world, canvas, "DoubleButton"));
 }
 
@@ -79,13 +80,13 @@ TEST_F(AutoplayHandsTest, TheBotsTapsFillTheClickCircleSoonerThanWaiting) {
 }
 
 TEST_F(AutoplayHandsTest, TheBotTakesALevelUpsCoinsDoubledAndTheyAreBookedAsTheLevelUps) {
-    GameManager& manager = *GameManager::ExistingInstance();
+    GameManager& manager = *GameService<GameManager>(*world);
     manager.vars->playerAttributes.exp = 20;
     manager.ExpChange(1);  // the first level's experience
-    ASSERT_NE(ModalPanel::Top(), nullptr);
+    ASSERT_NE(ModalPanel::Top(*world), nullptr);
     app::Autoplay bot(true);
     Run(3, &bot);
-    EXPECT_EQ(ModalPanel::Top(), nullptr);
+    EXPECT_EQ(ModalPanel::Top(*world), nullptr);
     EXPECT_FALSE(manager.holds.Any());
     EXPECT_EQ(manager.vars->playerAttributes.lv, 2);
     EXPECT_EQ(manager.doubleCoin, 2);

@@ -22,6 +22,7 @@
 #include "content/content.h"
 #include "content/scene_main.h"
 #include "core/game_events.h"
+#include "core/game_services.h"
 #include "engine/input/input_system.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
@@ -223,14 +224,15 @@ TEST(DisplayHudMessages, TipsCardAndLockCircleShow) {
             return Rgb{p[0], p[1], p[2]};
         };
 
-        GameEventsOf(world).propTips.Broadcast("NEW TOOL!", Icon{"icon_crowbar"}, "Crowbar LV 1");
+        (*GameService<GameEvents>(world))
+            .propTips.Broadcast("NEW TOOL!", Icon{"icon_crowbar"}, "Crowbar LV 1");
         for (int i = 0; i < 40; ++i)
             world.Step(1 / 30.f);
         const Rgb card = at(shoot("prop-tips.png"), 0.5f, 0.3f);
         EXPECT_GT(card.r + card.g + card.b, 3 * 220) << "the card's light face";
 
         engine::GameObject::Find("HUD/PropTips/OkBtn")->GetComponent<engine::Button>()->Click();
-        GameEventsOf(world).clickProp.Broadcast(HudAction([] {}));
+        (*GameService<GameEvents>(world)).clickProp.Broadcast(HudAction([] {}));
         for (int i = 0; i < 75; ++i)
             world.Step(1 / 30.f);
         // The ring fills from the top clockwise: after 2.5 s its right side is orange.
