@@ -180,6 +180,17 @@ bool CullVolume::Intersects(Vector3 c, float r) const {
     return true;
 }
 
+bool CullVolume::IntersectsSwept(Vector3 c, float r, Vector3 sweep) const {
+    const Vector3 e = c + sweep;
+    for (const auto& p : planes) {
+        if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -r &&
+            p[0] * e.x + p[1] * e.y + p[2] * e.z + p[3] < -r) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool MakeDrawable(const MeshRenderer& r, Drawable& d) {
     const Mesh* mesh = r.mesh.get();
     if (!mesh || mesh->indices.empty() || r.color.a <= 0) return false;

@@ -44,6 +44,9 @@ struct CullVolume {
     float planes[6][4];
     static CullVolume FromViewProjection(const float columnMajor[16]);
     bool Intersects(Vector3 center, float radius) const;
+    // Whether the sphere, swept from `center` by `sweep` (a caster's shadow along the light),
+    // may touch the volume: false only when one plane leaves both ends outside.
+    bool IntersectsSwept(Vector3 center, float radius, Vector3 sweep) const;
 };
 
 // How large things look in a view: how many pixels across a sphere covers.

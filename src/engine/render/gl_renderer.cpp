@@ -55,6 +55,25 @@ Color Scaled(Color c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
 }
 
+// A camera's viewport in pixels of a target of width x height; empty when it covers none.
+struct Viewport {
+    GLint x, y, w, h;
+};
+Viewport ViewportOf(const Camera& camera, int width, int height) {
+    auto px = [](float v, int size) {
+        return static_cast<GLint>(std::lround(v * static_cast<float>(size)));
+    };
+    GLint x = px(camera.rect.x, width), y = px(camera.rect.y, height);
+    return {x, y, px(camera.rect.x + camera.rect.width, width) - x,
+            px(camera.rect.y + camera.rect.height, height) - y};
+}
+
+glm::mat4 ViewProjectionOf(const Camera& camera, Viewport v) {
+    const Transform& t = camera.transform();
+    return ProjectionMatrix(camera, static_cast<float>(v.w) / static_cast<float>(v.h)) *
+           ViewMatrix(t.Position(), t.Rotation());
+}
+
 class GlRenderer final : public Renderer {
 public:
     bool Init() {
@@ -79,7 +98,8 @@ public:
 
 private:
     void Draw(World& world, int width, int height, GLuint target);
-    gl::Lighting Light(const RenderScene& rs, FrameStats& stats, GLuint target);
+    gl::Lighting Light(const RenderScene& rs, int width, int height, FrameStats& stats,
+                       GLuint target);
     void DrawCamera(const Camera& camera, const gl::Lighting& lighting, int width, int height);
     void ClearTarget(GLuint target, int width, int height);
     // Around what is counted: the samples that passed go to the frame's stats.
@@ -92,9 +112,11 @@ private:
     gl::UiPass ui_;
     FrameStats stats_;
     std::vector<Camera*> cameras_;
+    std::vector<CullVolume> shadowedViews_;  // of the cameras that take shadows
 };
 
-gl::Lighting GlRenderer::Light(const RenderScene& rs, FrameStats& stats, GLuint target) {
+gl::Lighting GlRenderer::Light(const RenderScene& rs, int width, int height, FrameStats& stats,
+                               GLuint target) {
     const RenderSettings& s = rs.settings;
     gl::Lighting l;
     l.ambient = s.ambientLight;
@@ -124,22 +146,24 @@ gl::Lighting GlRenderer::Light(const RenderScene& rs, FrameStats& stats, GLuint 
     l.shadowFar = hi.z * 0.5f + 0.5f;
     l.shadowStrength = sun->shadowStrength;
     l.shadowTexelWorld = texel;
-    scene_.RenderShadowMap(l.lightViewProjection, stats);
+    shadowedViews_.clear();
+    for (const Camera* camera : cameras_) {
+        Viewport v = ViewportOf(*camera, width, height);
+        if (!camera->shadows || v.w <= 0 || v.h <= 0) continue;
+        shadowedViews_.push_back(
+            CullVolume::FromViewProjection(glm::value_ptr(ViewProjectionOf(*camera, v))));
+    }
+    scene_.RenderShadowMap(l, shadowedViews_, stats);
     gl::glBindFramebuffer(GL_FRAMEBUFFER, target);
     return l;
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, const gl::Lighting& lighting, int width,
                             int height) {
-    auto px = [](float v, int size) {
-        return static_cast<GLint>(std::lround(v * static_cast<float>(size)));
-    };
-    GLint x = px(camera.rect.x, width), y = px(camera.rect.y, height);
-    GLint w = px(camera.rect.x + camera.rect.width, width) - x;
-    GLint h = px(camera.rect.y + camera.rect.height, height) - y;
-    if (w <= 0 || h <= 0) return;
-    gl::glViewport(x, y, w, h);
-    gl::glScissor(x, y, w, h);
+    const Viewport v = ViewportOf(camera, width, height);
+    if (v.w <= 0 || v.h <= 0) return;
+    gl::glViewport(v.x, v.y, v.w, v.h);
+    gl::glScissor(v.x, v.y, v.w, v.h);
     gl::glEnable(GL_SCISSOR_TEST);
     gl::glDepthMask(GL_TRUE);
     const Color& bg = camera.backgroundColor;
@@ -150,9 +174,8 @@ void GlRenderer::DrawCamera(const Camera& camera, const gl::Lighting& lighting, 
         gl::glClear(GL_DEPTH_BUFFER_BIT);
     }
     const Transform& t = camera.transform();
-    glm::mat4 viewProj = ProjectionMatrix(camera, static_cast<float>(w) / static_cast<float>(h)) *
-                         ViewMatrix(t.Position(), t.Rotation());
-    scene_.RenderView(viewProj, glm::vec2(w, h), t.Position(), lighting, stats_);
+    const glm::mat4 viewProj = ViewProjectionOf(camera, v);
+    scene_.RenderView(viewProj, glm::vec2(v.w, v.h), t.Position(), lighting, stats_);
     ui_.DrawWorldCanvases(camera.world(), viewProj, t.Rotation(), stats_);
     gl::glDisable(GL_SCISSOR_TEST);
 }
@@ -201,11 +224,11 @@ void GlRenderer::Draw(World& world, int width, int height, GLuint target) {
     stats_ = {};
     scene_.BeginFrame(rs.Renderers(), stats_);
     ClearTarget(target, width, height);
-    gl::Lighting lighting = Light(rs, stats_, target);
+    rs.CamerasInOrder(cameras_);
+    gl::Lighting lighting = Light(rs, width, height, stats_, target);
     lighting.time = static_cast<float>(std::fmod(world.clock().time, 60.0));
     gl::Lighting unshadowed = lighting;
     unshadowed.shadowStrength = 0;
-    rs.CamerasInOrder(cameras_);
     BeginCount();
     // A camera without shadows (an overview high above) draws the scene lit but unshadowed.
     for (const Camera* camera : cameras_)

@@ -59,20 +59,60 @@ void BeginShadowDraw(GLuint fbo, int size) {
     glPolygonOffset(1.5f, 3.0f);
 }
 
-// Marks the tiles that the shadow casters among `moving` may cover, with a margin for filtering.
-void MarkFootprint(const std::vector<Drawable>& moving, const glm::mat4& lightViewProj, int size,
-                   TileMask& tiles) {
-    tiles.Clear();
+// The texels of the map a caster's shadow may cover, with a margin for filtering.
+TexelRect Footprint(const Drawable& d, const glm::mat4& lightViewProj, int size) {
     const float half = 0.5f * static_cast<float>(size);
     const float perUnit = half * glm::length(glm::vec3(glm::row(lightViewProj, 0)));
+    glm::vec4 c = lightViewProj * glm::vec4(d.center.x, d.center.y, d.center.z, 1);
+    float x = (c.x + 1) * half, y = (c.y + 1) * half, reach = d.radius * perUnit + 2;
+    return {static_cast<int>(std::floor(x - reach)), static_cast<int>(std::floor(y - reach)),
+            static_cast<int>(std::ceil(x + reach)), static_cast<int>(std::ceil(y + reach))};
+}
+
+// Whether the caster's shadow, cast along the light until the far side of the reach, may fall
+// where one of `views` looks.
+bool ShadowInViews(const Drawable& d, const Lighting& l, const std::vector<CullVolume>& views) {
+    const Vector3 dir = l.sunDirection.Normalized();
+    const glm::vec4 depthRow = glm::row(l.shadowReach, 2);  // clip depth of the reach, -1..1
+    const float perUnit = glm::dot(glm::vec3(depthRow), glm::vec3(dir.x, dir.y, dir.z));
+    const float depth = glm::dot(depthRow, glm::vec4(d.center.x, d.center.y, d.center.z, 1));
+    const float length = perUnit > 0 ? std::max(1 - depth, 0.0f) / perUnit : 0;
+    // The lookup moves off the surface and filters its neighbours: a few texels of room.
+    const float radius = d.radius + 3 * l.shadowTexelWorld;
+    return std::any_of(views.begin(), views.end(), [&](const CullVolume& v) {
+        return v.IntersectsSwept(d.center, radius, dir * length);
+    });
+}
+
+// The casters among `moving` whose shadow can fall inside the reach (its square of the map,
+// widened by the filter's taps) where a view looks: no view reads the rest of the map, so the
+// others are neither drawn into it nor copied back after.
+void CastersInReach(const std::vector<Drawable>& moving, const Lighting& l,
+                    const std::vector<CullVolume>& views, int size,
+                    std::vector<Drawable>& casters) {
+    casters.clear();
+    const auto texels = [size](float v) { return v * static_cast<float>(size); };
+    const glm::vec4 b = l.shadowBounds;
+    const TexelRect square{static_cast<int>(std::floor(texels(b.x))) - 2,
+                           static_cast<int>(std::floor(texels(b.y))) - 2,
+                           static_cast<int>(std::ceil(texels(b.z))) + 2,
+                           static_cast<int>(std::ceil(texels(b.w))) + 2};
     for (const Drawable& d : moving) {
         if (!d.castShadows) continue;
-        glm::vec4 c = lightViewProj * glm::vec4(d.center.x, d.center.y, d.center.z, 1);
-        float x = (c.x + 1) * half, y = (c.y + 1) * half, reach = d.radius * perUnit + 2;
-        tiles.Mark({static_cast<int>(std::floor(x - reach)),
-                    static_cast<int>(std::floor(y - reach)), static_cast<int>(std::ceil(x + reach)),
-                    static_cast<int>(std::ceil(y + reach))});
+        TexelRect f = Footprint(d, l.lightViewProjection, size);
+        if (f.x0 < square.x1 && f.x1 > square.x0 && f.y0 < square.y1 && f.y1 > square.y0 &&
+            ShadowInViews(d, l, views)) {
+            casters.push_back(d);
+        }
     }
+}
+
+// Marks the tiles that `casters` may cover.
+void MarkFootprint(const std::vector<Drawable>& casters, const glm::mat4& lightViewProj, int size,
+                   TileMask& tiles) {
+    tiles.Clear();
+    for (const Drawable& d : casters)
+        tiles.Mark(Footprint(d, lightViewProj, size));
 }
 
 }  // namespace
@@ -113,7 +153,9 @@ void ScenePass::BeginFrame(const std::vector<MeshRenderer*>& renderers, FrameSta
 void ScenePass::Forget() {
     static_.Forget();
     moving_.clear();
+    casters_.clear();
     ++sceneVersion_;
+    ++castersVersion_;
     staticShadowVersion_ = 0;
 }
 
@@ -122,7 +164,9 @@ void ScenePass::EndFrame() {
     meshes_.EndFrame();
 }
 
-void ScenePass::RenderShadowMap(const glm::mat4& lightViewProj, FrameStats& stats) {
+void ScenePass::RenderShadowMap(const Lighting& l, const std::vector<CullVolume>& views,
+                                FrameStats& stats) {
+    const glm::mat4& lightViewProj = l.lightViewProjection;
     // The chunks' map seen from the same place is still in its texture.
     bool staticOld =
         lightViewProj != staticLightViewProj_ || static_.Version() != staticShadowVersion_;
@@ -137,13 +181,17 @@ void ScenePass::RenderShadowMap(const glm::mat4& lightViewProj, FrameStats& stat
         static_.DrawCasters(lightViewProj, kShadowMapSize, stats);
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
-    DrawMovingCasters(lightViewProj, staticOld, stats);
+    DrawMovingCasters(l, views, staticOld, stats);
 }
 
-void ScenePass::DrawMovingCasters(const glm::mat4& lightViewProj, bool staticRedrawn,
-                                  FrameStats& stats) {
+void ScenePass::DrawMovingCasters(const Lighting& l, const std::vector<CullVolume>& views,
+                                  bool staticRedrawn, FrameStats& stats) {
     auto start = Clock::now();
-    bool changed = shadowGeometry_->Update(moving_, sceneVersion_, lightViewProj,
+    const glm::mat4& lightViewProj = l.lightViewProjection;
+    CastersInReach(moving_, l, views, kShadowMapSize, reachedCasters_);
+    if (reachedCasters_ != casters_) ++castersVersion_;
+    std::swap(reachedCasters_, casters_);
+    bool changed = shadowGeometry_->Update(casters_, castersVersion_, lightViewProj,
                                            glm::vec2(kShadowMapSize), {}, DrawPass::Shadow);
     stats.prepareMs += MsSince(start);
     if (shadowGeometry_->Empty()) {
@@ -155,7 +203,7 @@ void ScenePass::DrawMovingCasters(const glm::mat4& lightViewProj, bool staticRed
     if (!changed && !staticRedrawn) return;
     // Only the tiles where the moving casters were and are now are copied back from the chunks'
     // map: a whole map's copy costs a software renderer as much as a full-screen pass.
-    MarkFootprint(moving_, lightViewProj, kShadowMapSize, footprint_);
+    MarkFootprint(casters_, lightViewProj, kShadowMapSize, footprint_);
     if (staticRedrawn) moversDrawn_.MarkAll();
     moversDrawn_.Add(footprint_);
     glDisable(GL_SCISSOR_TEST);

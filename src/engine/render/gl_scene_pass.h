@@ -56,8 +56,10 @@ public:
     void BeginFrame(const std::vector<MeshRenderer*>& renderers, FrameStats& stats);
     // Drops everything kept between frames; the next frame is built as the first one was.
     void Forget();
+    // The map of `lighting`'s sun, for `views` (the volumes of the views that take shadows).
     // Leaves the shadow map's framebuffer bound; the caller binds its target again.
-    void RenderShadowMap(const glm::mat4& lightViewProj, FrameStats& stats);
+    void RenderShadowMap(const Lighting& lighting, const std::vector<CullVolume>& views,
+                         FrameStats& stats);
     // Views are numbered in the order they are drawn within a frame; each keeps its geometry.
     void RenderView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 eye,
                     const Lighting& lighting, FrameStats& stats);
@@ -69,7 +71,8 @@ public:
 private:
     void SetViewUniforms(const Program& program, const glm::mat4& viewProj, Vector3 eye,
                          const Lighting& l);
-    void DrawMovingCasters(const glm::mat4& lightViewProj, bool staticRedrawn, FrameStats& stats);
+    void DrawMovingCasters(const Lighting& l, const std::vector<CullVolume>& views,
+                           bool staticRedrawn, FrameStats& stats);
 
     // For instances of large meshes and for merged streams (see the shader variants).
     Program instanced_, merged_, unshadowed_, seeThrough_, shadowInstanced_, shadowMerged_;
@@ -77,6 +80,9 @@ private:
     StaticWorld static_;
     std::vector<Drawable> moving_, gathered_;
     std::uint64_t sceneVersion_ = 0;
+    // The moving casters whose shadows the views can take, this frame's and the last one's.
+    std::vector<Drawable> casters_, reachedCasters_;
+    std::uint64_t castersVersion_ = 0;
     std::unique_ptr<PassGeometry> shadowGeometry_;
     std::unique_ptr<MeshStream> floor_;
     std::vector<std::unique_ptr<PassGeometry>> viewGeometry_;

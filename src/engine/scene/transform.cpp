@@ -24,9 +24,7 @@ void Transform::UpdateWorld() const {
     dirty_ = false;
 }
 
-void Transform::MarkDirty() {
-    dirty_ = true;
-    ++version_;
+void Transform::TellMoved() {
     if (watcher_) watcher_->TransformMoved(watchToken_);
     for (Transform* child : children_)
         child->MarkDirty();
@@ -47,18 +45,9 @@ Vector3 Transform::LossyScale() const {
     return worldScale_;
 }
 
-void Transform::SetPosition(Vector3 p) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
-
 void Transform::SetRotation(Quaternion q) {
     q = q.Normalized();
     SetLocalRotation(parent_ ? parent_->Rotation().Inverse() * q : q);
-}
-
-void Transform::SetLocalPosition(Vector3 p) {
-    localPosition_ = p;
-    MarkDirty();
 }
 
 void Transform::SetLocalRotation(Quaternion q) {

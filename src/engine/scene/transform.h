@@ -34,7 +34,14 @@ public:
     GameObject& gameObject() const { return owner_; }
 
     Vector3 Position() const;
-    void SetPosition(Vector3 p);
+    // Inline, as tweens and the physics set positions of many transforms every frame.
+    void SetPosition(Vector3 p) {
+        if (parent_) {
+            SetLocalPosition(parent_->InverseTransformPoint(p));
+        } else {
+            SetLocalPosition(p);
+        }
+    }
     Quaternion Rotation() const;
     void SetRotation(Quaternion q);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
@@ -43,7 +50,10 @@ public:
     Vector3 LossyScale() const;
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p);
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        MarkDirty();
+    }
     Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q);
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
@@ -89,24 +99,31 @@ public:
 private:
     friend class World;
     friend class GameObject;
-    void MarkDirty();
+    // Inline for what most moving transforms are: unwatched, without children.
+    void MarkDirty() {
+        dirty_ = true;
+        ++version_;
+        if (watcher_ || !children_.empty()) TellMoved();
+    }
+    void TellMoved();
     void UpdateWorld() const;
     std::vector<Transform*>& SiblingList() const;
 
-    GameObject& owner_;
+    // What setting a local value reads and writes comes first, close together.
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    TransformWatcher* watcher_ = nullptr;
+    std::uint32_t version_ = 0;
+    std::uint32_t watchToken_ = 0;
     Vector3 localPosition_{};
+    mutable bool dirty_ = true;
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
 
-    mutable bool dirty_ = true;
+    GameObject& owner_;
     mutable Vector3 worldPosition_{};
     mutable Quaternion worldRotation_{};
     mutable Vector3 worldScale_{1, 1, 1};
-    std::uint32_t version_ = 0;
-    std::uint32_t watchToken_ = 0;
-    TransformWatcher* watcher_ = nullptr;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/tween/tweens.h"
 
 namespace engine {
 
@@ -31,17 +32,21 @@ void TweenHandle::Kill(bool complete) const {
 }
 
 Tween::Tween(GameObject& target, float duration)
-    : target_(&target), duration_(duration), perRun_(duration > 0 ? 1.0 / duration : 0) {}
+    : target_(&target), targetLife_(target.Life()), duration_(duration) {}
+
+TweenClock& Tween::Clock() const {
+    return system_->clocks_[slot_];
+}
 
 Tween& Tween::SetEase(Ease ease) {
-    ease_ = ease;
+    Clock().ease = ease;
     return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
     if (!started_) {
         loops_ = loops == 0 ? 1 : loops;
-        loopType_ = type;
+        Clock().loopType = type;
     }
     return *this;
 }
@@ -69,8 +74,7 @@ bool Tween::AdvanceFully(float dt) {
         return false;
     }
     if (paused_) return true;
-    elapsed_ += dt;
-    double t = elapsed_;
+    const double t = Clock().elapsed += dt;
     if (t < 0) return true;
     if (!started_) Start();
     ApplyAt(t);
@@ -88,28 +92,35 @@ void Tween::Start() {
     Capture(relative_);
 }
 
+void Tween::UpdateRunning() {
+    const bool running = started_ && !paused_ && !killed_;
+    Clock().end = running ? end_ : -std::numeric_limits<double>::infinity();
+}
+
 void Tween::ApplyAt(double t) {
     if (t >= end_) {
         Finish();
         return;
     }
-    const double runs = t * perRun_;  // never negative: truncating is flooring
+    const double runs = t * Clock().perRun;  // never negative: truncating is flooring
     const int run = static_cast<int>(runs);
-    while (runsDone_ < run) {
-        ++runsDone_;
+    while (Clock().runsDone < run) {
+        ++Clock().runsDone;
         if (onStepComplete_) Guarded("tween step", onStepComplete_);
         if (killed_ || !target_) return;
     }
-    ApplyRun(runs, run);
+    ApplyRun(Clock(), runs, run);
 }
 
 void Tween::Finish() {
-    int last = loops_ > 0 ? loops_ - 1 : 0;
-    bool backward = loopType_ == LoopType::Yoyo && last % 2 == 1;
-    Apply(backward ? 0.0f : 1.0f, last, loopType_);
+    const int last = loops_ > 0 ? loops_ - 1 : 0;
+    const LoopType loopType = Clock().loopType;
+    const bool backward = loopType == LoopType::Yoyo && last % 2 == 1;
+    Apply(backward ? 0.0f : 1.0f, last, loopType);
     killed_ = true;
     UpdateRunning();
-    for (; runsDone_ <= last; ++runsDone_) {
+    while (Clock().runsDone <= last) {
+        ++Clock().runsDone;
         if (onStepComplete_) Guarded("tween step", onStepComplete_);
     }
     if (onComplete_ && target_) Guarded("tween complete", onComplete_);

@@ -6,10 +6,13 @@
 // The default curve is ease-out-quadratic. Loops count whole runs (-1: endless); a yoyo run
 // reverses direction, an incremental run adds the change again. OnComplete fires once after the
 // last loop. A tween whose target object is destroyed is killed without callbacks; deactivating
-// the target does not stop it.
+// the target does not stop it. A tween lives in the tween system, which keeps the timing a frame
+// reads (its clock) in one array and touches the tween object only to apply its value.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 
 #include "engine/scene/object.h"
 #include "engine/scene/packed_memory.h"
@@ -22,6 +25,21 @@ class GameObject;
 enum class LoopType { Restart, Yoyo, Incremental };
 
 class Tween;
+class TweenSystem;
+
+// What a frame reads of a tween, in the system's array, one after another.
+struct TweenClock {
+    std::unique_ptr<Tween> tween;
+    const LifeBlock* target;  // the target's; the tween's reference keeps it
+    double elapsed = 0;
+    // When the last run ends while the tween runs (started, neither paused nor killed; endless:
+    // infinity); minus infinity otherwise, so that the frame's quick test sends it the long way.
+    double end;
+    double perRun;  // 1 / duration, so a frame multiplies instead of dividing
+    int runsDone = 0;
+    Ease ease = Ease::OutQuad;
+    LoopType loopType = LoopType::Restart;
+};
 
 // Names a tween; reads inactive once it completed or was killed.
 class TweenHandle {
@@ -53,22 +71,14 @@ public:
     Tween& OnStepComplete(std::function<void()> callback);
     TweenHandle Handle() { return TweenHandle(this); }
 
-    // Advances by dt; returns false once the tween is finished or killed. Inline for nearly
-    // every frame of a tween: started, inside a run, with nothing to call back.
-    bool Advance(double dt) {  // a frame's time, which is a float: the double holds it exactly
-        if (running_ && target_) {
-            const double t = elapsed_ + dt;
-            if (t >= 0 && t < end_) {
-                const double runs = t * perRun_;
-                const int run = static_cast<int>(runs);  // never negative: truncating floors
-                if (run == runsDone_) {
-                    elapsed_ += dt;
-                    ApplyRun(runs, run);
-                    return !killed_;
-                }
-            }
-        }
-        return AdvanceFully(static_cast<float>(dt));
+    // Advances by dt the long way (starting, paused, killed, a new run, the end); returns false
+    // once the tween is finished or killed.
+    bool AdvanceFully(float dt);
+    // The frame's way inside a run: eased progress `runs - run` of run number `run`.
+    void ApplyRun(const TweenClock& clock, double runs, int run) {
+        const float local = static_cast<float>(runs - run);
+        const bool backward = clock.loopType == LoopType::Yoyo && (run & 1) != 0;  // run >= 0
+        Apply(Evaluate(clock.ease, backward ? 1 - local : local), run, clock.loopType);
     }
     void Kill(bool complete);
     bool Killed() const { return killed_; }
@@ -86,31 +96,24 @@ protected:
     virtual void Apply(float p, int run, LoopType loopType) = 0;
 
 private:
-    bool AdvanceFully(float dt);
+    friend class TweenSystem;
+    TweenClock& Clock() const;  // looked up again after every callback, which may add tweens
     void Start();
     void ApplyAt(double elapsed);
-    void ApplyRun(double runs, int run) {
-        const float local = static_cast<float>(runs - run);
-        const bool backward = loopType_ == LoopType::Yoyo && (run & 1) != 0;  // run >= 0
-        Apply(Evaluate(ease_, backward ? 1 - local : local), run, loopType_);
-    }
     void Finish();
-    void UpdateRunning() { running_ = started_ && !paused_ && !killed_; }
+    void UpdateRunning();
 
     Ref<GameObject> target_;
+    const LifeBlock* targetLife_;  // kept by target_, read by the clock even once it is dead
+    TweenSystem* system_ = nullptr;
+    std::size_t slot_ = 0;  // of the clock in the system's array
     float duration_;
-    double perRun_;  // 1 / duration, so a frame multiplies instead of dividing
-    Ease ease_ = Ease::OutQuad;
     int loops_ = 1;
-    LoopType loopType_ = LoopType::Restart;
     bool relative_ = false;
     bool started_ = false;
     bool paused_ = false;
     bool killed_ = false;
-    bool running_ = false;  // started, neither paused nor killed
-    double elapsed_ = 0;
     double end_ = 0;  // when the last run ends (set at the start; endless: infinity)
-    int runsDone_ = 0;
     std::function<void()> onComplete_, onStepComplete_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/tween/tweens.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/game_object.h"
 
@@ -157,32 +158,62 @@ Tween& Make(GameObject& target, Args&&... args) {
 }  // namespace
 
 Tween& TweenSystem::Add(std::unique_ptr<Tween> tween) {
-    tweens_.push_back(std::move(tween));
-    return *tweens_.back();
+    Tween& added = *tween;
+    added.system_ = this;
+    added.slot_ = clocks_.size();
+    const float duration = added.duration_;
+    clocks_.push_back(TweenClock{.tween = std::move(tween),
+                                 .target = added.targetLife_,
+                                 .end = -std::numeric_limits<double>::infinity(),
+                                 .perRun = duration > 0 ? 1.0 / duration : 0});
+    return added;
 }
 
 void TweenSystem::OnTweens(float dt) {
-    const std::size_t count = tweens_.size();  // tweens made by callbacks start next frame
+    const std::size_t count = clocks_.size();  // tweens made by callbacks start next frame
     // A callback may kill or add tweens; each one stays in place until the loop is over. One
     // killed after its turn says so in the next frame's loop.
     bool ended = false;
-    const double step = dt;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!tweens_[i]->Advance(step)) ended = true;
+    const double step = dt;  // a frame's time, never negative: the world clamps it
+    TweenClock* clock = clocks_.data();
+    for (std::size_t i = 0; i < count; ++i, ++clock) {
+        // Nearly every frame of a tween: running, inside the same run, its target alive.
+        const double t = clock->elapsed + step;
+        if (t < clock->end && clock->target->alive) {
+            const double runs = t * clock->perRun;
+            const int run = static_cast<int>(runs);  // never negative: truncating floors
+            if (run == clock->runsDone) {
+                clock->elapsed = t;
+                clock->tween->ApplyRun(*clock, runs, run);
+                continue;
+            }
+        }
+        if (!clock->tween->AdvanceFully(dt)) ended = true;
+        clock = clocks_.data() + i;  // the callbacks may have moved the array
     }
-    if (ended) std::erase_if(tweens_, [](const std::unique_ptr<Tween>& t) { return t->Killed(); });
+    if (ended) DropKilled();
+}
+
+void TweenSystem::DropKilled() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < clocks_.size(); ++i) {
+        if (clocks_[i].tween->Killed()) continue;
+        if (kept != i) clocks_[kept] = std::move(clocks_[i]);
+        clocks_[kept].tween->slot_ = kept;
+        ++kept;
+    }
+    clocks_.resize(kept);
 }
 
 std::size_t TweenSystem::ActiveCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(tweens_.begin(), tweens_.end(),
-                      [](const std::unique_ptr<Tween>& t) { return !t->Killed(); }));
+    return static_cast<std::size_t>(std::count_if(
+        clocks_.begin(), clocks_.end(), [](const TweenClock& c) { return !c.tween->Killed(); }));
 }
 
 int TweenSystem::Kill(const GameObject& target, bool complete) {
     int killed = 0;
-    for (std::size_t i = 0; i < tweens_.size(); ++i) {
-        Tween* tween = tweens_[i].get();
+    for (std::size_t i = 0; i < clocks_.size(); ++i) {
+        Tween* tween = clocks_[i].tween.get();
         if (tween->Killed() || tween->Target() != &target) continue;
         tween->Kill(complete);
         ++killed;

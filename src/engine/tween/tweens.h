@@ -25,8 +25,12 @@ public:
     std::size_t ActiveCount() const;
 
 private:
-    // Owned here alone, so a frame walks them without counting references.
-    std::vector<std::unique_ptr<Tween>> tweens_;
+    friend class Tween;
+    void DropKilled();
+
+    // Each tween's clock, owning the tween: a frame walks them front to back, without counting
+    // references, and reaches a tween object only to apply its value.
+    std::vector<TweenClock> clocks_;
 };
 
 namespace Tweens {

@@ -249,4 +249,28 @@ TEST_F(DrawListTest, AMeshDrawnSmallIsReplacedByItsSimplerLooks) {
     EXPECT_EQ(list.opaque[0].mesh, coin.get());
 }
 
+// A caster's shadow is swept along the light: it reaches the view when either end of the sweep,
+// or the sphere around it, is inside.
+TEST(CullVolumeTest, ASweptSphereMeetsTheVolumeWhereItsShadowCanFall) {
+    glm::mat4 m = glm::orthoLH_NO(-10.0f, 10.0f, -10.0f, 10.0f, -10.0f, 10.0f);
+    CullVolume v = CullVolume::FromViewProjection(glm::value_ptr(m));
+    const struct {
+        Vector3 center, sweep;
+        float radius;
+        bool meets;
+    } cases[] = {
+        {{0, 30, 0}, {0, 0, 0}, 1, false},      // above, not swept
+        {{0, 30, 0}, {0, -25, 0}, 1, true},     // its shadow falls into the volume
+        {{0, 30, 0}, {0, -18, 0}, 1, false},    // stops short of it
+        {{0, 30, 0}, {0, -18.5f, 0}, 2, true},  // short, but the sphere's side reaches in
+        {{30, 30, 0}, {0, -40, 0}, 1, false},   // falls beside it
+        {{30, 30, 0}, {-30, -30, 0}, 1, true},  // slanted light brings it in
+        {{0, 5, 0}, {0, 0, 0}, 0.5f, true},     // inside already
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(v.IntersectsSwept(c.center, c.radius, c.sweep), c.meets)
+            << c.center.x << "," << c.center.y << " by " << c.sweep.x << "," << c.sweep.y;
+    }
+}
+
 }  // namespace
