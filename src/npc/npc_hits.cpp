@@ -1,5 +1,7 @@
-// A person under the player's blows: the flinch and the run, the coins each hit knocks out, the
-// fall after the last, and the hand-back to the pool two seconds later.
+// A person under the player's blows: the flinch, the knock-back and the run, the coins each hit
+// knocks out, the fall after the last, and the hand-back to the pool two seconds later.
+
+#include <algorithm>
 
 #include "core/audio_manager.h"
 #include "core/game_events.h"
@@ -8,9 +10,12 @@
 #include "core/level_effects.h"
 #include "core/scene_item_manager.h"
 #include "engine/anim/animator.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/time/clock.h"
 #include "game/game_manager.h"
+#include "game/holds.h"
 #include "npc/npc_move.h"
 #include "player/follow_camera.h"
 #include "player/money.h"
@@ -28,6 +33,12 @@ constexpr int kFallMission = 5;
 constexpr float kBlowShake = 0.12f;
 constexpr float kFallShake = 0.3f;
 constexpr float kFlashSeconds = 0.12f;
+// How far a blow and a fall push the person back, over how long, and how much room it keeps
+// from the sea and from what is solid.
+constexpr float kBlowKnock = 0.8f;
+constexpr float kFallKnock = 1.4f;
+constexpr float kKnockSeconds = 0.15f;
+constexpr float kKnockMargin = 0.5f;
 const engine::Color kFlashTint{1, 0.35f, 0.3f};
 
 // Two pickups per blow, one more for every three bat levels beyond the first.
@@ -46,6 +57,7 @@ void NPCMove::BeAttack(int damage) {
     if (animator_) animator_->SetTrigger("BeAttack");
     blood -= damage;
     FollowCamera::ShakeMain(blood <= 0 ? kFallShake : kBlowShake);
+    StartCoroutine(KnockBack(AwayFromRobber(), blood <= 0 ? kFallKnock : kBlowKnock));
     if (blood <= 0) {
         Die();
         return;
@@ -108,6 +120,42 @@ void NPCMove::EndFlash() {
         if (part) part->color = color;
     }
     flashed_.clear();
+}
+
+engine::Routine NPCMove::KnockBack(engine::Vector3 away, float distance) {
+    float left = distance;
+    while (left > 0) {
+        co_await engine::NextFrame();
+        if (GameHeld(world())) continue;
+        const float step = std::min(left, distance / kKnockSeconds * engine::Time::deltaTime());
+        if (KnockStopped(away, step)) co_return;
+        transform().SetPosition(transform().Position() + away * step);
+        left -= step;
+    }
+}
+
+engine::Vector3 NPCMove::AwayFromRobber() const {
+    const GameManager* manager = GameService<GameManager>(world());
+    const engine::Vector3 from = manager && manager->player
+                                     ? manager->player->transform().Position()
+                                     : transform().Position() + transform().Forward();
+    const engine::Vector3 away = transform().Position() - from;
+    const engine::Vector3 flat{away.x, 0, away.z};
+    if (flat.SqrMagnitude() > 1e-6f) return flat.Normalized();
+    const engine::Vector3 back = -transform().Forward();
+    return engine::Vector3{back.x, 0, back.z}.Normalized();
+}
+
+bool NPCMove::KnockStopped(engine::Vector3 away, float step) const {
+    const engine::Vector3 at = transform().Position();
+    engine::RaycastHit hit;
+    const engine::Vector3 ahead = at + away * (step + kKnockMargin) + engine::Vector3::Up();
+    if (engine::Physics::Raycast(ahead, engine::Vector3::Down(), engine::Physics::kInfinity, hit) &&
+        hit.gameObject->Name() == "Sea")
+        return true;
+    const engine::Vector3 waist = at + engine::Vector3::Up() * 0.5f;
+    return engine::Physics::Raycast(waist, away, step + kKnockMargin, hit) &&
+           !hit.gameObject->CompareTag("IsLand") && !hit.gameObject->CompareTag("Player");
 }
 
 void NPCMove::ScatterCoins() {

@@ -10,6 +10,7 @@
 
 #include "core/enums.h"
 #include "engine/math/color.h"
+#include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "world/tile_resident.h"
@@ -48,6 +49,9 @@ public:
     engine::Routine BeAttackTime();
     // The body's short red flash when a blow lands.
     engine::Routine HitFlash();
+    // A blow pushes the person `distance` units along `away` over a moment, stopping short of
+    // the sea and of anything solid.
+    engine::Routine KnockBack(engine::Vector3 away, float distance);
 
 private:
     void EndFlash();
@@ -55,6 +59,10 @@ private:
     void ScatterCoins();
     void SetSpeedParameter(float value);
     void LeavePlayerReach();
+    // Flat, unit: from the robber towards the person (the person's back when they stand on him).
+    engine::Vector3 AwayFromRobber() const;
+    // Whether a slide of `step` along `away` would end over the sea or run into something solid.
+    bool KnockStopped(engine::Vector3 away, float step) const;
 
     engine::Ref<engine::Animator> animator_;
     engine::Ref<engine::GameObject> probe_;  // "ForwardIsIsland", where the sea probe starts

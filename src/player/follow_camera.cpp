@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/input_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "player/shake_setting.h"
 
@@ -14,6 +16,8 @@ namespace {
 constexpr float kShakeSeconds = 0.25f;
 // Wobbles a second: fast enough to read as a jolt, not as a sway.
 constexpr float kShakeRate = 60;
+// A gamepad's rumble per unit of shake: a fall (0.3) rumbles at nearly full strength.
+constexpr float kRumblePerUnit = 3;
 
 }  // namespace
 
@@ -67,6 +71,8 @@ void FollowCamera::Shake(float strength) {
     shakeStrength_ = shakeLeft_ > 0 ? std::max(strength, shakeStrength_) : strength;
     shakeLeft_ = kShakeSeconds;
     shakeClock_ = 0;
+    world().Service<engine::InputSystem>().state().RequestRumble(strength * kRumblePerUnit,
+                                                                 kShakeSeconds);
 }
 
 void FollowCamera::ShakeMain(float strength) {

@@ -23,8 +23,8 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
 
-    // Shakes the view by up to `strength` units, fading over a quarter of a second; nothing
-    // when the player has switched screen shake off.
+    // Shakes the view by up to `strength` units, fading over a quarter of a second, and rumbles
+    // a gamepad as long; nothing when the player has switched screen shake off.
     void Shake(float strength);
     // The same for the main camera's follow, if it has one.
     static void ShakeMain(float strength);

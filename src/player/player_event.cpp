@@ -12,6 +12,7 @@
 #include "game/game_manager.h"
 #include "game/holds.h"
 #include "player/player_ctrl.h"
+#include "player/sign_countdown.h"
 #include "world/island_tile.h"
 
 namespace {
@@ -84,15 +85,18 @@ void PlayerEvent::EnterSign(engine::GameObject& sign) {
     }
     moneyCost = true;
     StartCoroutine(MoneyCostAction(&sign));
+    if (auto* countdown = GetComponent<SignCountdown>()) countdown->Enter(sign);
 }
 
 void PlayerEvent::StaySign(engine::GameObject& sign) {
     if (IslandTile* tile = TileOf(sign)) tile->OnEnterStay(sign);
+    if (auto* countdown = GetComponent<SignCountdown>()) countdown->Stay(sign);
 }
 
 void PlayerEvent::ExitSign(engine::GameObject& sign) {
     if (IslandTile* tile = TileOf(sign)) tile->OnExitSign(sign);
     moneyCost = false;
+    if (auto* countdown = GetComponent<SignCountdown>()) countdown->Leave(sign);
 }
 
 engine::Routine PlayerEvent::MoneyCostAction(engine::Ref<engine::GameObject> target) {

@@ -119,7 +119,6 @@ void IslandTile::OnEnterStay(engine::GameObject& sign) {
     if (GameEvents* events = GameService<GameEvents>(world()))
         events->coinChangeAsked.Broadcast(int{-payment});
     AudioManager::Cue(world(), AudioManager::SoundType::SignPayment);
-    sign_parts::SetFill(sign, static_cast<float>(signRemainder) / static_cast<float>(signPrice));
     SetSignPrice(sign, signRemainder);
     if (signRemainder <= 0) {
         // Bought: later stays of this visit must not buy the cell a second time.
@@ -134,9 +133,8 @@ void IslandTile::OnEnterStay(engine::GameObject& sign) {
     SaveSignPrices(world(), Editor(world()).mapPos);
 }
 
-void IslandTile::OnExitSign(engine::GameObject& sign) {
+void IslandTile::OnExitSign(engine::GameObject&) {
     signPriced_ = false;
-    sign_parts::SetFill(sign, 1);
     signRemainder = 1;
 }
 

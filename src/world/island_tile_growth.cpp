@@ -8,6 +8,7 @@
 #include "world/island_tile.h"
 #include "world/sign_parts.h"
 #include "world/tile_choice.h"
+#include "world/tile_rise.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void IslandTile::PlaceNeighbour(engine::GameObject& sign) {
         // The bound moves even when the new tile lies inside it, as the map overview expects.
         WidenBoundFor(*side, editor);
     }
+    tile->AddComponent<TileRise>();
 }
 
 void IslandTile::JudgeAreaAround() {

@@ -7,14 +7,12 @@
 
 #include "engine/math/float_text.h"
 #include "engine/scene/type_name.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace sign_parts {
 namespace {
 
 constexpr std::string_view kPricePath = "Canvas/NewIslandCost";
-constexpr std::string_view kFillPath = "Canvas/File";
 
 template <class T>
 T& Part(const engine::GameObject& sign, std::string_view path) {
@@ -52,10 +50,6 @@ std::optional<int> ReadPrice(const engine::GameObject& sign) {
 
 void WritePrice(engine::GameObject& sign, int price) {
     Part<engine::Text>(sign, kPricePath).SetText(std::to_string(price));
-}
-
-void SetFill(engine::GameObject& sign, float fill) {
-    Part<engine::Image>(sign, kFillPath).SetFillAmount(fill);
 }
 
 }  // namespace sign_parts

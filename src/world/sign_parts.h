@@ -1,6 +1,5 @@
 // The parts of an expansion sign the world code reads and writes: the price text
-// "Canvas/NewIslandCost" and the fill image "Canvas/File" (the unpaid share), and the grid
-// step from a tile to the cell a side sells.
+// "Canvas/NewIslandCost", and the grid step from a tile to the cell a side sells.
 #pragma once
 
 #include <optional>
@@ -25,6 +24,5 @@ inline engine::Vector3 CellSold(engine::Vector3 tilePos, SignTypeSpace::SignType
 // whose price was never set, or damaged text), which takes no payment.
 std::optional<int> ReadPrice(const engine::GameObject& sign);
 void WritePrice(engine::GameObject& sign, int price);
-void SetFill(engine::GameObject& sign, float fill);
 
 }  // namespace sign_parts

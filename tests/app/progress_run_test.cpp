@@ -82,8 +82,9 @@ TEST_F(ProgressRunTest, APersonKnockedDownWithTheBatInFiveHitsPaysTwoPickupsAHit
 
     const GameRun paid = Play(chased + "collect-coins 20\n");
     EXPECT_EQ(paid.state["coinsLying"], 0);
-    ASSERT_EQ(Hits(paid), Hits(down)) << "nobody was hit while the coins were collected";
-    const int pickups = 2 * Hits(paid);
+    // The blows are counted before the walk for the coins: people knocked away wander off the
+    // tile meanwhile, and whoever falls goes back to the pool.
+    const int pickups = 2 * Hits(down);
     EXPECT_EQ(TotalExp(paid), pickups);
     const int gained = paid.state["coins"].get<int>() - 100;
     EXPECT_GE(gained, pickups * 11);

@@ -12,11 +12,13 @@
 
 #include "content/content_fixture.h"
 #include "content/game_services_content.h"
+#include "content/player/player_object.h"
 #include "content/scene_main.h"
 #include "content/world/tiles.h"
 #include "core/game_config.h"
 #include "core/game_services.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/separation.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
@@ -220,6 +222,55 @@ TEST_F(WorldContractTest, EachSignStandsOnGroundAtItsRoadsEndWithNothingSolidInT
                 EXPECT_FALSE(p.bounds.Overlaps(corridor)) << p.object->Name();
             }
         }
+    }
+}
+
+// Where the robber stands (his feet on the ground, x and z): inside the yellow drawn by the
+// pad's mesh, or not.
+bool OnYellow(const GameObject& sign, float x, float z) {
+    const engine::Mesh& pad = *sign.GetComponent<engine::MeshRenderer>()->mesh;
+    const engine::Vector3 at = sign.transform().Position();
+    auto corner = [&](std::uint32_t i) { return pad.vertices[i].position + at; };
+    for (std::size_t i = 0; i + 2 < pad.indices.size(); i += 3) {
+        const engine::Vector3 a = corner(pad.indices[i]), b = corner(pad.indices[i + 1]),
+                              c = corner(pad.indices[i + 2]);
+        auto side = [x, z](engine::Vector3 p, engine::Vector3 q) {
+            return (q.x - p.x) * (z - p.z) - (q.z - p.z) * (x - p.x);
+        };
+        const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+        // A little slack: the fan's centre is a corner of every triangle.
+        constexpr float e = 1e-4f;
+        if ((ab >= -e && bc >= -e && ca >= -e) || (ab <= e && bc <= e && ca <= e)) return true;
+    }
+    return false;
+}
+
+TEST_F(WorldContractTest, ThePadPaysWhereverItIsYellowAndNowhereElse) {
+    GameObject& tile = Make(templates[content::kStartType]);
+    for (SignType side : kSides) {
+        SCOPED_TRACE(std::string(NameOf(side)));
+        GameObject& sign = tile.transform().Find(NameOf(side))->gameObject();
+        const engine::geom::Shape trigger = sign.GetComponent<engine::Collider>()->WorldShape();
+        const engine::Vector3 centre = sign.transform().Position();
+        int yellow = 0;
+        // A grid of 5 cm over the pad and around it; the arcs of the drawn corners are chords,
+        // so robbers within a centimetre of one may go either way.
+        for (float dx = -2.5f; dx <= 2.5f; dx += 0.05f) {
+            for (float dz = -2.5f; dz <= 2.5f; dz += 0.05f) {
+                const float x = centre.x + dx, z = centre.z + dz;
+                const bool drawn = OnYellow(sign, x, z);
+                const auto robber = engine::geom::Shape::Of(engine::geom::Capsule::Upright(
+                    {x, 0.98f, z}, engine::Vector3::Up(), content::kRobberRadius, 1.8f));
+                const bool pays = engine::geom::Overlap(robber, trigger);
+                yellow += drawn;
+                if (drawn == pays) continue;
+                const bool nearEdge =
+                    OnYellow(sign, x + 0.01f, z) != OnYellow(sign, x - 0.01f, z) ||
+                    OnYellow(sign, x, z + 0.01f) != OnYellow(sign, x, z - 0.01f);
+                EXPECT_TRUE(nearEdge) << "at " << dx << ", " << dz << (drawn ? " yellow" : " grey");
+            }
+        }
+        EXPECT_GT(yellow, 0);
     }
 }
 

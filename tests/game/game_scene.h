@@ -2,7 +2,7 @@
 // "Islands_1" (type 2), then the game manager and the services below the interface, as the real
 // scene orders them; and tile templates
 // "TestTile0".."TestTile5" and "TestTileGarage" (type 8) with the four hidden signs (price text
-// and fill image included). The same
+// and plate included). The same
 // registration serves fixtures that build richer tiles.
 #pragma once
 
@@ -25,7 +25,7 @@ inline engine::GameObject& Child(engine::GameObject& parent, std::string name) {
     return *parent.world().CreateObject(std::move(name), &parent.transform());
 }
 
-// A hidden sign with its price text and fill image, which the expansion plan writes.
+// A hidden sign with its price text and plate, which the expansion plan writes.
 inline void BuildSign(engine::GameObject& sign) {
     sign.SetTag("SignArea");
     engine::GameObject& canvas = Child(sign, "Canvas");

@@ -244,6 +244,41 @@ TEST_F(NPCMoveTest, AHitFlinchesThenRunsThreeSecondsAtTwiceTheSpeed) {
     EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 1);
 }
 
+// A blow pushes the person back from the robber, a fall further; the push stops short of the
+// sea and of a wall. The person walks across the push (yaw 90), so only the push moves it on z.
+TEST_F(NPCMoveTest, ABlowKnocksThePersonBackButNeverIntoTheSeaOrAWall) {
+    struct Case {
+        const char* what;
+        float z;     // where the person stands, the robber a unit before it
+        bool fells;  // the blow is the last the person takes
+        float minPush, maxPush;
+    };
+    GameObject* wall = world.CreateObject("Wall");
+    wall->AddComponent<engine::BoxCollider>(Vector3{0, 1, -4.2f}, Vector3{20, 2, 0.4f});
+    const Case cases[] = {
+        {"open ground", 0, false, 0.75f, 0.85f},
+        {"a fall", 0, true, 1.3f, 1.5f},
+        // Half a unit from the edge, where the ground ends.
+        {"the shore ahead", 9.2f, false, 0.2f, 0.35f},
+        {"a wall behind it", -3.5f, false, -0.05f, 0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The wall stands between the robber and the person in the last case only: the person
+        // is knocked towards -z there.
+        const float side = c.z < 0 ? 1.0f : -1.0f;
+        player->transform().SetPosition({0, 0, c.z + side});
+        NPCMove& person = TakePerson({0, 0, c.z}, 90);
+        if (c.fells) person.blood = kDamage;
+        Hit(person);
+        Run(0.6f);
+        const float push = (person.transform().Position().z - c.z) * -side;
+        EXPECT_GE(push, c.minPush);
+        EXPECT_LE(push, c.maxPush);
+        GameService<SceneItemManager>(world)->AddPool(&person.gameObject());
+    }
+}
+
 // A blow flashes the body red for a moment; a person pooled mid-flash keeps its own colours.
 TEST_F(NPCMoveTest, ABlowFlashesTheBodyAndItsColoursComeBack) {
     NPCMove& person = TakePerson();

@@ -1,12 +1,13 @@
 // The follow camera: it catches up by a fixed step, never overshoots, lifts the pause of a
-// showcase on the first frame it follows again, wherever the showcase left it, and shakes on a
-// blow only while the player's shake choice is on.
+// showcase on the first frame it follows again, wherever the showcase left it, and shakes (and
+// rumbles a gamepad) on a blow only while the player's shake choice is on.
 #include "player/follow_camera.h"
 
 #include <gtest/gtest.h>
 
 #include "core/add_game_service.h"
 #include "core/core_fixture.h"
+#include "engine/input/input_system.h"
 #include "engine/prefs/prefs.h"
 #include "game/game_manager.h"
 #include "player/shake_setting.h"
@@ -65,13 +66,19 @@ TEST_F(FollowCameraTest, AStepLongerThanTheWayLeftLandsOnTheSpot) {
     EXPECT_EQ(camera->transform().Position(), RestingSpot({0, 0, 12}));
 }
 
-TEST_F(FollowCameraTest, AShakeWobblesAroundTheSpotAndSettlesOnItOnlyWhenShakeIsOn) {
+TEST_F(FollowCameraTest, AShakeWobblesAroundTheSpotAndRumblesThePadOnlyWhenShakeIsOn) {
     for (int i = 0; i < 30; ++i)
         world.Step(0.02f);
     const Vector3 spot = RestingSpot({});
     ASSERT_LT((camera->transform().Position() - spot).Magnitude(), 1e-4f);
     EXPECT_FALSE(engine::Prefs::HasKey("shakeOn")) << "a fresh save says nothing of shaking";
+    engine::InputState& input = world.Service<engine::InputSystem>().state();
+    follow->Shake(0.1f);
     follow->Shake(0.3f);
+    const engine::InputState::Rumble rumble = input.TakeRumble();
+    EXPECT_NEAR(rumble.strength, 0.9f, 1e-5f) << "the stronger blow";
+    EXPECT_FLOAT_EQ(rumble.seconds, 0.25f);
+    EXPECT_EQ(input.TakeRumble().strength, 0) << "taken once";
     world.Step(0.02f);
     const float off = (camera->transform().Position() - spot).Magnitude();
     EXPECT_GT(off, 0.05f);
@@ -85,6 +92,7 @@ TEST_F(FollowCameraTest, AShakeWobblesAroundTheSpotAndSettlesOnItOnlyWhenShakeIs
     follow->Shake(0.3f);
     world.Step(0.02f);
     EXPECT_LT((camera->transform().Position() - spot).Magnitude(), 1e-4f);
+    EXPECT_EQ(input.TakeRumble().strength, 0);
 }
 
 // A showcase at the very start (a pickup revealing itself on a restored save) switches the

@@ -1,12 +1,14 @@
 // Paying for a sign: the growing payment steps and their caps, the remainder kept on the sign
-// after leaving, the fill image, and price texts that take no payment.
+// after leaving, and price texts that take no payment.
 #include <gtest/gtest.h>
 
 #include <numeric>
 
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "game/other_hold.h"
 #include "player/player_event.h"
+#include "player/sign_countdown.h"
 #include "world/world_fixture.h"
 
 namespace {
@@ -71,11 +73,9 @@ TEST_F(SignPaymentTest, ARemainderStaysOnTheSignAndIsAllThatIsChargedOnReturn) {
     const std::vector<int> steps = Pay(1, "Down", 40);
     EXPECT_EQ(std::accumulate(steps.begin(), steps.end(), 0), 50);
     EXPECT_EQ(PriceText(sign), "50");
-    EXPECT_FLOAT_EQ(Fill(sign), 0.5f);
     EXPECT_TRUE(sign.ActiveSelf());
 
     Ctrl(1).OnExitSign(sign);
-    EXPECT_FLOAT_EQ(Fill(sign), 1);
     EXPECT_EQ(PriceText(sign), "50");
 
     gm.CoinChange(1000);
@@ -84,19 +84,6 @@ TEST_F(SignPaymentTest, ARemainderStaysOnTheSignAndIsAllThatIsChargedOnReturn) {
     EXPECT_EQ(Ctrl(1).signPrice, 50);
     EXPECT_EQ(gm.GetCoin(), 950);
     EXPECT_EQ(TileCount(), 2);
-}
-
-TEST_F(SignPaymentTest, TheFillFallsWithEveryStep) {
-    WithCoins(1000);
-    engine::GameObject& sign = Sign(1, "Down");
-    Ctrl(1).OnEnterSign(sign);
-    float last = Fill(sign);
-    for (int i = 0; i < 5; ++i) {
-        Ctrl(1).OnEnterStay(sign);
-        EXPECT_LT(Fill(sign), last);
-        last = Fill(sign);
-    }
-    EXPECT_FLOAT_EQ(last, 80.0f / 100.0f);
 }
 
 TEST_F(SignPaymentTest, APriceTextThatIsNotAPriceTakesNothingAndBuysNothing) {
@@ -165,7 +152,61 @@ TEST_F(SignPaymentTest, ThePlayersSignRowsPayOnlyWhileTheGameIsNotPaused) {
     events->OnTriggerExit(*area);
     EXPECT_FALSE(events->moneyCost);
     EXPECT_EQ(PriceText(sign), "95");
-    EXPECT_FLOAT_EQ(Fill(sign), 1);
+}
+
+// The price shows beside the robber, not over him: the sign's label is put away while he
+// stands there, and his own number counts down to what is left, then goes when he leaves.
+TEST_F(SignPaymentTest, ThePriceCountsDownBesideTheRobberWhileHeStandsOnTheSign) {
+    GameManager& gm = WithCoins(60);
+    engine::World::RegisterTemplate("TestCoin", [](engine::GameObject&) {});
+    engine::GameObject& sign = Sign(1, "Down");
+    auto* area = sign.AddComponent<engine::BoxCollider>();
+    area->SetTrigger(true);
+    engine::GameObject* camera = world.CreateObject("Camera");
+    camera->AddComponent<engine::Camera>();
+    camera->transform().SetPosition({0, 20, -20});
+    camera->transform().LookAt(sign.transform().Position());
+    engine::GameObject* robber = world.CreateObject("Player");
+    robber->transform().SetPosition(sign.transform().Position());
+    auto* events = robber->AddComponent<PlayerEvent>();
+    auto* countdown = robber->AddComponent<SignCountdown>();
+    countdown->canvas = world.CreateObject("PriceCountdown", &robber->transform());
+    countdown->number = countdown->canvas->AddComponent<engine::Text>();
+    countdown->canvas->SetActive(false);
+    engine::GameObject& signLabel = sign.transform().Find("Canvas")->gameObject();
+
+    events->OnTriggerEnter(*area);
+    EXPECT_FALSE(signLabel.ActiveSelf());
+    ASSERT_TRUE(countdown->canvas->ActiveSelf());
+    EXPECT_EQ(countdown->number->text(), "100");
+    for (int i = 0; i < 20; ++i)
+        events->OnTriggerStay(*area);
+    ASSERT_EQ(gm.GetCoin(), 0);
+    Run(0.1f);
+    const int midway = std::stoi(countdown->number->text());
+    EXPECT_GT(midway, 40);
+    EXPECT_LT(midway, 100);
+    Run(1);
+    EXPECT_EQ(countdown->number->text(), "40");
+    const engine::Vector3 aside =
+        countdown->canvas->transform().Position() - robber->transform().Position();
+    EXPECT_GT(engine::Vector3::Dot(aside, camera->transform().Right()), 1);
+
+    events->OnTriggerExit(*area);
+    EXPECT_TRUE(signLabel.ActiveSelf());
+    EXPECT_FALSE(countdown->canvas->ActiveSelf());
+    EXPECT_EQ(PriceText(sign), "40");
+
+    // Bought: the number runs out at zero, then goes by itself.
+    gm.CoinChange(100);
+    events->OnTriggerEnter(*area);
+    for (int i = 0; i < 20 && sign.ActiveSelf(); ++i)
+        events->OnTriggerStay(*area);
+    ASSERT_FALSE(sign.ActiveSelf());
+    Run(0.2f);
+    EXPECT_TRUE(countdown->canvas->ActiveSelf());
+    Run(1);
+    EXPECT_FALSE(countdown->canvas->ActiveSelf());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A small island world for tests: tile templates "WorldTile0".."WorldTile5" and
 // "WorldTileGarage" (type 8), each with the content group, the four hidden signs with their
-// price text and fill image, the six hidden pickups and four spawn points; and a scene with
+// price text and plate, the six hidden pickups and four spawn points; and a scene with
 // the map root (sea, starting tile "Islands_1" of type 2) and the game manager.
 #pragma once
 
@@ -103,13 +103,6 @@ protected:
             ->gameObject()
             .GetComponent<engine::Text>()
             ->SetText(std::move(text));
-    }
-    static float Fill(engine::GameObject& sign) {
-        return sign.transform()
-            .Find("Canvas/File")
-            ->gameObject()
-            .GetComponent<engine::Image>()
-            ->fillAmount();
     }
     // Stands on the sign until it is bought or `maxSteps` payment steps have passed; returns
     // the coins each step took.

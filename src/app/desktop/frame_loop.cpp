@@ -97,6 +97,7 @@ bool FrameLoop::Frame() {
     // A long stall (a dragged window, a debugger) must not become one huge step.
     float dt = std::min(static_cast<float>(elapsed), world_.clock().maximumDeltaTime);
     if (!Step(dt)) return false;
+    input_.Rumble();
     Draw();
     return true;
 }

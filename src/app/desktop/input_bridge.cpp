@@ -124,6 +124,15 @@ void InputBridge::Handle(const SDL_Event& e, engine::Vector2 size, float pixelSc
     }
 }
 
+void InputBridge::Rumble() {
+    const engine::InputState::Rumble ask = state_.TakeRumble();
+    auto* pad = static_cast<SDL_GameController*>(controller_);
+    if (!pad || ask.strength <= 0) return;
+    const auto motor = static_cast<Uint16>(ask.strength * 0xffff);
+    // A pad without motors says so by failing; that is no fault of the game.
+    SDL_GameControllerRumble(pad, motor, motor, static_cast<Uint32>(ask.seconds * 1000));
+}
+
 void InputBridge::Controller(const SDL_Event& e) {
     auto* pad = static_cast<SDL_GameController*>(controller_);
     switch (e.type) {

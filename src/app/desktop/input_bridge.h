@@ -21,6 +21,8 @@ public:
 
     // `pixelScale` maps window coordinates to drawable pixels (above 1 on dense displays).
     void Handle(const SDL_Event& event, engine::Vector2 drawableSize, float pixelScale);
+    // Passes the game's rumble ask of the last frame to the open game controller, if any.
+    void Rumble();
 
 private:
     void Controller(const SDL_Event& event);

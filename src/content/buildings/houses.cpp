@@ -9,6 +9,7 @@
 #include "content/buildings/building_parts.h"
 #include "content/buildings/buildings.h"
 #include "engine/render/mesh_renderer.h"
+#include "player/view_clearing.h"
 
 namespace content::buildings {
 namespace {
@@ -36,6 +37,7 @@ Vector3 InsideAt(ShellSize s) {
 engine::Animator& AddShell(engine::GameObject& building, ShellSize s,
                            const engine::MeshHandle& shell, const engine::MeshHandle& door) {
     building.AddComponent<engine::MeshRenderer>(shell);
+    building.AddComponent<ViewOccluder>();
     AddWallColliders(building, s, kDoorWidth);
     engine::Animator& animator = AddDoorAnimator(building);
     AddLeaf(building, animator,

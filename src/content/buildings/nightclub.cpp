@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "player/view_clearing.h"
 #include "props/tip_props.h"
 
 namespace content::buildings {
@@ -53,6 +54,7 @@ void AddNightclub(engine::GameObject& parent, Vector3 at, float yaw) {
     const float front = -s.depth / 2;
     engine::GameObject& club = AddPart(parent, "YeZongHui", at, nullptr, yaw);
     club.AddComponent<engine::MeshRenderer>(Meshes().club);
+    club.AddComponent<ViewOccluder>();
     club.AddComponent<engine::BoxCollider>(Vector3{0, s.height / 2, 0},
                                            Vector3{s.width, s.height, s.depth});
     AddArea(club, "IsStartRe", "PopYeZongHui", {0, 0, front - 2.0f}, {3.5f, 2, 1.0f});

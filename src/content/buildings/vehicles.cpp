@@ -8,6 +8,7 @@
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "player/view_clearing.h"
 
 namespace content::buildings {
 namespace {
@@ -36,6 +37,7 @@ void AddGarage(engine::GameObject& parent, Vector3 at, float yaw) {
     const float front = -s.depth / 2;
     engine::GameObject& garage = AddPart(parent, "Garage", at, nullptr, yaw);
     garage.AddComponent<engine::MeshRenderer>(Meshes().garage);
+    garage.AddComponent<ViewOccluder>();
     AddWallColliders(garage, s, kGarageDoorWidth);
     engine::Animator& animator = AddDoorAnimator(garage);
     // The roll-up door rises and folds in under the ceiling.

@@ -10,8 +10,12 @@
 #include "engine/physics/character_controller.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "player/player_ctrl.h"
 #include "player/player_event.h"
+#include "player/sign_countdown.h"
 
 namespace content {
 namespace {
@@ -20,7 +24,6 @@ using engine::Vector3;
 namespace meshes = player_meshes;
 
 constexpr float kCapsuleHeight = 1.8f;
-constexpr float kCapsuleRadius = 0.4f;
 // Far enough ahead that the player halts before the capsule leaves the ground.
 constexpr Vector3 kProbeOffset{0, 1, 0.6f};
 
@@ -57,12 +60,33 @@ engine::GameObject* AddArrowCanvas(engine::GameObject& player) {
     return arrow;
 }
 
+// The price that counts down beside the robber while he pays at a sign: the sign's own plate
+// and number, a size smaller. Hidden until he steps onto a sign.
+void AddSignCountdown(engine::GameObject& player) {
+    engine::World& world = player.world();
+    engine::GameObject* canvas = world.CreateObject("PriceCountdown", &player.transform());
+    auto* ui = canvas->AddComponent<engine::Canvas>();
+    ui->SetRenderMode(engine::RenderMode::WorldSpace);
+    ui->SetReferenceResolution({240, 120});
+    ui->SetWorldSize({1.5f, 0.75f});
+    auto* plate = world.CreateObject("Plate", &canvas->transform())->AddComponent<engine::Image>();
+    plate->SetSprite("pill");
+    plate->SetColor(engine::Color::Bytes(240, 160, 40, 230));
+    auto* number = world.CreateObject("Number", &canvas->transform())->AddComponent<engine::Text>();
+    number->SetFontSize(72);
+    number->SetAlignment(engine::TextAnchor::MiddleCenter);
+    auto* countdown = player.AddComponent<SignCountdown>();
+    countdown->canvas = canvas;
+    countdown->number = number;
+    canvas->SetActive(false);
+}
+
 }  // namespace
 
 PlayerParts BuildPlayerObject(engine::World& world) {
     engine::GameObject* player = world.CreateObject("Player");
     player->SetTag("Player");
-    player->AddComponent<engine::CharacterController>(kCapsuleRadius, kCapsuleHeight,
+    player->AddComponent<engine::CharacterController>(kRobberRadius, kCapsuleHeight,
                                                       Vector3{0, kCapsuleHeight / 2, 0});
     auto* animator = player->AddComponent<engine::Animator>(player_poses::Robber());
 
@@ -77,6 +101,7 @@ PlayerParts BuildPlayerObject(engine::World& world) {
     ctrl->m_Animator = animator;
     ctrl->nowSkin = skin;
     engine::GameObject* guideMarker = BuildMarker(world, "YinDao", *player);
+    AddSignCountdown(*player);
     auto* events = player->AddComponent<PlayerEvent>();
     events->playerDirLook = arrow;
     events->guideMarker = guideMarker;

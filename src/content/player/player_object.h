@@ -5,6 +5,10 @@
 
 namespace content {
 
+// The robber's capsule: a trigger pays, opens or hits once this reaches into it, so what the
+// world draws as an area the robber stands on reaches this much past its trigger.
+inline constexpr float kRobberRadius = 0.4f;
+
 struct PlayerParts {
     engine::GameObject* player;
     engine::GameObject* guideMarker;  // the guide marker the arrow hands over to

@@ -8,6 +8,7 @@
 #include "player/follow_camera.h"
 #include "player/guide_marker.h"
 #include "player/player_ctrl.h"
+#include "player/view_clearing.h"
 
 namespace content {
 namespace {
@@ -29,6 +30,7 @@ void BuildCamera(engine::World& world, engine::GameObject& player) {
     follow->followTarget = &player;
     follow->followStep = 0.6f;
     follow->slerpRotate = {52, 0, 0};
+    cam->AddComponent<ViewClearing>();
 }
 
 GameManager* ManagerOf(const engine::Scene& scene) {

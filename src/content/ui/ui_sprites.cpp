@@ -115,6 +115,17 @@ void Star(SpritePaint& p) {
     p.Paint(star(0.48f), kGoldDark);
     p.Paint(star(0.4f), kGold);
 }
+// A four-pointed glint with a round core, for what sparkles in the world.
+void Glint(SpritePaint& p) {
+    p.Paint(
+        [](float u, float v) {
+            const float spikes = std::sqrt(std::fabs(u - 0.5f)) + std::sqrt(std::fabs(v - 0.5f));
+            return spikes * spikes - 0.46f;
+        },
+        Color::Bytes(255, 250, 220));
+    p.Paint([](float u, float v) { return std::hypot(u - 0.5f, v - 0.5f) - 0.12f; },
+            Color::White());
+}
 void Close(SpritePaint& p) {
     p.Paint(
         [](float u, float v) {
@@ -321,6 +332,7 @@ void RegisterUiSprites() {
     Define("coin", 128, 128, 0, Coin);
     Define("diamond", 128, 128, 0, Diamond);
     Define("star", 128, 128, 0, Star);
+    Define("glint", 64, 64, 0, Glint);
     Define("close", 128, 128, 0, Close);
     Define("icon_island", 128, 128, 0, Island);
     Define("icon_sofa", 128, 128, 0, Sofa);

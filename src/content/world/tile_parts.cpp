@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "player/view_clearing.h"
 
 namespace content::world {
 
@@ -19,6 +20,7 @@ engine::GameObject& AddProp(engine::GameObject& parent, const PropDef& def,
     engine::GameObject& prop = AddChild(parent, def.name, localPosition);
     prop.transform().SetLocalEulerAngles({0, yaw, 0});
     if (def.mesh) prop.AddComponent<engine::MeshRenderer>(*def.mesh);
+    if (def.fades) prop.AddComponent<ViewOccluder>();
     if (def.solid.SqrMagnitude() > 0) {
         prop.AddComponent<engine::BoxCollider>(engine::Vector3{0, def.solid.y / 2, 0}, def.solid);
     }

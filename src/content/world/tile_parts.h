@@ -19,6 +19,8 @@ struct PropDef {
     std::string name;
     const engine::MeshHandle* mesh = nullptr;
     engine::Vector3 solid{};
+    // Tall enough to hide the robber: fades while it stands between him and the camera.
+    bool fades = false;
 };
 engine::GameObject& AddProp(engine::GameObject& parent, const PropDef& def,
                             engine::Vector3 localPosition, float yaw = 0);

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "props/pickup_sparkle.h"
 #include "props/tip_props.h"
 #include "props/tool_prop.h"
 
@@ -86,6 +87,18 @@ void AddBoard(engine::GameObject& root, const char* name, Vector3 position, cons
     AddBoardFace(board, face);
 }
 
+// The glint that flares by the tool's head now and then.
+void AddSparkle(engine::GameObject& pickup) {
+    engine::GameObject& canvasObject = AddChild(pickup, "Sparkle", {0.5f, 1.9f, 0});
+    auto* canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+    auto* sparkle = pickup.AddComponent<PickupSparkle>();
+    sparkle->canvas = canvas;
+    sparkle->glint = AddChild(canvasObject, "Glint").AddComponent<engine::Image>();
+    sparkle->glint->SetSprite("glint");
+    canvasObject.SetActive(false);
+}
+
 }  // namespace
 
 engine::GameObject& AddPickup(engine::GameObject& parent, std::string name, Vector3 at,
@@ -95,6 +108,7 @@ engine::GameObject& AddPickup(engine::GameObject& parent, std::string name, Vect
     model.transform().SetLocalEulerAngles({0, 0, 20});
     pickup.AddComponent<engine::SphereCollider>(Vector3{0, 1, 0}, 1.0f)->SetTrigger(true);
     AddChild(pickup, "Sphere", kCameraPoint);
+    AddSparkle(pickup);
     return pickup;
 }
 

@@ -23,11 +23,11 @@ PropDef Def(Kind kind) {
     const WorldMeshes& m = Meshes();
     switch (kind) {
         case Kind::Tree:
-            return {"Tree", &m.tree, {0.6f, 2, 0.6f}};
+            return {"Tree", &m.tree, {0.6f, 2, 0.6f}, true};
         case Kind::Palm:
-            return {"Palm", &m.palm, {0.5f, 3, 0.5f}};
+            return {"Palm", &m.palm, {0.5f, 3, 0.5f}, true};
         case Kind::Pine:
-            return {"Pine", &m.pine, {0.6f, 2, 0.6f}};
+            return {"Pine", &m.pine, {0.6f, 2, 0.6f}, true};
         case Kind::Rock:
             return {"Rock", &m.rock, {1.2f, 1, 1.2f}};
         case Kind::Bush:

@@ -1,6 +1,6 @@
 // The expansion signs: a trigger pad at the end of each road, 2.5 units inside the edge, so
 // the player reaches it on island ground before the sea probe stops them; above it floats the
-// price and a ring that empties as the price is paid.
+// price on its plate (put away while the robber pays, when the price counts down beside him).
 #include "content/world/tile_parts.h"
 #include "content/world/tile_pieces.h"
 #include "content/world/world_meshes.h"
@@ -40,12 +40,10 @@ void AddPriceCanvas(engine::GameObject& sign) {
     canvas->SetRenderMode(engine::RenderMode::WorldSpace);
     canvas->SetReferenceResolution({240, 120});
     canvas->SetWorldSize({2.4f, 1.2f});
-    // The ring is drawn first, the price over it.
-    auto* fill = AddChild(canvasObject, "File").AddComponent<engine::Image>();
-    fill->SetSprite("pill");
-    fill->SetType(engine::ImageType::Filled);
-    fill->SetColor(engine::Color::Bytes(240, 160, 40, 210));
-    fill->SetFillAmount(1);
+    // The plate is drawn first, the price over it.
+    auto* plate = AddChild(canvasObject, "File").AddComponent<engine::Image>();
+    plate->SetSprite("pill");
+    plate->SetColor(engine::Color::Bytes(240, 160, 40, 210));
     auto* price = AddChild(canvasObject, "NewIslandCost").AddComponent<engine::Text>();
     price->SetFontSize(64);
     price->SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -61,7 +59,7 @@ void AddSigns(engine::GameObject& root, IslandTile& ctrl) {
         sign.SetTag("SignArea");
         sign.AddComponent<ExpansionSign>(place.side);
         sign.AddComponent<engine::MeshRenderer>(Meshes().signPad)->castShadows = false;
-        AddTriggerBox(sign, {3, 2, 3});
+        AddTriggerBox(sign, {kSignPadSize, 2, kSignPadSize});
         AddPriceCanvas(sign);
         ctrl.*place.field = &sign;
         sign.SetActive(false);

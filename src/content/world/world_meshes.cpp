@@ -3,9 +3,13 @@
 #include "content/world/world_meshes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <vector>
 
+#include "content/player/player_object.h"
 #include "engine/math/color.h"
+#include "engine/math/mathf.h"
 #include "engine/render/shapes.h"
 
 namespace content::world {
@@ -21,6 +25,8 @@ constexpr Color kSand = Color::Bytes(232, 214, 160);
 constexpr Color kRoad = Color::Bytes(205, 195, 175);
 constexpr Color kWood = Color::Bytes(120, 80, 50);
 constexpr Color kMetal = Color::Bytes(90, 95, 105);
+// Just above the road, so that the pad never flickers through it.
+constexpr float kPadTop = 0.025f;
 
 // Top colours by island type: meadow, paved shopping street, start sand, forest, dry
 // grassland, evening pink, and the garage's asphalt.
@@ -154,17 +160,68 @@ Mesh ShopLogo() {
     return m;
 }
 
-// The sea as a grid of small squares on a unit square (the object scales it): lighting and fog
-// are worked out per corner, and one huge quad would take the far fog colour everywhere.
-Mesh Sea() {
-    constexpr int kCells = 24;
-    constexpr float kCell = 1.0f / kCells;
-    const Mesh cell = shapes::Plane(kCell, kCell, Color::Bytes(40, 120, 200));
+// A sign's pad as the robber pays on it: the trigger square grown by his capsule's radius, the
+// corners rounded by it, so that wherever he stands on the yellow he pays, and nowhere else.
+// A flat fan just above the road, clockwise seen from above.
+Mesh SignPad() {
+    constexpr int kCornerSteps = 4;
+    constexpr float kHalf = kSignPadSize / 2;
+    constexpr float kRound = kRobberRadius;
+    const Color yellow = Color::Bytes(250, 220, 60);
+    const Vector3 up = Vector3::Up();
     Mesh m;
-    for (int x = 0; x < kCells; ++x) {
-        for (int z = 0; z < kCells; ++z) {
-            m.Append(cell, {(static_cast<float>(x) + 0.5f) * kCell - 0.5f, 0,
-                            (static_cast<float>(z) + 0.5f) * kCell - 0.5f});
+    m.vertices.push_back({{0, kPadTop, 0}, up, yellow});
+    // The corners in turn from +z towards +x, each an arc of a quarter turn about its centre.
+    const Vector3 corners[] = {
+        {kHalf, 0, kHalf}, {kHalf, 0, -kHalf}, {-kHalf, 0, -kHalf}, {-kHalf, 0, kHalf}};
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step <= kCornerSteps; ++step) {
+            const float turn = static_cast<float>(corner * kCornerSteps + step) /
+                               static_cast<float>(4 * kCornerSteps);
+            const float angle = 2 * engine::Mathf::PI * turn;
+            const Vector3 rim =
+                corners[corner] + Vector3{std::sin(angle), 0, std::cos(angle)} * kRound;
+            m.vertices.push_back({{rim.x, kPadTop, rim.z}, up, yellow});
+        }
+    }
+    const auto rimCount = static_cast<std::uint32_t>(m.vertices.size() - 1);
+    for (std::uint32_t i = 1; i <= rimCount; ++i)
+        m.indices.insert(m.indices.end(), {0, i, i % rimCount + 1});
+    return m;
+}
+
+// Where the sea's grid lines run across the unit square: 1/24 apart far out, twice as close
+// over the middle, where the islands lie and the camera looks, so that the swell the renderer
+// gives water vertices reads as gentle bands there. Every line runs the
+// whole way, so no corner of one cell lies on another's edge.
+std::vector<float> SeaLines() {
+    std::vector<float> lines;
+    for (int k = -12; k <= -6; ++k)
+        lines.push_back(static_cast<float>(k) / 24);
+    for (int j = -10; j <= 10; ++j)
+        lines.push_back(static_cast<float>(j) / 48);
+    for (int k = 6; k <= 12; ++k)
+        lines.push_back(static_cast<float>(k) / 24);
+    return lines;
+}
+
+// The sea on a unit square (the object scales it), as a grid whose corners are lit and fogged
+// one by one (one huge quad would take the far fog colour everywhere). Its vertex alpha of 0
+// marks it as water, which the renderer's light swells over time.
+Mesh Sea() {
+    const std::vector<float> lines = SeaLines();
+    const auto n = static_cast<std::uint32_t>(lines.size());
+    const Color water = Color::Bytes(40, 120, 200, 0);
+    Mesh m;
+    for (float x : lines) {
+        for (float z : lines)
+            m.vertices.push_back({{x, 0, z}, Vector3::Up(), water});
+    }
+    // Clockwise seen from above: from a corner towards +z, then towards +x.
+    for (std::uint32_t x = 0; x + 1 < n; ++x) {
+        for (std::uint32_t z = 0; z + 1 < n; ++z) {
+            const std::uint32_t a = x * n + z, b = a + 1, c = a + n + 1, d = a + n;
+            m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
         }
     }
     return m;
@@ -174,7 +231,7 @@ WorldMeshes Build() {
     using engine::Share;
     WorldMeshes m;
     m.sea = Share(Sea());
-    m.signPad = Share(shapes::Box({3, 0.05f, 3}, Color::Bytes(250, 220, 60)));
+    m.signPad = Share(SignPad());
     m.tree = Share(Tree(Color::Bytes(70, 150, 70)));
     m.palm = Share(Palm());
     m.pine = Share(Pine());

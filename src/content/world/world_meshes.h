@@ -11,6 +11,8 @@ namespace content::world {
 
 inline constexpr float kTileSize = 20;
 inline constexpr float kRoadWidth = 4;
+// The side of a sign's square trigger.
+inline constexpr float kSignPadSize = 3;
 
 struct WorldMeshes {
     engine::MeshHandle sea, signPad, tree, palm, pine, rock, bush, lampPost, fence, bench;

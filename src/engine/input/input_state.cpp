@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -49,6 +50,17 @@ void InputState::FeedGamepadStick(Vector2 stick) {
 
 void InputState::SetScreenSize(Vector2 size) {
     if (Finite(size) && size.x >= 1 && size.y >= 1) screen_ = size;
+}
+
+void InputState::RequestRumble(float strength, float seconds) {
+    if (!std::isfinite(strength) || !std::isfinite(seconds) || strength <= 0 || seconds <= 0)
+        return;
+    rumble_.strength = std::max(rumble_.strength, std::min(strength, 1.0f));
+    rumble_.seconds = std::max(rumble_.seconds, seconds);
+}
+
+InputState::Rumble InputState::TakeRumble() {
+    return std::exchange(rumble_, Rumble{});
 }
 
 void InputState::Commit() {

@@ -46,6 +46,17 @@ public:
     // Takes effect at once: layout between frames must see it.
     void SetScreenSize(Vector2 size);
 
+    // A shake of the gamepad the game asks for: strength 0..1 for `seconds`. Until the platform
+    // takes it, a stronger ask wins and a longer one stretches it; where no pad is, nothing comes
+    // of it.
+    struct Rumble {
+        float strength = 0;
+        float seconds = 0;
+    };
+    void RequestRumble(float strength, float seconds);
+    // The ask since the last take (zero strength when none), cleared by taking it.
+    Rumble TakeRumble();
+
     void Commit();
 
     bool GetKey(KeyCode key) const { return Valid(key) && held_[Index(key)]; }
@@ -94,6 +105,7 @@ private:
     std::vector<PointerEvent> events_;
     Vector2 pendingStick_{}, stick_{};
     Vector2 screen_{720, 1280};
+    Rumble rumble_;
 };
 
 }  // namespace engine

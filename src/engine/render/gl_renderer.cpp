@@ -202,6 +202,7 @@ void GlRenderer::Draw(World& world, int width, int height, GLuint target) {
     scene_.BeginFrame(rs.Renderers(), stats_);
     ClearTarget(target, width, height);
     gl::Lighting lighting = Light(rs, stats_, target);
+    lighting.time = static_cast<float>(std::fmod(world.clock().time, 60.0));
     gl::Lighting unshadowed = lighting;
     unshadowed.shadowStrength = 0;
     rs.CamerasInOrder(cameras_);

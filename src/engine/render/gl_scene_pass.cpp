@@ -263,6 +263,7 @@ void ScenePass::SetViewUniforms(const Program& program, const glm::mat4& viewPro
     glUniform3f(program.Uniform("uEye"), eye.x, eye.y, eye.z);
     glUniform3f(program.Uniform("uFogColor"), l.fogColor.r, l.fogColor.g, l.fogColor.b);
     glUniform2f(program.Uniform("uFogRange"), l.fogStart, l.fogEnd);
+    glUniform1f(program.Uniform("uTime"), l.time);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sampledShadowMap_);
     glUniform1i(program.Uniform("uShadowMap"), 0);

@@ -38,6 +38,7 @@ struct Lighting {
     float shadowTexelWorld = 0;          // world size of one shadow-map texel
     Color fogColor;
     float fogStart = 0, fogEnd = 0;  // no fog when end <= start
+    float time = 0;                  // seconds of the world's clock within the minute: water
 };
 
 class ScenePass {

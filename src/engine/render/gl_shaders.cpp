@@ -19,6 +19,8 @@ namespace engine::gl::shaders {
 // the fog already mixed into both. Only the shadow lookup is per pixel. Variants:
 // WORLD_VERTICES for merged streams (positions and normals already in the world), UNSHADOWED for
 // what no shadow reaches, SEE_THROUGH for fading meshes (the only ones that need an alpha).
+// A solid mesh's vertex alpha is free, so it marks water: below 1, the vertex's light swells in
+// slow crossing bands over uTime (seconds, within a minute); meshes without water skip it.
 const char* const kMeshVertex = ISLEHEIST_INSTANCE_MODEL R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -34,6 +36,7 @@ uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform vec2 uFogRange;
 uniform vec3 uFogColor;
+uniform float uTime;
 uniform float uShadowTexel;
 // World units the shadow lookup moves off the surface, against self-shadowing stripes.
 uniform float uShadowNormalOffset;
@@ -60,6 +63,14 @@ void main() {
     vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
     vec3 n = normalize(m * (aNormal / max(scale2, vec3(1e-8))));
     vec4 color = aColor * iColor;
+#endif
+#ifndef SEE_THROUGH
+    if (color.a < 1.0) {
+        // Whole turns a minute, so that the wrapped time never jumps.
+        float swell = sin(dot(world.xz, vec2(0.11, 0.05)) + uTime * 0.3141593) *
+                      sin(dot(world.xz, vec2(-0.04, 0.09)) + uTime * 0.4188790);
+        color.rgb *= 1.0 + (1.0 - color.a) * 0.16 * swell;
+    }
 #endif
     float facing = max(dot(n, -uSunDirection), 0.0);
     float fog = 0.0;
