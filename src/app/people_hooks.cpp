@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "app/script/script_command.h"
 #include "app/state/state_dump.h"
@@ -24,6 +25,23 @@ namespace {
 using nlohmann::ordered_json;
 
 constexpr float kDefaultChaseTimeout = 60;
+
+// A person's state as tools read it: the same words in every language of the game.
+std::string_view StateWord(EnemyBehaviorType state) {
+    switch (state) {
+        case EnemyBehaviorType::Move:
+            return "walking";
+        case EnemyBehaviorType::Hit:
+            return "hit";
+        case EnemyBehaviorType::Dead:
+            return "down";
+        case EnemyBehaviorType::Run:
+            return "running";
+        case EnemyBehaviorType::Idle:
+            return "idle";
+    }
+    return "idle";
+}
 
 // Every active person on a tile's list, with its tile, in tile and list order.
 void ForEachPerson(const std::function<void(const IslandTile&, NPCMove&)>& visit) {
@@ -50,7 +68,7 @@ ordered_json People(engine::World& world) {
         people.push_back({{"tile", tile.islandID},
                           {"pos", {p.x, p.y, p.z}},
                           {"blood", person.blood},
-                          {"state", NameOf(person.enemyBehaviorType)}});
+                          {"state", StateWord(person.enemyBehaviorType)}});
     });
     return people;
 }

@@ -79,8 +79,12 @@ engine::Routine BaseBuilding::BurstBatches(const engine::World& world,
         const engine::Vector3 at = spot->transform().Position();
         const GameManager* manager = GameService<GameManager>(world);
         for (int i = 0; i < kCoinsPerBatch; ++i) {
-            if (holdPlayer && manager && manager->player)
-                manager->player->transform().SetPosition(at);
+            // On the spot, at his own height: a robber put into the floor is pushed further
+            // down by the coins that land on him, and can walk no more.
+            if (holdPlayer && manager && manager->player) {
+                engine::Transform& player = manager->player->transform();
+                player.SetPosition({at.x, player.Position().y, at.z});
+            }
             CoinBurst(world, at, source);
         }
         co_await engine::Wait(kBatchPeriod);

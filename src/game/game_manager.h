@@ -20,6 +20,9 @@
 
 class GameManager : public engine::Component {
 public:
+    // A new game's diamonds, before any mission has paid.
+    static constexpr std::int32_t kStartingDiamonds = 100;
+
     GameConfig* vars = nullptr;
     // Who holds the game still; paused while any hold is taken.
     Holds holds;
@@ -93,7 +96,7 @@ private:
     void LogMapPositions() const;
 
     std::int32_t coinTotal = 100;
-    std::int32_t diamondsTotal = 100;
+    std::int32_t diamondsTotal = kStartingDiamonds;
     CoinLedger ledger;
     int openDoubleWindows = 0;
     double doubleEndsAt = 0;

@@ -61,7 +61,15 @@ void MissionSystem::Start() {
 // Opened from the HUD after the panel's first frame: the game waits while it is open. Before
 // that the panel shows only to set its rows up, and holds nothing.
 void MissionSystem::OnEnable() {
-    if (started) ModalPanel::OnEnable();
+    if (!started) return;
+    ModalPanel::OnEnable();
+    // Nothing spends diamonds, so a balance still at the start's has never earned any.
+    const GameManager* manager = GameService<GameManager>(world());
+    ShowDiamondNote(manager && manager->GetDiamond() <= GameManager::kStartingDiamonds);
+}
+
+void MissionSystem::ShowDiamondNote(bool show) const {
+    if (diamondNote) diamondNote->SetActive(show);
 }
 
 void MissionSystem::Close() {
@@ -140,6 +148,7 @@ void MissionSystem::RowCollected(MissionConfigItem& row) {
     });
     world().Destroy(&row.gameObject());
     OfferMissions();
+    ShowDiamondNote(false);  // the row's diamonds are earned now: the note has been read
 }
 
 void MissionSystem::SaveMissions() const {

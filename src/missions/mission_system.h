@@ -30,6 +30,8 @@ public:
     std::string missionItem = "MessionItem";
     engine::Ref<engine::GameObject> missionArea;
     engine::Ref<engine::Button> closeBtn;
+    // The line that says what diamonds are: shown until the first ones are earned.
+    engine::Ref<engine::GameObject> diamondNote;
 
     // The panel of the game in `world` once its first frame has run (it puts itself among the
     // game's services then); nullptr before, and in a scene without one.
@@ -52,6 +54,7 @@ public:
 
 private:
     void RestoreOrPick();
+    void ShowDiamondNote(bool show) const;
     bool Shown(std::int32_t missionID) const;
     void AddRow(const MissionItem& item, std::int32_t progress);
     void Close();

@@ -40,6 +40,7 @@ public:
     void Die();
     // Leaves the tile's list and goes back to the pool.
     void DestroyThis();
+    bool Standing() const override { return enemyBehaviorType != EnemyBehaviorType::Dead; }
     // moveSpeed times the factor of the current behaviour.
     float ChooseSpeed() const;
     void OnMove();

@@ -27,6 +27,7 @@ void GuideMarker::OnEnable() {
         gameObject().SetActive(false);
         return;
     }
+    bobbing_ = false;
     if (player) transform().SetPosition(player->transform().Position());
     engine::Ref<GuideMarker> self = this;
     tween_01 = engine::Tweens::Move(transform(), doMovePos->transform().Position(), 0.5f)
@@ -37,7 +38,15 @@ void GuideMarker::OnEnable() {
     StartCoroutine(CloseThis());
 }
 
+void GuideMarker::LateUpdate() {
+    if (!bobbing_ || !doMovePos) return;
+    const engine::Vector3 at = transform().Position();
+    const engine::Vector3 target = doMovePos->transform().Position();
+    transform().SetPosition({target.x, at.y, target.z});
+}
+
 void GuideMarker::Bob() {
+    bobbing_ = true;
     tween_02 = engine::Tweens::LocalMoveY(transform(), 5, 0.75f)
                    .SetLoops(-1, engine::LoopType::Yoyo)
                    .Handle();
@@ -61,6 +70,7 @@ void GuideMarker::OnTriggerEnter(engine::Collider& other) {
 }
 
 void GuideMarker::Hide() {
+    bobbing_ = false;
     gameObject().SetActive(false);
     doMovePos = nullptr;
     // The next showing makes new tweens; these would only sit paused for ever.

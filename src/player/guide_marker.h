@@ -1,5 +1,6 @@
-// A guide marker: when shown it flies from the player to its target, bobs there, and hides once
-// the player reaches it (by touch after the first second, or by distance at the periodic checks).
+// A guide marker: when shown it flies from the player to its target, bobs there (following a
+// target that walks on), and hides once the player reaches it (by touch after the first second,
+// or by distance at the periodic checks).
 #pragma once
 
 #include "engine/scene/component.h"
@@ -16,10 +17,13 @@ public:
     bool justShown = false;
 
     void OnEnable() override;
+    void LateUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
     engine::Routine CloseThis();
 
 private:
     void Bob();
     void Hide();
+
+    bool bobbing_ = false;
 };

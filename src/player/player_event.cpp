@@ -42,6 +42,10 @@ void PlayerEvent::Awake() {
 
 // Every row is checked on its own, so a trigger that matches several is handled by each.
 void PlayerEvent::OnTriggerEnter(engine::Collider& other) {
+    // The held player cannot walk, so what he touches now came up around him (a trunk shut
+    // again, a tile raised): he has not walked into it. Taking it would start a lock circle
+    // under a panel, or at once after it, while the player means to walk on.
+    if (GameHeld(world())) return;
     engine::GameObject& trigger = other.gameObject();
     if (trigger.CompareTag("SignArea")) EnterSign(trigger);
     if (trigger.CompareTag("Pop")) EnterCar(trigger);

@@ -12,7 +12,6 @@ constexpr float kFlight = 2;
 constexpr PropText kShopTip{"Sell your furniture here!", "你可以赠送他人物资来获得报酬"};
 constexpr PropText kClubTip{"Look what I found!", "看看我发现了什么"};
 constexpr PropText kClubLine{"The nightclub earns coins for you", "这里的居民会一直为你提供补给"};
-constexpr PropText kClubTitle{"NIGHTCLUB!", "获得了新的工具！"};
 
 }  // namespace
 
@@ -43,7 +42,7 @@ void NightclubProp::HoldOnPickup() {
 void NightclubProp::Pickup() {
     const Icon icon{GameConfigOf(world()).publicResSprite.nullSprite};
     if (GameEvents* events = GameService<GameEvents>(world()))
-        events->propTips.Broadcast(kClubTitle.Now(world()), icon, kClubLine.Now(world()));
+        events->propTips.Broadcast(kUnlockTitle.Now(world()), icon, kClubLine.Now(world()));
     gameObject().SetActive(false);
     MarkTaken();
 }

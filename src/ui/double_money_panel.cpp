@@ -1,4 +1,5 @@
-// The five-minute window runs on the game manager, so it outlives the panel.
+// The five-minute window comes after a rewarded video and runs on the game manager, so it
+// outlives the panel.
 #include "ui/double_money_panel.h"
 
 #include "core/audio_manager.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
+#include "ui/rewarded_offer.h"
 
 namespace {
 
@@ -27,6 +29,12 @@ void DoubleMoneyPanel::Start() {
 }
 
 void DoubleMoneyPanel::OnGetDoubleCoinClick() {
+    AskForRewardedVideo(world(), hud::SafeAction(this, &DoubleMoneyPanel::StartDoubleTime));
+}
+
+void DoubleMoneyPanel::StartDoubleTime() {
+    // An answer that comes after the panel was closed pays nothing.
+    if (!gameObject().ActiveInHierarchy()) return;
     if (GameManager* manager = GameService<GameManager>(world()))
         manager->StartCoroutine(manager->DoubleTime(kDoubleSeconds));
     OnCloseBtnClick();

@@ -1,5 +1,5 @@
 // The double-coins panel: it pauses the game while shown and offers five minutes of double
-// coin value.
+// coin value after a rewarded video.
 #pragma once
 
 #include "engine/scene/object.h"
@@ -17,6 +17,8 @@ public:
     void Start() override;
     void OnBack() override { OnCloseBtnClick(); }
 
+    // Asks for the video after which StartDoubleTime starts the window.
     void OnGetDoubleCoinClick();
+    void StartDoubleTime();
     void OnCloseBtnClick();
 };

@@ -31,10 +31,15 @@ void MainUI::ExpShow() {
     ExperienceChange(GameConfigOf(world()).playerAttributes.exp);
 }
 
+// The first sign is shown once the bat is owned and the first coins came in: the first minutes'
+// guide leads to the bat and to people before (player/new_player_guide.h).
 void MainUI::ExplorationHint() {
+    constexpr std::int32_t kStartingCoins = 100;
     GameManager* manager = GameService<GameManager>(world());
     if (!manager || !manager->vars) return;
-    if (manager->vars->gameMapEditor.mapPos.Count() != 1 || manager->GetCoin() < 100) return;
+    if (manager->vars->gameMapEditor.mapPos.Count() != 1 || !manager->vars->playerBag.cudgel ||
+        manager->GetCoin() <= kStartingCoins)
+        return;
     engine::GameObject* marker = manager->guideMarker.get();
     if (marker && marker->ActiveSelf()) return;
     if (GameEvents* events = GameService<GameEvents>(world()))

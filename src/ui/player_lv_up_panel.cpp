@@ -1,6 +1,6 @@
 // The reward: pickups from the pool placed in a box beside and above the player. The double
-// reward keeps coins doubled for the pickups' whole life (they rest, then wait up to ten
-// seconds for the player), so every one of them pays double.
+// reward comes after a rewarded video and keeps coins doubled for the pickups' whole life (they
+// rest, then wait up to ten seconds for the player), so every one of them pays double.
 #include "ui/player_lv_up_panel.h"
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "game/game_manager.h"
 #include "panels/button_effects.h"
 #include "player/money.h"
+#include "ui/rewarded_offer.h"
 
 namespace {
 
@@ -63,7 +64,14 @@ void PlayerLvUpPanel::OnGetCoinClick() {
     OnCloseBtnClick();
 }
 
+// The panel stays open under the video: should it fail, Got It still pays the plain shower.
 void PlayerLvUpPanel::OnGetDoubleCoinClick() {
+    AskForRewardedVideo(world(), hud::SafeAction(this, &PlayerLvUpPanel::PayDoubleShower));
+}
+
+void PlayerLvUpPanel::PayDoubleShower() {
+    // An answer that comes after the panel was closed pays nothing: it was the cross.
+    if (!gameObject().ActiveInHierarchy()) return;
     if (GameManager* manager = GameService<GameManager>(world()))
         manager->DoubleMoneyGet(kPickupLifeSeconds);
     MoneyCostAction();

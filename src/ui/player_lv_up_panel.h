@@ -1,6 +1,6 @@
 // The level-up panel: it pauses the game while shown and pays the level-up reward, a shower of
 // coin pickups around the player (level + 4 of them, at most 100 that share the coins of the
-// rest), optionally at double value.
+// rest), or at double value after a rewarded video.
 #pragma once
 
 #include "engine/scene/object.h"
@@ -24,7 +24,9 @@ public:
     void OnBack() override { OnCloseBtnClick(); }
 
     void OnGetCoinClick();
+    // Asks for the video after which PayDoubleShower pays.
     void OnGetDoubleCoinClick();
+    void PayDoubleShower();
     void MoneyCostAction();
     void OnCloseBtnClick();
 };

@@ -10,4 +10,7 @@ class IslandTile;
 class TileResident : public engine::Component {
 public:
     engine::Ref<IslandTile> landCtrl;
+
+    // Whether it still stands (a person knocked down does not, until it goes back to the pool).
+    virtual bool Standing() const { return true; }
 };

@@ -72,10 +72,17 @@ TEST_F(InterfaceRunTest, PanelsSwallowTapsAndBackClosesTheTopOne) {
                                         "tap HUD/DoubleButton\n"
                                         "wait-until HUD/DoubleCoinPanel active 1\n"
                                         "tap HUD/DoubleCoinPanel/Card/DoubleCoinBtn\n"
-                                        "wait 1.2\n");
+                                        "wait-until AdStandIn active 1\n"
+                                        "tap HUD/DoubleCoinPanel/Card/DoubleCoinBtn\n"
+                                        "wait 16.2\n");
     ASSERT_EQ(run.code, 0) << run.err;
-    // The tap on the settings button hit the level-up panel's dim layer instead.
+    // The tap on the settings button hit the level-up panel's dim layer instead; the second
+    // one on Get x2 hit the advert break's card, so one video was asked for.
     EXPECT_NE(run.err.find("tap HUD/SetButton: covered by Blocker"), std::string::npos);
+    const std::string asked = "ShowVideoAD(7)";
+    const std::size_t first = run.err.find(asked);
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_EQ(run.err.find(asked, first + 1), std::string::npos);
     EXPECT_EQ(run.state["doubleCoin"], 2);
     EXPECT_EQ(run.state["ui"]["texts"]["doubleTime"], "4:59");
     EXPECT_EQ(run.state["paused"], false);

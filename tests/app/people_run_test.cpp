@@ -77,9 +77,31 @@ TEST_F(PeopleRunTest, ThePeopleFieldListsEachPersonOnItsTile) {
     for (const auto& person : people) {
         EXPECT_EQ(person["tile"], 1);
         EXPECT_EQ(person["blood"], 50);
-        EXPECT_EQ(person["state"], "移动");
+        EXPECT_EQ(person["state"], "walking");
         EXPECT_EQ(person["pos"].size(), 3u);
     }
+}
+
+TEST_F(PeopleRunTest, APersonsStateIsDumpedInTheSameWordsInEitherLanguage) {
+    for (int i = 0; i < 30; ++i)
+        world->Step(kFrame);
+    NPCMove& person = *StartTile().spawnedPeople.at(0)->GetComponent<NPCMove>();
+    const struct {
+        EnemyBehaviorType state;
+        const char* word;
+    } kWords[] = {{EnemyBehaviorType::Move, "walking"},
+                  {EnemyBehaviorType::Hit, "hit"},
+                  {EnemyBehaviorType::Dead, "down"},
+                  {EnemyBehaviorType::Run, "running"},
+                  {EnemyBehaviorType::Idle, "idle"}};
+    for (const bool chinese : {false, true}) {
+        GameConfigOf(*world).isChinese = chinese;
+        for (const auto& [state, word] : kWords) {
+            person.enemyBehaviorType = state;
+            EXPECT_EQ(app::DumpState(*world)["people"][0]["state"], word) << chinese;
+        }
+    }
+    GameConfigOf(*world).isChinese = false;
 }
 
 TEST_F(PeopleRunTest, ChasingWalksAtThePeopleUntilEnoughHaveFallen) {

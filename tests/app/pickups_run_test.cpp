@@ -80,6 +80,9 @@ TEST_F(PickupsRunTest, BuyingTilesTwoAndThreeRevealsTheCrowbarWhoseArrowLeadsToT
                                                            "shown": true, "taken": false})"));
 
     const std::string onTile3 = std::string(kAfterBatShow) + kBuyTilesTwoAndThree + "wait 4.5\n";
+    // The guide leads to the tool that came up, nearer than the bat left on the start tile.
+    const GameRun guided = Fresh("guided", onTile3 + "wait 0.6\n");
+    EXPECT_EQ(guided.state["player"]["arrow"], "Map/Islands_3/Crowbar");
     const GameRun trunkTip = Fresh("tip", onTile3 + "walkto-tile 3 " + kTrunk + " 20\nwait 0.1\n");
     EXPECT_EQ(trunkTip.state["hudEvents"]["downIconTips"],
               json::parse(R"({"show": true, "icon": "icon_crowbar", "text": ""})"));

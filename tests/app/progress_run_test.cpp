@@ -77,7 +77,7 @@ TEST_F(ProgressRunTest, APersonKnockedDownWithTheBatInFiveHitsPaysTwoPickupsAHit
     const GameRun down = Play(chased);
     int fallen = 0;
     for (const auto& person : down.state["people"])
-        fallen += person["blood"] == 0 && person["state"] == "死亡";
+        fallen += person["blood"] == 0 && person["state"] == "down";
     EXPECT_GE(fallen, 1) << down.state["people"].dump();
 
     const GameRun paid = Play(chased + "collect-coins 20\n");

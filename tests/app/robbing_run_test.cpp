@@ -121,6 +121,24 @@ TEST_F(RobbingRunTest, ATrunkPaysFifteenPickupsAtOnceAndIsForcedAgainTenSecondsL
     EXPECT_TRUE(rearmed.state["paused"]);
 }
 
+TEST_F(RobbingRunTest, ATrunkShutAgainWhileAPanelHoldsThePlayerLetsHimWalkOnWithTheKeys) {
+    // Walked into with the right arrow key, let go while the lock is forced; the trunk shuts
+    // again under the player while the mission panel holds the game.
+    constexpr const char* kTrunk = "Map/Islands_3/Islands_2/Car/CarBehindBox";
+    const std::string held = Start() + BuyTilesUpTo(3) + "walkto-tile 3 Crowbar 30\n" +
+                             Walk({{20, 0}, {14, 0}, {11, -3.3f}}) + "key right 2\nwait-until " +
+                             kTrunk + " inactive 7\nopen-panel missions\nwait 10.5\n";
+    const GameRun underPanel = Play(held);
+    EXPECT_EQ(underPanel.state["holds"], json::parse(R"(["MessionPanel"])"))
+        << "no lock circle beneath the panel";
+    EXPECT_EQ(Building(underPanel, 3, "ZaiJu")["state"], "idle");
+
+    const GameRun walked = Play(held + "back\nkey right 1\n");
+    EXPECT_FALSE(walked.state["paused"]);
+    EXPECT_EQ(Building(walked, 3, "ZaiJu")["state"], "idle");
+    EXPECT_GT(walked.state["player"]["pos"][0].get<float>(), 17) << "walked on at once";
+}
+
 TEST_F(RobbingRunTest, ACarDrivenToTheGaragePaysThreeBurstsAndIsParkedAgainTenSecondsLater) {
     const std::string driving = Driving();
     const GameRun taken = Play(driving);

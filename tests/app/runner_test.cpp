@@ -130,6 +130,7 @@ TEST_F(RunnerTest, ScriptRunsToItsEndAndReportsItsFailures) {
         {"wait soon\n", "", 2, "input.txt:1: wait: \"soon\" is not a number"},
         {"log a\nwait 5\n", "--seconds 1", 3, "input.txt:2: script cut short by --seconds"},
         {"stick 0 1\n", "", 2, "input.txt:1: stick: needs X Y SECONDS"},
+        {"key q 1\n", "", 2, "input.txt:1: key: needs w|a|s|d|up|down|left|right SECONDS"},
         {"stick 0 1 0.2\nclick Nope/Button\n", "", 3,
          "input.txt:2: no active object at 'Nope/Button'"},
         {"tap Nope/Button\n", "", 3, "input.txt:1: no active element at 'Nope/Button'"},

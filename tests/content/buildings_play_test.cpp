@@ -20,6 +20,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "game/game_manager.h"
+#include "game/holds.h"
 #include "player/player_ctrl.h"
 #include "player/player_event.h"
 
@@ -89,6 +90,14 @@ protected:
         circle.action = HudAction{};
     }
 
+    // Runs until nothing holds the game (the start tile's bat shows itself with a camera
+    // flight): a held player walks into nothing.
+    void RunUntilFree() {
+        for (int step = 0; step < 500 && GameHeld(*world); ++step)
+            world->Step(0.02f);
+        ASSERT_FALSE(GameHeld(*world));
+    }
+
     void PutPlayer(const GameObject& at) {
         manager->player->transform().SetPosition(at.transform().Position());
     }
@@ -116,9 +125,17 @@ TEST_F(BuildingsPlayTest, RobbingAHousePaysFifteenPickupsAndLocksItForFiftySecon
     const int before = manager->GetCoin();
     PutPlayer(At(building, "HosePosEnter"));
     building.SendMessage("PlayerEnterDoor");
+    RunUntilFree();
     PutPlayer(At(building, "RobArea"));
+    const float standing = 0.08f;  // where the robber's controller stands him on a floor
+    engine::Transform& robber = manager->player->transform();
+    robber.SetPosition(robber.Position() + Vector3{0, standing, 0});
     Run(0.04f);  // the player's trigger handler sends "PlayerArrive" from the area
     FillCircle();
+    Run(0.3f);
+    // The bursts hold him on the spot, on his feet, not sunk into the floor where the coins
+    // landing on him would push him under it.
+    EXPECT_FLOAT_EQ(robber.Position().y, standing);
     Run(12);
     const int gained = manager->GetCoin() - before;
     EXPECT_GE(gained, 15 * 11);

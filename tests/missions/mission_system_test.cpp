@@ -171,6 +171,21 @@ TEST_F(MissionSystemTest, CollectingPaysAfterTheNewRowExistsAndTwiceAfterAVideo)
     EXPECT_EQ(manager->GetDiamond(), diamonds + first.Diamonds() + 2 * second.Diamonds());
 }
 
+// What diamonds are is said in the panel until the first ones are earned.
+TEST_F(MissionSystemTest, TheDiamondNoteShowsUntilTheFirstDiamondsAreEarned) {
+    OpenScene();
+    engine::GameObject* note = world.CreateObject("DiamondNote", &panel->transform());
+    panel->diamondNote = note;
+    Open();
+    EXPECT_TRUE(note->ActiveSelf());
+    Row(0).AddFinishstart(Row(0).finishEnd);
+    Row(0).OnGEtDiamondsBtnOnclick();
+    EXPECT_FALSE(note->ActiveSelf()) << "hidden as they are earned";
+    panel->gameObject().SetActive(false);
+    Open();
+    EXPECT_FALSE(note->ActiveSelf()) << "and for good";
+}
+
 TEST_F(MissionSystemTest, AStoredRewardNeverReachesACollectedRow) {
     OpenScene();
     Open();

@@ -221,7 +221,7 @@ TEST_F(ToolPropTest, WithoutAMainCameraOrWithThePickupGoneTheRevealStillEndsTheP
 TEST_F(ToolPropTest, TheNightclubsPickupOnlyAnnouncesTheClubsEarnings) {
     BaseProp* club = Take(Maker<NightclubProp>());
     EXPECT_EQ(tips,
-              std::vector<std::string>{"NIGHTCLUB!|icon_none|The nightclub earns coins for you"});
+              std::vector<std::string>{"NEW TOOL!|icon_none|The nightclub earns coins for you"});
     EXPECT_FALSE(club->gameObject().ActiveSelf());
     const PlayerBag& bag = Vars().playerBag;
     EXPECT_FALSE(bag.crowbar || bag.boxingGlove || bag.cudgel || bag.carKey || bag.pistol);

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/android_ads_bridge.h"
 #include "panels/ui_manager.h"
 #include "player/player_fixture.h"
 #include "ui/double_money_panel.h"
@@ -25,6 +26,8 @@ protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         AddGameService<UIManager>(world, "UIManager");
+        // The panels' x2 offers ask it for their videos.
+        AddGameService<AndroidAdsBridge>(world, "AndroidAdsBridge");
         hudObject = world.CreateObject("HUD");
         hudObject->AddComponent<engine::Canvas>();
         hud = hudObject->AddComponent<MainUI>();

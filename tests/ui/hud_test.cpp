@@ -60,12 +60,17 @@ TEST_F(HudTest, LevelUpDuringAPauseOpensItsPanelWhenThePauseEnds) {
     EXPECT_TRUE(manager->holds.Any());
 }
 
-TEST_F(HudTest, ExplorationHintOnlyWhileTheMarkerIsHidden) {
+TEST_F(HudTest, ExplorationHintAfterTheFirstCoinsOnlyWhileTheMarkerIsHidden) {
     engine::GameObject* marker = world.CreateObject("DingWei");
     marker->SetActive(false);
     manager->guideMarker = marker;
     Vars().gameMapEditor.mapPos.Add({0, 0, 0}, engine::Ref<engine::GameObject>());
     world.Step(0.02f);
+    // Not before the bat is owned and the first coins came in: the guide leads there first.
+    hud->ExperienceChange(1);
+    EXPECT_FALSE(marker->ActiveSelf());
+    Vars().playerBag.cudgel = true;
+    manager->CoinChange(30);
     hud->ExperienceChange(1);
     EXPECT_EQ(hud->ShownTip(), "I can explore new areas");
     EXPECT_TRUE(marker->ActiveSelf());

@@ -95,10 +95,30 @@ TEST_F(PanelsTest, CloseGivesNoReward) {
     EXPECT_FALSE(manager->holds.Any());
 }
 
+// x2 Coins is a rewarded video: the panel waits under it, pays nothing for a failed one (Got It
+// still pays the plain shower) and asks once however often it is pressed.
+TEST_F(PanelsTest, DoubleRewardWaitsForAWatchedVideo) {
+    OpenLevelUp(2);
+    lvUp->doubleCoinBtn->Click();
+    lvUp->doubleCoinBtn->Click();
+    EXPECT_TRUE(manager->HasPendingReward());
+    EXPECT_TRUE(ActiveCoins().empty());
+    EXPECT_TRUE(lvUp->gameObject().ActiveSelf());
+    manager->ClearPendingReward();  // the video failed
+    manager->RewardedVideoWatched();
+    EXPECT_TRUE(ActiveCoins().empty());
+    EXPECT_EQ(manager->doubleCoin, 1);
+    lvUp->getCoinBtn->Click();
+    EXPECT_EQ(ActiveCoins().size(), 6u);
+    EXPECT_EQ(manager->doubleCoin, 1);
+}
+
 // The doubled window outlasts every pickup of the reward, collected early or late.
 TEST_F(PanelsTest, DoubleRewardDoublesEveryPickup) {
     OpenLevelUp(2);
     lvUp->doubleCoinBtn->Click();
+    manager->RewardedVideoWatched();
+    EXPECT_FALSE(lvUp->gameObject().ActiveSelf());
     EXPECT_EQ(ActiveCoins().size(), 6u);
     EXPECT_EQ(manager->doubleCoin, 2);
     Run(10.8f);
@@ -114,6 +134,9 @@ TEST_F(PanelsTest, DoubleCoinsPanelGivesFiveMinutesAndShowsTheTimeLeft) {
     EXPECT_TRUE(manager->holds.Any());
     EXPECT_EQ(Text(&doubleMoney->gameObject(), "Text")->text(), "Double coins for 5 minutes!");
     doubleMoney->doubleCoinBtn->Click();
+    EXPECT_TRUE(doubleMoney->gameObject().ActiveSelf()) << "it waits for the video";
+    EXPECT_EQ(manager->doubleCoin, 1);
+    manager->RewardedVideoWatched();
     EXPECT_FALSE(doubleMoney->gameObject().ActiveSelf());
     EXPECT_FALSE(manager->holds.Any());
     EXPECT_EQ(manager->doubleCoin, 2);
@@ -124,12 +147,14 @@ TEST_F(PanelsTest, DoubleCoinsPanelGivesFiveMinutesAndShowsTheTimeLeft) {
     EXPECT_FALSE(hud->doubleTimeText->gameObject().ActiveSelf());
 }
 
-TEST_F(PanelsTest, DoubleCoinsCloseOnlyHides) {
+TEST_F(PanelsTest, DoubleCoinsCloseOnlyHidesAndALateAnswerPaysNothing) {
     world.Step(0.02f);
     hud->doubleMoneyBtn->Click();
     world.Step(0.02f);
+    doubleMoney->doubleCoinBtn->Click();
     doubleMoney->closeBtn->Click();
     EXPECT_FALSE(doubleMoney->gameObject().ActiveSelf());
+    manager->RewardedVideoWatched();
     EXPECT_EQ(manager->doubleCoin, 1);
 }
 

@@ -1,7 +1,10 @@
-// The UI commands of input scripts: click, tap, back, wait-until, stick, drag.
+// The UI commands of input scripts: click, tap, back, wait-until, stick, key, drag.
 #include "app/script/ui_commands.h"
 
 #include <functional>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "app/script/script_command.h"
 #include "engine/input/back_action.h"
@@ -143,6 +146,35 @@ std::unique_ptr<ScriptCommand> ParseStick(const Args& args, std::string& error) 
     }));
 }
 
+// The keys that walk, by the names a script gives them.
+std::optional<engine::KeyCode> WalkingKey(const std::string& name) {
+    using engine::KeyCode;
+    static constexpr std::pair<std::string_view, KeyCode> kKeys[] = {
+        {"w", KeyCode::W},       {"a", KeyCode::A},        {"s", KeyCode::S},
+        {"d", KeyCode::D},       {"up", KeyCode::Up},      {"down", KeyCode::Down},
+        {"left", KeyCode::Left}, {"right", KeyCode::Right}};
+    for (const auto& [word, key] : kKeys) {
+        if (name == word) return key;
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<ScriptCommand> ParseKey(const Args& args, std::string& error) {
+    std::optional<engine::KeyCode> key = args.size() == 2 ? WalkingKey(args[0]) : std::nullopt;
+    float seconds = 0;
+    if (!key) {
+        error = "needs w|a|s|d|up|down|left|right SECONDS";
+        return nullptr;
+    }
+    if (!ParseFloatArg(args[1], seconds, error)) return nullptr;
+    if (seconds < 0) {
+        error = "SECONDS must not be negative";
+        return nullptr;
+    }
+    return std::make_unique<InputCommand>(Always(
+        [key = *key, seconds](engine::World& world) { engine::HoldKey(world, key, seconds); }));
+}
+
 std::unique_ptr<ScriptCommand> ParseDrag(const Args& args, std::string& error) {
     std::vector<float> v;
     if (!ParseNumbers(args, 5, "X1 Y1 X2 Y2 SECONDS", v, error)) return nullptr;
@@ -168,6 +200,10 @@ void RegisterUiCommands() {
     RegisterScriptCommand("stick", "X Y SECONDS",
                           "holds the stick at (X, Y) and waits until SECONDS have passed",
                           ParseStick);
+    RegisterScriptCommand("key", "w|a|s|d|up|down|left|right SECONDS",
+                          "holds the key down as the keyboard would and waits until SECONDS "
+                          "have passed",
+                          ParseKey);
     RegisterScriptCommand("drag", "X1 Y1 X2 Y2 SECONDS",
                           "drags the pointer in screen pixels over SECONDS and waits for the end",
                           ParseDrag);

@@ -1,5 +1,6 @@
 // The mission panel: a dim layer, a card with the title, the three rows stacked by a vertical
-// layout, and the close button, opened by the HUD's mission button; and the row template
+// layout, the line that says what diamonds are, and the close button, opened by the HUD's
+// mission button; and the row template
 // "MessionItem" with the mission's text, its progress bar and count, the collect button with the
 // reward and the double-for-a-video button.
 #include "content/panels/panel_parts.h"
@@ -77,6 +78,12 @@ void AddMissionPanel(engine::GameObject& canvas) {
     area.GetComponent<engine::VerticalLayout>()->paddingTop = 20;
     auto* system = panel.AddComponent<MissionSystem>();
     system->missionArea = &area;
+    system->diamondNote =
+        &Label(card, "DiamondNote", {0, -324}, {620, 36},
+               Say(canvas.world(), "Diamonds are your trophies: every mission pays some.",
+                   "钻石是你的奖杯：每个任务都会奖励钻石。"),
+               22, kInk)
+             .gameObject();
     engine::Button& close =
         LabelButton(card, "CloseBtn", {300, 330}, {76, 76}, Color::Bytes(235, 80, 70), "", 1);
     Box(close.gameObject(), "Cross", {}, {44, 44}, Color::White(), "close");

@@ -38,9 +38,10 @@ engine::GameObject* AddTileCamera(engine::World& world) {
 
 // The HUD's parts that would otherwise sit over the map.
 constexpr const char* kOverMap[] = {
-    "CoinCount", "DiamondCount",    "IslandCount",   "FurnitureCount", "ExpGroup",
-    "SetButton", "MissionButton",   "DoubleButton",  "BackHomeButton", "DownTips",
-    "ClickProp", "TileCameraOnBtn", "Joystick-Left", "DownIcon",       "DownIconTips"};
+    "CoinCount",      "DiamondCount", "IslandCount",   "FurnitureCount",
+    "ExpGroup",       "SetButton",    "MissionButton", "DoubleButton",
+    "BackHomeButton", "DownTips",     "ClickProp",     "TileCameraOnBtn",
+    "Joystick-Left",  "DownIcon",     "DownIconTips",  "SafeStrip"};
 
 void FadeHudOverMap(engine::GameObject& canvas, TileMapView& view) {
     for (const char* name : kOverMap) {

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "player/new_player_guide.h"
 #include "player/player_ctrl.h"
 #include "player/player_event.h"
 #include "player/sign_countdown.h"
@@ -106,6 +107,7 @@ PlayerParts BuildPlayerObject(engine::World& world) {
     events->playerDirLook = arrow;
     events->guideMarker = guideMarker;
     events->handBat = bat;
+    player->AddComponent<NewPlayerGuide>();
     return {player, guideMarker};
 }
 

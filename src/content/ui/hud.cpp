@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "ui/hud_label_guard.h"
+#include "ui/hud_safe_area.h"
 #include "ui/main_ui.h"
 
 namespace content {
@@ -164,14 +165,28 @@ void CoinLabels(engine::GameObject& hud, MainUI& ui) {
     ui.CoinGroup = &group;
 }
 
-// The counters, the level bar and the button column: no floating label of the world over them.
+const engine::Color kStripColor = engine::Color::Bytes(24, 36, 60);
+constexpr const char* kColumn[] = {"SetButton", "MissionButton", "DoubleButton", "BackHomeButton"};
+
+// The counters, the level bar and the button column: no floating label of the world over them,
+// and on a portrait screen no play under the column.
 void GuardLabels(engine::GameObject& hud) {
     auto* guard = hud.AddComponent<HudLabelGuard>();
     for (const char* name :
-         {"CoinCount", "DiamondCount", "IslandCount", "FurnitureCount", "ExpGroup", "SetButton",
-          "MissionButton", "DoubleButton", "BackHomeButton"}) {
+         {"CoinCount", "DiamondCount", "IslandCount", "FurnitureCount", "ExpGroup"}) {
         if (engine::Transform* part = hud.transform().Find(name))
             guard->keepOut.push_back(&part->gameObject());
+    }
+    auto* safe = hud.AddComponent<HudSafeArea>();
+    engine::GameObject& strip =
+        Picture(hud, "SafeStrip", {{1, 0}, {1, 1}, {1, 0.5f}, {}, {0, 0}}, "", kStripColor);
+    strip.transform().SetAsFirstSibling();  // beneath everything of the HUD
+    safe->strip = &strip;
+    for (const char* name : kColumn) {
+        if (engine::Transform* part = hud.transform().Find(name)) {
+            guard->keepOut.push_back(&part->gameObject());
+            safe->column.push_back(&part->gameObject());
+        }
     }
 }
 

@@ -26,8 +26,14 @@ void ScriptedInput::Drag(Vector2 from, Vector2 to, float seconds) {
     drags_.push_back({from, to, std::max(seconds, 0.0f)});
 }
 
+void ScriptedInput::HoldKey(KeyCode key, float seconds) {
+    if (!std::isfinite(seconds) || seconds < 0) return;
+    keys_.push_back({key, seconds});
+}
+
 Vector2 ScriptedInput::Step(float dt, InputState& state) {
     StepDrag(dt, state);
+    StepKey(dt, state);
     if (holds_.empty()) return {};
     Hold& hold = holds_.front();
     Vector2 value = hold.value;
@@ -52,6 +58,20 @@ void ScriptedInput::StepDrag(float dt, InputState& state) {
     if (!done) return;
     state.FeedMouseButton(0, false);
     drags_.pop_front();
+}
+
+void ScriptedInput::StepKey(float dt, InputState& state) {
+    if (keys_.empty()) return;
+    KeyHold& hold = keys_.front();
+    if (!hold.pressed) {
+        state.FeedKey(hold.key, true);
+        hold.pressed = true;
+        return;
+    }
+    hold.remaining -= dt;
+    if (hold.remaining > kTimeEpsilon) return;
+    state.FeedKey(hold.key, false);
+    keys_.pop_front();
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // Input that headless scripts play back, frame by frame, through the same paths as real
-// devices: held stick deflections and mouse drags. Holds queue behind holds and drags behind
-// drags; the two kinds play side by side.
+// devices: held stick deflections, mouse drags and held keys. Each kind queues behind its own
+// kind; the kinds play side by side.
 #pragma once
 
 #include <deque>
@@ -17,9 +17,13 @@ public:
     // Presses the mouse at `from` on the next frame, moves it evenly to `to` and releases it
     // there once `seconds` have passed (a zero-length drag is a tap).
     void Drag(Vector2 from, Vector2 to, float seconds);
-    bool Busy() const { return !holds_.empty() || !drags_.empty(); }
+    // Presses `key` on the next frame, as the keyboard feeds it, and lets it go once `seconds`
+    // have passed.
+    void HoldKey(KeyCode key, float seconds);
+    bool Busy() const { return !holds_.empty() || !drags_.empty() || !keys_.empty(); }
 
-    // Plays one frame: feeds the drag's mouse events into `state` and returns the stick value.
+    // Plays one frame: feeds the drag's mouse events and the keys into `state` and returns the
+    // stick value.
     Vector2 Step(float dt, InputState& state);
 
 private:
@@ -33,10 +37,17 @@ private:
         float elapsed = 0;
         bool pressed = false;
     };
+    struct KeyHold {
+        KeyCode key;
+        float remaining;
+        bool pressed = false;
+    };
     void StepDrag(float dt, InputState& state);
+    void StepKey(float dt, InputState& state);
 
     std::deque<Hold> holds_;
     std::deque<DragMove> drags_;
+    std::deque<KeyHold> keys_;
 };
 
 }  // namespace engine

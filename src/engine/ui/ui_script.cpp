@@ -74,6 +74,10 @@ void HoldStick(World& world, Vector2 deflection, float seconds) {
     world.Service<InputSystem>().scripted().HoldStick(deflection, seconds);
 }
 
+void HoldKey(World& world, KeyCode key, float seconds) {
+    world.Service<InputSystem>().scripted().HoldKey(key, seconds);
+}
+
 void DragPointer(World& world, Vector2 from, Vector2 to, float seconds) {
     world.Service<InputSystem>().scripted().Drag(from, to, seconds);
 }

@@ -1,6 +1,6 @@
 // What headless scripts do to the UI: click a button by its hierarchy path, tap an element
-// where it is drawn, hold the virtual stick, drag the pointer. Holds and drags play frame by frame
-// from the next frame on; holds queue behind holds and drags behind drags, the two side by side.
+// where it is drawn, hold the virtual stick or a key, drag the pointer. Holds and drags play frame
+// by frame from the next frame on; each kind queues behind its own kind, the kinds side by side.
 // ScriptInputBusy tells when all are done.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/input/key_code.h"
 #include "engine/math/vector.h"
 #include "engine/ui/rect_math.h"
 
@@ -30,6 +31,8 @@ std::optional<Rect> ScreenBoundsOf(World& world, std::string_view path);
 bool TapPath(World& world, std::string_view path, std::string& covered, std::string& error);
 // Holds the virtual stick at `deflection` (length clamped to 1) for `seconds`.
 void HoldStick(World& world, Vector2 deflection, float seconds);
+// Holds `key` down for `seconds`, fed as the keyboard feeds it.
+void HoldKey(World& world, KeyCode key, float seconds);
 // Presses at `from`, moves evenly to `to` over `seconds` and releases (screen pixels, y down).
 void DragPointer(World& world, Vector2 from, Vector2 to, float seconds);
 bool ScriptInputBusy(World& world);

@@ -86,6 +86,11 @@ TEST_F(AutoplayHandsTest, TheBotTakesALevelUpsCoinsDoubledAndTheyAreBookedAsTheL
     ASSERT_NE(ModalPanel::Top(*world), nullptr);
     app::Autoplay bot(true);
     Run(3, &bot);
+    // x2 Coins asked for a video; the panel waits for the host's answer.
+    ASSERT_TRUE(manager.HasPendingReward());
+    EXPECT_NE(ModalPanel::Top(*world), nullptr);
+    manager.RewardedVideoWatched();
+    Run(3, &bot);
     EXPECT_EQ(ModalPanel::Top(*world), nullptr);
     EXPECT_FALSE(manager.holds.Any());
     EXPECT_EQ(manager.vars->playerAttributes.lv, 2);

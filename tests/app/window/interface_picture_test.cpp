@@ -139,11 +139,11 @@ const PictureCase kCases[] = {
      {{0.4f, 0.68f, 0.6f, 0.7f, kCard, 0.7f}, {0.49f, 0.39f, 0.51f, 0.43f, kWhite, 0.1f}},
      8},
     // A fresh save: the dress-up board on the starting tile shows its face, not its edge, and
-    // the movement hint stands over the stick.
+    // the movement hint stands over the stick (the portrait view ends at the button column).
     {"boards",
      "",
      "",
-     {{0.11f, 0.37f, 0.25f, 0.42f, kBoardFace, 0.5f}, {0.04f, 0.70f, 0.6f, 0.72f, kWhite, 0.1f}},
+     {{0.03f, 0.37f, 0.17f, 0.42f, kBoardFace, 0.5f}, {0.04f, 0.70f, 0.6f, 0.72f, kWhite, 0.1f}},
      8},
     {"boards-zh-landscape",
      "--lang zh --size 1280x720",

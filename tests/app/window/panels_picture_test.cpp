@@ -254,36 +254,36 @@ TEST_F(PanelsPicture, EachBuildingReadsAsWhatItIs) {
     struct Case {
         const char* name;
         const char* route;   // walks along the roads to a spot in front of the building
-        int x0, y0, x1, y1;  // where its telling part shows
+        int x0, y0, x1, y1;  // where its telling part shows, left of the button column
         Rgb color;
     };
     const Case cases[] = {
         {"building_rob_house",
          "walkto 0 -20\nwalkto 6 -21\n",
+         260,
          320,
-         320,
-         430,
+         370,
          400,
          {193, 73, 67}},  // the red roof
         {"building_furniture_house",
          "walkto 0 -20\nwalkto 20 -20\nwalkto 26 -21\n",
-         320,
+         260,
          340,
-         430,
+         370,
          410,
          {61, 100, 168}},  // the blue roof
         {"building_car",
          "walkto 0 -20\nwalkto -6 -20\n",
-         230,
+         170,
          960,
-         290,
+         230,
          1080,
          {197, 51, 54}},  // the red car below the road
         {"building_garage",
          "walkto -20 0\nwalkto -14 -1\n",
-         310,
+         250,
          290,
-         420,
+         360,
          360,
          {236, 172, 43}},  // the orange roof
     };

@@ -65,6 +65,27 @@ TEST(ScriptedInput, StickHoldsPlayInTurnForTheirSeconds) {
     EXPECT_EQ(script.Step(kDt, s), Vector2(0, 0));
 }
 
+TEST(ScriptedInput, AHeldKeyDrivesTheDeviceStickForItsSecondsThenTheNextOne) {
+    InputState s;
+    ScriptedInput script;
+    script.HoldKey(KeyCode::Right, 0.1f);
+    script.HoldKey(KeyCode::W, 0.05f);
+    script.HoldKey(KeyCode::A, NAN);  // ignored
+    std::vector<Vector2> sticks;
+    while (script.Busy() && sticks.size() < 100) {
+        script.Step(kDt, s);
+        s.Commit();
+        sticks.push_back(s.DeviceStick());
+    }
+    ASSERT_EQ(sticks.size(), 10u);
+    EXPECT_EQ(sticks[0], Vector2(1, 0)) << "pressed on the first frame";
+    EXPECT_EQ(sticks[4], Vector2(1, 0)) << "held for five frames of 0.02 s";
+    EXPECT_EQ(sticks[5], Vector2(0, 0));
+    EXPECT_EQ(sticks[6], Vector2(0, 1)) << "the next key waited its turn";
+    EXPECT_EQ(sticks[9], Vector2(0, 0));
+    EXPECT_FALSE(s.GetKey(KeyCode::W));
+}
+
 class KeyReader : public Component {
 public:
     void Update() override {
