@@ -84,7 +84,7 @@ void Nightclub::ShowUpgradePanel() {
 
 void Nightclub::GetMoneyStay() {
     if (getMoneyTime <= kCollectPeriod) {
-        getMoneyTime += engine::Time::deltaTime();
+        getMoneyTime += world().clock().StepDelta();
         return;
     }
     SendCoin();

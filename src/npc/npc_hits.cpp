@@ -127,7 +127,7 @@ engine::Routine NPCMove::KnockBack(engine::Vector3 away, float distance) {
     while (left > 0) {
         co_await engine::NextFrame();
         if (GameHeld(world())) continue;
-        const float step = std::min(left, distance / kKnockSeconds * engine::Time::deltaTime());
+        const float step = std::min(left, distance / kKnockSeconds * world().clock().StepDelta());
         if (KnockStopped(away, step)) co_return;
         transform().SetPosition(transform().Position() + away * step);
         left -= step;

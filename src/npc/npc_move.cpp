@@ -108,7 +108,7 @@ void NPCMove::Turn(float rate) {
     int steps = 0;
     while (steps < RandomOf(world()).Range(20, 180))
         ++steps;
-    transform().Rotate({0, rate * engine::Time::deltaTime() * static_cast<float>(steps), 0});
+    transform().Rotate({0, rate * world().clock().StepDelta() * static_cast<float>(steps), 0});
 }
 
 engine::Routine NPCMove::ChoseRotate() {

@@ -49,7 +49,7 @@ void FollowCamera::LateUpdate() {
                                    : engine::Vector3::LerpUnclamped(
                                          from, spot, std::clamp(followStep / d, 0.0f, 1.0f)));
     if (shakeLeft_ <= 0) return;
-    const float dt = engine::Time::deltaTime();
+    const float dt = world().clock().StepDelta();
     shakeLeft_ -= dt;
     shakeClock_ += dt;
     const float fade = std::max(shakeLeft_, 0.0f) / kShakeSeconds * shakeStrength_;

@@ -71,7 +71,7 @@ void PlayerCtrl::OnJoyMove(engine::Vector3 v) {
     vS = transform().Position().y;
     StepDirection(v);
     if (IsOnIsland() && m_ch) {
-        const float dt = engine::Time::deltaTime();
+        const float dt = world().clock().StepDelta();
         if (transform().Position().y > kHeightTolerance) m_ch->Move(engine::Vector3{0, -1, 0} * dt);
         m_ch->Move(m_Move * (speed * SpeedFactor(world())) * dt);
     }

@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "engine/ui/text.h"
 #include "world/sign_parts.h"
@@ -61,7 +62,7 @@ void SignCountdown::Leave(engine::GameObject& sign) {
 
 void SignCountdown::LateUpdate() {
     if (!canvas || !canvas->ActiveSelf()) return;
-    const float dt = engine::Time::deltaTime();
+    const float dt = world().clock().StepDelta();
     const auto target = static_cast<float>(target_);
     shown_ = target + (shown_ - target) * std::exp(-kCountRate * dt);
     if (shown_ - target < 0.5f) shown_ = target;

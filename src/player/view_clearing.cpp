@@ -105,7 +105,7 @@ void ViewClearing::LateUpdate() {
     const engine::GameObject* robber =
         follow && follow->enabled() ? follow->followTarget.get() : nullptr;
     const engine::Vector3 eye = transform().Position();
-    const float dt = engine::Time::deltaTime();
+    const float dt = world().clock().StepDelta();
     for (ViewOccluder* occluder : world().Service<ViewOccluders>().All()) {
         bool hides = false;
         if (robber) {

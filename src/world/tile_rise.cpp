@@ -27,7 +27,7 @@ void TileRise::Awake() {
 
 void TileRise::Update() {
     if (!frame_) return;
-    elapsed_ += engine::Time::deltaTime();
+    elapsed_ += world().clock().StepDelta();
     const float left = 1 - std::min(elapsed_ / kSeconds, 1.0f);
     // Eased out: quick from the sea, slow into place.
     frame_->transform().SetPosition({0, -kDepth * left * left * left, 0});

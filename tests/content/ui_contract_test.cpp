@@ -11,7 +11,9 @@
 #include "content/scene_main.h"
 #include "content/ui/menu_scene.h"
 #include "content/ui/ui_sprites.h"
+#include "core/audio_manager.h"
 #include "core/game_services.h"
+#include "core/scene_item_manager.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/font_atlas.h"
 #include "engine/scene/game_object.h"
@@ -21,6 +23,8 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/sprite_registry.h"
 #include "engine/ui/ui_fonts.h"
+#include "game/android_ads_bridge.h"
+#include "game/game_manager.h"
 #include "panels/ui_manager.h"
 #include "player/player_ctrl.h"
 #include "ui/main_panel.h"
@@ -79,6 +83,19 @@ TEST_F(UiContractTest, TheHudCarriesWhatItsCodeFinds) {
     auto* stick =
         hud->transform().Find("Joystick-Left")->gameObject().GetComponent<engine::Joystick>();
     EXPECT_EQ(GameObject::FindWithTag("Player")->GetComponent<PlayerCtrl>()->joystick.get(), stick);
+}
+
+// Content puts every service in; the advert host addresses its answers to the bridge's object by
+// name, so that name is part of the contract.
+TEST_F(UiContractTest, TheGameScenePutsItsServicesInAndTheBridgeWhereTheHostAddressesIt) {
+    world.LoadScene(content::kGameScene);
+    EXPECT_NE(GameService<GameManager>(world), nullptr);
+    EXPECT_NE(GameService<UIManager>(world), nullptr);
+    EXPECT_NE(GameService<AudioManager>(world), nullptr);
+    EXPECT_NE(GameService<SceneItemManager>(world), nullptr);
+    const AndroidAdsBridge* bridge = GameService<AndroidAdsBridge>(world);
+    ASSERT_NE(bridge, nullptr);
+    EXPECT_EQ(GameObject::Find("AndroidAdsBridge"), &bridge->gameObject());
 }
 
 TEST_F(UiContractTest, TheMenuRegistersItsPanelAndItsStartLoadsTheGame) {

@@ -1,14 +1,20 @@
 // The game's services of a world: each world has its own, a component's service leaves with
-// its object, and a lookup never makes one.
+// its object, and a lookup never makes one; a missing one is a broken invariant (fatal in tests
+// and debug builds, a named error and nothing where checks only log).
 #include "core/game_services.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "core/add_game_service.h"
 #include "core/game_events.h"
+#include "core/game_random.h"
+#include "engine/log/check.h"
+#include "engine/log/log.h"
 #include "engine/scene/world.h"
+#include "support/log_watch.h"
 
 namespace {
 
@@ -40,6 +46,19 @@ TEST(GameServices, AComponentsServiceLeavesWithItsObjectAndCanBePutInAgain) {
     // A scene loaded again puts its own in.
     Counter* second = AddGameService<Counter>(world, "Counter");
     EXPECT_EQ(GameService<Counter>(world), second);
+}
+
+TEST(GameServices, WhereChecksOnlyLogAMissingServiceIsANamedErrorAndNothing) {
+    engine::Log::SetEcho(false);
+    test_log::ExpectError("no GameEvents among the game's services");
+    test_log::ExpectError("no Random among the game's services");
+    engine::SetChecksFatal(false);
+    engine::World world;
+    EXPECT_EQ(GameService<GameEvents>(world), nullptr);
+    // A reference lookup refuses the callback that asked instead.
+    EXPECT_THROW(RandomOf(world), std::logic_error);
+    engine::SetChecksFatal(true);
+    EXPECT_EQ(FindGameService<GameEvents>(world), nullptr) << "the failed lookup made one";
 }
 
 #if GTEST_HAS_DEATH_TEST

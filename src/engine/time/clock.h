@@ -15,14 +15,15 @@ struct Clock {
     double accumulator = 0;
     bool inFixedStep = false;
     std::int64_t frameCount = 0;
+
+    // The delta of the step running now: the fixed step's while physics and FixedUpdate run.
+    float StepDelta() const { return inFixedStep ? fixedDeltaTime : deltaTime; }
 };
 
 // The readers are inline: every per-frame callback asks for the delta.
 class Time {
 public:
-    static float deltaTime() {
-        return clock_->inFixedStep ? clock_->fixedDeltaTime : clock_->deltaTime;
-    }
+    static float deltaTime() { return clock_->StepDelta(); }
     static float time() {
         return static_cast<float>(clock_->inFixedStep ? clock_->fixedTime : clock_->time);
     }
