@@ -1,18 +1,20 @@
 // The web build's frame times in headless chromium on its software rasterizer, to set beside
 // `isleheist --bench-render` in a native window: the same play scene (every tile bought, people
 // on every tile, coins thrown up, the robber walking its route) at the same picture size, the
-// browser's frame-rate limit off. Prints the first picture after load (the median of cold loads),
-// the time between animation frames that drew (median, p99) and the game's own share of each (the
-// step and the renderer's calls).
+// browser's frame-rate limit off. Prints the first picture after load and the longest frame once
+// PLAY is pressed on the menu (the medians of cold loads), the time between animation frames that
+// drew (median, p99) and the game's own share of each (the step and the renderer's calls).
 //   node bench/web_frames.js [SECONDS] [WIDTHxHEIGHT]      after scripts/web --build-only
 // BENCH_QUERY="?start=game" measures another page address, BENCH_WARM_UP_MS another warm-up,
-// BENCH_COLD_LOADS another number of cold loads (5).
+// BENCH_COLD_LOADS another number of cold loads (5), BENCH_FLAGS="..." adds browser switches, e.g.
+// "--use-angle=gl-egl --ignore-gpu-blocklist" to draw on Mesa's llvmpipe as the native window does.
 'use strict';
 const path = require('node:path');
 const s = require(path.join(__dirname, '../tests/web/support'));
 
 const seconds = Number(process.argv[2] || 10);
 const [width, height] = (process.argv[3] || '720x1280').split('x').map(Number);
+const flags = (process.env.BENCH_FLAGS || '').split(' ').filter(Boolean);
 
 function percentile(values, p) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -35,26 +37,43 @@ function timeAnimationFrames() {
 }
 
 // The menu's first picture after the page was opened, in ms, each load in a browser of its own
-// (nothing cached, no service worker, the browser's GPU process not yet started).
+// (nothing cached, no service worker, the browser's GPU process not yet started), and the longest
+// frame after PLAY is pressed a second later: the game scene's first pictures.
 async function coldLoads(site, count) {
-  const firsts = [];
+  const loads = [];
   for (let i = 0; i < count; ++i) {
-    const browser = await s.launch();
+    const browser = await s.launch(flags);
     try {
       const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 1 });
-      const { log } = await s.openGame(context, site.url);
-      firsts.push(Number((await s.waitForLine(log, /first picture (\d+) ms/))[1]));
+      await context.addInitScript(timeAnimationFrames);
+      const { page, log } = await s.openGame(context, site.url);
+      const first = Number((await s.waitForLine(log, /first picture (\d+) ms/))[1]);
+      loads.push({ first, ...await firstGameFrame(page) });
     } finally {
       await browser.close();
     }
   }
-  return firsts.sort((a, b) => a - b);
+  return loads;
 }
+
+async function firstGameFrame(page) {
+  await page.waitForTimeout(1000);
+  const play = await s.boundsOf(page, 'Canvas/MainPanel/StartBtn');
+  await page.evaluate(() => { window.frameTimes.own = []; window.frameTimes.between = []; });
+  await page.mouse.click(play.centre.x, play.centre.y);
+  await s.waitForState(page, (st) => st.scene === 'GameScenceMain01');
+  await page.waitForTimeout(2000);
+  const t = await page.evaluate(() => window.frameTimes);
+  return { gameFrame: Math.max(...t.between), gameFrameOwn: Math.max(...t.own) };
+}
+
+const median = (values) => percentile(values, 0.5);
+const range = (values) => `${Math.min(...values).toFixed(0)} to ${Math.max(...values).toFixed(0)} ms`;
 
 (async () => {
   const site = await s.serveSite();
-  const firsts = await coldLoads(site, Number(process.env.BENCH_COLD_LOADS || 5));
-  const browser = await s.launch(['--disable-gpu-vsync', '--disable-frame-rate-limit']);
+  const loads = await coldLoads(site, Number(process.env.BENCH_COLD_LOADS || 5));
+  const browser = await s.launch([...flags, '--disable-gpu-vsync', '--disable-frame-rate-limit']);
   try {
     const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 1 });
     const page = await context.newPage();
@@ -67,8 +86,12 @@ async function coldLoads(site, count) {
     await page.evaluate(() => { window.frameTimes.own = []; window.frameTimes.between = []; });
     await page.waitForTimeout(seconds * 1000);
     const t = await page.evaluate(() => window.frameTimes);
-    console.log(`first picture ${percentile(firsts, 0.5)} ms after the page was opened (median of ` +
-                `${firsts.length} cold loads of the menu, ${firsts[0]} to ${firsts[firsts.length - 1]} ms)`);
+    const firsts = loads.map((l) => l.first), gameFrames = loads.map((l) => l.gameFrame);
+    console.log(`first picture ${median(firsts)} ms after the page was opened (median of ` +
+                `${loads.length} cold loads of the menu, ${range(firsts)})`);
+    console.log(`first game frame ${median(gameFrames).toFixed(0)} ms (the longest after PLAY, median; ` +
+                `${range(gameFrames)}), our own longest frame meanwhile ` +
+                `${Math.max(...loads.map((l) => l.gameFrameOwn)).toFixed(1)} ms`);
     console.log(`frames ${t.between.length}, canvas ${width} x ${height}`);
     console.log(`our own time ${percentile(t.own, 0.5).toFixed(2)} ms per frame (median), ` +
                 `p99 ${percentile(t.own, 0.99).toFixed(2)} ms`);

@@ -85,8 +85,9 @@ engine::GameObject* NewPlayerGuide::NewestTool(const engine::Transform& map) {
         return !tool || !tool->ActiveInHierarchy();
     });
     ForEachLyingTool(map, [this](engine::GameObject& tool) {
-        if (std::ranges::find(toolsSeen_, &tool, &engine::Ref<engine::GameObject>::get) ==
-            toolsSeen_.end())
+        // Not std::ranges::find, which the web build's libc++ lacks.
+        auto seen = [&tool](const engine::Ref<engine::GameObject>& t) { return t.get() == &tool; };
+        if (std::find_if(toolsSeen_.begin(), toolsSeen_.end(), seen) == toolsSeen_.end())
             toolsSeen_.emplace_back(&tool);
     });
     return toolsSeen_.empty() ? nullptr : toolsSeen_.back().get();
