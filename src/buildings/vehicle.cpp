@@ -74,6 +74,8 @@ void Vehicle::Drive() {
     if (PlayerDriving()) return;
     ShowChild("CarBehindBox", false);
     ShowChild("CarDrive", false);
+    // A driven car is no parked car for people to walk around.
+    ShowChild("CarFootprint", false);
     if (engine::GameObject* carBody = Child("Car/che")) {
         if (auto* animator = carBody->GetComponent<engine::Animator>()) animator->SetEnabled(true);
         SetBodySpeed(1);
@@ -131,6 +133,7 @@ engine::Routine Vehicle::InitCar() {
     car->transform().SetEulerAngles(carDefaultAngle);
     ShowChild("CarBehindBox", true);
     ShowChild("CarDrive", true);
+    ShowChild("CarFootprint", true);
     car->SetActive(true);
     SetBodySpeed(0);
 }

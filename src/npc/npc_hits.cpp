@@ -20,6 +20,7 @@
 #include "player/follow_camera.h"
 #include "player/money.h"
 #include "player/player_event.h"
+#include "world/car_footprint.h"
 #include "world/island_tile.h"
 
 namespace {
@@ -34,7 +35,7 @@ constexpr float kBlowShake = 0.12f;
 constexpr float kFallShake = 0.3f;
 constexpr float kFlashSeconds = 0.12f;
 // How far a blow and a fall push the person back, over how long, and how much room it keeps
-// from the sea and from what is solid.
+// from the sea and from what is solid (a parked car stops it at its side).
 constexpr float kBlowKnock = 0.8f;
 constexpr float kFallKnock = 1.4f;
 constexpr float kKnockSeconds = 0.15f;
@@ -152,6 +153,9 @@ bool NPCMove::KnockStopped(engine::Vector3 away, float step) const {
     const engine::Vector3 ahead = at + away * (step + kKnockMargin) + engine::Vector3::Up();
     if (engine::Physics::Raycast(ahead, engine::Vector3::Down(), engine::Physics::kInfinity, hit) &&
         hit.gameObject->Name() == "Sea")
+        return true;
+    if (const auto* cars = world().FindService<CarFootprints>();
+        cars && cars->Holding(at + away * step, kBodyRadius))
         return true;
     const engine::Vector3 waist = at + engine::Vector3::Up() * 0.5f;
     return engine::Physics::Raycast(waist, away, step + kKnockMargin, hit) &&

@@ -1,5 +1,6 @@
 // A person's life on the tile: the pop-in and reset when it is taken from the pool, the walking
-// step, the two probes that keep it off the sea and away from obstacles, and the wandering.
+// step and the way around parked cars, the two probes that keep it off the sea and away from
+// obstacles, and the wandering.
 #include "npc/npc_move.h"
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
 #include "game/holds.h"
+#include "world/car_footprint.h"
 
 namespace {
 
@@ -53,6 +55,7 @@ void NPCMove::OnEnable() {
     if (animator_) animator_->SetBool("Die", false);
     StartCoroutine(ChoseRotate());
     beAt = false;
+    detouring_ = false;
     blood = kFreshBlood;
     enemyBehaviorType = EnemyBehaviorType::Move;
     SetSpeedParameter(ChooseSpeed());
@@ -82,8 +85,38 @@ float NPCMove::ChooseSpeed() const {
 }
 
 void NPCMove::OnMove() {
-    if (isTriggerEvent)
-        transform().Translate(engine::Vector3::Forward() * (ChooseSpeed() * kStepPerFrame));
+    if (!isTriggerEvent) return;
+    const float step = ChooseSpeed() * kStepPerFrame;
+    if (KeepClearOfCars(step)) transform().Translate(engine::Vector3::Forward() * step);
+}
+
+// A step into a parked car turns the person along the car's side, and it takes the way it was
+// heading again as soon as that way is free, so it goes round the car rather than off at an
+// angle. A car parked again where someone stands shoves them out of its way.
+bool NPCMove::KeepClearOfCars(float step) {
+    const CarFootprints* cars = world().FindService<CarFootprints>();
+    if (!cars) return true;
+    if (const CarFootprint* under = cars->Holding(transform().Position(), kBodyRadius))
+        transform().SetPosition(under->NearestOutside(transform().Position(), kBodyRadius));
+    const engine::Vector3 at = transform().Position();
+    if (detouring_ && !cars->Holding(at + wantedHeading_ * step, kBodyRadius)) {
+        Face(wantedHeading_);
+        detouring_ = false;
+    }
+    const engine::Vector3 heading = transform().Forward();
+    const CarFootprint* car = cars->Holding(at + heading * step, kBodyRadius);
+    if (!car) return true;
+    if (!detouring_) {
+        wantedHeading_ = heading;
+        detouring_ = true;
+    }
+    Face(car->AlongSide(at, heading, kBodyRadius));
+    // Two cars side by side can leave no way along either: it waits for the next turn.
+    return !cars->Holding(at + transform().Forward() * step, kBodyRadius);
+}
+
+void NPCMove::Face(engine::Vector3 heading) {
+    transform().SetRotation(engine::Quaternion::LookRotation(heading));
 }
 
 void NPCMove::IsOnIsland() {
@@ -105,6 +138,8 @@ void NPCMove::IsOnIsland() {
 // A burst of small right turns: before each step a fresh bound from 20 to 179 is drawn, and
 // the burst ends once the steps made reach it. The steps are summed into one rotation.
 void NPCMove::Turn(float rate) {
+    // A turn away from the sea or a wall sets a new way: the one before a car is forgotten.
+    detouring_ = false;
     int steps = 0;
     while (steps < RandomOf(world()).Range(20, 180))
         ++steps;

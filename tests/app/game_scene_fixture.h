@@ -30,6 +30,17 @@ protected:
         content::PutWorldServices(*world, 7);
         world->LoadScene(content::kGameScene);
     }
+    // The game again from a copy of `prefs`, a save file such as the bot's recorded ones.
+    void RestartFrom(const std::filesystem::path& prefs) {
+        world->Shutdown();
+        world.reset();
+        engine::Prefs::Close();
+        std::filesystem::copy_file(prefs, dir / "prefs.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        engine::Prefs::Open(dir);
+        world = std::make_unique<engine::World>();
+        world->LoadScene(content::kGameScene);
+    }
     void TearDown() override {
         world->Shutdown();
         world.reset();

@@ -62,14 +62,7 @@ protected:
 
     // The bot's late-game save of a whole plan, all 27 tiles bought.
     void LoadLateGame() {
-        world->Shutdown();
-        world.reset();
-        engine::Prefs::Close();
-        fs::copy_file(fs::path(ISLEHEIST_TESTS_DIR) / "app/recorded/autoplay-seed1.prefs.json",
-                      dir / "prefs.json", fs::copy_options::overwrite_existing);
-        engine::Prefs::Open(dir);
-        world = std::make_unique<engine::World>();
-        world->LoadScene(content::kGameScene);
+        RestartFrom(fs::path(ISLEHEIST_TESTS_DIR) / "app/recorded/autoplay-seed1.prefs.json");
         // The layout reads the input's screen, the camera the renderer's.
         world->Service<engine::InputSystem>().state().SetScreenSize(GetParam());
         world->Service<engine::RenderScene>().SetScreenSize(static_cast<int>(GetParam().x),

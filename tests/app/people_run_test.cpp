@@ -1,6 +1,7 @@
 // The people of the real game scene, run headless frame by frame: ten minutes on the starting
-// tile, whose four edges are all sea, without anyone stepping off the island; the "people"
-// state field; and "chase-people", with a stand-in for the player's blows.
+// tile, whose four edges are all sea, without anyone stepping off the island; the bot's late
+// game without anyone standing inside a parked car; the "people" state field; and
+// "chase-people", with a stand-in for the player's blows.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "app/autoplay/autoplay.h"
 #include "app/game_dir_test.h"
 #include "app/game_run.h"
 #include "app/game_scene_fixture.h"
@@ -27,6 +29,7 @@
 #include "game/game_manager.h"
 #include "npc/npc_move.h"
 #include "support/log_watch.h"
+#include "world/car_footprint.h"
 #include "world/island_tile.h"
 
 namespace {
@@ -67,6 +70,33 @@ TEST_F(PeopleRunTest, NobodyWalksIntoTheSeaInTenMinutes) {
     }
     EXPECT_EQ(seen.size(), 4u) << "the same four people stay all the while";
     EXPECT_GT(walked, 300) << "they walk, not stand";
+}
+
+// The bot's save of all 27 tiles, played on by the bot for three minutes: it forces trunks and
+// drives cars away, and people walk about beside them.
+TEST_F(PeopleRunTest, InTheLateGameNobodyStandsInsideAParkedCar) {
+    RestartFrom(std::filesystem::path(ISLEHEIST_TESTS_DIR) /
+                "app/recorded/autoplay-seed1.prefs.json");
+    app::Autoplay bot(true);
+    int besideACar = 0;
+    for (int frame = 0; frame < 180 * 60; ++frame) {
+        bot.Frame(*world);
+        world->Step(kFrame);
+        GameManager& manager = *GameService<GameManager>(*world);
+        if (manager.HasPendingReward()) manager.RewardedVideoWatched();
+        for (engine::GameObject* person : engine::GameObject::FindGameObjectsWithTag("Npc")) {
+            const auto* move = person->GetComponent<NPCMove>();
+            if (!move || !move->Standing()) continue;
+            const engine::Vector3 at = person->transform().Position();
+            for (const CarFootprint* car : world->Service<CarFootprints>().All()) {
+                ASSERT_FALSE(car->Holds(at, NPCMove::kBodyRadius))
+                    << "a person stands in a car at (" << at.x << ", " << at.z << ") after "
+                    << static_cast<float>(frame) * kFrame << " s";
+                besideACar += car->Holds(at, NPCMove::kBodyRadius + 1);
+            }
+        }
+    }
+    EXPECT_GT(besideACar, 0) << "nobody came near a car: the run shows nothing";
 }
 
 TEST_F(PeopleRunTest, ThePeopleFieldListsEachPersonOnItsTile) {

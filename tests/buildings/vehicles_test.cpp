@@ -1,10 +1,12 @@
 // Cars and the garage: the trunk's coins and re-arming, taking a car, the delivery and the
-// parking again; other cars mean nothing while one is driven.
+// parking again (with the footprint people walk around); other cars mean nothing while one is
+// driven.
 #include <gtest/gtest.h>
 
 #include "building_fixture.h"
 #include "buildings/garage.h"
 #include "buildings/vehicle.h"
+#include "world/car_footprint.h"
 
 namespace {
 
@@ -35,8 +37,14 @@ protected:
         AddDoor(Child(body, "che"));
         Trigger(*car, "CarBehindBox", {0, 0, -2.5f});
         Trigger(*car, "CarDrive", {1.5f, 0, 0});
+        Child(*car, "CarFootprint").AddComponent<CarFootprint>()->halfSize = {0.9f, 1.9f};
         car->AddComponent<Vehicle>();
         return car;
+    }
+
+    // Whether people keep out of a car standing at `at`.
+    bool ParkedAt(engine::Vector3 at) {
+        return world.Service<CarFootprints>().Holding(at, 0) != nullptr;
     }
 
     static engine::GameObject& Of(engine::GameObject& car, std::string_view path) {
@@ -79,6 +87,7 @@ TEST_F(VehiclesTest, ADeliveredCarPaysThreeBurstsAndIsParkedAgainTenSecondsLater
     EXPECT_FALSE(Of(*carA, "CarBehindBox").ActiveSelf());
     EXPECT_FALSE(Of(*carA, "CarDrive").ActiveSelf());
     EXPECT_EQ(carA->GetComponent<Vehicle>()->StateName(), "driven");
+    EXPECT_FALSE(ParkedAt(parked)) << "people do not walk around a driven car";
     body.transform().SetPosition({20, 0, 2});
     body.transform().SetEulerAngles({0, 90, 0});
     garage->SendMessage("PlayerArrive");
@@ -96,6 +105,7 @@ TEST_F(VehiclesTest, ADeliveredCarPaysThreeBurstsAndIsParkedAgainTenSecondsLater
     EXPECT_NEAR(engine::Quaternion::Angle(body.transform().Rotation(), heading), 0, 0.01f);
     EXPECT_TRUE(Of(*carA, "CarBehindBox").ActiveSelf());
     EXPECT_TRUE(Of(*carA, "CarDrive").ActiveSelf());
+    EXPECT_TRUE(ParkedAt(parked));
 }
 
 TEST_F(VehiclesTest, TheGarageIgnoresAPlayerOnFootAndOpensItsDoorForOne) {

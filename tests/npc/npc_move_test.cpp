@@ -1,6 +1,7 @@
 // People on a tile: a fresh start from the pool, walking, the sea probe and the obstacle ray,
-// standing still while paused, hits and the flinch window, the run, the fall and the hand-back
-// to the pool, the coins per blow by bat level, and a person taken again soon after falling.
+// the way around a parked car, standing still while paused, hits and the flinch window, the run,
+// the fall and the hand-back to the pool, the coins per blow by bat level, and a person taken again
+// soon after falling.
 #include "npc/npc_move.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "game/other_hold.h"
 #include "missions/mission_system.h"
 #include "player/player_event.h"
+#include "world/car_footprint.h"
 #include "world/world_fixture.h"
 
 namespace {
@@ -117,6 +119,13 @@ protected:
             if (p.get() == &person.gameObject()) return true;
         return false;
     }
+    // A car's footprint, 1.8 by 3.8 as the game's, turned `yaw` about +y.
+    void ParkCar(Vector3 at, float yaw) {
+        GameObject* car = world.CreateObject("Car");
+        car->transform().SetPosition(at);
+        car->transform().SetEulerAngles({0, yaw, 0});
+        car->AddComponent<CarFootprint>()->halfSize = {0.9f, 1.9f};
+    }
     static float Yaw(const NPCMove& person) { return person.transform().EulerAngles().y; }
     static void Hit(NPCMove& person) { person.gameObject().SendMessage("BeAttack", kDamage); }
 
@@ -189,6 +198,53 @@ TEST_F(NPCMoveTest, TheSeaAndObstaclesAheadTurnItRightInABurst) {
     }
 }
 
+TEST_F(NPCMoveTest, APersonWhoseWayCrossesAParkedCarWalksRoundItAndOnTheWayItWent) {
+    struct Case {
+        const char* what;
+        Vector3 at;
+        float yaw;
+    };
+    // Across the way 4 units ahead: x within 1.9 and z within 0.9 of (0, 4), a person's
+    // 0.4 more.
+    ParkCar({0, 0, 4}, 90);
+    const Case cases[] = {
+        {"head-on at its middle", {0, 0, 0}, 0},
+        {"a little left of the middle", {-0.3f, 0, 0}, 0},
+        {"a little right of it", {0.3f, 0, 0}, 0},
+        {"slanting in", {-3, 0, 0}, 30},
+        {"at its end", {-6, 0, 4.2f}, 90},
+        {"from behind it", {1, 0, 8}, 180},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NPCMove& person = TakePerson(c.at, c.yaw);
+        person.moveSpeed = 4;
+        person.StopAllCoroutines();  // no wandering: the way stays the one it set out on
+        const Vector3 way = person.transform().Forward();
+        bool passed = false;
+        for (int frame = 0; frame < 20 * 60 && !passed; ++frame) {
+            world.Step(1 / 60.f);
+            const Vector3 p = person.transform().Position();
+            ASSERT_FALSE(std::abs(p.x) < 2.3f && std::abs(p.z - 4) < 1.3f)
+                << "inside the car at (" << p.x << ", " << p.z << ")";
+            passed = Vector3::Dot(p - Vector3{0, 0, 4}, way) > 3;
+        }
+        EXPECT_TRUE(passed);
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(c.yaw, Yaw(person)), 0, 0.5f);
+        GameService<SceneItemManager>(world)->AddPool(&person.gameObject());
+    }
+}
+
+TEST_F(NPCMoveTest, ACarParkedWhereAPersonStandsShovesItOutOfTheWay) {
+    NPCMove& person = TakePerson({0.5f, 0, 3.6f}, 0);
+    ParkCar({0, 0, 4}, 90);
+    world.Step(1 / 60.f);
+    const Vector3 p = person.transform().Position();
+    // Out by the nearer side, the one towards -z.
+    EXPECT_NEAR(p.z, 4 - 1.3f, 0.03f);
+    EXPECT_NEAR(p.x, 0.5f, 0.05f);
+}
+
 TEST_F(NPCMoveTest, WhilePausedItNeitherWalksNorAnimatesNorStartsANewWanderCycle) {
     NPCMove& person = TakePerson();
     Run(0.5f);
@@ -246,7 +302,7 @@ TEST_F(NPCMoveTest, AHitFlinchesThenRunsThreeSecondsAtTwiceTheSpeed) {
 
 // A blow pushes the person back from the robber, a fall further; the push stops short of the
 // sea and of a wall. The person walks across the push (yaw 90), so only the push moves it on z.
-TEST_F(NPCMoveTest, ABlowKnocksThePersonBackButNeverIntoTheSeaOrAWall) {
+TEST_F(NPCMoveTest, ABlowKnocksThePersonBackButNeverIntoTheSeaAWallOrACar) {
     struct Case {
         const char* what;
         float z;     // where the person stands, the robber a unit before it
@@ -255,12 +311,15 @@ TEST_F(NPCMoveTest, ABlowKnocksThePersonBackButNeverIntoTheSeaOrAWall) {
     };
     GameObject* wall = world.CreateObject("Wall");
     wall->AddComponent<engine::BoxCollider>(Vector3{0, 1, -4.2f}, Vector3{20, 2, 0.4f});
+    // Its footprint with a person's room about it starts at z = 5.2.
+    ParkCar({0, 0, 6.5f}, 90);
     const Case cases[] = {
         {"open ground", 0, false, 0.75f, 0.85f},
         {"a fall", 0, true, 1.3f, 1.5f},
         // Half a unit from the edge, where the ground ends.
         {"the shore ahead", 9.2f, false, 0.2f, 0.35f},
         {"a wall behind it", -3.5f, false, -0.05f, 0.2f},
+        {"a parked car behind it", 4.7f, true, 0.3f, 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,6 @@
-// The car and the garage. The car's triggers stand beside the body, at the trunk and the
-// driver's door, and stay at the parking place while the body is driven away. The garage's
+// The car and the garage. The car's triggers and its footprint (the body's box, which people
+// walk around) stand at the parking place and stay there while the body is driven away; the
+// triggers stand beside the body, at the trunk and the driver's door. The garage's
 // exit lies furthest out on the drive in, its door area next, the drop-off spot inside.
 #include "buildings/garage.h"
 #include "buildings/vehicle.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "player/view_clearing.h"
+#include "world/car_footprint.h"
 
 namespace content::buildings {
 namespace {
@@ -16,6 +18,8 @@ namespace {
 using engine::Vector3;
 
 constexpr float kTrunkHinge = -0.95f;
+// Half the body's width and length (building_meshes.cpp).
+constexpr engine::Vector2 kCarHalfSize{0.9f, 1.9f};
 
 }  // namespace
 
@@ -29,6 +33,7 @@ void AddCar(engine::GameObject& tileRoot, const char* groupName, Vector3 at, flo
             {.mesh = &Meshes().trunkLid, .at = {0, 0.92f, kTrunkHinge}, .openEuler = {70, 0, 0}});
     AddArea(car, "CarBehindBox", "Pop", {0, 0, -2.7f}, {1.8f, 2, 1.0f});
     AddArea(car, "CarDrive", "Pop", {1.5f, 0, 0.2f}, {1.0f, 2, 1.6f});
+    AddPart(car, "CarFootprint", {}).AddComponent<CarFootprint>()->halfSize = kCarHalfSize;
     car.AddComponent<Vehicle>()->buildingType = ThingSpace::BuildingType::Vehicle;
 }
 
