@@ -31,7 +31,7 @@ protected:
         world->LoadScene(content::kGameScene);
     }
     // The game again from a copy of `prefs`, a save file such as the bot's recorded ones.
-    void RestartFrom(const std::filesystem::path& prefs) {
+    void RestartFrom(const std::filesystem::path& prefs, bool chinese = false) {
         world->Shutdown();
         world.reset();
         engine::Prefs::Close();
@@ -39,6 +39,9 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing);
         engine::Prefs::Open(dir);
         world = std::make_unique<engine::World>();
+        // The language is chosen before the scene is built, as --lang does.
+        content::PutWorldServices(*world);
+        GameConfigOf(*world).isChinese = chinese;
         world->LoadScene(content::kGameScene);
     }
     void TearDown() override {

@@ -56,17 +56,25 @@ std::string Name(const Box& b) {
     return Describe("(%.0f, %.0f)-(%.0f, %.0f)", b.x0, b.y0, b.x1, b.y1);
 }
 
-class HudClearTest : public GameSceneTest, public ::testing::WithParamInterface<engine::Vector2> {
+// A window's shape and the language its texts are in (the Chinese labels differ in width).
+struct Window {
+    engine::Vector2 size;
+    bool chinese;
+};
+
+class HudClearTest : public GameSceneTest, public ::testing::WithParamInterface<Window> {
 protected:
     static void SetUpTestSuite() { app::RegisterAll(); }
 
     // The bot's late-game save of a whole plan, all 27 tiles bought.
     void LoadLateGame() {
-        RestartFrom(fs::path(ISLEHEIST_TESTS_DIR) / "app/recorded/autoplay-seed1.prefs.json");
+        RestartFrom(fs::path(ISLEHEIST_TESTS_DIR) / "app/recorded/autoplay-seed1.prefs.json",
+                    GetParam().chinese);
         // The layout reads the input's screen, the camera the renderer's.
-        world->Service<engine::InputSystem>().state().SetScreenSize(GetParam());
-        world->Service<engine::RenderScene>().SetScreenSize(static_cast<int>(GetParam().x),
-                                                            static_cast<int>(GetParam().y));
+        const engine::Vector2 size = GetParam().size;
+        world->Service<engine::InputSystem>().state().SetScreenSize(size);
+        world->Service<engine::RenderScene>().SetScreenSize(static_cast<int>(size.x),
+                                                            static_cast<int>(size.y));
     }
 
     // The HUD's parts that the world must stay clear of, on the screen.
@@ -100,7 +108,7 @@ protected:
                    std::max(box.y1, at.y)};
         }
         // What falls outside the camera's viewport is not drawn at all.
-        const engine::Vector2 screen = GetParam();
+        const engine::Vector2 screen = GetParam().size;
         box.x0 = std::max(box.x0, camera.rect.x * screen.x);
         box.x1 = std::min(box.x1, (camera.rect.x + camera.rect.width) * screen.x);
         return box.x0 < box.x1;
@@ -171,6 +179,12 @@ TEST_P(HudClearTest, WhatLiesAheadOfTheRobberIsClearOfTheHud) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, HudClearTest,
-                         ::testing::Values(engine::Vector2{720, 1280}, engine::Vector2{1280, 720}));
+                         ::testing::Values(Window{{720, 1280}, false}, Window{{1280, 720}, false},
+                                           Window{{720, 1280}, true}, Window{{1280, 720}, true}),
+                         [](const ::testing::TestParamInfo<Window>& shown) {
+                             const Window& w = shown.param;
+                             return std::string(w.size.x < w.size.y ? "Portrait" : "Landscape") +
+                                    (w.chinese ? "Chinese" : "English");
+                         });
 
 }  // namespace
