@@ -92,13 +92,6 @@ void ViewOccluder::Fade(bool hides, float dt) {
     renderer->color = c;
 }
 
-void ViewOccluders::Remove(ViewOccluder& occluder) {
-    auto it = std::find(all_.begin(), all_.end(), &occluder);
-    if (it == all_.end()) return;
-    *it = all_.back();
-    all_.pop_back();
-}
-
 void ViewClearing::LateUpdate() {
     const auto* follow = GetComponent<FollowCamera>();
     // A camera flown elsewhere (a showcase) looks at something else: nothing is in the way.

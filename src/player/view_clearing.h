@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/world_list.h"
 #include "engine/math/color.h"
 #include "engine/physics/shapes.h"
 #include "engine/scene/component.h"
@@ -32,16 +33,7 @@ private:
 };
 
 // The world's enabled occluders.
-class ViewOccluders : public engine::WorldService {
-public:
-    explicit ViewOccluders(engine::World&) {}
-    void Add(ViewOccluder& occluder) { all_.push_back(&occluder); }
-    void Remove(ViewOccluder& occluder);
-    const std::vector<ViewOccluder*>& All() const { return all_; }
-
-private:
-    std::vector<ViewOccluder*> all_;
-};
+using ViewOccluders = WorldList<ViewOccluder>;
 
 // On the camera, after its follow: fades the occluders in the way of its follow target.
 class ViewClearing : public engine::Component {

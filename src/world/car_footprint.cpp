@@ -71,13 +71,9 @@ engine::Vector3 CarFootprint::NearestOutside(engine::Vector3 point, float margin
     return point + Placed().along * (SignOf(at.y) * (inAlong + kSkin));
 }
 
-void CarFootprints::Remove(const CarFootprint& car) {
-    std::erase(all_, &car);
-}
-
 const CarFootprint* CarFootprints::Holding(engine::Vector3 point, float margin) const {
-    const auto found = std::find_if(all_.begin(), all_.end(), [&](const CarFootprint* car) {
+    const auto found = std::find_if(All().begin(), All().end(), [&](const CarFootprint* car) {
         return car->Holds(point, margin);
     });
-    return found == all_.end() ? nullptr : *found;
+    return found == All().end() ? nullptr : *found;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/world_list.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
@@ -42,15 +43,9 @@ private:
 };
 
 // The world's parked cars.
-class CarFootprints : public engine::WorldService {
+class CarFootprints : public WorldList<CarFootprint> {
 public:
-    explicit CarFootprints(engine::World&) {}
-    void Add(CarFootprint& car) { all_.push_back(&car); }
-    void Remove(const CarFootprint& car);
+    using WorldList::WorldList;
     // The first car whose box grown by `margin` holds the point, or nullptr.
     const CarFootprint* Holding(engine::Vector3 point, float margin) const;
-    const std::vector<CarFootprint*>& All() const { return all_; }
-
-private:
-    std::vector<CarFootprint*> all_;
 };
