@@ -43,7 +43,7 @@ SaveKeptAsItWas::~SaveKeptAsItWas() {
     for (const std::string& key : added)
         engine::Prefs::DeleteKey(key);
     for (const auto& [key, value] : before_)
-        if (engine::Prefs::GetString(key) != value || !engine::Prefs::HasKey(key))
+        if (!engine::Prefs::HasKey(key) || engine::Prefs::GetString(key) != value)
             engine::Prefs::SetString(key, value);
 }
 
