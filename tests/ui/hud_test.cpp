@@ -238,6 +238,23 @@ TEST_F(HudTest, CountersAndTheStickFollowTheGame) {
     EXPECT_FALSE(stickBackground->ActiveSelf());
 }
 
+// The counters follow the state's announcements, not the next frame.
+TEST_F(HudTest, CountersRedrawAtEachChangeWithoutWaitingForAFrame) {
+    world.Step(0.02f);
+    State().ChangeCoins(25);
+    State().ChangeDiamonds(-40);
+    State().AddFurniture();
+    EXPECT_EQ(hud->coinText->text(), "125");
+    EXPECT_EQ(hud->diamondText->text(), "60");
+    EXPECT_EQ(hud->furnitureText->text(), "1");
+    SetProgress([](Progress& p) {
+        p.coins = 7;
+        p.attributes.lv = 4;
+    });
+    EXPECT_EQ(hud->coinText->text(), "7");
+    EXPECT_EQ(Text(hud->ExpGroup.get(), "Lv_Old")->text(), "4");
+}
+
 TEST_F(HudTest, BackHomePutsThePlayerOnTheStartingTileAtFullSize) {
     player->transform().SetPosition({40, 0, 20});
     world.Step(0.02f);
@@ -257,6 +274,7 @@ TEST_F(HudTest, DestroyedHudHearsNoEvents) {
     manager->State().ChangeCoins(30);
     EXPECT_EQ(Events().downTips.ListenerCount(), 0u);
     EXPECT_EQ(Events().coinsGained.ListenerCount(), 0u);
+    EXPECT_EQ(State().coinsChanged.ListenerCount(), 0u);
     EXPECT_FALSE(engine::Log::Contains(LogLevel::Error, ""));
 }
 
