@@ -36,7 +36,7 @@ TEST_F(HudTest, ExperienceFillsTheBarAndRaisesOneLevelAtATime) {
     };
     world.Step(0.02f);
     for (const auto& [lv, exp, newLv, fill, lvOld, panel] : cases) {
-        SetProgress([lv](Progress& p) { p.attributes.lv = lv; });
+        SetProgress([level = lv](Progress& p) { p.attributes.lv = level; });
         lvUp->gameObject().SetActive(false);
         GainExperienceTo(exp);
         EXPECT_EQ(Attributes().lv, newLv) << lv << " " << exp;
