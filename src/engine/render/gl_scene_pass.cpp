@@ -17,12 +17,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A depth texture for shadow lookups and the framebuffer that draws into it.
+// A depth texture for shadow lookups and the framebuffer that draws into it. Sixteen bits are
+// plenty for the map's depth range against the lookup's bias (a step is about a fortieth of
+// it), and a software renderer fetches and unpacks them faster than 24.
 bool MakeDepthTarget(int size, GLuint& fbo, GLuint& texture) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
     // Linear filtering of a compared depth texture gives each of the four taps a smooth edge.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
