@@ -180,6 +180,13 @@ bool CullVolume::Intersects(Vector3 c, float r) const {
     return true;
 }
 
+bool CullVolume::Contains(Vector3 c, float r) const {
+    for (const auto& p : planes) {
+        if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < r) return false;
+    }
+    return true;
+}
+
 bool CullVolume::IntersectsSwept(Vector3 c, float r, Vector3 sweep) const {
     const Vector3 e = c + sweep;
     for (const auto& p : planes) {

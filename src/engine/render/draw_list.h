@@ -44,6 +44,7 @@ struct CullVolume {
     float planes[6][4];
     static CullVolume FromViewProjection(const float columnMajor[16]);
     bool Intersects(Vector3 center, float radius) const;
+    bool Contains(Vector3 center, float radius) const;
     // Whether the sphere, swept from `center` by `sweep` (a caster's shadow along the light),
     // may touch the volume: false only when one plane leaves both ends outside.
     bool IntersectsSwept(Vector3 center, float radius, Vector3 sweep) const;

@@ -17,12 +17,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A depth texture for shadow lookups and the framebuffer that draws into it.
+// A depth texture for shadow lookups and the framebuffer that draws into it. Sixteen bits are
+// plenty for the map's depth range against the lookup's bias (a step is about a fortieth of
+// it), and a software renderer fetches and unpacks them faster than 24.
 bool MakeDepthTarget(int size, GLuint& fbo, GLuint& texture) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
     // Linear filtering of a compared depth texture gives each of the four taps a smooth edge.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -129,6 +131,8 @@ bool ScenePass::Init(bool es) {
     constexpr const char* kMerged = "#define WORLD_VERTICES\n";
     if (!instanced_.Build("mesh", kMeshVertex, kMeshFragment, es) ||
         !merged_.Build("merged mesh", kMeshVertex, kMeshFragment, es, kMerged) ||
+        !insideReach_.Build("mesh inside the reach", kMeshVertex, kMeshFragment, es,
+                            "#define WORLD_VERTICES\n#define INSIDE_REACH\n") ||
         !unshadowed_.Build("unshadowed mesh", kMeshVertex, kMeshFragment, es,
                            "#define WORLD_VERTICES\n#define UNSHADOWED\n") ||
         !seeThrough_.Build("see-through mesh", kMeshVertex, kMeshFragment, es,
@@ -236,7 +240,8 @@ void ScenePass::RenderView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 
     auto start = Clock::now();
     geometry.Update(moving_, sceneVersion_, viewProj, pixels, eye, DrawPass::View, shadow);
     stats.prepareMs += MsSince(start);
-    for (const Program* program : {&instanced_, &merged_, &unshadowed_, &seeThrough_})
+    for (const Program* program :
+         {&instanced_, &merged_, &insideReach_, &unshadowed_, &seeThrough_})
         SetViewUniforms(*program, viewProj, eye, l);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -251,7 +256,10 @@ void ScenePass::RenderView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 
     geometry.DrawOpaque(stats);
     unshadowed_.Use();
     geometry.DrawUnshadowed(stats);
-    static_.DrawView(viewProj, pixels, eye, shadow, merged_, unshadowed_, stats);
+    // The lookup moves off the surface by the normal offset; a texel more for rounding.
+    const ViewShading shading{shadow, 2.5f * l.shadowTexelWorld, &insideReach_, &merged_,
+                              &unshadowed_};
+    static_.DrawView(viewProj, pixels, eye, shading, stats);
     seeThrough_.Use();
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -279,7 +287,7 @@ void ScenePass::DrawFloor(FrameStats& stats) {
     l.ambient = {0.4f, 0.4f, 0.45f, 1};
     l.shadowStrength = 0.6f;
     sampledShadowMap_ = staticShadowMap_;
-    SetViewUniforms(merged_, glm::mat4(1), {0, 0, -1}, l);
+    SetViewUniforms(insideReach_, glm::mat4(1), {0, 0, -1}, l);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);

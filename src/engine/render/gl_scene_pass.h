@@ -64,8 +64,9 @@ public:
     void RenderView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 eye,
                     const Lighting& lighting, FrameStats& stats);
     void EndFrame();
-    // The fill floor into the bound framebuffer: one full-screen layer of the shadowed mesh
-    // shader, every pixel's lookup landing in the shadow map.
+    // The fill floor into the bound framebuffer: one full-screen layer of the cheapest shadowed
+    // mesh shader (that of chunks inside the shadow map's reach), every pixel's lookup landing
+    // in the shadow map.
     void DrawFloor(FrameStats& stats);
 
 private:
@@ -75,7 +76,8 @@ private:
                            bool staticRedrawn, FrameStats& stats);
 
     // For instances of large meshes and for merged streams (see the shader variants).
-    Program instanced_, merged_, unshadowed_, seeThrough_, shadowInstanced_, shadowMerged_;
+    Program instanced_, merged_, insideReach_, unshadowed_, seeThrough_, shadowInstanced_,
+        shadowMerged_;
     MeshCache meshes_;
     StaticWorld static_;
     std::vector<Drawable> moving_, gathered_;

@@ -95,6 +95,9 @@ void main() {
 )";
 
 // One filtered lookup compares the four nearest texels and blends them: soft shadow edges.
+// INSIDE_REACH: for what lies wholly inside the part of the map shadows are taken from, which
+// skips the per-pixel bounds check (a software renderer pays for it on every pixel, about a
+// sixth of the shader).
 const char* const kMeshFragment = R"(
 #ifdef SEE_THROUGH
 in vec4 vLit;
@@ -116,10 +119,14 @@ void main() {
     float sun = 1.0;
 #ifndef UNSHADOWED
     vec3 p = vShadowLookup;
+#ifdef INSIDE_REACH
+    sun = 1.0 - uShadowStrength * (1.0 - texture(uShadowMap, p));
+#else
     if (uShadowStrength > 0.0 && p.x > uShadowBounds.x && p.x < uShadowBounds.z &&
         p.y > uShadowBounds.y && p.y < uShadowBounds.w && p.z < uShadowFar) {
         sun = 1.0 - uShadowStrength * (1.0 - texture(uShadowMap, p));
     }
+#endif
 #endif
 #ifdef SEE_THROUGH
     fragColor = vec4(vLit.rgb + vSun * sun, vLit.a);

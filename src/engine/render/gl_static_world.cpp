@@ -350,8 +350,7 @@ bool StaticWorld::SeenBefore(const glm::mat4& viewProj) {
 }
 
 void StaticWorld::DrawView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 eye,
-                           const glm::mat4* shadowViewProj, const Program& shadowed,
-                           const Program& unshadowed, FrameStats& stats) {
+                           const ViewShading& shading, FrameStats& stats) {
     ++frame_;
     // A view that stood still since the last frame is likely to stand on: each chunk's
     // triangles it draws are picked out exactly, once.
@@ -359,13 +358,18 @@ void StaticWorld::DrawView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 
     const CullVolume view = CullVolume::FromViewProjection(glm::value_ptr(viewProj));
     const ViewScale scale = ViewScale::FromViewProjection(glm::value_ptr(viewProj), pixels.y);
     CullVolume reach{};
-    if (shadowViewProj) reach = CullVolume::FromViewProjection(glm::value_ptr(*shadowViewProj));
+    if (shading.shadowReach)
+        reach = CullVolume::FromViewProjection(glm::value_ptr(*shading.shadowReach));
+    auto reachOf = [&](const Chunk& c) {
+        if (!shading.shadowReach || !reach.Intersects(c.center, c.radius)) return Reach::Outside;
+        return reach.Contains(c.center, c.radius + shading.lookupMargin) ? Reach::Inside
+                                                                         : Reach::Edge;
+    };
     const ViewEye viewEye = ViewEye::FromViewProjection(viewProj);
     visible_.clear();
     for (std::size_t i = 0; i < chunks_.size(); ++i) {
         Chunk& chunk = *chunks_[i];
         if (chunk.members == 0 || !view.Intersects(chunk.center, chunk.radius)) continue;
-        bool inReach = shadowViewProj && reach.Intersects(chunk.center, chunk.radius);
         float distance = Vector3::Distance(chunk.center, eye) - chunk.radius;
         Look& look = LookFor(chunk, static_cast<int>(i), scale);
         Range receivers = look.receivers, others = look.others;
@@ -378,7 +382,7 @@ void StaticWorld::DrawView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 
             receivers = f.receivers;
             others = f.others;
         }
-        visible_.push_back({&look, receivers, others, distance, inReach, chunk.large});
+        visible_.push_back({&look, receivers, others, distance, reachOf(chunk), chunk.large});
     }
     // Near to far, so that hidden pixels fail the depth test before they are shaded; the coarse
     // chunks (the sea, the largest surface and mostly covered) after all the others, as their
@@ -388,23 +392,30 @@ void StaticWorld::DrawView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 
     });
     auto firstLarge =
         std::find_if(visible_.begin(), visible_.end(), [](const Visible& v) { return v.large; });
-    DrawVisible(visible_.begin(), firstLarge, shadowed, unshadowed, stats);
-    DrawVisible(firstLarge, visible_.end(), shadowed, unshadowed, stats);
+    DrawVisible(visible_.begin(), firstLarge, shading, stats);
+    DrawVisible(firstLarge, visible_.end(), shading, stats);
     glBindVertexArray(0);
 }
 
-void StaticWorld::DrawVisible(VisibleIt begin, VisibleIt end, const Program& shadowed,
-                              const Program& unshadowed, FrameStats& stats) {
+void StaticWorld::DrawVisible(VisibleIt begin, VisibleIt end, const ViewShading& shading,
+                              FrameStats& stats) {
     if (begin == end) return;
-    shadowed.Use();
-    for (auto v = begin; v != end; ++v) {
-        if (v->shadowed) DrawRange(*v->look, v->receivers, stats);
-    }
-    unshadowed.Use();
+    DrawReceivers(begin, end, Reach::Inside, *shading.insideReach, stats);
+    DrawReceivers(begin, end, Reach::Edge, *shading.shadowed, stats);
+    shading.unshadowed->Use();
     for (auto v = begin; v != end; ++v) {
         // The rest and the receivers are one range after the other.
         Range all{v->others.first, v->others.count + v->receivers.count};
-        DrawRange(*v->look, v->shadowed ? v->others : all, stats);
+        DrawRange(*v->look, v->reach != Reach::Outside ? v->others : all, stats);
+    }
+}
+
+void StaticWorld::DrawReceivers(VisibleIt begin, VisibleIt end, Reach reach, const Program& program,
+                                FrameStats& stats) {
+    if (std::none_of(begin, end, [reach](const Visible& v) { return v.reach == reach; })) return;
+    program.Use();
+    for (auto v = begin; v != end; ++v) {
+        if (v->reach == reach) DrawRange(*v->look, v->receivers, stats);
     }
 }
 

@@ -39,6 +39,17 @@ namespace engine::gl {
 
 class Program;
 
+// How a view shades the chunks: the shadow map's reach (null: no shadow map), the world units a
+// lookup may move off its surface, and a program for receivers wholly inside the reach, one for
+// those across its edge and one for everything else.
+struct ViewShading {
+    const glm::mat4* shadowReach = nullptr;
+    float lookupMargin = 0;
+    const Program* insideReach = nullptr;
+    const Program* shadowed = nullptr;
+    const Program* unshadowed = nullptr;
+};
+
 class StaticWorld {
 public:
     static constexpr int kSettleFrames = kStillFramesToMerge;
@@ -60,12 +71,10 @@ public:
     // is old.
     std::uint64_t Version() const { return version_; }
 
-    // Chunks the view (of `pixels` across and up) sees: those within the shadow map's reach
-    // (null: no shadow map) with the shadowed program where they receive shadows, everything
-    // else with the unshadowed one.
+    // Chunks the view (of `pixels` across and up) sees, their receivers with the program for
+    // where they lie against the shadow map's reach.
     void DrawView(const glm::mat4& viewProj, glm::vec2 pixels, Vector3 eye,
-                  const glm::mat4* shadowViewProj, const Program& shadowed,
-                  const Program& unshadowed, FrameStats& stats);
+                  const ViewShading& shading, FrameStats& stats);
     // The shadow casters of the chunks the light's volume holds, with the bound program.
     void DrawCasters(const glm::mat4& lightViewProj, float mapSize, FrameStats& stats);
 
@@ -77,11 +86,12 @@ private:
     };
     struct Facing;
     struct Exact;
+    enum class Reach { Outside, Edge, Inside };  // of the chunk against the shadow map's
     struct Visible {
         const Look* look;
         Range receivers, others;  // as the view draws them
         float distance;
-        bool shadowed;
+        Reach reach;
         bool large;
     };
     using VisibleIt = std::vector<Visible>::const_iterator;
@@ -98,9 +108,10 @@ private:
     const Exact& ExactFor(Look& look, const glm::mat4& viewProj, glm::vec2 pixels);
     // Whether one of the last two views drawn was this one; remembers it.
     bool SeenBefore(const glm::mat4& viewProj);
-    // Receivers in reach first, with the shadowed program, then the rest.
-    void DrawVisible(VisibleIt begin, VisibleIt end, const Program& shadowed,
-                     const Program& unshadowed, FrameStats& stats);
+    // Receivers in reach first, those inside it, then those across its edge, then the rest.
+    void DrawVisible(VisibleIt begin, VisibleIt end, const ViewShading& shading, FrameStats& stats);
+    void DrawReceivers(VisibleIt begin, VisibleIt end, Reach reach, const Program& program,
+                       FrameStats& stats);
     void DrawRange(const Look& look, Range range, FrameStats& stats);
 
     std::vector<std::unique_ptr<Chunk>> chunks_;

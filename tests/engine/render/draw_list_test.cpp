@@ -273,4 +273,26 @@ TEST(CullVolumeTest, ASweptSphereMeetsTheVolumeWhereItsShadowCanFall) {
     }
 }
 
+// Chunks wholly inside the shadow map's reach skip the shader's bounds check, so a sphere is
+// inside only when no part of it, however little, crosses a side.
+TEST(CullVolumeTest, ASphereIsInsideOnlyWhenItCrossesNoSide) {
+    glm::mat4 m = glm::orthoLH_NO(-10.0f, 10.0f, -10.0f, 10.0f, -10.0f, 10.0f);
+    CullVolume v = CullVolume::FromViewProjection(glm::value_ptr(m));
+    const struct {
+        Vector3 center;
+        float radius;
+        bool inside, meets;
+    } cases[] = {
+        {{0, 0, 0}, 9.9f, true, true},    // all but touching every side
+        {{9, 0, 0}, 1.5f, false, true},   // across the right side
+        {{0, 0, -9.5f}, 1, false, true},  // across the near side
+        {{0, -12, 0}, 1, false, false},   // beyond the bottom
+        {{0, 0, 0}, 10.5f, false, true},  // larger than the volume
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(v.Contains(c.center, c.radius), c.inside) << c.center.x << "," << c.center.z;
+        EXPECT_EQ(v.Intersects(c.center, c.radius), c.meets) << c.center.x << "," << c.center.z;
+    }
+}
+
 }  // namespace
