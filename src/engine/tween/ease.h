@@ -1,9 +1,11 @@
 // Easing curves for tweens: progress 0..1 in, eased progress out (out-back overshoots 1).
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
-enum class Ease {
+enum class Ease : std::uint8_t {
     Linear,
     InQuad,
     OutQuad,

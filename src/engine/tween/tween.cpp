@@ -109,14 +109,13 @@ void Tween::ApplyAt(double t) {
         if (onStepComplete_) Guarded("tween step", onStepComplete_);
         if (killed_ || !target_) return;
     }
-    ApplyRun(Clock(), runs, run);
+    Clock().ApplyRun(runs, run);
 }
 
 void Tween::Finish() {
     const int last = loops_ > 0 ? loops_ - 1 : 0;
-    const LoopType loopType = Clock().loopType;
-    const bool backward = loopType == LoopType::Yoyo && last % 2 == 1;
-    Apply(backward ? 0.0f : 1.0f, last, loopType);
+    const bool backward = Clock().loopType == LoopType::Yoyo && last % 2 == 1;
+    Clock().Apply(backward ? 0.0f : 1.0f, last);
     killed_ = true;
     UpdateRunning();
     while (Clock().runsDone <= last) {
