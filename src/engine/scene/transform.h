@@ -25,7 +25,7 @@ protected:
 
 enum class Space { World, Self };
 
-class Transform {
+class alignas(16) Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;

@@ -31,8 +31,7 @@ void TweenHandle::Kill(bool complete) const {
     if (Tween* t = tween_.get()) t->Kill(complete);
 }
 
-Tween::Tween(GameObject& target, float duration)
-    : target_(&target), targetLife_(target.Life()), duration_(duration) {}
+Tween::Tween(GameObject& target, float duration) : target_(&target), duration_(duration) {}
 
 TweenClock& Tween::Clock() const {
     return system_->clocks_[slot_];
@@ -93,7 +92,8 @@ void Tween::Start() {
 }
 
 void Tween::UpdateRunning() {
-    const bool running = started_ && !paused_ && !killed_;
+    // A tween whose target is gone never runs again, whoever resumes it.
+    const bool running = started_ && !paused_ && !killed_ && target_;
     Clock().end = running ? end_ : -std::numeric_limits<double>::infinity();
 }
 

@@ -82,7 +82,6 @@ private:
     void UpdateRunning();
 
     Ref<GameObject> target_;
-    const LifeBlock* targetLife_;  // kept by target_, read by the clock even once it is dead
     TweenSystem* system_ = nullptr;
     std::size_t slot_ = 0;  // of the clock in the system's array
     float duration_;

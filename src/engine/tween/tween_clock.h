@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "engine/math/vector.h"
-#include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/ease.h"
 
@@ -27,11 +26,13 @@ enum class TweenChannel : std::uint8_t {
 // Which part of the channel's vector it tweens: all three, or one axis (the others keep theirs).
 enum class TweenAxis : std::uint8_t { All, X, Y };
 
+class GameObject;
 class Tween;
 
 struct TweenClock {
     std::unique_ptr<Tween> tween;
-    const LifeBlock* target;  // the target's; the tween's reference keeps it
+    // Only compared, to find an object's tweens: the memory may be gone with the object.
+    const GameObject* target;
     double elapsed = 0;
     // When the last run ends while the tween runs (started, neither paused nor killed; endless:
     // infinity); minus infinity otherwise, so that the frame's quick test sends it the long way.

@@ -149,13 +149,14 @@ Tween& TweenSystem::Add(std::unique_ptr<Tween> tween) {
     added.slot_ = clocks_.size();
     const float duration = added.duration_;
     clocks_.push_back(TweenClock{.tween = std::move(tween),
-                                 .target = added.targetLife_,
+                                 .target = added.Target(),
                                  .end = -std::numeric_limits<double>::infinity(),
                                  .perRun = duration > 0 ? 1.0 / duration : 0});
     return added;
 }
 
 void TweenSystem::OnTweens(float dt) {
+    if (!destroyed_.empty()) StopDestroyedTargets();
     const std::size_t count = clocks_.size();  // tweens made by callbacks start next frame
     // A callback may kill or add tweens; each one stays in place until the loop is over. One
     // killed after its turn says so in the next frame's loop.
@@ -163,9 +164,9 @@ void TweenSystem::OnTweens(float dt) {
     const double step = dt;  // a frame's time, never negative: the world clamps it
     TweenClock* clock = clocks_.data();
     for (std::size_t i = 0; i < count; ++i, ++clock) {
-        // Nearly every frame of a tween: running, inside the same run, its target alive.
+        // Nearly every frame of a tween: running (its target alive), inside the same run.
         const double t = clock->elapsed + step;
-        if (t < clock->end && clock->target->alive) {
+        if (t < clock->end) {
             const double runs = t * clock->perRun;
             const int run = static_cast<int>(runs);  // never negative: truncating floors
             if (run == clock->runsDone) {
@@ -196,9 +197,26 @@ std::size_t TweenSystem::ActiveCount() const {
         clocks_.begin(), clocks_.end(), [](const TweenClock& c) { return !c.tween->Killed(); }));
 }
 
+void TweenSystem::OnObjectDestroyed(GameObject& object) {
+    if (!clocks_.empty()) destroyed_.push_back(&object);
+}
+
+void TweenSystem::StopDestroyedTargets() {
+    std::sort(destroyed_.begin(), destroyed_.end());
+    for (TweenClock& clock : clocks_) {
+        // The address may be a new object's by now: the tween's reference tells.
+        if (std::binary_search(destroyed_.begin(), destroyed_.end(), clock.target) &&
+            !clock.tween->Target()) {
+            clock.end = -std::numeric_limits<double>::infinity();
+        }
+    }
+    destroyed_.clear();
+}
+
 int TweenSystem::Kill(const GameObject& target, bool complete) {
     int killed = 0;
     for (std::size_t i = 0; i < clocks_.size(); ++i) {
+        if (clocks_[i].target != &target) continue;  // a quick test; the tween has the last word
         Tween* tween = clocks_[i].tween.get();
         if (tween->Killed() || tween->Target() != &target) continue;
         tween->Kill(complete);
