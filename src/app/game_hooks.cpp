@@ -30,7 +30,7 @@ std::unique_ptr<ScriptCommand> ParseCoins(const std::vector<std::string>& args,
             failure = "no game manager is running";
             return false;
         }
-        const std::int32_t before = manager->GetCoin();
+        const std::int32_t before = manager->State().Coins();
         if (auto* events = FindGameService<GameEvents>(world))
             events->coinChangeAsked.Broadcast(amount);
         // The game refuses a spend beyond the balance, as it does a payment: said, not failed.
@@ -51,37 +51,37 @@ void ManagerField(std::string name, std::function<ordered_json(GameManager&)> re
 }
 
 void RegisterStateFields() {
-    ManagerField("coins", [](GameManager& m) { return m.GetCoin(); });
-    ManagerField("diamonds", [](GameManager& m) { return m.GetDiamond(); });
-    ManagerField("exp", [](GameManager& m) { return m.vars->playerAttributes.exp; });
-    ManagerField("lv", [](GameManager& m) { return m.vars->playerAttributes.lv; });
-    ManagerField("doubleCoin", [](GameManager& m) { return m.doubleCoin; });
+    ManagerField("coins", [](GameManager& m) { return m.State().Coins(); });
+    ManagerField("diamonds", [](GameManager& m) { return m.State().Diamonds(); });
+    ManagerField("exp", [](GameManager& m) { return m.State().Experience(); });
+    ManagerField("lv", [](GameManager& m) { return m.State().Level(); });
+    ManagerField("doubleCoin", [](GameManager& m) { return m.State().CoinFactor(); });
     ManagerField("paused", [](GameManager& m) { return m.holds.Any(); });
     ManagerField("holds", [](GameManager& m) { return m.holds.Names(); });
     ManagerField("tools", [](GameManager& m) {
         ordered_json tools = ordered_json::object();
         for (const ToolInfo& tool : Tools())
-            tools[tool.key] = m.vars->playerBag.*tool.owned;
+            tools[tool.key] = m.State().Owns(tool.tool);
         return tools;
     });
     ManagerField("levels", [](GameManager& m) {
         ordered_json levels = ordered_json::object();
         for (const ToolInfo& tool : Tools())
-            levels[tool.levelKey] = m.vars->playerBag.*tool.level;
-        levels["speedLV"] = m.vars->playerAttributes.speedLV;
-        levels["powerLV"] = m.vars->playerAttributes.powerLV;
+            levels[tool.levelKey] = m.State().LevelOf(tool.tool);
+        levels["speedLV"] = m.State().LevelOf(Attribute::Speed);
+        levels["powerLV"] = m.State().LevelOf(Attribute::Power);
         return levels;
     });
-    ManagerField("jiaJuCount", [](GameManager& m) { return m.vars->playerBag.furnitureCount; });
+    ManagerField("jiaJuCount", [](GameManager& m) { return m.State().FurnitureCount(); });
     ManagerField("earned", [](GameManager& m) {
         ordered_json earned = ordered_json::object();
         for (std::size_t i = 0; i < static_cast<std::size_t>(CoinSource::Count); ++i) {
             const auto source = static_cast<CoinSource>(i);
-            earned[std::string(CoinSourceName(source))] = m.Ledger().Earned(source);
+            earned[std::string(CoinSourceName(source))] = m.State().Ledger().Earned(source);
         }
         return earned;
     });
-    ManagerField("spent", [](GameManager& m) { return m.Ledger().Spent(); });
+    ManagerField("spent", [](GameManager& m) { return m.State().Ledger().Spent(); });
     ManagerField("mapInfo", [](GameManager& m) { return m.vars->gameMapEditor.mapInfo; });
 }
 

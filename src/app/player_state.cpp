@@ -74,7 +74,7 @@ ordered_json PlayerState(engine::World& world) {
     ordered_json state{{"pos", Position(manager->player->transform())},
                        {"drive", Driving()},
                        {"popTrans", PathOf(InteractionPoint(*manager->player))}};
-    if (manager->vars) state["jiaJuCount"] = manager->vars->playerBag.furnitureCount;
+    if (manager->vars) state["jiaJuCount"] = manager->State().FurnitureCount();
     AddEventFields(*manager->player, state);
     return state;
 }

@@ -111,8 +111,8 @@ void Nightclub::SendCoin() {
 }
 
 void Nightclub::SettleCoin() {
-    if (GameManager* manager = GameService<GameManager>(world()))
-        manager->EarnCoins(pendingAmount, CoinSource::Nightclubs);
+    if (GameState* state = GameStateOf(world()))
+        state->ChangeCoins(pendingAmount, CoinSource::Nightclubs);
     moneyAdd -= pendingAmount;
 }
 

@@ -88,8 +88,8 @@ void NightclubPanel::FillRow(engine::GameObject& row, std::int32_t level, Action
     lv->SetText(LevelText(world(), level));
     bar->SetFillAmount(static_cast<float>(level) / 10);
     price->SetText(std::to_string(level * kPricePerLevel));
-    const GameManager* manager = GameService<GameManager>(world());
-    const bool affordable = manager && manager->GetCoin() >= level * kPricePerLevel;
+    const GameState* state = GameStateOf(world());
+    const bool affordable = state && state->Coins() >= level * kPricePerLevel;
     buy->SetInteractable(affordable);
     if (!affordable) return;
     // The row outlives its button's listeners: they go with the button, a child of the row.
@@ -99,8 +99,8 @@ void NightclubPanel::FillRow(engine::GameObject& row, std::int32_t level, Action
 }
 
 void NightclubPanel::Buy(engine::GameObject& row, std::int32_t level, const Action& action) {
-    GameManager* manager = GameService<GameManager>(world());
-    if (!manager || !manager->CoinChangeR(-level * kPricePerLevel)) return;
+    GameState* state = GameStateOf(world());
+    if (!state || !state->ChangeCoins(-level * kPricePerLevel)) return;
     if (engine::Transform* buy = row.transform().Find("BuyBtn"))
         PlayPressEffect(*buy, TweenEffectTypeButton::BIG);
     AudioManager::Button(world(), AudioManager::SoundType::BTN01);

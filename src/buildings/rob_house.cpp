@@ -53,9 +53,7 @@ std::string_view RobHouse::StateName() const {
 }
 
 int RobHouse::LockSeconds() const {
-    const GameManager* manager = GameService<GameManager>(world());
-    return level_effects::RobLockSeconds(
-        manager && manager->vars ? manager->vars->playerBag.pistolLV : 1);
+    return level_effects::RobLockSeconds(ReadStateOf(world()).LevelOf(Tool::Pistol));
 }
 
 void RobHouse::AfterLock() {

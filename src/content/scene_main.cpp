@@ -23,7 +23,6 @@ void BuildGameScene(engine::Scene& scene) {
     // restores while it wakes, so that the tiles register in the order they were bought.
     MapInit* mapInit = BuildMap(world);
     auto* manager = AddGameService<GameManager>(world, "GameManager");
-    manager->doubleCoin = 1;
     manager->mapInit = mapInit;
     HudParts hud = BuildHud(world);
     BuildPlayer(scene, hud.joystick);

@@ -1,5 +1,7 @@
 // The game's configuration asset: the authored tables (sounds, pool and island templates, tool
-// icons, missions, language) and the progress records that change during play. Each world keeps
+// icons, missions, language), a new game's tools and attributes, and the map's bookkeeping of
+// placed tiles and their layout record. The player's progress is not kept here but in the game's
+// state (game/game_state.h), which starts from the authored tools and attributes. Each world keeps
 // its own copy as one of its game services, read from the asset by content when it makes the
 // world (the JSON file under assets/); components reach it with GameConfigOf(world()).
 #pragma once
@@ -88,6 +90,7 @@ public:
     std::vector<AudioInfo> audioInfo;
     std::vector<GoPoolInfo> goPoolInfos;
     GameMapEditor gameMapEditor;
+    // A new game's tools and attributes; play never changes them.
     PlayerBag playerBag;
     PublicResSprite publicResSprite;
     PlayerAttributes playerAttributes;

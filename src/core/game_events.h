@@ -3,6 +3,7 @@
 // arguments at compile time; listeners hold the Connection they get.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,13 +21,12 @@ struct GameEvents {
     // A coin change asked for by code that does not hold the game's state (an island tile's
     // payment, the "coins" script command); the game manager applies it.
     Signal<int> coinChangeAsked;
-    // A gain applied to the balance, before the balance changes.
+    // A gain applied to the balance, before the balance changes (the state's own signals carry
+    // the new totals).
     Signal<int> coinsGained;
     Signal<int> diamondsGained;
-    // The experience total after a step (0 when the step raised the level).
-    Signal<int> experienceChanged;
-    // The new level, once it is saved.
-    Signal<int> levelRaised;
+    // A tile took its place on the map: how many tiles the map holds now.
+    Signal<std::size_t> tilePlaced;
     // Progress towards the missions of a slot (mission slot, amount): a tile bought, a trunk
     // forced, furniture taken or sold, a person knocked down, coins gained.
     Signal<std::int32_t, std::int32_t> missionProgress;

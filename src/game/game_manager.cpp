@@ -1,26 +1,37 @@
-// Start-up of the game scene's state, the currency rules, the experience step and the
-// double-coin windows.
+// Start-up of the game scene's state: a new game's progress, then the saved one; the last save
+// as the scene ends, and the double-coin windows' clock.
 #include "game/game_manager.h"
-
-#include <algorithm>
-#include <limits>
 
 #include "core/audio_manager.h"
 #include "core/game_events.h"
 #include "core/game_services.h"
-#include "core/level_effects.h"
-#include "core/saturating.h"
 #include "engine/input/input_system.h"
 #include "engine/log/log.h"
 #include "engine/math/float_text.h"
+
+GameState* GameStateOf(const engine::World& world) {
+    GameManager* manager = GameService<GameManager>(world);
+    return manager ? &manager->State() : nullptr;
+}
+
+const GameState& ReadStateOf(const engine::World& world) {
+    static const GameState kNewGame;
+    const GameState* state = GameStateOf(world);
+    return state ? *state : kNewGame;
+}
 
 void GameManager::Awake() {
     vars = &GameConfigOf(world());
     vars->gameMapEditor.mapPos.Clear();
     vars->gameMapEditor.mapHeight = {0, 0};
     vars->gameMapEditor.mapWidth = {0, 0};
-    if (GameEvents* events = GameService<GameEvents>(world()))
-        coinChangeAsked_ = events->coinChangeAsked.Connect(this, &GameManager::CoinChange);
+    GameEvents* events = GameService<GameEvents>(world());
+    state_.Link(events, [this] { SetArchive(); });
+    state_.StartNewGame(*vars);
+    if (events) {
+        coinChangeAsked_ =
+            events->coinChangeAsked.Connect([this](int change) { state_.ChangeCoins(change); });
+    }
     GetArchive();
 }
 
@@ -41,81 +52,15 @@ void GameManager::OnDisable() {
     SetArchive();
 }
 
-void GameManager::CoinChange(int _coinchange) {
-    CoinChangeR(_coinchange);
-}
-
-bool GameManager::CoinChangeR(int _coinchange) {
-    return ChangeCoins(_coinchange, CoinSource::Other);
-}
-
-void GameManager::EarnCoins(int amount, CoinSource source) {
-    ChangeCoins(amount, source);
-}
-
-bool GameManager::ChangeCoins(int change, CoinSource source) {
-    const std::int32_t before = coinTotal;
-    GameEvents* events = GameService<GameEvents>(world());
-    bool applied = ApplyChange(coinTotal, change, events ? &events->coinsGained : nullptr);
-    if (applied) {
-        // Booked as applied: a gain that meets the largest balance counts only what it added.
-        const std::int64_t moved = std::int64_t{coinTotal} - before;
-        if (change > 0) ledger.Earn(source, moved);
-        if (change < 0) ledger.Spend(-moved);
-        ExpChange(change / 10);
-    }
-    SetArchive();
-    return applied;
-}
-
-bool GameManager::DiamondsChangeR(int _diamonds) {
-    GameEvents* events = GameService<GameEvents>(world());
-    bool applied =
-        ApplyChange(diamondsTotal, _diamonds, events ? &events->diamondsGained : nullptr);
-    SetArchive();
-    return applied;
-}
-
-bool GameManager::ApplyChange(std::int32_t& total, int change, const Signal<int>* gained) {
-    if (std::int64_t{total} + change < 0) return false;
-    if (change > 0 && gained) gained->Broadcast(change);
-    total = SaturatingAdd(total, change);
-    return true;
-}
-
-void GameManager::ExpChange(int expAdd) {
-    if (expAdd <= 0) return;
-    PlayerAttributes& attributes = vars->playerAttributes;
-    attributes.exp = SaturatingAdd(attributes.exp, 1);
-    const bool levelUp = attributes.exp >= level_effects::LevelUpExperience(attributes.lv);
-    if (levelUp) {
-        attributes.exp = 0;
-        attributes.lv = SaturatingAdd(attributes.lv, 1);
-        // A level is progress: it is kept at once, not at the next coin change.
-        SetArchive();
-    }
-    GameEvents* events = GameService<GameEvents>(world());
-    if (!events) return;
-    events->experienceChanged.Broadcast(int{attributes.exp});
-    if (levelUp) events->levelRaised.Broadcast(int{attributes.lv});
-}
-
 void GameManager::DoubleMoneyGet(int doubleTime) {
     StartCoroutine(DoubleTime(doubleTime));
 }
 
 engine::Routine GameManager::DoubleTime(int doubleTime) {
-    doubleCoin = 2;
-    ++openDoubleWindows;
-    doubleEndsAt = std::max(doubleEndsAt, world().clock().time + doubleTime);
+    state_.OpenDoubleWindow(world().clock().time + doubleTime);
     for (int i = 0; i < doubleTime; ++i)
         co_await engine::Wait(1);
-    if (--openDoubleWindows == 0) doubleCoin = 1;
-}
-
-float GameManager::DoubleSecondsLeft() const {
-    if (openDoubleWindows == 0) return 0;
-    return static_cast<float>(std::max(0.0, doubleEndsAt - world().clock().time));
+    state_.CloseDoubleWindow();
 }
 
 engine::Routine GameManager::CallBackTime(float callBackTime, CallBack<> action) {

@@ -26,7 +26,7 @@ void MissionConfigItem::SetConFig(std::string info, std::int32_t diamonds, std::
     getDiamonds = diamonds;
     missionID = id;
     missionSystem = system;
-    startLv = Vars(world()).playerAttributes.lv;
+    startLv = ReadStateOf(world()).Level();
     GetFinish();
 }
 
@@ -69,7 +69,7 @@ void MissionConfigItem::AddFinishstart(std::int32_t ad) {
 
 void MissionConfigItem::Restore(std::int32_t saved) {
     if (missionID == 6) {
-        startLv = Vars(world()).playerAttributes.lv - saved;
+        startLv = ReadStateOf(world()).Level() - saved;
     } else {
         progress = saved;
     }
@@ -77,10 +77,9 @@ void MissionConfigItem::Restore(std::int32_t saved) {
 }
 
 std::int32_t MissionConfigItem::CurrentProgress() const {
-    const GameConfig& vars = Vars(world());
-    if (missionID == 6) return vars.playerAttributes.lv - startLv;
-    if (missionID == 7) return vars.playerBag.boxingGloveLV;
-    if (missionID == 8) return vars.playerBag.crowbarLV;
+    if (missionID == 6) return ReadStateOf(world()).Level() - startLv;
+    if (missionID == 7) return ReadStateOf(world()).LevelOf(Tool::BoxingGlove);
+    if (missionID == 8) return ReadStateOf(world()).LevelOf(Tool::Crowbar);
     return progress;
 }
 
@@ -124,6 +123,5 @@ void MissionConfigItem::Collect(std::int32_t diamonds) {
     if (collected || progress < finishEnd) return;
     collected = true;
     if (missionSystem) missionSystem->RowCollected(*this);
-    if (GameManager* manager = GameService<GameManager>(world()))
-        manager->DiamondsChangeR(diamonds);
+    if (GameState* state = GameStateOf(world())) state->ChangeDiamonds(diamonds);
 }

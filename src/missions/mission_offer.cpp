@@ -4,9 +4,9 @@
 
 namespace {
 
-bool RuledOut(const GameConfig& vars, std::int32_t id) {
-    const PlayerBag& bag = vars.playerBag;
-    const std::int32_t lv = vars.playerAttributes.lv;
+bool RuledOut(const Progress& progress, std::int32_t id) {
+    const PlayerBag& bag = progress.bag;
+    const std::int32_t lv = progress.attributes.lv;
     if (id == 7) return !bag.boxingGlove || bag.boxingGloveLV >= 3 || lv <= 2;
     if (id == 8) return !bag.crowbar || bag.crowbarLV >= 3 || lv <= 2;
     // Mission 9 has nothing that reports its progress: once shown it could never finish.
@@ -15,18 +15,18 @@ bool RuledOut(const GameConfig& vars, std::int32_t id) {
 
 }  // namespace
 
-bool MissionOfferable(const GameConfig& vars, std::int32_t missionID) {
+bool MissionOfferable(const GameConfig& vars, const Progress& progress, std::int32_t missionID) {
     const auto& list = vars.missionConfig.missionItem;
     bool configured = std::any_of(list.begin(), list.end(), [missionID](const MissionItem& m) {
         return m.missionID == missionID;
     });
-    return configured && !RuledOut(vars, missionID);
+    return configured && !RuledOut(progress, missionID);
 }
 
-std::vector<MissionItem> OfferableMissions(const GameConfig& vars) {
+std::vector<MissionItem> OfferableMissions(const GameConfig& vars, const Progress& progress) {
     std::vector<MissionItem> offer;
     for (const MissionItem& item : vars.missionConfig.missionItem) {
-        if (!RuledOut(vars, item.missionID)) offer.push_back(item);
+        if (!RuledOut(progress, item.missionID)) offer.push_back(item);
     }
     return offer;
 }

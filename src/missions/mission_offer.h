@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game_config.h"
+#include "game/game_state.h"
 
-std::vector<MissionItem> OfferableMissions(const GameConfig& vars);
-bool MissionOfferable(const GameConfig& vars, std::int32_t missionID);
+std::vector<MissionItem> OfferableMissions(const GameConfig& vars, const Progress& progress);
+bool MissionOfferable(const GameConfig& vars, const Progress& progress, std::int32_t missionID);

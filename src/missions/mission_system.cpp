@@ -64,8 +64,7 @@ void MissionSystem::OnEnable() {
     if (!started) return;
     ModalPanel::OnEnable();
     // Nothing spends diamonds, so a balance still at the start's has never earned any.
-    const GameManager* manager = GameService<GameManager>(world());
-    ShowDiamondNote(manager && manager->GetDiamond() <= GameManager::kStartingDiamonds);
+    ShowDiamondNote(ReadStateOf(world()).Diamonds() <= Progress::kStartingDiamonds);
 }
 
 void MissionSystem::ShowDiamondNote(bool show) const {
@@ -100,7 +99,9 @@ void MissionSystem::RestoreOrPick() {
         const MissionItem* item = Configured(world(), row.missionID);
         // A row the player can no longer do (a tool raised past it), or one saved twice, makes
         // room for a new pick.
-        if (item && MissionOfferable(Vars(world()), row.missionID) && !Shown(row.missionID))
+        if (item &&
+            MissionOfferable(Vars(world()), ReadStateOf(world()).Current(), row.missionID) &&
+            !Shown(row.missionID))
             AddRow(*item, row.progress);
     }
     while (missionRows.size() < kRows && OfferMissions()) {
@@ -114,7 +115,8 @@ bool MissionSystem::Shown(std::int32_t missionID) const {
 }
 
 bool MissionSystem::OfferMissions() {
-    std::vector<MissionItem> offer = OfferableMissions(Vars(world()));
+    std::vector<MissionItem> offer =
+        OfferableMissions(Vars(world()), ReadStateOf(world()).Current());
     // The panel never shows one mission twice.
     std::erase_if(offer, [this](const MissionItem& item) { return Shown(item.missionID); });
     if (offer.empty()) {

@@ -44,9 +44,7 @@ const engine::Color kFlashTint{1, 0.35f, 0.3f};
 
 // Two pickups per blow, one more for every three bat levels beyond the first.
 int CoinsPerBlow(const engine::World& world) {
-    const GameManager* manager = GameService<GameManager>(world);
-    return level_effects::CoinsPerHit(manager && manager->vars ? manager->vars->playerBag.cudgelLV
-                                                               : 1);
+    return level_effects::CoinsPerHit(ReadStateOf(world).LevelOf(Tool::Cudgel));
 }
 
 }  // namespace

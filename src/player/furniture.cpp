@@ -57,11 +57,7 @@ engine::Routine Furniture::CoinMove() {
 
 bool Furniture::Collect() {
     if (DistanceToPlayer(transform()) >= kCollectDistance) return false;
-    if (GameManager* manager = GameService<GameManager>(world()); manager && manager->vars) {
-        std::int32_t& count = manager->vars->playerBag.furnitureCount;
-        count = SaturatingAdd(count, 1);
-        manager->SetArchive();
-    }
+    if (GameState* state = GameStateOf(world())) state->AddFurniture();
     gameObject().SetActive(false);
     if (GameEvents* events = GameService<GameEvents>(world()))
         events->missionProgress.Broadcast(kFurnitureMission, 1);

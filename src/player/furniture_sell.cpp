@@ -40,13 +40,12 @@ engine::Routine PlayerEvent::FurnitureSellAction(engine::Ref<engine::GameObject>
     if (selling || !target) co_return;
     const SellingGuard guard(selling);
     while (sellingFurniture) {
-        GameManager* manager = GameService<GameManager>(world());
-        if (!manager || !manager->vars || manager->vars->playerBag.furnitureCount <= 0 || !target)
-            co_return;
+        GameState* state = GameStateOf(world());
+        if (!state || state->FurnitureCount() <= 0 || !target) co_return;
         // A piece that cannot be shown is kept rather than sold unpaid.
         if (!SellPiece(target->transform().Position())) co_return;
-        --manager->vars->playerBag.furnitureCount;
-        if (manager->vars->playerBag.furnitureCount == 0) sellingFurniture = false;
+        state->TakeFurniture();
+        if (state->FurnitureCount() == 0) sellingFurniture = false;
         co_await engine::Wait(kPeriod);
     }
 }
@@ -71,8 +70,8 @@ bool PlayerEvent::SellPiece(engine::Vector3 dropPoint) {
     copy->transform().SetPosition(transform().Position() + engine::Vector3::Up());
     // The tween's own target: it completes only while the copy lives.
     engine::Tweens::Move(copy->transform(), dropPoint, kFlight).OnComplete([copy] {
-        if (GameManager* manager = GameService<GameManager>(copy->world()))
-            manager->EarnCoins(RandomOf(copy->world()).RangeInclusive(10, 39), CoinSource::Sales);
+        if (GameState* state = GameStateOf(copy->world()))
+            state->ChangeCoins(RandomOf(copy->world()).RangeInclusive(10, 39), CoinSource::Sales);
         copy->world().Destroy(copy);
         if (GameEvents* events = GameService<GameEvents>(copy->world()))
             events->missionProgress.Broadcast(kSellMission, 1);

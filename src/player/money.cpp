@@ -55,7 +55,7 @@ void Money::OnEnable() {
 
 void Money::ShowLook() {
     const GameManager* manager = GameService<GameManager>(world());
-    const bool doubled = manager && manager->doubleCoin != 1;
+    const bool doubled = manager && manager->State().CoinFactor() != 1;
     if (engine::Transform* normal = transform().GetChild(0))
         normal->gameObject().SetActive(!doubled);
     if (engine::Transform* gold = transform().GetChild(1)) gold->gameObject().SetActive(doubled);
@@ -98,8 +98,9 @@ void Money::Spin(bool on) {
 void Money::Collect() {
     if (GameManager* manager = GameService<GameManager>(world())) {
         const std::int64_t amount = std::int64_t{RandomOf(world()).RangeInclusive(11, 29)} *
-                                    shares * (manager->doubleCoin != 1 ? 2 : 1);
-        manager->EarnCoins(static_cast<int>(std::min<std::int64_t>(amount, INT32_MAX)), source);
+                                    shares * manager->State().CoinFactor();
+        manager->State().ChangeCoins(static_cast<int>(std::min<std::int64_t>(amount, INT32_MAX)),
+                                     source);
     }
     AudioManager::Cue(world(), AudioManager::SoundType::EFFECT04);
     Destroy();

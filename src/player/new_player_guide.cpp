@@ -18,8 +18,6 @@ namespace {
 constexpr float kLookPeriod = 0.5f;
 // Where the arrow hands over to the marker (player_dir_look.cpp): nearer, it no longer follows.
 constexpr float kHandOverDistance = 5;
-// A new game's coins: more means the first person's coins came in.
-constexpr std::int32_t kStartingCoins = 100;
 // The tool pickups a tile may show.
 constexpr const char* kToolPickups[] = {"EquireMentShow", "Crowbar", "BoxingGlove", "Hun",
                                         "CarKey"};
@@ -75,8 +73,9 @@ engine::GameObject* NewPlayerGuide::NextTarget() {
     if (manager->vars->gameMapEditor.mapPos.Count() > 1) return nullptr;
     // Once the first coins came in, the HUD's marker shows the first sign, where paying takes
     // the coins down again.
-    if (manager->GetCoin() > kStartingCoins) firstCoins_ = true;
-    if (!manager->vars->playerBag.cudgel || firstCoins_) return nullptr;
+    // More than a new game's coins: the first person's coins came in.
+    if (manager->State().Coins() > Progress::kStartingCoins) firstCoins_ = true;
+    if (!manager->State().Owns(Tool::Cudgel) || firstCoins_) return nullptr;
     return NearestPerson(map, transform().Position());
 }
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "core/audio_manager.h"
-#include "core/game_config.h"
+#include "core/tools.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/game_object.h"
+#include "game/game_manager.h"
 #include "player/player_ctrl.h"
 #include "player/player_event.h"
 #include "player/player_messages.h"
@@ -18,7 +19,7 @@ constexpr int kSwingLayer = 1;
 }  // namespace
 
 void PlayerEvent::StayNpc(engine::GameObject& person) {
-    if (!GameConfigOf(world()).playerBag.cudgel) return;
+    if (!ReadStateOf(world()).Owns(Tool::Cudgel)) return;
     StartCoroutine(AttackSwing());
     if (std::find(peopleInReach.begin(), peopleInReach.end(), &person) == peopleInReach.end()) {
         peopleInReach.emplace_back(&person);

@@ -20,7 +20,7 @@ constexpr float kHeightTolerance = 0.5f;
 
 // Each speed level bought on the tool panel walks a little faster.
 float SpeedFactor(const engine::World& world) {
-    return level_effects::WalkSpeedFactor(GameConfigOf(world).playerAttributes.speedLV);
+    return level_effects::WalkSpeedFactor(ReadStateOf(world).LevelOf(Attribute::Speed));
 }
 
 }  // namespace

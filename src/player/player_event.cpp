@@ -107,7 +107,7 @@ engine::Routine PlayerEvent::MoneyCostAction(engine::Ref<engine::GameObject> tar
     while (true) {
         const GameManager* manager = GameService<GameManager>(world());
         if (!moneyCost || !target || !target->ActiveInHierarchy() || !manager) co_return;
-        if (manager->GetCoin() <= 0) {
+        if (manager->State().Coins() <= 0) {
             if (GameEvents* events = GameService<GameEvents>(world()))
                 events->downTips.Broadcast(GameConfigOf(world()).isChinese ? "金币不足"
                                                                            : "Not enough coins");

@@ -82,9 +82,9 @@ void NeedsLevel(const engine::GameObject& trigger, int level) {
 // the tip says what is missing: the tool itself, or the level the tile asks for.
 bool ToolOpens(const engine::GameObject& trigger, int levels, Tool tool) {
     const ToolInfo& check = InfoOf(tool);
-    const PlayerBag& bag = Vars(trigger.world()).playerBag;
+    const GameState& state = ReadStateOf(trigger.world());
     const std::string& icon = Vars(trigger.world()).publicResSprite.*check.icon;
-    if (!(bag.*check.owned)) {
+    if (!state.Owns(tool)) {
         NeedsTool(trigger, icon, check);
         return false;
     }
@@ -95,7 +95,7 @@ bool ToolOpens(const engine::GameObject& trigger, int levels, Tool tool) {
         return false;
     }
     const std::optional<std::string> tip =
-        ToolGateTip(tool, bag.*check.level, ctrl->islandID, Vars(trigger.world()).isChinese);
+        ToolGateTip(tool, state.LevelOf(tool), ctrl->islandID, Vars(trigger.world()).isChinese);
     if (tip) Tip(trigger, icon, *tip);
     return !tip;
 }
@@ -144,7 +144,7 @@ void PlayerEvent::EnterGarage(engine::GameObject& trigger) {
 void PlayerEvent::EnterRobHouse(engine::GameObject& trigger) {
     const std::string& name = trigger.Name();
     if (name == "HosePosEnter") {
-        if (Vars(world()).playerBag.pistol) {
+        if (ReadStateOf(world()).Owns(Tool::Pistol)) {
             Send(ParentOf(trigger), "PlayerEnterDoor");
             SetAnimateEvent(6);
         } else {
@@ -171,7 +171,7 @@ void PlayerEvent::EnterStore(engine::GameObject& trigger) {
     if (name == "HosePos") Send(HouseOf(trigger), "PlayerArrive", TriggerArg(&trigger));
     if (name == "SellArea") {
         sellingFurniture = true;
-        if (Vars(world()).playerBag.furnitureCount != 0) StartSelling(trigger);
+        if (ReadStateOf(world()).FurnitureCount() != 0) StartSelling(trigger);
     }
     if (name == "ExcitDoor") Send(HouseOf(trigger), "PlayerExcitDoor");
 }
@@ -194,7 +194,7 @@ void PlayerEvent::EnterNightclub(engine::GameObject& trigger) {
 }
 
 void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
-    const std::int32_t lv = Vars(world()).playerAttributes.lv;
+    const std::int32_t lv = ReadStateOf(world()).Level();
     if (trigger.Name() == "ReinforcedBoard") {
         if (lv < kToolPanelRank) {
             NeedsLevel(trigger, kToolPanelRank);
@@ -216,7 +216,7 @@ void PlayerEvent::EnterBoards(engine::GameObject& trigger) {
 void PlayerEvent::StayBoards(engine::GameObject& trigger) {
     if (boardBelowLevel_.get() != &trigger) return;
     const int rank = trigger.Name() == "ReinforcedBoard" ? kToolPanelRank : kDressUpRank;
-    if (Vars(world()).playerAttributes.lv < rank) return;
+    if (ReadStateOf(world()).Level() < rank) return;
     boardBelowLevel_ = nullptr;
     HideTips(GameService<GameEvents>(world()));
     EnterBoards(trigger);
@@ -231,7 +231,7 @@ void PlayerEvent::ExitRows(engine::GameObject& trigger) {
     GameEvents* events = GameService<GameEvents>(world());
     if (trigger.CompareTag("Pop") || houseDoor) HideTips(events);
     if (trigger.CompareTag("PopStore") && name == "SellArea") sellingFurniture = false;
-    const std::int32_t lv = Vars(world()).playerAttributes.lv;
+    const std::int32_t lv = ReadStateOf(world()).Level();
     const bool boardTip = (name == "ReinforcedBoard" && lv <= kToolPanelRank) ||
                           (name == "DressBoard" && lv <= kDressUpRank);
     if (boardTip && events) events->downIconTips.Broadcast(false, Icon{}, "");

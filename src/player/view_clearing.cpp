@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
 #include "player/follow_camera.h"
@@ -56,6 +55,11 @@ engine::geom::Aabb MeshBox(const engine::MeshRenderer& r) {
     return box;
 }
 
+engine::Color WithOpacity(engine::Color solid, float opacity) {
+    solid.a *= opacity;
+    return solid;
+}
+
 }  // namespace
 
 void ViewOccluder::OnEnable() {
@@ -77,19 +81,27 @@ const engine::geom::Aabb& ViewOccluder::Bounds() {
     return bounds_;
 }
 
+void ViewOccluder::AlsoFades(engine::MeshRenderer& part) {
+    parts_.push_back({&part, part.color});
+}
+
 void ViewOccluder::Fade(bool hides, float dt) {
     const float target = hides ? kSeenThrough : 1.0f;
     if (opacity_ == target) return;
     auto* renderer = GetComponent<engine::MeshRenderer>();
     if (!renderer) return;
-    // Taken as it stands when a fade begins, so that it is given back exactly.
-    if (opacity_ == 1) solidColour_ = renderer->color;
+    // Taken as they stand when a fade begins, so that they are given back exactly.
+    if (opacity_ == 1) {
+        solidColour_ = renderer->color;
+        for (FadedPart& part : parts_)
+            if (part.renderer) part.solid = part.renderer->color;
+    }
     const float step = kFadeRate * dt;
     opacity_ =
         opacity_ < target ? std::min(target, opacity_ + step) : std::max(target, opacity_ - step);
-    engine::Color c = solidColour_;
-    c.a *= opacity_;
-    renderer->color = c;
+    renderer->color = WithOpacity(solidColour_, opacity_);
+    for (FadedPart& part : parts_)
+        if (part.renderer) part.renderer->color = WithOpacity(part.solid, opacity_);
 }
 
 void ViewClearing::LateUpdate() {

@@ -15,45 +15,36 @@ constexpr PropText kUseful{"This will come in handy!", "这个太有用了"};
 
 const ToolPropInfo kCrowbar{2,
                             kUseful,
-                            &PublicResSprite::crowbar,
                             {"Now you can force car trunks", "现在你能搜索废车了"},
-                            &PlayerBag::crowbar,
+                            Tool::Crowbar,
                             "SM_Wep_Crowbar_Desk",
                             "Islands_2/Car/CarBehindBox",
                             false};
 const ToolPropInfo kBoxingGlove{
     2,
     {"Look what I found!", "看看我发现了什么"},
-    &PublicResSprite::boxingGlove,
     {"Now you can take furniture from houses", "现在你能进入废墟探索了"},
-    &PlayerBag::boxingGlove,
+    Tool::BoxingGlove,
     "SM_Item_Wirecutter_Desk",
     "IsLands_01/HosePos",
     false};
 const ToolPropInfo kBat{3,
                         kUseful,
-                        &PublicResSprite::cudgel,
                         {"Knock people down for coins", "打趴敌人来获得资源吧"},
-                        &PlayerBag::cudgel,
+                        Tool::Cudgel,
                         "SM_Wep_Bat_Wood_Desk",
                         nullptr,
                         true};
 const ToolPropInfo kCarKey{3,
                            kUseful,
-                           &PublicResSprite::carKey,
                            {"Now you can drive cars to the garage", "帮助丢车人"},
-                           &PlayerBag::carKey,
+                           Tool::CarKey,
                            "SM_Prop_Drill_01",
                            nullptr,
                            false};
-const ToolPropInfo kPistol{3,
-                           kUseful,
-                           &PublicResSprite::pistol,
-                           {"Now you can rob houses", "捐款"},
-                           &PlayerBag::pistol,
-                           "SM_Wep_Pistol_01",
-                           nullptr,
-                           false};
+const ToolPropInfo kPistol{
+    3,       kUseful, {"Now you can rob houses", "捐款"}, Tool::Pistol, "SM_Wep_Pistol_01",
+    nullptr, false};
 
 PlayerEvent* PlayerEvents(const engine::World& world) {
     const GameManager* manager = GameService<GameManager>(world);
@@ -81,22 +72,21 @@ void ToolProp::Start() {
 }
 
 void ToolProp::Pickup() {
-    GameConfig& vars = GameConfigOf(world());
     if (GameEvents* events = GameService<GameEvents>(world()))
-        events->propTips.Broadcast(kUnlockTitle.Now(world()),
-                                   Icon{vars.publicResSprite.*info_.icon},
-                                   info_.unlockLine.Now(world()));
+        events->propTips.Broadcast(
+            kUnlockTitle.Now(world()),
+            Icon{GameConfigOf(world()).publicResSprite.*InfoOf(info_.tool).icon},
+            info_.unlockLine.Now(world()));
     if (info_.guidePath) GuideToTarget();
     AudioManager::Cue(world(), AudioManager::SoundType::ToolFound);
     gameObject().SetActive(false);
     MarkTaken();
-    vars.playerBag.*info_.flag = true;
+    if (GameState* state = GameStateOf(world())) state->GiveTool(info_.tool);
     PlayerEvent* events = PlayerEvents(world());
     if (info_.showsInHand && events && events->handBat) {
         events->handBat->SetActive(true);
     }
     ShowDeskModel();
-    if (GameManager* manager = GameService<GameManager>(world())) manager->SetArchive();
 }
 
 void ToolProp::GuideToTarget() const {

@@ -1,20 +1,17 @@
 // The pickups that unlock a tool: each reveals itself with a camera flight and, when the player
-// touches it, announces the tool, sets its flag in the bag (saved at once), shows its model on
+// touches it, announces the tool, gives it to the player (saved at once), shows its model on
 // the tool desk and, for the crowbar and the boxing glove, points the arrow at the first place
 // the tool opens.
 #pragma once
 
-#include <string>
-
-#include "core/game_config.h"
+#include "core/tools.h"
 #include "props/base_prop.h"
 
 struct ToolPropInfo {
     float flight;
     PropText revealTip;
-    std::string PublicResSprite::*icon;
     PropText unlockLine;
-    bool PlayerBag::*flag;
+    Tool tool;  // its icon and owned flag
     const char* deskModel;
     const char* guidePath;  // below the pickup's tile; nullptr for none
     bool showsInHand;       // the bat is held from the moment it is taken

@@ -1,9 +1,8 @@
-// The HUD's life: registration when created, wiring at the first frame, the counters every
-// frame, and the listeners removed with it. The panel buttons open their panels only while
+// The HUD's life: registration when created, wiring and listening at the first frame, and the
+// listeners removed with it. The panel buttons open their panels only while
 // nothing else holds the pause.
 #include "ui/main_ui.h"
 
-#include <cmath>
 #include <string>
 
 #include "core/game_events.h"
@@ -23,10 +22,6 @@
 namespace {
 
 constexpr engine::Vector3 kHomeSpot{0.56f, 0.449f, -2.89f};
-
-void SetText(engine::Text* text, std::string value) {
-    if (text) text->SetText(std::move(value));
-}
 
 }  // namespace
 
@@ -51,6 +46,7 @@ void MainUI::Awake() {
 void MainUI::Start() {
     WireButtons();
     Listen();
+    ListenToCounters();
     world().Service<engine::BackAction>().SetHandler([this] { OnBack(); });
     Invoke("ExpShow", 0.5f);
 }
@@ -61,9 +57,9 @@ void MainUI::ShowMoveHint() {
     const GameManager* manager = GameService<GameManager>(world());
     if (!moveHint || !manager || !manager->vars || !manager->player) return;
     hintDecided_ = true;
-    const GameConfig& vars = *manager->vars;
-    const bool fresh = vars.playerAttributes.lv == 1 && vars.playerAttributes.exp == 0 &&
-                       vars.gameMapEditor.mapPos.Count() <= 1;
+    const GameState& state = manager->State();
+    const bool fresh = state.Level() == 1 && state.Experience() == 0 &&
+                       manager->vars->gameMapEditor.mapPos.Count() <= 1;
     moveHint->SetActive(fresh);
     hintFrom_ = manager->player->transform().Position();
 }
@@ -105,8 +101,6 @@ void MainUI::Listen() {
     connections_.push_back(events.downIcon.Connect(this, &MainUI::DownIcon));
     connections_.push_back(events.downIconTips.Connect(this, &MainUI::DownIconTipsShow));
     connections_.push_back(events.coinsGained.Connect(this, &MainUI::AddMoneyUIShow));
-    connections_.push_back(events.experienceChanged.Connect(this, &MainUI::ExperienceChange));
-    connections_.push_back(events.levelRaised.Connect(this, &MainUI::LevelRaised));
 }
 
 void MainUI::WireButtons() {
@@ -125,7 +119,6 @@ void MainUI::WireButtons() {
 }
 
 void MainUI::Update() {
-    RedrawCounters();
     RedrawDoubleTime();
     ShowMissionBadge();
     if (!hintDecided_) ShowMoveHint();
@@ -142,26 +135,6 @@ void MainUI::ShowMissionBadge() {
     engine::Transform* badge =
         missionSystemBtn ? missionSystemBtn->transform().Find("Badge") : nullptr;
     if (badge) badge->gameObject().SetActive(MissionSystem::AnyCollectable(world()));
-}
-
-void MainUI::RedrawCounters() {
-    GameManager* manager = GameService<GameManager>(world());
-    if (!manager || !manager->vars) return;
-    SetText(coinText.get(), std::to_string(manager->GetCoin()));
-    SetText(diamondText.get(), std::to_string(manager->GetDiamond()));
-    SetText(islandText.get(), std::to_string(manager->vars->gameMapEditor.mapPos.Count()));
-    SetText(furnitureText.get(), std::to_string(manager->vars->playerBag.furnitureCount));
-}
-
-void MainUI::RedrawDoubleTime() {
-    GameManager* manager = GameService<GameManager>(world());
-    if (!doubleTimeText || !manager) return;
-    const int left = static_cast<int>(std::ceil(manager->DoubleSecondsLeft()));
-    doubleTimeText->gameObject().SetActive(left > 0);
-    if (left <= 0) return;
-    const int seconds = left % 60;
-    doubleTimeText->SetText(std::to_string(left / 60) + (seconds < 10 ? ":0" : ":") +
-                            std::to_string(seconds));
 }
 
 bool MainUI::PanelButtonsBlocked() const {

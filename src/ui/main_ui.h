@@ -1,7 +1,8 @@
 // The game scene's HUD: the counters, the experience bar where the level rises, floating coin
 // labels, the bottom tip, the tool tips, the bottom icons, the click circle that gates forcing a
 // lock, and the buttons that open the other panels. It is the panel (GAME, MAIN) of the
-// registry; other components talk to it through the game events.
+// registry; other components talk to it through the game events, and its counters follow the
+// game's state (game/game_state.h).
 #pragma once
 
 #include <cstdint>
@@ -62,6 +63,7 @@ public:
     void DownIcon(bool iconIsShow, bool isHave, Icon sprite, bool button, HudAction callBack);
     void DownIconTipsShow(bool isShow, Icon sprite, std::string tips);
     void AddMoneyUIShow(int moneyAdd);
+    // A step of experience: the first sign's hint may come up, and the bar and levels redraw.
     void ExperienceChange(int expChange);
     // The level rose: its sound, then its panel.
     void LevelRaised(int lv);
@@ -99,7 +101,9 @@ public:
 private:
     void WireButtons();
     void Listen();
+    void ListenToCounters();
     void RedrawCounters();
+    void DrawExperience(int experience);
     void RedrawDoubleTime();
     void ShowMissionBadge();
     void ShowMoveHint();

@@ -8,6 +8,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/game_manager.h"
 #include "ui/main_ui.h"
 
 namespace {
@@ -18,7 +19,7 @@ engine::Image* CircleFill(engine::GameObject* circle) {
 }
 
 std::int32_t PowerLevel(const engine::World& world) {
-    return GameConfigOf(world).playerAttributes.powerLV;
+    return ReadStateOf(world).LevelOf(Attribute::Power);
 }
 
 }  // namespace

@@ -28,17 +28,16 @@ T* ChildOf(engine::GameObject* parent, const char* path) {
 }  // namespace
 
 void MainUI::ExpShow() {
-    ExperienceChange(GameConfigOf(world()).playerAttributes.exp);
+    ExperienceChange(ReadStateOf(world()).Experience());
 }
 
 // The first sign is shown once the bat is owned and the first coins came in: the first minutes'
 // guide leads to the bat and to people before (player/new_player_guide.h).
 void MainUI::ExplorationHint() {
-    constexpr std::int32_t kStartingCoins = 100;
     GameManager* manager = GameService<GameManager>(world());
     if (!manager || !manager->vars) return;
-    if (manager->vars->gameMapEditor.mapPos.Count() != 1 || !manager->vars->playerBag.cudgel ||
-        manager->GetCoin() <= kStartingCoins)
+    if (manager->vars->gameMapEditor.mapPos.Count() != 1 || !manager->State().Owns(Tool::Cudgel) ||
+        manager->State().Coins() <= Progress::kStartingCoins)
         return;
     engine::GameObject* marker = manager->guideMarker.get();
     if (marker && marker->ActiveSelf()) return;
@@ -49,10 +48,14 @@ void MainUI::ExplorationHint() {
 
 void MainUI::ExperienceChange(int expChange) {
     ExplorationHint();
-    const std::int32_t lv = GameConfigOf(world()).playerAttributes.lv;
+    DrawExperience(expChange);
+}
+
+void MainUI::DrawExperience(int experience) {
+    const std::int32_t lv = ReadStateOf(world()).Level();
     // In 64 bits: a saved level may be anything up to the largest 32-bit number.
     if (auto* bar = ChildOf<engine::Image>(ExpGroup.get(), "ExpFile"))
-        bar->SetFillAmount(static_cast<float>(expChange) /
+        bar->SetFillAmount(static_cast<float>(experience) /
                            static_cast<float>(11 * std::int64_t{lv} + 1));
     if (auto* old = ChildOf<engine::Text>(ExpGroup.get(), "Lv_Old"))
         old->SetText(std::to_string(lv));

@@ -39,7 +39,7 @@ void Press(engine::Button* button) {
 
 void PlayerLvUpPanel::OnEnable() {
     ModalPanel::OnEnable();
-    if (levelText) levelText->SetText(std::to_string(GameConfigOf(world()).playerAttributes.lv));
+    if (levelText) levelText->SetText(std::to_string(ReadStateOf(world()).Level()));
 }
 
 void PlayerLvUpPanel::Start() {
@@ -82,7 +82,7 @@ void PlayerLvUpPanel::MoneyCostAction() {
     GameManager* manager = GameService<GameManager>(world());
     engine::GameObject* player = manager ? manager->player.get() : nullptr;
     if (!player) return;
-    const std::int64_t coins = std::int64_t{GameConfigOf(world()).playerAttributes.lv} + 4;
+    const std::int64_t coins = std::int64_t{ReadStateOf(world()).Level()} + 4;
     const std::int64_t pickups = std::clamp<std::int64_t>(coins, 0, kMostShowerPickups);
     engine::Log::Debug("level-up shower: " + std::to_string(pickups) + " pickups for " +
                        std::to_string(coins) + " coins");

@@ -37,10 +37,6 @@ bool Chinese(const engine::World& world) {
     return GameConfigOf(world).isChinese;
 }
 
-bool Owned(const tool_rows::Row& info, GameConfig& vars) {
-    return !info.owned || vars.playerBag.*info.owned;
-}
-
 void SetTabLabel(engine::Button* tab, const char* text) {
     if (!tab) return;
     if (auto* label = Part<engine::Text>(tab->gameObject(), "Text")) label->SetText(text);
@@ -104,15 +100,13 @@ engine::GameObject* ToolPanel::RowObject(std::size_t row) const {
 }
 
 ToolPanel::RowView ToolPanel::ViewOf(const engine::World& world, std::size_t row) {
-    GameConfig& vars = GameConfigOf(world);
-    const GameManager* manager = GameService<GameManager>(world);
-    const std::int32_t coins = manager ? manager->GetCoin() : 0;
+    const GameState& progress = ReadStateOf(world);
     const tool_rows::Row& info = tool_rows::At(row);
-    const std::int32_t level = info.Level(vars);
+    const std::int32_t level = progress.LevelOf(info.upgrade);
     const std::int32_t cost = Cost(row, level);
-    RowState state = coins >= cost ? RowState::Buy : RowState::Free;
+    RowState state = progress.Coins() >= cost ? RowState::Buy : RowState::Free;
     if (level >= kTopLevel) state = RowState::Top;
-    if (!Owned(info, vars)) state = RowState::Locked;
+    if (!info.Unlocked(progress)) state = RowState::Locked;
     return {info.key, level, cost, state};
 }
 
@@ -133,7 +127,7 @@ void ToolPanel::FillRow(std::size_t row) {
     if (!object) return;
     const tool_rows::Row& info = tool_rows::At(row);
     const RowView view = ViewOf(world(), row);
-    const bool tool = info.owned != nullptr;
+    const bool tool = info.IsTool();
     const bool top = view.state == RowState::Top;
     if (tool) {
         Show(*object, "UnLocak", view.state != RowState::Locked);
@@ -155,19 +149,12 @@ void ToolPanel::FillRow(std::size_t row) {
 }
 
 void ToolPanel::Upgrade(std::size_t row) {
-    GameManager* manager = GameService<GameManager>(world());
-    if (!manager || row >= kRowCount) return;
+    GameState* state = GameStateOf(world());
+    if (!state || row >= kRowCount) return;
     const RowView view = ViewOf(world(), row);
     if (view.state == RowState::Locked || view.state == RowState::Top) return;
-    if (manager->GetCoin() < view.cost) return;
-    // The level rises before the spend, so the one save the spend makes holds both: a crash can
-    // never keep the payment and lose the level.
-    std::int32_t& level = tool_rows::At(row).Level(GameConfigOf(world()));
-    level = view.level + 1;
-    if (!manager->CoinChangeR(-view.cost)) {
-        level = view.level;
-        manager->SetArchive();
-    }
+    if (state->Coins() < view.cost) return;
+    state->BuyLevel(tool_rows::At(row).upgrade, view.cost);
     InitPanel();
 }
 
@@ -185,10 +172,10 @@ void ToolPanel::AskForFreeLevel(std::size_t row) {
 }
 
 void ToolPanel::FreeLevel(std::size_t row) {
-    std::int32_t& level = tool_rows::At(row).Level(GameConfigOf(world()));
-    if (level >= kTopLevel) return;
-    ++level;
-    if (GameManager* manager = GameService<GameManager>(world())) manager->SetArchive();
+    GameState* state = GameStateOf(world());
+    const Upgradable upgrade = tool_rows::At(row).upgrade;
+    if (!state || state->LevelOf(upgrade) >= kTopLevel) return;
+    state->RaiseLevel(upgrade);
     InitPanel();
 }
 

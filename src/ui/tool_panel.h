@@ -13,8 +13,6 @@
 #include "engine/scene/object.h"
 #include "ui/staged_panel.h"
 
-class GameConfig;
-
 class ToolPanel : public StagedPanel {
 public:
     static constexpr std::int32_t kTopLevel = 10;

@@ -56,13 +56,11 @@ std::array<Row, kToolCount + 2> MakeRows() {
     std::array<Row, kToolCount + 2> rows{};
     std::size_t at = 0;
     for (const ToolInfo& tool : Tools()) {
-        rows.at(at++) = {tool.key,     tool.owned,   tool.level,       nullptr,
-                         tool.english, tool.chinese, tool.priceFactor, GivesOf(tool.effect)};
+        rows.at(at++) = {tool.key,     tool.tool,        tool.english,
+                         tool.chinese, tool.priceFactor, GivesOf(tool.effect)};
     }
-    rows.at(at++) = {"speed", nullptr, nullptr, &PlayerAttributes::speedLV,
-                     "Speed", "速度",  400,     Walk};
-    rows.at(at) = {"power", nullptr, nullptr, &PlayerAttributes::powerLV,
-                   "Power", "力量",  400,     Force};
+    rows.at(at++) = {"speed", Attribute::Speed, "Speed", "速度", 400, Walk};
+    rows.at(at) = {"power", Attribute::Power, "Power", "力量", 400, Force};
     return rows;
 }
 

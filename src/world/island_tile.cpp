@@ -61,6 +61,8 @@ void IslandTile::Start() {
                              " already stands; it is not placed on the map");
         return;
     }
+    if (GameEvents* events = GameService<GameEvents>(world()))
+        events->tilePlaced.Broadcast(Editor(world()).mapPos.Count());
     islandID = transform().SiblingIndex();
     Invoke("InitIsland", 0.2f);
 }
@@ -106,8 +108,8 @@ void IslandTile::OnEnterSign(engine::GameObject& sign) {
 
 void IslandTile::OnEnterStay(engine::GameObject& sign) {
     if (!signPriced_) return;
-    const GameManager* manager = GameService<GameManager>(world());
-    const std::int32_t coins = manager ? manager->GetCoin() : 0;
+    const GameState* state = GameStateOf(world());
+    const std::int32_t coins = state ? state->Coins() : 0;
     if (coins <= 0) return;
     if (paymentStep >= signRemainder) paymentStep = signRemainder;
     std::int32_t payment = paymentStep;

@@ -3,10 +3,11 @@
 #include "core/game_config.h"
 #include "core/game_events.h"
 #include "core/game_services.h"
+#include "game/game_manager.h"
 #include "world/island_tile.h"
 
 void IslandTile::ShowToolPickups() {
-    const PlayerBag& bag = GameConfigOf(world()).playerBag;
+    const PlayerBag& bag = ReadStateOf(world()).Current().bag;
     switch (islandID) {
         case 1:
             if (bag.cudgel) {

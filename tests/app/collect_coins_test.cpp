@@ -46,12 +46,12 @@ TEST_F(CollectCoinsTest, WalksToEveryCoinNearbyAndEndsWhenNoneIsLeft) {
     Scatter({3, 0.3f, -4});
     Scatter({-4, 0.3f, -6});
     Scatter({0, 0.3f, 45});  // beyond a tile's width: left lying
-    const int before = manager->GetCoin();
+    const int before = manager->State().Coins();
     app::CollectCoinsCommand command(20);
     std::string error;
     ASSERT_EQ(RunFor(command, 25, error), app::CommandStatus::Done) << error;
-    EXPECT_GE(manager->GetCoin() - before, 2 * 11);
-    EXPECT_LE(manager->GetCoin() - before, 2 * 29);
+    EXPECT_GE(manager->State().Coins() - before, 2 * 11);
+    EXPECT_LE(manager->State().Coins() - before, 2 * 29);
 }
 
 TEST_F(CollectCoinsTest, CoinsStillLyingWhenTheTimeIsUpFailTheCommand) {

@@ -88,9 +88,9 @@ TEST_F(HouseTest, APieceFliesToTheNearPlayerIsCountedOnceAndLaterStandsAtItsFirs
     player->transform().SetPosition(first + engine::Vector3{3, 0, 0});
     Run(1.5f);
     EXPECT_FALSE(piece.ActiveSelf());
-    EXPECT_EQ(Vars().playerBag.furnitureCount, 1);
+    EXPECT_EQ(Carried().furnitureCount, 1);
     Run(1);
-    EXPECT_EQ(Vars().playerBag.furnitureCount, 1);
+    EXPECT_EQ(Carried().furnitureCount, 1);
     ParkPlayer();
     for (int i = 0; i < 3; ++i) {
         building->SendMessage("PlayerExcitDoor");

@@ -75,10 +75,10 @@ TEST_F(NightclubTest, EveryStartAddsAStream) {
 
 TEST_F(NightclubTest, TheCollectionSpotEmptiesTheStoreIntoCoinsAndThenSendsCoinsWorthNothing) {
     nightclub->moneyAdd = 25;
-    const int before = manager->GetCoin();
+    const int before = manager->State().Coins();
     Stay(3);
     EXPECT_EQ(nightclub->moneyAdd, 0);
-    EXPECT_EQ(manager->GetCoin(), before + 25);
+    EXPECT_EQ(manager->State().Coins(), before + 25);
     EXPECT_EQ(CoinsOut(), 0) << "the collection coins are back in the pool";
 }
 
@@ -142,7 +142,7 @@ protected:
 };
 
 TEST_F(NightclubPanelTest, ALevelBoughtRaisesTheNightclubAndTheRowShowsTheNextPrice) {
-    manager->CoinChange(899);  // 999 in all
+    manager->State().ChangeCoins(899);  // 999 in all
     club->SendMessage("YeZongHuiUpload", club);
     EXPECT_TRUE(panel->gameObject().ActiveSelf());
     EXPECT_TRUE(manager->holds.Any());
@@ -150,12 +150,12 @@ TEST_F(NightclubPanelTest, ALevelBoughtRaisesTheNightclubAndTheRowShowsTheNextPr
     EXPECT_EQ(TextAt(row, "Lv"), "Level 1");
     EXPECT_EQ(TextAt(row, "BuyBtn/Text"), "500");
     ASSERT_TRUE(BuyButton(row).Click());
-    EXPECT_EQ(manager->GetCoin(), 499);
+    EXPECT_EQ(manager->State().Coins(), 499);
     EXPECT_EQ(nightclub->getMoneyLv, 2);
     EXPECT_EQ(TextAt(row, "Lv"), "Level 2");
     EXPECT_EQ(TextAt(row, "BuyBtn/Text"), "1000");
     EXPECT_FALSE(BuyButton(row).Click()) << "1000 cannot be paid";
-    EXPECT_EQ(manager->GetCoin(), 499);
+    EXPECT_EQ(manager->State().Coins(), 499);
 }
 
 TEST_F(NightclubPanelTest, ARowAtLevelTenShowsMaxAndItsButtonIsOff) {

@@ -62,10 +62,11 @@ TEST_F(RobHouseTest, RobbingPaysThreeBurstsOfFiveCoinsWhileThePlayerIsHeldOnTheS
     EXPECT_EQ(CoinsOut(), 15);
     EXPECT_TRUE(player->transform().Position() == house->transform().Find("RobArea")->Position());
     // Coins thrown by the house are booked as the houses' when they reach the player.
-    const int before = manager->GetCoin();
+    const int before = manager->State().Coins();
     Run(2);
-    EXPECT_GT(manager->GetCoin(), before);
-    EXPECT_EQ(manager->Ledger().Earned(CoinSource::Houses), manager->GetCoin() - before);
+    EXPECT_GT(manager->State().Coins(), before);
+    EXPECT_EQ(manager->State().Ledger().Earned(CoinSource::Houses),
+              manager->State().Coins() - before);
 }
 
 TEST_F(RobHouseTest, LeavingLocksFromFortyNineDownToZeroAndTheTriggersReturnASecondLater) {
@@ -108,7 +109,7 @@ TEST_F(RobHouseTest, AHigherPistolLevelShortensTheLock) {
     };
     for (const Case c : {Case{1, "49 S", 50}, Case{6, "39 S", 40}}) {
         SCOPED_TRACE(c.level);
-        Vars().playerBag.pistolLV = c.level;
+        SetProgress([&](Progress& p) { p.bag.pistolLV = c.level; });
         EnterAndRob();
         house->SendMessage("PlayerExcitDoor");
         EXPECT_EQ(LockText(*house), c.first);

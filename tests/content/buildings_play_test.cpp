@@ -122,7 +122,7 @@ TEST_F(BuildingsPlayTest, RobbingAHousePaysFifteenPickupsAndLocksItForFiftySecon
     GameObject& tile = PlaceTile("IsLand0", {0, 0, -20});
     RobHouse& house = Only<RobHouse>(tile);
     GameObject& building = house.gameObject();
-    const int before = manager->GetCoin();
+    const int before = manager->State().Coins();
     PutPlayer(At(building, "HosePosEnter"));
     building.SendMessage("PlayerEnterDoor");
     RunUntilFree();
@@ -137,7 +137,7 @@ TEST_F(BuildingsPlayTest, RobbingAHousePaysFifteenPickupsAndLocksItForFiftySecon
     // landing on him would push him under it.
     EXPECT_FLOAT_EQ(robber.Position().y, standing);
     Run(12);
-    const int gained = manager->GetCoin() - before;
+    const int gained = manager->State().Coins() - before;
     EXPECT_GE(gained, 15 * 11);
     EXPECT_LE(gained, 15 * 29);
     PutPlayer(At(building, "ExcitDoor"));
@@ -155,7 +155,7 @@ TEST_F(BuildingsPlayTest, ATrunkPaysFifteenPickupsAndADeliveredCarIsBackTenSecon
     GameObject& garageTile = PlaceTile("IsLandCarKu", {0, 0, -20});
     Vehicle& car = Only<Vehicle>(garageTile);
     GameObject& trunk = At(car.gameObject(), "CarBehindBox");
-    const int before = manager->GetCoin();
+    const int before = manager->State().Coins();
     PutPlayer(trunk);
     car.gameObject().SendMessage("PlayerArrive", engine::Ref<engine::GameObject>(&trunk));
     FillCircle();
@@ -163,7 +163,7 @@ TEST_F(BuildingsPlayTest, ATrunkPaysFifteenPickupsAndADeliveredCarIsBackTenSecon
     // The coins lie around the car; the player picks them up beside it.
     PutPlayer(car.gameObject());
     Run(12);
-    EXPECT_GE(manager->GetCoin() - before, 15 * 11);
+    EXPECT_GE(manager->State().Coins() - before, 15 * 11);
     EXPECT_TRUE(trunk.ActiveSelf());
     EXPECT_FALSE(car.TrunkOpen());
 
@@ -176,12 +176,12 @@ TEST_F(BuildingsPlayTest, ATrunkPaysFifteenPickupsAndADeliveredCarIsBackTenSecon
     // The car rides with the player onto the drop-off spot.
     PutPlayer(At(garage, "CarEnterBox"));
     Run(0.1f);
-    const int beforeDelivery = manager->GetCoin();
+    const int beforeDelivery = manager->State().Coins();
     garage.SendMessage("PlayerArrive");
     EXPECT_FALSE(PlayerCtrl::OfRunningPlayer(*world)->Driving());
     EXPECT_FALSE(PlayerCtrl::OfRunningPlayer(*world)->DrivenCar());
     Run(9.5f);
-    EXPECT_GE(manager->GetCoin() - beforeDelivery, 15 * 11);
+    EXPECT_GE(manager->State().Coins() - beforeDelivery, 15 * 11);
     EXPECT_FALSE(At(car.gameObject(), "Car").ActiveSelf());
     Run(1);
     EXPECT_TRUE(At(car.gameObject(), "Car").ActiveSelf());
@@ -200,7 +200,7 @@ TEST_F(BuildingsPlayTest, BreakInsYieldAPieceEachAndThreePiecesSellForThirtyToAH
         building.SendMessage("PlayerArrive", engine::Ref<engine::GameObject>(&entry));
         FillCircle();
         Run(3);
-        EXPECT_EQ(manager->vars->playerBag.furnitureCount, i + 1) << "the piece flew to the player";
+        EXPECT_EQ(manager->State().FurnitureCount(), i + 1) << "the piece flew to the player";
         PutPlayer(At(root, "ExcitDoor"));
         building.SendMessage("PlayerExcitDoor");
         Run(50.5f);
@@ -210,12 +210,12 @@ TEST_F(BuildingsPlayTest, BreakInsYieldAPieceEachAndThreePiecesSellForThirtyToAH
     GameObject& store = At(storeTile, "IsLand1(Clone)/FurnitureStore");
     PutPlayer(At(store, "SellArea"));
     auto* events = manager->player->GetComponent<PlayerEvent>();
-    const int before = manager->GetCoin();
+    const int before = manager->State().Coins();
     events->sellingFurniture = true;
     events->StartCoroutine(events->FurnitureSellAction(&At(store, "House/Wall/Capsule")));
     Run(1.5f);
-    EXPECT_EQ(manager->vars->playerBag.furnitureCount, 0);
-    const int gained = manager->GetCoin() - before;
+    EXPECT_EQ(manager->State().FurnitureCount(), 0);
+    const int gained = manager->State().Coins() - before;
     EXPECT_GE(gained, 30);
     EXPECT_LE(gained, 117 + 3 * 29) << "coins of the break-ins may still arrive";
 }
@@ -226,13 +226,13 @@ TEST_F(BuildingsPlayTest, ANightclubFillsItsStoreEmptiesItIntoCoinsAndKeepsItsUp
     club.gameObject().SendMessage("YeZongHuiStart", &At(club.gameObject(), "IsStartRe"));
     Run(8.95f);
     EXPECT_EQ(club.moneyAdd, 10);
-    const int before = manager->GetCoin();
+    const int before = manager->State().Coins();
     PutPlayer(At(club.gameObject(), "GetMoneyBox"));
     for (int i = 0; i < 100; ++i) {
         club.gameObject().SendMessage("GetMoneyStay");
         world->Step(0.02f);
     }
-    EXPECT_GE(manager->GetCoin() - before, 10);
+    EXPECT_GE(manager->State().Coins() - before, 10);
     EXPECT_LT(club.moneyAdd, 10);
     const std::int32_t islandID = club.IslandID();
     club.RaiseCapacity();

@@ -198,13 +198,14 @@ TEST_F(ContentTest, TheGameSceneStartsFromAHandWrittenSaveAndSavesBothKeys) {
         GameManager* gm = GameService<GameManager>(world);
         ASSERT_NE(gm, nullptr);
         EXPECT_EQ(gm->gameObject().Name(), "GameManager");
-        EXPECT_EQ(gm->GetCoin(), 250);
-        EXPECT_EQ(gm->doubleCoin, 1);
-        const GameConfig& vars = *gm->vars;
-        EXPECT_EQ(vars.playerAttributes.exp, 3);
-        EXPECT_TRUE(vars.playerBag.cudgel && vars.playerBag.crowbar && !vars.playerBag.boxingGlove);
-        EXPECT_EQ(vars.playerBag.crowbarLV, 2);
-        EXPECT_EQ(vars.playerAttributes.powerLV, 1);
+        EXPECT_EQ(gm->State().Coins(), 250);
+        EXPECT_EQ(gm->State().CoinFactor(), 1);
+        const GameState& state = gm->State();
+        EXPECT_EQ(state.Experience(), 3);
+        EXPECT_TRUE(state.Owns(Tool::Cudgel) && state.Owns(Tool::Crowbar) &&
+                    !state.Owns(Tool::BoxingGlove));
+        EXPECT_EQ(state.LevelOf(Tool::Crowbar), 2);
+        EXPECT_EQ(state.LevelOf(Attribute::Power), 1);
 
         engine::Transform& map = engine::GameObject::Find("Map")->transform();
         EXPECT_EQ(gm->mapInit.get(), map.gameObject().GetComponent<MapInit>());

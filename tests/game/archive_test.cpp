@@ -22,7 +22,7 @@ class ArchiveTest : public CoreFixture {
 protected:
     GameManager& Load() { return *test_scene::Load(world); }
     // The whole progress as a record, whatever is stored.
-    std::string Progress(GameManager& gm) {
+    std::string SavedRecord(GameManager& gm) {
         gm.SetArchive();
         return Prefs::GetString("archiveSign");
     }
@@ -45,10 +45,10 @@ TEST_F(ArchiveTest, AFirstStartKeepsTheAuthoredValuesAndTheFirstChangeWritesBoth
     authored.playerBag.crowbar = true;
     ReloadConfig();
     GameManager& gm = Load();
-    EXPECT_EQ(Progress(gm), "100_100_0_1_False_False_True_1_1_1_0_0_False_False_1_1_0");
+    EXPECT_EQ(SavedRecord(gm), "100_100_0_1_False_False_True_1_1_1_0_0_False_False_1_1_0");
     Prefs::DeleteKey("archiveSign");
     Prefs::DeleteKey("mapInfo");
-    gm.CoinChange(5);
+    gm.State().ChangeCoins(5);
     EXPECT_TRUE(Prefs::HasKey("archiveSign"));
     EXPECT_TRUE(Prefs::HasKey("mapInfo"));
     EXPECT_EQ(Tiles(), 1);
@@ -70,7 +70,7 @@ TEST_F(ArchiveTest, RecordsReadBackToTheSameValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         GameManager& gm = Restart(c.stored);
-        EXPECT_EQ(Progress(gm), c.readBack);
+        EXPECT_EQ(SavedRecord(gm), c.readBack);
         EXPECT_FALSE(Prefs::HasKey("archiveSign.damaged"));
     }
 }
@@ -106,7 +106,7 @@ TEST_F(ArchiveTest, ADamagedRecordAppliesWhatParsesKeepsTheTextAndStillLoadsTheL
         EXPECT_EQ(Prefs::GetString("archiveSign.damaged"), c.stored);
         EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "archiveSign.damaged"));
         EXPECT_EQ(Tiles(), 2);
-        EXPECT_EQ(Progress(gm), c.readBack);
+        EXPECT_EQ(SavedRecord(gm), c.readBack);
     }
 }
 
@@ -130,10 +130,10 @@ TEST_F(ArchiveTest, EveryDifferentDamagedTextIsKeptUnderAKeyOfItsOwn) {
 TEST_F(ArchiveTest, ExperienceStopsAtTheLargestValueInsteadOfWrapping) {
     // At the largest level no experience total reaches the next one.
     GameManager& gm = Restart("100_100_2147483647_2147483647_True_True_True_1_1_1_0_0");
-    gm.CoinChange(50);
-    EXPECT_EQ(gm.vars->playerAttributes.exp, 2147483647);
-    gm.CoinChange(2147483647);
-    EXPECT_EQ(gm.GetCoin(), 2147483647);
+    gm.State().ChangeCoins(50);
+    EXPECT_EQ(gm.State().Experience(), 2147483647);
+    gm.State().ChangeCoins(2147483647);
+    EXPECT_EQ(gm.State().Coins(), 2147483647);
 }
 
 TEST_F(ArchiveTest, AStoredLayoutIsRebuiltButAnEmptyOneIsNot) {

@@ -13,6 +13,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_system.h"
 #include "game/game_scene.h"
+#include "game/progress_edit.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     void Listen(const std::string& label, Signal<int>& signal) {
         connections.push_back(signal.Connect([this, label](int v) {
             events.push_back(label + " " + std::to_string(v) + " coins " +
-                             std::to_string(manager->GetCoin()));
+                             std::to_string(manager->State().Coins()));
         }));
     }
 
@@ -50,9 +51,9 @@ TEST_F(GameManagerTest, CreationClearsTheMapBookkeepingListensAndReadsTheArchive
     EXPECT_EQ(Vars().gameMapEditor.mapPos.Count(), 0u);
     EXPECT_EQ(Vars().gameMapEditor.mapWidth, engine::Vector2(0, 0));
     EXPECT_EQ(Vars().gameMapEditor.mapHeight, engine::Vector2(0, 0));
-    EXPECT_EQ(gm.GetCoin(), 250);
+    EXPECT_EQ(gm.State().Coins(), 250);
     Events().coinChangeAsked.Broadcast(-50);
-    EXPECT_EQ(gm.GetCoin(), 200);
+    EXPECT_EQ(gm.State().Coins(), 200);
 }
 
 TEST_F(GameManagerTest, CoinChangesFollowTheRefusalAndExperienceRules) {
@@ -73,13 +74,13 @@ TEST_F(GameManagerTest, CoinChangesFollowTheRefusalAndExperienceRules) {
     Listen("MoneyAdd", Events().coinsGained);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.balance) + " + " + std::to_string(c.change));
-        gm.CoinChangeR(c.balance - gm.GetCoin());
+        gm.State().ChangeCoins(c.balance - gm.State().Coins());
         events.clear();
-        const int exp = Vars().playerAttributes.exp;
-        EXPECT_EQ(gm.CoinChangeR(c.change), c.applied);
-        EXPECT_EQ(gm.GetCoin(), c.after);
+        const int exp = gm.State().Experience();
+        EXPECT_EQ(gm.State().ChangeCoins(c.change), c.applied);
+        EXPECT_EQ(gm.State().Coins(), c.after);
         EXPECT_EQ(events.size(), c.moneyAdd ? 1u : 0u);
-        EXPECT_EQ(Vars().playerAttributes.exp, exp + c.expGain);
+        EXPECT_EQ(gm.State().Experience(), exp + c.expGain);
         // The store holds the values after the change, experience included.
         EXPECT_EQ(Stored(0), std::to_string(c.after));
         EXPECT_EQ(Stored(2), std::to_string(exp + c.expGain));
@@ -88,31 +89,31 @@ TEST_F(GameManagerTest, CoinChangesFollowTheRefusalAndExperienceRules) {
 
 TEST_F(GameManagerTest, TheLedgerBooksWhatWasAppliedUnderWhoPaidIt) {
     GameManager& gm = Load();  // 100 coins
-    gm.EarnCoins(40, CoinSource::Trunks);
-    gm.EarnCoins(15, CoinSource::Trunks);
-    gm.EarnCoins(25, CoinSource::LevelUps);
-    gm.CoinChange(7);     // nobody named: booked apart
-    gm.CoinChange(-500);  // refused: not spent
-    gm.CoinChange(-60);
-    EXPECT_FALSE(gm.CoinChangeR(-1000));
-    const CoinLedger& books = gm.Ledger();
+    gm.State().ChangeCoins(40, CoinSource::Trunks);
+    gm.State().ChangeCoins(15, CoinSource::Trunks);
+    gm.State().ChangeCoins(25, CoinSource::LevelUps);
+    gm.State().ChangeCoins(7);     // nobody named: booked apart
+    gm.State().ChangeCoins(-500);  // refused: not spent
+    gm.State().ChangeCoins(-60);
+    EXPECT_FALSE(gm.State().ChangeCoins(-1000));
+    const CoinLedger& books = gm.State().Ledger();
     EXPECT_EQ(books.Earned(CoinSource::Trunks), 55);
     EXPECT_EQ(books.Earned(CoinSource::LevelUps), 25);
     EXPECT_EQ(books.Earned(CoinSource::Other), 7);
     EXPECT_EQ(books.Earned(CoinSource::Houses), 0);
     EXPECT_EQ(books.Spent(), 60);
-    EXPECT_EQ(100 + books.EarnedTotal() - books.Spent(), gm.GetCoin());
+    EXPECT_EQ(100 + books.EarnedTotal() - books.Spent(), gm.State().Coins());
     // A gain that meets the largest balance books only the coins it added.
-    gm.EarnCoins(INT_MAX, CoinSource::Sales);
+    gm.State().ChangeCoins(INT_MAX, CoinSource::Sales);
     EXPECT_EQ(books.Earned(CoinSource::Sales), std::int64_t{INT_MAX} - 127);
 }
 
 TEST_F(GameManagerTest, AGainAnnouncesItselfBeforeTheBalanceChangesThenTheExperience) {
     GameManager& gm = Load();
     Listen("MoneyAdd", Events().coinsGained);
-    Listen("EXPAdd", Events().experienceChanged);
-    gm.CoinChange(10);
-    gm.CoinChange(30);
+    Listen("EXPAdd", gm.State().experienceChanged);
+    gm.State().ChangeCoins(10);
+    gm.State().ChangeCoins(30);
     EXPECT_EQ(events, (std::vector<std::string>{"MoneyAdd 10 coins 100", "EXPAdd 1 coins 110",
                                                 "MoneyAdd 30 coins 110", "EXPAdd 2 coins 140"}));
 }
@@ -121,38 +122,37 @@ TEST_F(GameManagerTest, AGainAnnouncesItselfBeforeTheBalanceChangesThenTheExperi
 // the level and announces it after the experience.
 TEST_F(GameManagerTest, ExperienceRaisesTheLevelWithoutAHudAndSavesIt) {
     GameManager& gm = Load();
-    PlayerAttributes& attributes = gm.vars->playerAttributes;
-    attributes.exp = 20;
-    Listen("EXPAdd", Events().experienceChanged);
-    Listen("LevelUp", Events().levelRaised);
-    gm.CoinChange(10);
-    EXPECT_EQ(attributes.lv, 2);
-    EXPECT_EQ(attributes.exp, 0);
+    EditProgress(gm.State(), [](Progress& p) { p.attributes.exp = 20; });
+    Listen("EXPAdd", gm.State().experienceChanged);
+    Listen("LevelUp", gm.State().levelRaised);
+    gm.State().ChangeCoins(10);
+    EXPECT_EQ(gm.State().Level(), 2);
+    EXPECT_EQ(gm.State().Experience(), 0);
     EXPECT_EQ(Stored(2), "0");
     EXPECT_EQ(Stored(3), "2");
     EXPECT_EQ(events, (std::vector<std::string>{"EXPAdd 0 coins 110", "LevelUp 2 coins 110"}));
     for (int step = 0; step < 31; ++step)
-        gm.ExpChange(1);
-    EXPECT_EQ(attributes.lv, 2) << "level 2 rises at 32";
-    gm.ExpChange(1);
-    EXPECT_EQ(attributes.lv, 3);
+        gm.State().GainExperience(1);
+    EXPECT_EQ(gm.State().Level(), 2) << "level 2 rises at 32";
+    gm.State().GainExperience(1);
+    EXPECT_EQ(gm.State().Level(), 3);
 }
 
 TEST_F(GameManagerTest, DiamondsFollowTheRefusalRuleWithoutExperience) {
     GameManager& gm = Load();
     Listen("DiamondAdd", Events().diamondsGained);
-    EXPECT_FALSE(gm.DiamondsChangeR(-101));
-    EXPECT_TRUE(gm.DiamondsChangeR(5));
-    EXPECT_TRUE(gm.DiamondsChangeR(-105));
-    EXPECT_EQ(gm.GetDiamond(), 0);
+    EXPECT_FALSE(gm.State().ChangeDiamonds(-101));
+    EXPECT_TRUE(gm.State().ChangeDiamonds(5));
+    EXPECT_TRUE(gm.State().ChangeDiamonds(-105));
+    EXPECT_EQ(gm.State().Diamonds(), 0);
     EXPECT_EQ(events, (std::vector<std::string>{"DiamondAdd 5 coins 100"}));
-    EXPECT_EQ(Vars().playerAttributes.exp, 0);
+    EXPECT_EQ(gm.State().Experience(), 0);
     EXPECT_EQ(Stored(1), "0");
 }
 
 TEST_F(GameManagerTest, DisablingStopsListeningAndSaves) {
     GameManager& gm = Load();
-    gm.CoinChange(20);
+    gm.State().ChangeCoins(20);
     engine::Prefs::DeleteKey("archiveSign");
     gm.gameObject().SetActive(false);
     EXPECT_EQ(Events().coinChangeAsked.ListenerCount(), 0u);
@@ -166,18 +166,18 @@ TEST_F(GameManagerTest, DoubleCoinWindowsOverlapUntilTheLastEnds) {
             world.Step(0.25f);
     };
     gm.DoubleMoneyGet(0);
-    EXPECT_EQ(gm.doubleCoin, 1);
+    EXPECT_EQ(gm.State().CoinFactor(), 1);
 
     gm.StartCoroutine(gm.DoubleTime(300));
     runFor(10);
     gm.DoubleMoneyGet(1);
-    EXPECT_EQ(gm.doubleCoin, 2);
+    EXPECT_EQ(gm.State().CoinFactor(), 2);
     runFor(2);
-    EXPECT_EQ(gm.doubleCoin, 2);  // the 300-second window still runs
+    EXPECT_EQ(gm.State().CoinFactor(), 2);  // the 300-second window still runs
     runFor(287);
-    EXPECT_EQ(gm.doubleCoin, 2);
+    EXPECT_EQ(gm.State().CoinFactor(), 2);
     runFor(2);
-    EXPECT_EQ(gm.doubleCoin, 1);
+    EXPECT_EQ(gm.State().CoinFactor(), 1);
 }
 
 TEST_F(GameManagerTest, CallBackTimeRunsTheActionOnceAfterItsWait) {

@@ -24,10 +24,10 @@ class SaveKillTest : public CoreFixture {};
 
 [[noreturn]] void SaveForever(GameManager& gm) {
     while (true) {
-        gm.CoinChange(1);
+        gm.State().ChangeCoins(1);
         // The layout grows with the balance, so a torn write could not match the record.
         gm.vars->gameMapEditor.mapInfo =
-            std::to_string(gm.GetCoin()) + "|" + std::string(4000, 'x') + "/";
+            std::to_string(gm.State().Coins()) + "|" + std::string(4000, 'x') + "/";
         engine::Prefs::SetString("mapInfo", gm.vars->gameMapEditor.mapInfo);
         engine::Prefs::Save();
     }

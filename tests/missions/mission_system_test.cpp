@@ -117,9 +117,9 @@ TEST_F(MissionSystemTest, CoinGainsAdvanceTheCoinMissionWithoutAHud) {
     // The goal follows the mission, or the row keeps the goal of the one it picked at random.
     Row(0).missionID = 0;
     Row(0).GetFinish();
-    manager->CoinChange(40);
-    manager->CoinChange(-30);
-    manager->EarnCoins(5, CoinSource::Houses);
+    manager->State().ChangeCoins(40);
+    manager->State().ChangeCoins(-30);
+    manager->State().ChangeCoins(5, CoinSource::Houses);
     EXPECT_EQ(Row(0).progress, 45);
 }
 
@@ -139,14 +139,14 @@ TEST_F(MissionSystemTest, TheOfferFollowsLevelAndTools) {
         {2, true, 1, true, 1, {0, 1, 2, 3, 4, 5, 6}},
     };
     for (const Case& c : cases) {
-        GameConfig vars = authored;
-        vars.playerAttributes.lv = c.lv;
-        vars.playerBag.boxingGlove = c.glove;
-        vars.playerBag.boxingGloveLV = c.gloveLV;
-        vars.playerBag.crowbar = c.crowbar;
-        vars.playerBag.crowbarLV = c.crowbarLV;
+        Progress progress;
+        progress.attributes.lv = c.lv;
+        progress.bag.boxingGlove = c.glove;
+        progress.bag.boxingGloveLV = c.gloveLV;
+        progress.bag.crowbar = c.crowbar;
+        progress.bag.crowbarLV = c.crowbarLV;
         std::set<std::int32_t> offered;
-        for (const MissionItem& item : OfferableMissions(vars))
+        for (const MissionItem& item : OfferableMissions(authored, progress))
             offered.insert(item.missionID);
         EXPECT_EQ(offered, c.offered) << "level " << c.lv;
     }
@@ -157,10 +157,10 @@ TEST_F(MissionSystemTest, CollectingPaysAfterTheNewRowExistsAndTwiceAfterAVideo)
     Open();
     MissionConfigItem& first = Row(0);
     first.AddFinishstart(first.finishEnd);
-    const int diamonds = manager->GetDiamond();
+    const int diamonds = manager->State().Diamonds();
     first.OnGEtDiamondsBtnOnclick();
     EXPECT_EQ(panel->missionRows.size(), 3u);
-    EXPECT_EQ(manager->GetDiamond(), diamonds + first.Diamonds());
+    EXPECT_EQ(manager->State().Diamonds(), diamonds + first.Diamonds());
 
     MissionConfigItem& second = Row(0);
     second.AddFinishstart(second.finishEnd);
@@ -168,7 +168,7 @@ TEST_F(MissionSystemTest, CollectingPaysAfterTheNewRowExistsAndTwiceAfterAVideo)
         second.getDiamondsDoubleBtn->Click());  // stores the doubled reward and asks for a video
     EXPECT_TRUE(manager->HasPendingReward());
     manager->RewardedVideoWatched();
-    EXPECT_EQ(manager->GetDiamond(), diamonds + first.Diamonds() + 2 * second.Diamonds());
+    EXPECT_EQ(manager->State().Diamonds(), diamonds + first.Diamonds() + 2 * second.Diamonds());
 }
 
 // What diamonds are is said in the panel until the first ones are earned.
@@ -194,10 +194,10 @@ TEST_F(MissionSystemTest, AStoredRewardNeverReachesACollectedRow) {
     ASSERT_TRUE(row.getDiamondsDoubleBtn->Click());
     ASSERT_TRUE(manager->HasPendingReward());
     row.OnGEtDiamondsBtnOnclick();  // collected plainly while the video plays
-    const int diamonds = manager->GetDiamond();
+    const int diamonds = manager->State().Diamonds();
     world.Step(0.02f);  // the collected row is destroyed
     manager->RewardedVideoWatched();
-    EXPECT_EQ(manager->GetDiamond(), diamonds);
+    EXPECT_EQ(manager->State().Diamonds(), diamonds);
 }
 
 TEST_F(MissionSystemTest, TheOpenPanelPausesTheGame) {
@@ -239,7 +239,8 @@ TEST_F(MissionSystemTest, SavedRowsThatCannotBeDoneOrDoNotParseAreReplaced) {
             EXPECT_EQ(Row(1).missionID, 1);
         }
         for (std::size_t i = 0; i < 3; ++i)
-            EXPECT_TRUE(MissionOfferable(Vars(), Row(i).missionID)) << c.saved;
+            EXPECT_TRUE(MissionOfferable(Vars(), manager->State().Current(), Row(i).missionID))
+                << c.saved;
         world.Shutdown();
     }
 }

@@ -17,6 +17,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/other_hold.h"
+#include "game/progress_edit.h"
 #include "missions/mission_system.h"
 #include "player/player_event.h"
 #include "world/car_footprint.h"
@@ -388,7 +389,8 @@ TEST_F(NPCMoveTest, HigherBatLevelsKnockOutMoreCoinsPerBlow) {
     };
     for (const Case& c : {Case{0, 2}, Case{1, 2}, Case{3, 2}, Case{4, 3}, Case{7, 4}}) {
         SCOPED_TRACE(c.level);
-        Vars().playerBag.cudgelLV = c.level;
+        EditProgress(GameService<GameManager>(world)->State(),
+                     [&](Progress& p) { p.bag.cudgelLV = c.level; });
         CoinCounter::Collect(world);
         NPCMove& person = TakePerson();
         for (int i = 0; i < 5; ++i) {

@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(AttackTest, WithTheBatATouchSwingsOnceEveryThreeTenthsAndKeepsThePersonInReachOnce) {
-    Vars().playerBag.cudgel = true;
+    SetProgress([&](Progress& p) { p.bag.cudgel = true; });
     engine::Collider& person = Person("Walker");
     EXPECT_EQ(SwingsWhileTouching(person, 1), 4);
     EXPECT_EQ(events->peopleInReach.size(), 1u);
@@ -67,14 +67,14 @@ TEST_F(AttackTest, WithTheBatATouchSwingsOnceEveryThreeTenthsAndKeepsThePersonIn
 TEST_F(AttackTest, NoSwingWithoutTheBatOrWhilePaused) {
     engine::Collider& person = Person("Walker");
     EXPECT_EQ(SwingsWhileTouching(person, 0.5f), 0);
-    Vars().playerBag.cudgel = true;
+    SetProgress([&](Progress& p) { p.bag.cudgel = true; });
     OtherHold other(*manager);
     EXPECT_EQ(SwingsWhileTouching(person, 0.5f), 0);
     EXPECT_TRUE(events->peopleInReach.empty());
 }
 
 TEST_F(AttackTest, OneHitReachesEveryoneInReachEvenWhenTheFirstFallsFromIt) {
-    Vars().playerBag.cudgel = true;
+    SetProgress([&](Progress& p) { p.bag.cudgel = true; });
     events->OnTriggerStay(Person("First", true));
     events->OnTriggerStay(Person("Second"));
     events->AttackEvent();

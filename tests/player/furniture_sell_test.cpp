@@ -29,7 +29,7 @@ protected:
     }
 
     void StartSelling(int pieces) {
-        Vars().playerBag.furnitureCount = pieces;
+        SetProgress([&](Progress& p) { p.bag.furnitureCount = pieces; });
         events->sellingFurniture = true;
         events->StartCoroutine(events->FurnitureSellAction(drop));
     }
@@ -39,36 +39,36 @@ protected:
 };
 
 TEST_F(FurnitureSellTest, ThreePiecesSellInPointSixSecondsForThirtyToAHundredSeventeen) {
-    const int before = manager->GetCoin();
+    const int before = manager->State().Coins();
     StartSelling(3);
-    EXPECT_EQ(Vars().playerBag.furnitureCount, 2);
+    EXPECT_EQ(Carried().furnitureCount, 2);
     Run(0.35f);
-    EXPECT_EQ(Vars().playerBag.furnitureCount, 1);
+    EXPECT_EQ(Carried().furnitureCount, 1);
     Run(0.3f);
-    EXPECT_EQ(Vars().playerBag.furnitureCount, 0);
+    EXPECT_EQ(Carried().furnitureCount, 0);
     EXPECT_FALSE(events->sellingFurniture);
     Run(1);
-    const int gained = manager->GetCoin() - before;
+    const int gained = manager->State().Coins() - before;
     EXPECT_GE(gained, 30);
     EXPECT_LE(gained, 117);
-    EXPECT_EQ(Vars().playerBag.furnitureCount, 0);
+    EXPECT_EQ(Carried().furnitureCount, 0);
 }
 
 TEST_F(FurnitureSellTest, ASecondStartWhileSellingAddsNoSecondStream) {
     StartSelling(3);
     events->StartCoroutine(events->FurnitureSellAction(drop));
-    EXPECT_EQ(Vars().playerBag.furnitureCount, 2);
+    EXPECT_EQ(Carried().furnitureCount, 2);
     Run(0.35f);
-    EXPECT_EQ(Vars().playerBag.furnitureCount, 1);
+    EXPECT_EQ(Carried().furnitureCount, 1);
 }
 
 TEST_F(FurnitureSellTest, NothingIsSoldOrPaidWithoutPieces) {
     for (int carried : {0, -2}) {
-        const int before = manager->GetCoin();
+        const int before = manager->State().Coins();
         StartSelling(carried);
         Run(1);
-        EXPECT_EQ(Vars().playerBag.furnitureCount, carried);
-        EXPECT_EQ(manager->GetCoin(), before);
+        EXPECT_EQ(Carried().furnitureCount, carried);
+        EXPECT_EQ(manager->State().Coins(), before);
     }
 }
 
@@ -77,16 +77,16 @@ TEST_F(FurnitureSellTest, WithoutItsTemplatesThePiecesAreKeptAndTheFaultLogged) 
     Vars().gameMapEditor.furniture = {"NoSuchPiece"};
     StartSelling(2);
     Run(1);
-    EXPECT_EQ(Vars().playerBag.furnitureCount, 2);
+    EXPECT_EQ(Carried().furnitureCount, 2);
 }
 
 TEST_F(FurnitureSellTest, LeavingTheSpotKeepsTheRestAndThePieceInFlightIsStillPaid) {
-    const int before = manager->GetCoin();
+    const int before = manager->State().Coins();
     StartSelling(3);
     events->sellingFurniture = false;
     Run(1);
-    EXPECT_EQ(Vars().playerBag.furnitureCount, 2);
-    EXPECT_GE(manager->GetCoin() - before, 10);
+    EXPECT_EQ(Carried().furnitureCount, 2);
+    EXPECT_GE(manager->State().Coins() - before, 10);
 }
 
 }  // namespace

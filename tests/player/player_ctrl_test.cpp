@@ -107,7 +107,7 @@ TEST_F(PlayerCtrlTest, EachSpeedLevelWalksFurtherInASecond) {
     };
     // Level 1 is the base speed; an unset level (0) walks like level 1.
     for (const Case c : {Case{0, 5}, Case{1, 5}, Case{2, 5.25f}, Case{10, 7.25f}}) {
-        Vars().playerAttributes.speedLV = c.speedLV;
+        SetProgress([&](Progress& p) { p.attributes.speedLV = c.speedLV; });
         player->transform().SetPosition({0, 0, 0});
         Hold({0, 1}, 1);
         EXPECT_NEAR(At().x, c.perSecond, 0.15f) << c.speedLV;

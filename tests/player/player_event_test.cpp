@@ -81,11 +81,11 @@ TEST_F(PayingStreamTest, TheStreamEndsOnLeavingOnTheBoughtSignAndWithoutCoins) {
     const Case cases[] = {
         {"left the sign", [this] { events->OnTriggerExit(*signTrigger); }},
         {"sign bought", [this] { sign->SetActive(false); }},
-        {"no coins", [this] { manager->CoinChange(-manager->GetCoin()); }},
+        {"no coins", [this] { manager->State().ChangeCoins(-manager->State().Coins()); }},
     };
     for (const Case& c : cases) {
         sign->SetActive(true);
-        manager->CoinChange(100);
+        manager->State().ChangeCoins(100);
         events->OnTriggerEnter(*signTrigger);
         Run(0.3f);
         c.stop();

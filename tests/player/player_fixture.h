@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/game_manager.h"
+#include "game/progress_edit.h"
 #include "player/money.h"
 
 class PlayerFixture : public CoreFixture {
@@ -38,6 +39,14 @@ protected:
         coin->transform().SetPosition(at);
         coin->SetActive(true);
         return coin;
+    }
+
+    GameState& State() { return manager->State(); }
+    const PlayerBag& Carried() { return State().Current().bag; }
+    // The progress a test starts from, set as a save read back would.
+    template <class Edit>
+    void SetProgress(Edit edit) {
+        EditProgress(State(), edit);
     }
 
     GameManager* manager = nullptr;

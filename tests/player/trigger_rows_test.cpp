@@ -77,9 +77,10 @@ TEST_F(TriggerRowsTest, ToolsAndTheirLevelsByTileNumberGateTheCarAndTheHouse) {
     const char* const kNeeds[] = {"Needs the crowbar", "Needs the car key", "Needs the glove"};
     for (const Case& c : cases) {
         BuildTile(c.tile);
-        PlayerBag& bag = Vars().playerBag;
-        bag.crowbar = bag.carKey = bag.boxingGlove = c.bag.owned;
-        bag.crowbarLV = bag.carKeyLV = bag.boxingGloveLV = c.bag.level;
+        SetProgress([&](Progress& p) {
+            p.bag.crowbar = p.bag.carKey = p.bag.boxingGlove = c.bag.owned;
+            p.bag.crowbarLV = p.bag.carKeyLV = p.bag.boxingGloveLV = c.bag.level;
+        });
         Vars().publicResSprite = {"icon_crowbar", "icon_boxingGlove", "", "icon_carKey", "", ""};
         events->EndInteraction();
         const GameObject* pointBefore = events->InteractionPoint();
@@ -116,7 +117,6 @@ TEST_F(TriggerRowsTest, GarageHousesStoreAndNightclubGetTheirMessages) {
         Records expected;
         bool pauses = false;
     };
-    PlayerBag& bag = Vars().playerBag;
     const Case cases[] = {
         {"CarKu", "CarEnterBox", [this] { ctrl->StopDriving(); }, {}},
         {"CarKu",
@@ -125,7 +125,10 @@ TEST_F(TriggerRowsTest, GarageHousesStoreAndNightclubGetTheirMessages) {
          {"Building:PlayerArrive()"}},
         {"CarKu", "CarExcitrBox", [] {}, {"Building:PlayerExcitDoor()"}},
         {"CarKu", "CarEnter", [] {}, {"Building:PlayerEnterDoor()"}},
-        {"RobHouse", "HosePosEnter", [&bag] { bag.pistol = true; }, {"Building:PlayerEnterDoor()"}},
+        {"RobHouse",
+         "HosePosEnter",
+         [this] { SetProgress([](Progress& p) { p.bag.pistol = true; }); },
+         {"Building:PlayerEnterDoor()"}},
         {"RobHouse", "ExcitDoor", [] {}, {"Building:PlayerExcitDoor()"}},
         {"RobHouse", "RobArea", [] {}, {"Building:PlayerArrive()"}, true},
         {"PopHouse", "ExcitDoor", [] {}, {"House:PlayerExcitDoor()"}},
@@ -159,7 +162,7 @@ TEST_F(TriggerRowsTest, ThePistolDoorSetsTheBreakInPoseOrShowsThePistolsIcon) {
     events->OnTriggerExit(trigger);
     EXPECT_EQ(hud, (Records{"hideIcon", "hideTip"}));
 
-    Vars().playerBag.pistol = true;
+    SetProgress([&](Progress& p) { p.bag.pistol = true; });
     events->OnTriggerEnter(trigger);
     EXPECT_EQ(animator->GetInteger("AnimateEvent"), 6);
     EXPECT_FALSE(manager->holds.Any());
@@ -167,12 +170,14 @@ TEST_F(TriggerRowsTest, ThePistolDoorSetsTheBreakInPoseOrShowsThePistolsIcon) {
 
 TEST_F(TriggerRowsTest, WhileDrivingOtherCarsAreLeftAloneAndNothingPauses) {
     BuildTile(1);
-    PlayerBag& bag = Vars().playerBag;
-    bag.crowbar = bag.carKey = false;
+    auto own = [this](bool owned) {
+        SetProgress([owned](Progress& p) { p.bag.crowbar = p.bag.carKey = owned; });
+    };
+    own(false);
     ctrl->StartDriving(*world.CreateObject("Car"));
     for (engine::Collider* trigger : {trunk, door}) {
         events->OnTriggerEnter(*trigger);
-        bag.crowbar = bag.carKey = true;
+        own(true);
         events->OnTriggerEnter(*trigger);
     }
     EXPECT_TRUE(records.empty());
@@ -183,7 +188,7 @@ TEST_F(TriggerRowsTest, WhileDrivingOtherCarsAreLeftAloneAndNothingPauses) {
 
 TEST_F(TriggerRowsTest, OpeningTheCarStandsOnTheTriggerFacingTheCarHeadingOnly) {
     BuildTile(1);
-    Vars().playerBag.crowbar = true;
+    SetProgress([&](Progress& p) { p.bag.crowbar = true; });
     engine::Transform& car = *trunk->transform().Parent();
     car.SetPosition({13, 0, 7});
     trunk->transform().SetLocalPosition({-3, 0.5f, 0});
@@ -195,7 +200,7 @@ TEST_F(TriggerRowsTest, OpeningTheCarStandsOnTheTriggerFacingTheCarHeadingOnly) 
 }
 
 TEST_F(TriggerRowsTest, AGateWithoutATileBelowLogsAndOpensNothing) {
-    Vars().playerBag.crowbar = true;
+    SetProgress([&](Progress& p) { p.bag.crowbar = true; });
     engine::Collider& loose = Trigger(Building("Car"), "Pop", "CarBehindBox");
     test_log::ExpectError("trigger 'CarBehindBox' stands on no island tile");
     events->OnTriggerEnter(loose);
@@ -220,7 +225,7 @@ TEST_F(TriggerRowsTest, LeavingHidesTheTipsOfTheAreasThatShowThem) {
         {"Untagged", "DressBoard", 6, {}},
     };
     for (const Case& c : cases) {
-        Vars().playerAttributes.lv = c.lv;
+        SetProgress([&](Progress& p) { p.attributes.lv = c.lv; });
         hud.clear();
         events->OnTriggerExit(Trigger(nullptr, c.tag, c.name));
         EXPECT_EQ(hud, c.expected) << c.tag << " " << c.name << " " << c.lv;
@@ -240,15 +245,15 @@ TEST_F(TriggerRowsTest, TheSellingAreaSellsWhatIsCarriedIntoTheStoresDropPoint) 
     events->OnTriggerExit(area);
     EXPECT_FALSE(events->sellingFurniture);
 
-    Vars().playerBag.furnitureCount = 2;
+    SetProgress([&](Progress& p) { p.bag.furnitureCount = 2; });
     test_log::ExpectError("selling area 'SellArea' has no \"House/Wall/Capsule\"");
     events->OnTriggerEnter(area);  // no drop point: logged, nothing sold
-    EXPECT_EQ(Vars().playerBag.furnitureCount, 2);
+    EXPECT_EQ(Carried().furnitureCount, 2);
     events->OnTriggerExit(area);
 
     world.CreateObject("Capsule", &wall->transform());
     events->OnTriggerEnter(area);
-    EXPECT_EQ(Vars().playerBag.furnitureCount, 1) << "the first piece leaves at once";
+    EXPECT_EQ(Carried().furnitureCount, 1) << "the first piece leaves at once";
 }
 
 TEST_F(TriggerRowsTest, StandingAtTheNightclubsCounterCollectsOnlyWhileNotPaused) {

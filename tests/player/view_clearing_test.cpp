@@ -1,6 +1,6 @@
-// What hides the robber from the camera fades while it does and comes back, exactly as it was,
-// once he has walked on, or the camera is flown away; what stands beside the line of sight
-// stays solid.
+// What hides the robber from the camera fades while it does, with the parts that belong to it
+// (a door leaf), and comes back, exactly as it was, once he has walked on, or the camera is
+// flown away; what stands beside the line of sight stays solid.
 #include "player/view_clearing.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +51,13 @@ TEST_F(ViewClearingTest, WhatHidesTheRobberFadesAndComesBackAsItWasOnceHeHasPass
     // Between the camera (above and behind) and the robber, and off to the side.
     engine::MeshRenderer& between = Block({0, 2, -2});
     engine::MeshRenderer& beside = Block({6, 2, -2});
+    // The door of the one in between: far from the line of sight, it fades with its wall.
+    engine::GameObject* door = world.CreateObject("Door", &between.transform());
+    door->transform().SetLocalPosition({0, -1, -5});
+    constexpr engine::Color kDoorTint{0.5f, 0.3f, 0.1f, 1};
+    auto* doorLeaf = door->AddComponent<engine::MeshRenderer>(
+        engine::Share(engine::shapes::Box({1, 2, 0.1f})), kDoorTint);
+    between.GetComponent<ViewOccluder>()->AlsoFades(*doorLeaf);
     Run(0.1f);
     const float fading = between.color.a;
     EXPECT_LT(fading, 1);
@@ -58,11 +65,14 @@ TEST_F(ViewClearingTest, WhatHidesTheRobberFadesAndComesBackAsItWasOnceHeHasPass
     Run(0.5f);
     EXPECT_NEAR(between.color.a, 0.3f, 1e-4f);
     EXPECT_FLOAT_EQ(between.color.g, kTint.g);
+    EXPECT_FLOAT_EQ(doorLeaf->color.a, between.color.a);
+    EXPECT_FLOAT_EQ(doorLeaf->color.r, kDoorTint.r);
     EXPECT_EQ(beside.color, kTint);
 
     robber->transform().SetPosition({-8, 0, 4});
     Run(1);
     EXPECT_EQ(between.color, kTint);
+    EXPECT_EQ(doorLeaf->color, kDoorTint);
     EXPECT_EQ(beside.color, kTint);
 }
 

@@ -158,7 +158,7 @@ TEST_F(ToolPropTest, TakingTheCrowbarAnnouncesItSavesItShowsItsModelAndPointsAtT
               std::vector<std::string>{"NEW TOOL!|icon_crowbar|Now you can force car trunks"});
     EXPECT_FALSE(crowbar->gameObject().ActiveSelf());
     EXPECT_TRUE(crowbar->Taken());
-    EXPECT_TRUE(Vars().playerBag.crowbar);
+    EXPECT_TRUE(Carried().crowbar);
     // The crowbar's flag is the seventh field of the progress record.
     EXPECT_NE(engine::Prefs::GetString("archiveSign").find("_False_False_True_"), std::string::npos)
         << engine::Prefs::GetString("archiveSign");
@@ -175,10 +175,10 @@ TEST_F(ToolPropTest, OnlyThePlayerTakesAPickupAndTheBatGoesIntoTheHand) {
     person->SetTag("Npc");
     bat->OnTriggerEnter(*person->AddComponent<engine::BoxCollider>());
     EXPECT_TRUE(bat->gameObject().ActiveSelf());
-    EXPECT_FALSE(Vars().playerBag.cudgel);
+    EXPECT_FALSE(Carried().cudgel);
 
     bat->OnTriggerEnter(*playerCollider);
-    EXPECT_TRUE(Vars().playerBag.cudgel);
+    EXPECT_TRUE(Carried().cudgel);
     EXPECT_TRUE(events->handBat->ActiveSelf());
     EXPECT_FALSE(canvas->ActiveSelf()) << "the bat has no guide target";
 }
@@ -200,7 +200,7 @@ TEST_F(ToolPropTest, AMissingDeskModelOrGuideTargetIsLoggedAndTheToolIsStillTake
     test_log::ExpectError("no guide target for 'IsLands_01/HosePos'");
     test_log::ExpectError("no desk model 'SM_Item_Wirecutter_Desk' on \"EquirementDesk\"");
     Take(Maker<BoxingGlove>());  // its house is not on this tile
-    EXPECT_TRUE(Vars().playerBag.boxingGlove);
+    EXPECT_TRUE(Carried().boxingGlove);
     EXPECT_FALSE(canvas->ActiveSelf());
 }
 
@@ -223,7 +223,7 @@ TEST_F(ToolPropTest, TheNightclubsPickupOnlyAnnouncesTheClubsEarnings) {
     EXPECT_EQ(tips,
               std::vector<std::string>{"NEW TOOL!|icon_none|The nightclub earns coins for you"});
     EXPECT_FALSE(club->gameObject().ActiveSelf());
-    const PlayerBag& bag = Vars().playerBag;
+    const PlayerBag& bag = Carried();
     EXPECT_FALSE(bag.crowbar || bag.boxingGlove || bag.cudgel || bag.carKey || bag.pistol);
 }
 

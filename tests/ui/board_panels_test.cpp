@@ -44,7 +44,7 @@ TEST_F(BoardPanelsTest, BoardsAskForTheirRankThenPauseAndOpenTheirPanel) {
         {"DressBoard", 5, nullptr, nullptr, mainUI->dressUpPanel.get()},
     };
     for (const Case& c : cases) {
-        Vars().playerAttributes.lv = c.lv;
+        SetProgress([&](Progress& p) { p.attributes.lv = c.lv; });
         hud.clear();
         said.clear();
         mainUI->ToolBoardPanel->SetActive(false);
@@ -65,13 +65,13 @@ TEST_F(BoardPanelsTest, ABoardOpensWhenItsLevelIsReachedOnItButNotAfterLeaving) 
     mainUI->ToolBoardPanel->AddComponent<CloseOnBack>();
     mainUI->ToolBoardPanel->SetActive(false);
     engine::Collider& board = Trigger(nullptr, "Untagged", "ReinforcedBoard");
-    Vars().playerAttributes.lv = 2;
+    SetProgress([&](Progress& p) { p.attributes.lv = 2; });
     events->OnTriggerEnter(board);
     events->OnTriggerStay(board);
     EXPECT_FALSE(mainUI->ToolBoardPanel->ActiveSelf());
 
     // The level-up panel holds the game: the board waits for it to close.
-    Vars().playerAttributes.lv = 3;
+    SetProgress([&](Progress& p) { p.attributes.lv = 3; });
     OtherHold levelUp(*manager);
     events->OnTriggerStay(board);
     EXPECT_FALSE(mainUI->ToolBoardPanel->ActiveSelf());
@@ -86,16 +86,16 @@ TEST_F(BoardPanelsTest, ABoardOpensWhenItsLevelIsReachedOnItButNotAfterLeaving) 
     mainUI->ToolBoardPanel->SetActive(false);
     events->OnTriggerStay(board);
     EXPECT_FALSE(mainUI->ToolBoardPanel->ActiveSelf());
-    Vars().playerAttributes.lv = 2;
+    SetProgress([&](Progress& p) { p.attributes.lv = 2; });
     events->OnTriggerEnter(board);
     events->OnTriggerExit(board);
-    Vars().playerAttributes.lv = 3;
+    SetProgress([&](Progress& p) { p.attributes.lv = 3; });
     events->OnTriggerStay(board);
     EXPECT_FALSE(mainUI->ToolBoardPanel->ActiveSelf());
 }
 
 TEST_F(BoardPanelsTest, ABoardWhoseHudOrPanelIsMissingLogsItAndDoesNotPause) {
-    Vars().playerAttributes.lv = 5;
+    SetProgress([&](Progress& p) { p.attributes.lv = 5; });
     test_log::ExpectError("no HUD to open the dress-up panel");
     events->OnTriggerEnter(Trigger(nullptr, "Untagged", "DressBoard"));
     EXPECT_FALSE(manager->holds.Any());

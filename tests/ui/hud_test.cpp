@@ -18,12 +18,12 @@ class HudTest : public HudFixture {
 protected:
     // Frames that divide the circle's 0.05 s steps evenly.
     void RunCircle(float seconds) { Run(seconds, 0.025f); }
-    PlayerAttributes& Attributes() { return Vars().playerAttributes; }
+    const PlayerAttributes& Attributes() { return State().Current().attributes; }
     bool Open(const PlayerLvUpPanel* panel) const { return panel->gameObject().ActiveSelf(); }
     // The experience step that brings the total to `exp`, as a coin gain gives it.
     void GainExperienceTo(int exp) {
-        Attributes().exp = exp - 1;
-        manager->ExpChange(1);
+        SetProgress([exp](Progress& p) { p.attributes.exp = exp - 1; });
+        manager->State().GainExperience(1);
     }
 };
 
@@ -36,7 +36,7 @@ TEST_F(HudTest, ExperienceFillsTheBarAndRaisesOneLevelAtATime) {
     };
     world.Step(0.02f);
     for (const auto& [lv, exp, newLv, fill, lvOld, panel] : cases) {
-        Attributes().lv = lv;
+        SetProgress([level = lv](Progress& p) { p.attributes.lv = level; });
         lvUp->gameObject().SetActive(false);
         GainExperienceTo(exp);
         EXPECT_EQ(Attributes().lv, newLv) << lv << " " << exp;
@@ -69,8 +69,8 @@ TEST_F(HudTest, ExplorationHintAfterTheFirstCoinsOnlyWhileTheMarkerIsHidden) {
     // Not before the bat is owned and the first coins came in: the guide leads there first.
     hud->ExperienceChange(1);
     EXPECT_FALSE(marker->ActiveSelf());
-    Vars().playerBag.cudgel = true;
-    manager->CoinChange(30);
+    SetProgress([&](Progress& p) { p.bag.cudgel = true; });
+    manager->State().ChangeCoins(30);
     hud->ExperienceChange(1);
     EXPECT_EQ(hud->ShownTip(), "I can explore new areas");
     EXPECT_TRUE(marker->ActiveSelf());
@@ -82,21 +82,21 @@ TEST_F(HudTest, ExplorationHintAfterTheFirstCoinsOnlyWhileTheMarkerIsHidden) {
 
 TEST_F(HudTest, CoinGainsFloatALabelPerBurstUnlessPausedOrAllBusy) {
     world.Step(0.02f);
-    manager->CoinChange(30);
+    manager->State().ChangeCoins(30);
     EXPECT_EQ(hud->FloatingLabels(), (std::vector<std::string>{"+30"}));
     Run(1.1f);
     EXPECT_TRUE(hud->FloatingLabels().empty());
     OtherHold other(*manager);
-    manager->CoinChange(12);
+    manager->State().ChangeCoins(12);
     EXPECT_TRUE(hud->FloatingLabels().empty());
     other.Release();
     // One burst's coins gather on one label; bursts apart take the next free label.
     for (int gain : {1, 2, 3, 4})
-        manager->CoinChange(gain);
+        manager->State().ChangeCoins(gain);
     EXPECT_EQ(hud->FloatingLabels(), (std::vector<std::string>{"+10"}));
     for (int gain : {5, 6, 7}) {
         Run(0.32f);
-        manager->CoinChange(gain);
+        manager->State().ChangeCoins(gain);
     }
     EXPECT_EQ(hud->FloatingLabels(), (std::vector<std::string>{"+10", "+5", "+6"}))
         << "all three labels busy: the fourth burst shows none";
@@ -225,9 +225,9 @@ TEST_F(HudTest, PanelButtonsDoNothingWhilePausedAndBackClosesTheTopPanel) {
 }
 
 TEST_F(HudTest, CountersAndTheStickFollowTheGame) {
-    Vars().playerBag.furnitureCount = 4;
+    SetProgress([&](Progress& p) { p.bag.furnitureCount = 4; });
     world.Step(0.02f);
-    manager->CoinChange(-100);
+    manager->State().ChangeCoins(-100);
     world.Step(0.02f);
     EXPECT_EQ(hud->coinText->text(), "0");
     EXPECT_EQ(hud->diamondText->text(), "100");
@@ -236,6 +236,23 @@ TEST_F(HudTest, CountersAndTheStickFollowTheGame) {
     OtherHold other(*manager);
     world.Step(0.02f);
     EXPECT_FALSE(stickBackground->ActiveSelf());
+}
+
+// The counters follow the state's announcements, not the next frame.
+TEST_F(HudTest, CountersRedrawAtEachChangeWithoutWaitingForAFrame) {
+    world.Step(0.02f);
+    State().ChangeCoins(25);
+    State().ChangeDiamonds(-40);
+    State().AddFurniture();
+    EXPECT_EQ(hud->coinText->text(), "125");
+    EXPECT_EQ(hud->diamondText->text(), "60");
+    EXPECT_EQ(hud->furnitureText->text(), "1");
+    SetProgress([](Progress& p) {
+        p.coins = 7;
+        p.attributes.lv = 4;
+    });
+    EXPECT_EQ(hud->coinText->text(), "7");
+    EXPECT_EQ(Text(hud->ExpGroup.get(), "Lv_Old")->text(), "4");
 }
 
 TEST_F(HudTest, BackHomePutsThePlayerOnTheStartingTileAtFullSize) {
@@ -254,9 +271,10 @@ TEST_F(HudTest, DestroyedHudHearsNoEvents) {
     world.Destroy(hudObject);
     world.Step(0.02f);
     Events().downTips.Broadcast("nobody");
-    manager->CoinChange(30);
+    manager->State().ChangeCoins(30);
     EXPECT_EQ(Events().downTips.ListenerCount(), 0u);
     EXPECT_EQ(Events().coinsGained.ListenerCount(), 0u);
+    EXPECT_EQ(State().coinsChanged.ListenerCount(), 0u);
     EXPECT_FALSE(engine::Log::Contains(LogLevel::Error, ""));
 }
 

@@ -17,7 +17,7 @@ namespace {
 class PanelsTest : public HudFixture {
 protected:
     void OpenLevelUp(int newLevel) {
-        Vars().playerAttributes.lv = newLevel;
+        SetProgress([&](Progress& p) { p.attributes.lv = newLevel; });
         world.Step(0.02f);
         hud->PlayerLvUp();
         world.Step(0.02f);
@@ -56,7 +56,7 @@ TEST_F(PanelsTest, OkPaysLevelPlusFourPickupsAroundThePlayer) {
     }
     EXPECT_FALSE(manager->holds.Any());
     EXPECT_FALSE(lvUp->gameObject().ActiveSelf());
-    EXPECT_EQ(manager->doubleCoin, 1);
+    EXPECT_EQ(manager->State().CoinFactor(), 1);
 }
 
 TEST_F(PanelsTest, AHighLevelsShowerIsAHundredPickupsSharingItsCoins) {
@@ -107,10 +107,10 @@ TEST_F(PanelsTest, DoubleRewardWaitsForAWatchedVideo) {
     manager->ClearPendingReward();  // the video failed
     manager->RewardedVideoWatched();
     EXPECT_TRUE(ActiveCoins().empty());
-    EXPECT_EQ(manager->doubleCoin, 1);
+    EXPECT_EQ(manager->State().CoinFactor(), 1);
     lvUp->getCoinBtn->Click();
     EXPECT_EQ(ActiveCoins().size(), 6u);
-    EXPECT_EQ(manager->doubleCoin, 1);
+    EXPECT_EQ(manager->State().CoinFactor(), 1);
 }
 
 // The doubled window outlasts every pickup of the reward, collected early or late.
@@ -120,11 +120,11 @@ TEST_F(PanelsTest, DoubleRewardDoublesEveryPickup) {
     manager->RewardedVideoWatched();
     EXPECT_FALSE(lvUp->gameObject().ActiveSelf());
     EXPECT_EQ(ActiveCoins().size(), 6u);
-    EXPECT_EQ(manager->doubleCoin, 2);
+    EXPECT_EQ(manager->State().CoinFactor(), 2);
     Run(10.8f);
-    EXPECT_EQ(manager->doubleCoin, 2);
+    EXPECT_EQ(manager->State().CoinFactor(), 2);
     Run(1.5f);
-    EXPECT_EQ(manager->doubleCoin, 1);
+    EXPECT_EQ(manager->State().CoinFactor(), 1);
 }
 
 TEST_F(PanelsTest, DoubleCoinsPanelGivesFiveMinutesAndShowsTheTimeLeft) {
@@ -135,15 +135,15 @@ TEST_F(PanelsTest, DoubleCoinsPanelGivesFiveMinutesAndShowsTheTimeLeft) {
     EXPECT_EQ(Text(&doubleMoney->gameObject(), "Text")->text(), "Double coins for 5 minutes!");
     doubleMoney->doubleCoinBtn->Click();
     EXPECT_TRUE(doubleMoney->gameObject().ActiveSelf()) << "it waits for the video";
-    EXPECT_EQ(manager->doubleCoin, 1);
+    EXPECT_EQ(manager->State().CoinFactor(), 1);
     manager->RewardedVideoWatched();
     EXPECT_FALSE(doubleMoney->gameObject().ActiveSelf());
     EXPECT_FALSE(manager->holds.Any());
-    EXPECT_EQ(manager->doubleCoin, 2);
+    EXPECT_EQ(manager->State().CoinFactor(), 2);
     Run(61);
     EXPECT_EQ(hud->doubleTimeText->text(), "3:59");
     Run(240);
-    EXPECT_EQ(manager->doubleCoin, 1);
+    EXPECT_EQ(manager->State().CoinFactor(), 1);
     EXPECT_FALSE(hud->doubleTimeText->gameObject().ActiveSelf());
 }
 
@@ -155,7 +155,7 @@ TEST_F(PanelsTest, DoubleCoinsCloseOnlyHidesAndALateAnswerPaysNothing) {
     doubleMoney->closeBtn->Click();
     EXPECT_FALSE(doubleMoney->gameObject().ActiveSelf());
     manager->RewardedVideoWatched();
-    EXPECT_EQ(manager->doubleCoin, 1);
+    EXPECT_EQ(manager->State().CoinFactor(), 1);
 }
 
 TEST_F(PanelsTest, ChineseTexts) {

@@ -41,7 +41,7 @@ protected:
         panel->playerMarker->transform().SetPosition({3, 0, 4});
         panel->cameraMarker = world.CreateObject("CameraSpot");
         panel->cameraMarker->transform().SetPosition({3, 2, 9});
-        Vars().playerBag.crowbar = Vars().playerBag.boxingGlove = Vars().playerBag.cudgel = true;
+        SetProgress([](Progress& p) { p.bag.crowbar = p.bag.boxingGlove = p.bag.cudgel = true; });
     }
 
     engine::GameObject* Row(engine::GameObject& panelObject) {
@@ -85,7 +85,7 @@ protected:
                     ->gameObject()
                     .GetComponent<engine::Button>();
     }
-    void SetCoins(int coins) { manager->CoinChange(coins - manager->GetCoin()); }
+    void SetCoins(int coins) { manager->State().ChangeCoins(coins - manager->State().Coins()); }
 
     FollowCamera* follow = nullptr;
     ToolPanel* panel = nullptr;
@@ -112,9 +112,10 @@ TEST_F(ToolPanelTest, ARowShowsItsLevelPriceAndWhichButtonTheCoinsAllow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Vars().playerBag.crowbarLV = Vars().playerBag.boxingGloveLV = Vars().playerBag.cudgelLV =
-            c.level;
-        Vars().playerBag.cudgel = c.owned;
+        SetProgress([&](Progress& p) {
+            p.bag.crowbarLV = p.bag.boxingGloveLV = p.bag.cudgelLV = c.level;
+            p.bag.cudgel = c.owned;
+        });
         SetCoins(c.coins);
         Open();
         EXPECT_EQ(TextAt(c.row, "UnLocak/Lv"), "Level " + std::to_string(c.level));
@@ -129,24 +130,26 @@ TEST_F(ToolPanelTest, ARowShowsItsLevelPriceAndWhichButtonTheCoinsAllow) {
 }
 
 TEST_F(ToolPanelTest, BuyingALevelPaysItsPriceAndTheSaveHoldsBoth) {
-    Vars().playerBag.crowbarLV = 1;
+    SetProgress([&](Progress& p) { p.bag.crowbarLV = 1; });
     SetCoins(600);
     Open();
     ASSERT_TRUE(Buy(kCrowbar).Click());
-    EXPECT_EQ(manager->GetCoin(), 100);
-    EXPECT_EQ(Vars().playerBag.crowbarLV, 2);
+    EXPECT_EQ(manager->State().Coins(), 100);
+    EXPECT_EQ(Carried().crowbarLV, 2);
     EXPECT_EQ(TextAt(kCrowbar, "UnLocak/Lv"), "Level 2");
     EXPECT_EQ(TextAt(kCrowbar, "UnLocak/UpOnBtn/Text"), "＄900");
     EXPECT_TRUE(Shown(kCrowbar, "UnLocak/FreeBtn"));
     // What the store holds after the purchase, read back into a fresh start.
-    Vars().playerBag.crowbarLV = 1;
+    SetProgress([&](Progress& p) { p.bag.crowbarLV = 1; });
     manager->GetArchive();
-    EXPECT_EQ(Vars().playerBag.crowbarLV, 2);
+    EXPECT_EQ(Carried().crowbarLV, 2);
 }
 
 TEST_F(ToolPanelTest, NothingIsSoldAtTheTopOrWithoutTheCoins) {
-    Vars().playerBag.crowbarLV = 10;
-    Vars().playerAttributes.speedLV = 4;
+    SetProgress([](Progress& p) {
+        p.bag.crowbarLV = 10;
+        p.attributes.speedLV = 4;
+    });
     SetCoins(1000);
     Open();
     EXPECT_FALSE(Buy(kCrowbar).Click());
@@ -154,28 +157,28 @@ TEST_F(ToolPanelTest, NothingIsSoldAtTheTopOrWithoutTheCoins) {
     // The speed row keeps its button; a press it cannot pay is refused.
     EXPECT_EQ(TextAt(kSpeed, "UnLocak/UpOnBtn/Text"), "＄1700");
     EXPECT_TRUE(Buy(kSpeed).Click());
-    EXPECT_EQ(manager->GetCoin(), 1000);
-    EXPECT_EQ(Vars().playerBag.crowbarLV, 10);
-    EXPECT_EQ(Vars().playerAttributes.speedLV, 4);
+    EXPECT_EQ(manager->State().Coins(), 1000);
+    EXPECT_EQ(Carried().crowbarLV, 10);
+    EXPECT_EQ(State().LevelOf(Attribute::Speed), 4);
 }
 
 TEST_F(ToolPanelTest, AFreeLevelComesOnlyWithAWatchedVideo) {
-    Vars().playerBag.boxingGloveLV = 3;
+    SetProgress([&](Progress& p) { p.bag.boxingGloveLV = 3; });
     SetCoins(0);
     Open();
     panel->AskForFreeLevel(kGlove);
     ASSERT_TRUE(manager->HasPendingReward());
     manager->ClearPendingReward();  // the video failed
     manager->RewardedVideoWatched();
-    EXPECT_EQ(Vars().playerBag.boxingGloveLV, 3);
+    EXPECT_EQ(Carried().boxingGloveLV, 3);
     panel->AskForFreeLevel(kGlove);
     manager->RewardedVideoWatched();  // watched
-    EXPECT_EQ(Vars().playerBag.boxingGloveLV, 4);
+    EXPECT_EQ(Carried().boxingGloveLV, 4);
     EXPECT_EQ(TextAt(kGlove, "UnLocak/Lv"), "Level 4");
-    Vars().playerBag.boxingGloveLV = 0;
+    SetProgress([&](Progress& p) { p.bag.boxingGloveLV = 0; });
     manager->GetArchive();
-    EXPECT_EQ(Vars().playerBag.boxingGloveLV, 4) << "saved";
-    EXPECT_EQ(manager->GetCoin(), 0);
+    EXPECT_EQ(Carried().boxingGloveLV, 4) << "saved";
+    EXPECT_EQ(manager->State().Coins(), 0);
 }
 
 TEST_F(ToolPanelTest, OpeningStagesThePlayerAndClosingHandsTheCameraBack) {

@@ -10,11 +10,11 @@ using QuitAfterBuyingTest = world_test::WorldFixture;
 
 TEST_F(QuitAfterBuyingTest, TileBoughtJustBeforeLeavingIsRestored) {
     GameManager& gm = Load();
-    gm.CoinChange(1000 - gm.GetCoin());
+    gm.State().ChangeCoins(1000 - gm.State().Coins());
     Pay(1, "Down");
     ASSERT_EQ(TileCount(), 2);
     GameManager& again = Restart();  // no frame ran since the purchase
-    EXPECT_EQ(again.GetCoin(), 900);
+    EXPECT_EQ(again.State().Coins(), 900);
     ASSERT_EQ(TileCount(), 2);
     EXPECT_TRUE(Tile(2).transform().Position() == engine::Vector3(0, 0, -20));
 }

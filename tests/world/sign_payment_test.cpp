@@ -19,7 +19,7 @@ class SignPaymentTest : public WorldFixture {
 protected:
     GameManager& WithCoins(int coins) {
         GameManager& gm = Load();
-        gm.CoinChange(coins - gm.GetCoin());
+        gm.State().ChangeCoins(coins - gm.State().Coins());
         return gm;
     }
 };
@@ -31,7 +31,7 @@ TEST_F(SignPaymentTest, AFreshTilePaysInGrowingStepsAndTheLastStepPaysTheRemaind
     const std::vector<int> steps = Pay(1, "Down");
     const std::vector<int> expected = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 10};
     EXPECT_EQ(steps, expected);
-    EXPECT_EQ(gm.GetCoin(), 900);
+    EXPECT_EQ(gm.State().Coins(), 900);
     EXPECT_FALSE(sign.ActiveSelf());
     ASSERT_EQ(TileCount(), 2);
     EXPECT_EQ(Tile(2).Name(), "Islands_2");
@@ -57,7 +57,7 @@ TEST_F(SignPaymentTest, StepsGrowByFiveOnSignsAboveOneThousandAndNeverTakeMoreTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.price);
         Ctrl(1).paymentStep = 2;
-        gm.CoinChange(c.coins - gm.GetCoin());
+        gm.State().ChangeCoins(c.coins - gm.State().Coins());
         engine::GameObject& sign = Sign(1, "Left");
         sign.SetActive(true);
         SetPriceText(sign, c.price);
@@ -78,11 +78,11 @@ TEST_F(SignPaymentTest, ARemainderStaysOnTheSignAndIsAllThatIsChargedOnReturn) {
     Ctrl(1).OnExitSign(sign);
     EXPECT_EQ(PriceText(sign), "50");
 
-    gm.CoinChange(1000);
+    gm.State().ChangeCoins(1000);
     const std::vector<int> again = Pay(1, "Down");
     EXPECT_EQ(std::accumulate(again.begin(), again.end(), 0), 50);
     EXPECT_EQ(Ctrl(1).signPrice, 50);
-    EXPECT_EQ(gm.GetCoin(), 950);
+    EXPECT_EQ(gm.State().Coins(), 950);
     EXPECT_EQ(TileCount(), 2);
 }
 
@@ -96,7 +96,7 @@ TEST_F(SignPaymentTest, APriceTextThatIsNotAPriceTakesNothingAndBuysNothing) {
         EXPECT_EQ(PriceText(sign), text);
         Ctrl(1).OnExitSign(sign);
     }
-    EXPECT_EQ(gm.GetCoin(), 1000);
+    EXPECT_EQ(gm.State().Coins(), 1000);
     EXPECT_EQ(TileCount(), 1);
 }
 
@@ -109,7 +109,7 @@ TEST_F(SignPaymentTest, ASignShownTowardsAPlacedTileTakesNothing) {
     Run(0.5f);
     ASSERT_EQ(PriceText(Sign(1, "Down")), "100");
     EXPECT_EQ(Pay(1, "Down", 20), std::vector<int>(20, 0));
-    EXPECT_EQ(gm.GetCoin(), 1000);
+    EXPECT_EQ(gm.State().Coins(), 1000);
     EXPECT_EQ(TileCount(), 2);
 }
 
@@ -127,7 +127,7 @@ TEST_F(SignPaymentTest, WithoutCoinsStandingAtASignDoesNothing) {
     GameManager& gm = WithCoins(0);
     EXPECT_EQ(Pay(1, "Down", 10), std::vector<int>(10, 0));
     EXPECT_EQ(PriceText(Sign(1, "Down")), "100");
-    EXPECT_EQ(gm.GetCoin(), 0);
+    EXPECT_EQ(gm.State().Coins(), 0);
 }
 
 TEST_F(SignPaymentTest, ThePlayersSignRowsPayOnlyWhileTheGameIsNotPaused) {
@@ -144,11 +144,11 @@ TEST_F(SignPaymentTest, ThePlayersSignRowsPayOnlyWhileTheGameIsNotPaused) {
     OtherHold other(gm);
     for (int i = 0; i < 5; ++i)
         events->OnTriggerStay(*area);
-    EXPECT_EQ(gm.GetCoin(), 1000);
+    EXPECT_EQ(gm.State().Coins(), 1000);
     other.Release();
     events->OnTriggerStay(*area);
     events->OnTriggerStay(*area);
-    EXPECT_EQ(gm.GetCoin(), 995);
+    EXPECT_EQ(gm.State().Coins(), 995);
     events->OnTriggerExit(*area);
     EXPECT_FALSE(events->moneyCost);
     EXPECT_EQ(PriceText(sign), "95");
@@ -181,7 +181,7 @@ TEST_F(SignPaymentTest, ThePriceCountsDownBesideTheRobberWhileHeStandsOnTheSign)
     EXPECT_EQ(countdown->number->text(), "100");
     for (int i = 0; i < 20; ++i)
         events->OnTriggerStay(*area);
-    ASSERT_EQ(gm.GetCoin(), 0);
+    ASSERT_EQ(gm.State().Coins(), 0);
     Run(0.1f);
     const int midway = std::stoi(countdown->number->text());
     EXPECT_GT(midway, 40);
@@ -198,7 +198,7 @@ TEST_F(SignPaymentTest, ThePriceCountsDownBesideTheRobberWhileHeStandsOnTheSign)
     EXPECT_EQ(PriceText(sign), "40");
 
     // Bought: the number runs out at zero, then goes by itself.
-    gm.CoinChange(100);
+    gm.State().ChangeCoins(100);
     events->OnTriggerEnter(*area);
     for (int i = 0; i < 20 && sign.ActiveSelf(); ++i)
         events->OnTriggerStay(*area);

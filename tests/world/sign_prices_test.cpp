@@ -32,18 +32,18 @@ protected:
 TEST_F(SignPricesTest, AnUnpaidRemainderSurvivesARestart) {
     GameManager& gm = Load();
     Buy(1, "Down");
-    gm.CoinChange(40 - gm.GetCoin());
+    gm.State().ChangeCoins(40 - gm.State().Coins());
     Pay(1, "Right", 30);
     ASSERT_EQ(PriceText(Sign(1, "Right")), "260");
     EXPECT_EQ(engine::Prefs::GetString(kSignPricesKey), "0_0_0|Right|260/");
 
     GameManager& again = Restart();
-    EXPECT_EQ(again.GetCoin(), 0);
+    EXPECT_EQ(again.State().Coins(), 0);
     EXPECT_EQ(TileCount(), 2);
     EXPECT_EQ(PriceText(Sign(1, "Right")), "260");
-    again.CoinChange(1000);
+    again.State().ChangeCoins(1000);
     Pay(1, "Right");
-    EXPECT_EQ(again.GetCoin(), 740);
+    EXPECT_EQ(again.State().Coins(), 740);
 }
 
 TEST_F(SignPricesTest, RestoredSignsWithoutASavedRemainderGetTheirPlanPrice) {

@@ -112,9 +112,9 @@ protected:
         Ctrl(islandID).OnEnterSign(sign);
         std::vector<int> steps;
         for (int i = 0; i < maxSteps && sign.ActiveSelf(); ++i) {
-            const int before = gm.GetCoin();
+            const int before = gm.State().Coins();
             Ctrl(islandID).OnEnterStay(sign);
-            steps.push_back(before - gm.GetCoin());
+            steps.push_back(before - gm.State().Coins());
         }
         return steps;
     }

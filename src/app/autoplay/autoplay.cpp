@@ -288,14 +288,13 @@ void Autoplay::Report(engine::World& world, std::size_t tiles) {
     const GameManager* manager = FindGameService<GameManager>(world);
     char line[128];
     std::snprintf(line, sizeof line, "autoplay: tile %zu bought at %.2f min, %d coins, level %d",
-                  tiles, GameMinutes(world), manager->GetCoin(),
-                  manager->vars->playerAttributes.lv);
+                  tiles, GameMinutes(world), manager->State().Coins(), manager->State().Level());
     engine::Log::Info(line);
 }
 
 void Autoplay::Finish(engine::World& world) {
     planDone_ = true;
-    const CoinLedger& books = FindGameService<GameManager>(world)->Ledger();
+    const CoinLedger& books = FindGameService<GameManager>(world)->State().Ledger();
     // Built piecewise: g++ 12 warns falsely on chains of string additions.
     std::string line = "autoplay: the plan is done after " + std::to_string(GameMinutes(world));
     line.append(" min; earned");

@@ -51,7 +51,7 @@ bool Autoplay::UsePanels(engine::World& world) {
         finger_.Press(world, card->gameObject(), "OkBtn");
         return false;
     }
-    if (manager->doubleCoin == 1 && now >= nextDouble_ &&
+    if (manager->State().CoinFactor() == 1 && now >= nextDouble_ &&
         finger_.Press(world, hud->gameObject(), "DoubleButton")) {
         nextDouble_ = now + kDoublePeriod;
     }

@@ -83,14 +83,14 @@ std::optional<engine::Vector3> PlayerAt() {
 std::optional<Counters> ReadCounters() {
     const GameManager* manager = FindGameService<GameManager>(Running());
     if (!manager || !manager->vars) return std::nullopt;
-    return Counters{manager->GetCoin(), manager->vars->playerAttributes.lv,
+    return Counters{manager->State().Coins(), manager->State().Level(),
                     manager->vars->gameMapEditor.mapPos.Count()};
 }
 
 std::optional<Carried> ReadCarried() {
     const GameManager* manager = FindGameService<GameManager>(Running());
     if (!manager || !manager->vars) return std::nullopt;
-    const PlayerBag& bag = manager->vars->playerBag;
+    const PlayerBag& bag = manager->State().Current().bag;
     const PlayerCtrl* driver = PlayerCtrl::OfRunningPlayer(Running());
     return Carried{bag.crowbar, bag.boxingGlove,    bag.carKey,
                    bag.pistol,  bag.furnitureCount, driver && driver->Driving()};
@@ -99,7 +99,7 @@ std::optional<Carried> ReadCarried() {
 ToolLevels ReadToolLevels() {
     const GameManager* manager = FindGameService<GameManager>(Running());
     if (!manager || !manager->vars) return {};
-    const PlayerBag& bag = manager->vars->playerBag;
+    const PlayerBag& bag = manager->State().Current().bag;
     return {bag.crowbarLV, bag.boxingGloveLV, bag.cudgelLV, bag.carKeyLV, bag.pistolLV};
 }
 

@@ -57,7 +57,8 @@ engine::Animator& AddDoorAnimator(engine::GameObject& object) {
     return *animator;
 }
 
-void AddLeaf(engine::GameObject& building, engine::Animator& animator, const LeafDef& def) {
+engine::MeshRenderer& AddLeaf(engine::GameObject& building, engine::Animator& animator,
+                              const LeafDef& def) {
     engine::GameObject& leaf = AddPart(building, "Door", def.at, def.mesh);
     if (def.solid.SqrMagnitude() > 0)
         leaf.AddComponent<engine::BoxCollider>(Vector3{def.solid.x / 2, def.solid.y / 2, 0},
@@ -66,6 +67,7 @@ void AddLeaf(engine::GameObject& building, engine::Animator& animator, const Lea
     door->animator = &animator;
     door->openOffset = def.openOffset;
     door->openEuler = def.openEuler;
+    return *leaf.GetComponent<engine::MeshRenderer>();
 }
 
 void AddLockSign(engine::GameObject& building, float height) {

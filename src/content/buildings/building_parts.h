@@ -11,6 +11,7 @@
 
 namespace engine {
 class Animator;
+class MeshRenderer;
 }
 
 namespace content::buildings {
@@ -30,8 +31,9 @@ struct LeafDef {
     engine::Vector3 openOffset{};
     engine::Vector3 openEuler{};
 };
-// A leaf that follows `animator`'s "Open" and blocks the way while closed.
-void AddLeaf(engine::GameObject& building, engine::Animator& animator, const LeafDef& def);
+// A leaf that follows `animator`'s "Open" and blocks the way while closed; its mesh renderer.
+engine::MeshRenderer& AddLeaf(engine::GameObject& building, engine::Animator& animator,
+                              const LeafDef& def);
 // "FengSuo": the hidden lock sign `height` above the building, with its fill and its text.
 void AddLockSign(engine::GameObject& building, float height);
 // A name board "Sign" at `at`, `width` wide, lettered in `color`.

@@ -37,14 +37,14 @@ Vector3 InsideAt(ShellSize s) {
 engine::Animator& AddShell(engine::GameObject& building, ShellSize s,
                            const engine::MeshHandle& shell, const engine::MeshHandle& door) {
     building.AddComponent<engine::MeshRenderer>(shell);
-    building.AddComponent<ViewOccluder>();
+    auto* occluder = building.AddComponent<ViewOccluder>();
     AddWallColliders(building, s, kDoorWidth);
     engine::Animator& animator = AddDoorAnimator(building);
-    AddLeaf(building, animator,
-            {.mesh = &door,
-             .at = {-kDoorWidth / 2, 0, Front(s) + kWallThickness / 2},
-             .solid = {kDoorWidth, kDoorHeight, 0.15f},
-             .openEuler = {0, -100, 0}});
+    occluder->AlsoFades(AddLeaf(building, animator,
+                                {.mesh = &door,
+                                 .at = {-kDoorWidth / 2, 0, Front(s) + kWallThickness / 2},
+                                 .solid = {kDoorWidth, kDoorHeight, 0.15f},
+                                 .openEuler = {0, -100, 0}}));
     return animator;
 }
 

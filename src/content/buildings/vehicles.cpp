@@ -42,16 +42,16 @@ void AddGarage(engine::GameObject& parent, Vector3 at, float yaw) {
     const float front = -s.depth / 2;
     engine::GameObject& garage = AddPart(parent, "Garage", at, nullptr, yaw);
     garage.AddComponent<engine::MeshRenderer>(Meshes().garage);
-    garage.AddComponent<ViewOccluder>();
+    auto* occluder = garage.AddComponent<ViewOccluder>();
     AddWallColliders(garage, s, kGarageDoorWidth);
     engine::Animator& animator = AddDoorAnimator(garage);
     // The roll-up door rises and folds in under the ceiling.
-    AddLeaf(garage, animator,
-            {.mesh = &Meshes().garageDoor,
-             .at = {-kGarageDoorWidth / 2, 0, front + kWallThickness / 2},
-             .solid = {kGarageDoorWidth, kGarageDoorHeight, 0.15f},
-             .openOffset = {0, kGarageDoorHeight, 0},
-             .openEuler = {90, 0, 0}});
+    occluder->AlsoFades(AddLeaf(garage, animator,
+                                {.mesh = &Meshes().garageDoor,
+                                 .at = {-kGarageDoorWidth / 2, 0, front + kWallThickness / 2},
+                                 .solid = {kGarageDoorWidth, kGarageDoorHeight, 0.15f},
+                                 .openOffset = {0, kGarageDoorHeight, 0},
+                                 .openEuler = {90, 0, 0}}));
     AddNameBoard(garage, "GARAGE", {0, s.height - 0.45f, front - 0.2f}, 2.6f,
                  engine::Color::Bytes(250, 200, 30));
     AddArea(garage, "CarExcitrBox", "CarKu", {0, 0, front - 2.4f}, {4, 2, 1.2f});

@@ -14,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_script.h"
 #include "game/game_manager.h"
+#include "game/progress_edit.h"
 #include "panels/modal_panel.h"
 
 namespace {
@@ -81,8 +82,8 @@ TEST_F(AutoplayHandsTest, TheBotsTapsFillTheClickCircleSoonerThanWaiting) {
 
 TEST_F(AutoplayHandsTest, TheBotTakesALevelUpsCoinsDoubledAndTheyAreBookedAsTheLevelUps) {
     GameManager& manager = *GameService<GameManager>(*world);
-    manager.vars->playerAttributes.exp = 20;
-    manager.ExpChange(1);  // the first level's experience
+    EditProgress(manager.State(), [](Progress& p) { p.attributes.exp = 20; });
+    manager.State().GainExperience(1);  // the first level's experience
     ASSERT_NE(ModalPanel::Top(*world), nullptr);
     app::Autoplay bot(true);
     Run(3, &bot);
@@ -93,10 +94,11 @@ TEST_F(AutoplayHandsTest, TheBotTakesALevelUpsCoinsDoubledAndTheyAreBookedAsTheL
     Run(3, &bot);
     EXPECT_EQ(ModalPanel::Top(*world), nullptr);
     EXPECT_FALSE(manager.holds.Any());
-    EXPECT_EQ(manager.vars->playerAttributes.lv, 2);
-    EXPECT_EQ(manager.doubleCoin, 2);
-    EXPECT_GT(manager.Ledger().Earned(CoinSource::LevelUps), 0);
-    EXPECT_EQ(manager.Ledger().EarnedTotal(), manager.Ledger().Earned(CoinSource::LevelUps));
+    EXPECT_EQ(manager.State().Level(), 2);
+    EXPECT_EQ(manager.State().CoinFactor(), 2);
+    EXPECT_GT(manager.State().Ledger().Earned(CoinSource::LevelUps), 0);
+    EXPECT_EQ(manager.State().Ledger().EarnedTotal(),
+              manager.State().Ledger().Earned(CoinSource::LevelUps));
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(DisplayWindowWorld, APalmBetweenTheCameraAndTheRobberFadesUntilHeShowsThr
 
 TEST_F(DisplayWindowWorld, ThePriceCountsDownBesideTheRobberNotOverHim) {
     // On the first sign's pad with too few coins to buy it: the count stays up.
-    GameService<GameManager>(world)->CoinChange(-60);
+    GameService<GameManager>(world)->State().ChangeCoins(-60);
     Place({0, 0, -7.5f});
     const engine::Picture image = Shoot("price-countdown.png");
     const engine::Vector3 chest = OnScreen(1);
