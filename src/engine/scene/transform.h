@@ -117,7 +117,7 @@ private:
     TransformWatcher* watcher_ = nullptr;
     std::uint32_t version_ = 0;
     std::uint32_t watchToken_ = 0;
-    Vector3 localPosition_{};  // at 48
+    Vector3 localPosition_{};  // at 48 where pointers take 8 bytes
     mutable bool dirty_ = true;
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
