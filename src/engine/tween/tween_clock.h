@@ -58,10 +58,10 @@ struct TweenClock {
     void WriteChannel(float p, int run) const {
         const float k = loopType == LoopType::Incremental ? static_cast<float>(run) + p : p;
         const Vector3 value = from + delta * k;
-        // Inline for what most of them tween: whole positions.
-        if (axis == TweenAxis::All && channel == TweenChannel::Position) {
-            transform->SetPosition(value);
-        } else if (axis == TweenAxis::All && channel == TweenChannel::LocalPosition) {
+        // Inline for what most of them tween: whole positions that need no parent undone.
+        const bool local = channel == TweenChannel::LocalPosition ||
+                           (channel == TweenChannel::Position && !transform->Parent());
+        if (axis == TweenAxis::All && local) {
             transform->SetLocalPosition(value);
         } else {
             WriteOther(value);
