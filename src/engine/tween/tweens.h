@@ -33,7 +33,7 @@ private:
     void DropKilled();
 
     // Each tween's clock, owning the tween: a frame walks them front to back, without counting
-    // references, and reaches a tween object only to apply its value.
+    // references, and reaches a tween object only the long way or for a value it applies itself.
     std::vector<TweenClock> clocks_;
     // Destroyed since the last frame, while tweens existed; objects are destroyed only between
     // frames' tweens, never during them.
