@@ -12,7 +12,7 @@
 namespace engine {
 class Animator;
 class MeshRenderer;
-}
+}  // namespace engine
 
 namespace content::buildings {
 
