@@ -8,6 +8,9 @@
 // BENCH_QUERY="?start=game" measures another page address, BENCH_WARM_UP_MS another warm-up,
 // BENCH_COLD_LOADS another number of cold loads (5), BENCH_FLAGS="..." adds browser switches, e.g.
 // "--use-angle=gl-egl --ignore-gpu-blocklist" to draw on Mesa's llvmpipe as the native window does.
+// BENCH_WINDOW=1 opens the browser in a window on $DISPLAY (under xvfb-run, as the native window)
+// instead of headless, whose software path reads every composited frame back: with llvmpipe, the
+// page then draws, composes and presents as a desktop browser does (see README.md, Speed).
 'use strict';
 const path = require('node:path');
 const s = require(path.join(__dirname, '../tests/web/support'));
@@ -15,6 +18,11 @@ const s = require(path.join(__dirname, '../tests/web/support'));
 const seconds = Number(process.argv[2] || 10);
 const [width, height] = (process.argv[3] || '720x1280').split('x').map(Number);
 const flags = (process.env.BENCH_FLAGS || '').split(' ').filter(Boolean);
+const launchOptions = process.env.BENCH_WINDOW ? { headless: false } : {};
+if (process.env.BENCH_WINDOW && !process.env.DISPLAY) {
+  console.error('BENCH_WINDOW needs an X display: run it under xvfb-run -a -s "-screen 0 1280x1400x24"');
+  process.exit(2);
+}
 
 function percentile(values, p) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -42,7 +50,7 @@ function timeAnimationFrames() {
 async function coldLoads(site, count) {
   const loads = [];
   for (let i = 0; i < count; ++i) {
-    const browser = await s.launch(flags);
+    const browser = await s.launch(flags, launchOptions);
     try {
       const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 1 });
       await context.addInitScript(timeAnimationFrames);
@@ -73,7 +81,7 @@ const range = (values) => `${Math.min(...values).toFixed(0)} to ${Math.max(...va
 (async () => {
   const site = await s.serveSite();
   const loads = await coldLoads(site, Number(process.env.BENCH_COLD_LOADS || 5));
-  const browser = await s.launch([...flags, '--disable-gpu-vsync', '--disable-frame-rate-limit']);
+  const browser = await s.launch([...flags, '--disable-gpu-vsync', '--disable-frame-rate-limit'], launchOptions);
   try {
     const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 1 });
     const page = await context.newPage();

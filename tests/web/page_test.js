@@ -1,5 +1,6 @@
-// The page as a player first meets it: it loads without a console error, draws the menu, and
-// PLAY opens the game with its HUD.
+// The page as a player first meets it: it loads without a console error, draws the menu (with
+// the game scene drawn once behind it, which leaves the new player's save empty), and PLAY opens
+// the game with its HUD.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
@@ -18,6 +19,16 @@ test('the page', async (t) => {
     const picture = await s.keepPicture(page, 'web_menu_360x640');
     assert.ok(s.colourCount(picture) > 50, 'the canvas shows a picture, not one colour');
     assert.deepEqual(log.errors, []);
+  });
+
+  await t.test('the game scene drawn behind the menu writes nothing to the save', async () => {
+    await s.waitForLine(log, /game scene drawn behind the menu/);
+    const saved = await page.evaluate(() => {
+      Module._isleheist_flush();
+      return Module.FS.analyzePath('/save/prefs.json').exists
+        ? Module.FS.readFile('/save/prefs.json', { encoding: 'utf8' }) : '{}';
+    });
+    assert.deepEqual(JSON.parse(saved), {});
   });
 
   await t.test('PLAY opens the game with the HUD', async () => {

@@ -37,9 +37,10 @@ const FLAGS = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disa
 // The sandbox needs user namespaces that root does not get.
 const SANDBOX = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
 
-// `extra`: more switches, such as the benchmark's frame-rate limit off.
-function launch(extra = []) {
-  return chromium.launch({ executablePath: CHROMIUM, args: [...FLAGS, ...SANDBOX, ...extra] });
+// `extra`: more switches, such as the benchmark's frame-rate limit off; `options`: more of
+// playwright's launch options, such as a window on the X display (`headless: false`).
+function launch(extra = [], options = {}) {
+  return chromium.launch({ executablePath: CHROMIUM, args: [...FLAGS, ...SANDBOX, ...extra], ...options });
 }
 
 function chromiumChildren() {

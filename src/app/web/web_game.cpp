@@ -7,11 +7,14 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "app/game_start.h"
 #include "app/hud_event_log.h"
 #include "app/state/state_dump.h"
+#include "app/web/web_warm_up.h"
 #include "content/demo/play_bench.h"
+#include "content/ui/menu_scene.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/back_action.h"
 #include "engine/input/input_system.h"
@@ -37,14 +40,18 @@ WebGame::WebGame(Options options, std::optional<Script> script, WebStore& store,
     : options_(std::move(options)),
       script_(std::move(script)),
       store_(store),
-      driver_(world_, options_, script_ ? &*script_ : nullptr, true) {
+      driver_(world_, options_, script_ ? &*script_ : nullptr, true),
+      seed_(seed) {
     PrepareWorld(world_, options_.lang, seed);
     WatchHudEvents(world_);
     // ?bench-render: the render benchmark's play scene, every tile bought (bench/web_frames.js).
-    if (options_.benchRender)
+    if (options_.benchRender) {
         content::LoadPlayBench(world_);
-    else
-        world_.LoadScene(StartScene(options_, true));
+        return;
+    }
+    const char* scene = StartScene(options_, true);
+    world_.LoadScene(scene);
+    warmUpPending_ = std::string_view(scene) == content::kMenuScene;
 }
 
 bool WebGame::Start() {
@@ -87,6 +94,11 @@ bool WebGame::Step(double timeMs) {
 
 void WebGame::Draw() {
     CanvasSize size = canvas_.Size();
+    // Once the menu is on the screen, under its second picture.
+    if (shown_ && warmUpPending_) {
+        warmUpPending_ = false;
+        WarmUpGameScene(*renderer_, options_.lang, seed_, size.width, size.height);
+    }
     renderer_->Render(world_, size.width, size.height);
     if (!shown_) {
         shown_ = true;

@@ -53,8 +53,11 @@ private:
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<WebInput> input_;
     std::unique_ptr<WebAudio> audio_;
+    std::uint64_t seed_;
     double lastMs_ = 0;
     bool shown_ = false;
+    // The game scene is still to be drawn behind the menu (see web_warm_up.h).
+    bool warmUpPending_ = false;
     bool stopped_ = false;
 };
 
