@@ -25,7 +25,9 @@ protected:
 
 enum class Space { World, Self };
 
-class Transform {
+// On a 16-byte boundary, with the local position at a multiple of 16 inside, so that setting it
+// (tweens and the physics do, thousands a frame) never stores across two cache lines.
+class alignas(16) Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
@@ -115,7 +117,7 @@ private:
     TransformWatcher* watcher_ = nullptr;
     std::uint32_t version_ = 0;
     std::uint32_t watchToken_ = 0;
-    Vector3 localPosition_{};
+    Vector3 localPosition_{};  // at 48 where pointers take 8 bytes
     mutable bool dirty_ = true;
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};

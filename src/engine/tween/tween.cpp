@@ -31,8 +31,7 @@ void TweenHandle::Kill(bool complete) const {
     if (Tween* t = tween_.get()) t->Kill(complete);
 }
 
-Tween::Tween(GameObject& target, float duration)
-    : target_(&target), targetLife_(target.Life()), duration_(duration) {}
+Tween::Tween(GameObject& target, float duration) : target_(&target), duration_(duration) {}
 
 TweenClock& Tween::Clock() const {
     return system_->clocks_[slot_];
@@ -93,7 +92,8 @@ void Tween::Start() {
 }
 
 void Tween::UpdateRunning() {
-    const bool running = started_ && !paused_ && !killed_;
+    // A tween whose target is gone never runs again, whoever resumes it.
+    const bool running = started_ && !paused_ && !killed_ && target_;
     Clock().end = running ? end_ : -std::numeric_limits<double>::infinity();
 }
 
@@ -109,14 +109,13 @@ void Tween::ApplyAt(double t) {
         if (onStepComplete_) Guarded("tween step", onStepComplete_);
         if (killed_ || !target_) return;
     }
-    ApplyRun(Clock(), runs, run);
+    Clock().ApplyRun(runs, run);
 }
 
 void Tween::Finish() {
     const int last = loops_ > 0 ? loops_ - 1 : 0;
-    const LoopType loopType = Clock().loopType;
-    const bool backward = loopType == LoopType::Yoyo && last % 2 == 1;
-    Apply(backward ? 0.0f : 1.0f, last, loopType);
+    const bool backward = Clock().loopType == LoopType::Yoyo && last % 2 == 1;
+    Clock().Apply(backward ? 0.0f : 1.0f, last);
     killed_ = true;
     UpdateRunning();
     while (Clock().runsDone <= last) {

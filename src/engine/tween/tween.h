@@ -6,8 +6,9 @@
 // The default curve is ease-out-quadratic. Loops count whole runs (-1: endless); a yoyo run
 // reverses direction, an incremental run adds the change again. OnComplete fires once after the
 // last loop. A tween whose target object is destroyed is killed without callbacks; deactivating
-// the target does not stop it. A tween lives in the tween system, which keeps the timing a frame
-// reads (its clock) in one array and touches the tween object only to apply its value.
+// the target does not stop it. A tween lives in the tween system, which keeps what a frame reads
+// and writes of it (its clock) in one array; a frame inside a run reaches the tween object only
+// for the tweens that apply their value themselves (turns, numbers, blendable moves).
 #pragma once
 
 #include <cstddef>
@@ -16,30 +17,12 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/packed_memory.h"
-#include "engine/tween/ease.h"
+#include "engine/tween/tween_clock.h"
 
 namespace engine {
 
 class GameObject;
-
-enum class LoopType { Restart, Yoyo, Incremental };
-
-class Tween;
 class TweenSystem;
-
-// What a frame reads of a tween, in the system's array, one after another.
-struct TweenClock {
-    std::unique_ptr<Tween> tween;
-    const LifeBlock* target;  // the target's; the tween's reference keeps it
-    double elapsed = 0;
-    // When the last run ends while the tween runs (started, neither paused nor killed; endless:
-    // infinity); minus infinity otherwise, so that the frame's quick test sends it the long way.
-    double end;
-    double perRun;  // 1 / duration, so a frame multiplies instead of dividing
-    int runsDone = 0;
-    Ease ease = Ease::OutQuad;
-    LoopType loopType = LoopType::Restart;
-};
 
 // Names a tween; reads inactive once it completed or was killed.
 class TweenHandle {
@@ -74,12 +57,6 @@ public:
     // Advances by dt the long way (starting, paused, killed, a new run, the end); returns false
     // once the tween is finished or killed.
     bool AdvanceFully(float dt);
-    // The frame's way inside a run: eased progress `runs - run` of run number `run`.
-    void ApplyRun(const TweenClock& clock, double runs, int run) {
-        const float local = static_cast<float>(runs - run);
-        const bool backward = clock.loopType == LoopType::Yoyo && (run & 1) != 0;  // run >= 0
-        Apply(Evaluate(clock.ease, backward ? 1 - local : local), run, clock.loopType);
-    }
     void Kill(bool complete);
     bool Killed() const { return killed_; }
     bool Paused() const { return paused_; }
@@ -90,6 +67,7 @@ public:
     GameObject* Target() const { return target_.get(); }
 
 protected:
+    TweenClock& Clock() const;  // looked up again after every callback, which may add tweens
     // Reads the start value from the target (first update).
     virtual void Capture(bool relative) = 0;
     // Applies eased progress `p` of run number `run` (counted from 0).
@@ -97,14 +75,13 @@ protected:
 
 private:
     friend class TweenSystem;
-    TweenClock& Clock() const;  // looked up again after every callback, which may add tweens
+    friend struct TweenClock;
     void Start();
     void ApplyAt(double elapsed);
     void Finish();
     void UpdateRunning();
 
     Ref<GameObject> target_;
-    const LifeBlock* targetLife_;  // kept by target_, read by the clock even once it is dead
     TweenSystem* system_ = nullptr;
     std::size_t slot_ = 0;  // of the clock in the system's array
     float duration_;
@@ -116,5 +93,13 @@ private:
     double end_ = 0;  // when the last run ends (set at the start; endless: infinity)
     std::function<void()> onComplete_, onStepComplete_;
 };
+
+inline void TweenClock::Apply(float p, int run) {
+    if (channel == TweenChannel::Own) {
+        tween->Apply(p, run, loopType);
+    } else {
+        WriteChannel(p, run);
+    }
+}
 
 }  // namespace engine

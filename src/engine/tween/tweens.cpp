@@ -8,57 +8,37 @@
 namespace engine {
 namespace {
 
-// A transform value the shortcuts tween, read and written through its getter and setter.
+// Only the rotations go through a getter and setter here; the straight channels are the clock's.
 template <auto Getter, auto Setter>
 struct ValueAccess {
     static auto Get(Transform& t) { return (t.*Getter)(); }
-    template <class V>
-    static void Set(Transform& t, V v) {
-        (t.*Setter)(v);
-    }
+    static void Set(Transform& t, Quaternion q) { (t.*Setter)(q); }
 };
-// One axis of a vector value; the other two keep what they hold.
-template <class Whole, float Vector3::*Axis>
-struct AxisAccess {
-    static float Get(Transform& t) { return Whole::Get(t).*Axis; }
-    static void Set(Transform& t, float value) {
-        Vector3 v = Whole::Get(t);
-        v.*Axis = value;
-        Whole::Set(t, v);
-    }
-};
-using PositionAccess = ValueAccess<&Transform::Position, &Transform::SetPosition>;
-using PositionYAccess = AxisAccess<PositionAccess, &Vector3::y>;
-using LocalPositionAccess = ValueAccess<&Transform::LocalPosition, &Transform::SetLocalPosition>;
-using LocalYAccess = AxisAccess<LocalPositionAccess, &Vector3::y>;
-using LocalScaleAccess = ValueAccess<&Transform::LocalScale, &Transform::SetLocalScale>;
-using LocalScaleXAccess = AxisAccess<LocalScaleAccess, &Vector3::x>;
-using EulerAccess = ValueAccess<&Transform::EulerAngles, &Transform::SetEulerAngles>;
-using LocalEulerAccess = ValueAccess<&Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles>;
 using RotationAccess = ValueAccess<&Transform::Rotation, &Transform::SetRotation>;
 using LocalRotationAccess = ValueAccess<&Transform::LocalRotation, &Transform::SetLocalRotation>;
 
-// A float or vector value of a transform, straight from start to end.
-template <class T, class Access>
-class LinearTween : public Tween {
+// A transform vector, or one axis of it, straight from its start to `to`; from its start on,
+// the clock holds what it applies.
+class ChannelTween : public Tween {
 public:
-    LinearTween(Transform& t, T to, float duration)
-        : Tween(t.gameObject(), duration), transform_(t), to_(to) {}
+    ChannelTween(Transform& t, TweenChannel channel, TweenAxis axis, Vector3 to, float duration)
+        : Tween(t.gameObject(), duration), transform_(t), to_(to), channel_(channel), axis_(axis) {}
 
 protected:
     void Capture(bool relative) override {
-        from_ = Access::Get(transform_);
-        if (relative) to_ = from_ + to_;
-        delta_ = to_ - from_;
+        TweenClock& clock = Clock();
+        clock.transform = &transform_;
+        clock.channel = channel_;
+        clock.axis = axis_;
+        clock.CaptureChannel(to_, relative);
     }
-    void Apply(float p, int run, LoopType type) override {
-        float k = type == LoopType::Incremental ? static_cast<float>(run) + p : p;
-        Access::Set(transform_, from_ + delta_ * k);
-    }
+    void Apply(float p, int run, LoopType) override { Clock().WriteChannel(p, run); }
 
 private:
     Transform& transform_;
-    T from_{}, to_, delta_{};
+    Vector3 to_;
+    TweenChannel channel_;
+    TweenAxis axis_;
 };
 
 // A rotation along the shorter arc.
@@ -155,6 +135,12 @@ Tween& Make(GameObject& target, Args&&... args) {
     return System(target).Add(std::make_unique<TweenType>(std::forward<Args>(args)...));
 }
 
+// A channel tween; an axis tween passes its end value in x.
+Tween& Straight(Transform& t, TweenChannel channel, Vector3 to, float duration,
+                TweenAxis axis = TweenAxis::All) {
+    return Make<ChannelTween>(t.gameObject(), t, channel, axis, to, duration);
+}
+
 }  // namespace
 
 Tween& TweenSystem::Add(std::unique_ptr<Tween> tween) {
@@ -163,13 +149,14 @@ Tween& TweenSystem::Add(std::unique_ptr<Tween> tween) {
     added.slot_ = clocks_.size();
     const float duration = added.duration_;
     clocks_.push_back(TweenClock{.tween = std::move(tween),
-                                 .target = added.targetLife_,
+                                 .target = added.Target(),
                                  .end = -std::numeric_limits<double>::infinity(),
                                  .perRun = duration > 0 ? 1.0 / duration : 0});
     return added;
 }
 
 void TweenSystem::OnTweens(float dt) {
+    if (!destroyed_.empty()) StopDestroyedTargets();
     const std::size_t count = clocks_.size();  // tweens made by callbacks start next frame
     // A callback may kill or add tweens; each one stays in place until the loop is over. One
     // killed after its turn says so in the next frame's loop.
@@ -177,14 +164,14 @@ void TweenSystem::OnTweens(float dt) {
     const double step = dt;  // a frame's time, never negative: the world clamps it
     TweenClock* clock = clocks_.data();
     for (std::size_t i = 0; i < count; ++i, ++clock) {
-        // Nearly every frame of a tween: running, inside the same run, its target alive.
+        // Nearly every frame of a tween: running (its target alive), inside the same run.
         const double t = clock->elapsed + step;
-        if (t < clock->end && clock->target->alive) {
+        if (t < clock->end) {
             const double runs = t * clock->perRun;
             const int run = static_cast<int>(runs);  // never negative: truncating floors
             if (run == clock->runsDone) {
                 clock->elapsed = t;
-                clock->tween->ApplyRun(*clock, runs, run);
+                clock->ApplyRun(runs, run);
                 continue;
             }
         }
@@ -210,9 +197,26 @@ std::size_t TweenSystem::ActiveCount() const {
         clocks_.begin(), clocks_.end(), [](const TweenClock& c) { return !c.tween->Killed(); }));
 }
 
+void TweenSystem::OnObjectDestroyed(GameObject& object) {
+    if (!clocks_.empty()) destroyed_.push_back(&object);
+}
+
+void TweenSystem::StopDestroyedTargets() {
+    std::sort(destroyed_.begin(), destroyed_.end());
+    for (TweenClock& clock : clocks_) {
+        // The address may be a new object's by now: the tween's reference tells.
+        if (std::binary_search(destroyed_.begin(), destroyed_.end(), clock.target) &&
+            !clock.tween->Target()) {
+            clock.end = -std::numeric_limits<double>::infinity();
+        }
+    }
+    destroyed_.clear();
+}
+
 int TweenSystem::Kill(const GameObject& target, bool complete) {
     int killed = 0;
     for (std::size_t i = 0; i < clocks_.size(); ++i) {
+        if (clocks_[i].target != &target) continue;  // a quick test; the tween has the last word
         Tween* tween = clocks_[i].tween.get();
         if (tween->Killed() || tween->Target() != &target) continue;
         tween->Kill(complete);
@@ -224,38 +228,38 @@ int TweenSystem::Kill(const GameObject& target, bool complete) {
 namespace Tweens {
 
 Tween& Move(Transform& t, Vector3 to, float d) {
-    return Make<LinearTween<Vector3, PositionAccess>>(t.gameObject(), t, to, d);
+    return Straight(t, TweenChannel::Position, to, d);
 }
 Tween& MoveY(Transform& t, float y, float d) {
-    return Make<LinearTween<float, PositionYAccess>>(t.gameObject(), t, y, d);
+    return Straight(t, TweenChannel::Position, {y, 0, 0}, d, TweenAxis::Y);
 }
 Tween& LocalMove(Transform& t, Vector3 to, float d) {
-    return Make<LinearTween<Vector3, LocalPositionAccess>>(t.gameObject(), t, to, d);
+    return Straight(t, TweenChannel::LocalPosition, to, d);
 }
 Tween& LocalMoveY(Transform& t, float y, float d) {
-    return Make<LinearTween<float, LocalYAccess>>(t.gameObject(), t, y, d);
+    return Straight(t, TweenChannel::LocalPosition, {y, 0, 0}, d, TweenAxis::Y);
 }
 Tween& MoveBy(Transform& t, Vector3 delta, float d) {
     return Make<MoveByTween>(t.gameObject(), t, delta, d);
 }
 Tween& Scale(Transform& t, Vector3 to, float d) {
-    return Make<LinearTween<Vector3, LocalScaleAccess>>(t.gameObject(), t, to, d);
+    return Straight(t, TweenChannel::LocalScale, to, d);
 }
 Tween& Scale(Transform& t, float to, float d) {
     return Scale(t, Vector3{to, to, to}, d);
 }
 Tween& ScaleX(Transform& t, float to, float d) {
-    return Make<LinearTween<float, LocalScaleXAccess>>(t.gameObject(), t, to, d);
+    return Straight(t, TweenChannel::LocalScale, {to, 0, 0}, d, TweenAxis::X);
 }
 Tween& Rotate(Transform& t, Vector3 eulerTo, float d, RotateMode mode) {
     if (mode == RotateMode::FastBeyond360) {
-        return Make<LinearTween<Vector3, EulerAccess>>(t.gameObject(), t, eulerTo, d);
+        return Straight(t, TweenChannel::Euler, eulerTo, d);
     }
     return Make<SlerpTween<RotationAccess>>(t.gameObject(), t, Quaternion::Euler(eulerTo), d);
 }
 Tween& LocalRotate(Transform& t, Vector3 eulerTo, float d, RotateMode mode) {
     if (mode == RotateMode::FastBeyond360) {
-        return Make<LinearTween<Vector3, LocalEulerAccess>>(t.gameObject(), t, eulerTo, d);
+        return Straight(t, TweenChannel::LocalEuler, eulerTo, d);
     }
     return Make<SlerpTween<LocalRotationAccess>>(t.gameObject(), t, Quaternion::Euler(eulerTo), d);
 }

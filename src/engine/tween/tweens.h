@@ -20,17 +20,24 @@ public:
     explicit TweenSystem(World&) {}
     Tween& Add(std::unique_ptr<Tween> tween);
     void OnTweens(float dt) override;
+    // Noted for the next frame, which sends the object's tweens the long way (where they find it
+    // gone) before any runs, so that a frame never asks each tween whether its target lives.
+    void OnObjectDestroyed(GameObject& object) override;
     int Kill(const GameObject& target, bool complete);
     // The tweens neither finished nor killed.
     std::size_t ActiveCount() const;
 
 private:
     friend class Tween;
+    void StopDestroyedTargets();
     void DropKilled();
 
     // Each tween's clock, owning the tween: a frame walks them front to back, without counting
-    // references, and reaches a tween object only to apply its value.
+    // references, and reaches a tween object only the long way or for a value it applies itself.
     std::vector<TweenClock> clocks_;
+    // Destroyed since the last frame, while tweens existed; objects are destroyed only between
+    // frames' tweens, never during them.
+    std::vector<const GameObject*> destroyed_;
 };
 
 namespace Tweens {

@@ -1,6 +1,8 @@
 // Tween curves, loop kinds, completion and target lifetime at a fixed frame time.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 
@@ -119,6 +121,55 @@ TEST_F(TweenTest, RotationModesAndBlendableMoves) {
     EXPECT_EQ(t.LocalPosition(), Vector3(4, 0, 2));
 }
 
+// Each shortcut writes its own value in its own space and leaves the rest alone; the child sits
+// under a raised parent, so a world-space tween that wrote local values would miss.
+TEST(StraightTweenTest, ShortcutsReachTheirValueInTheirSpaceAndAxis) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform&)> start;
+        std::function<void(const Transform&)> check;
+    };
+    const Case cases[] = {
+        {"Move",
+         [](Transform& x) {
+             Tweens::Move(x, {5, 5, 5}, 0.5f);
+         },
+         [](const Transform& x) { EXPECT_EQ(x.Position(), Vector3(5, 5, 5)); }},
+        {"MoveY", [](Transform& x) { Tweens::MoveY(x, 4, 0.5f); },
+         [](const Transform& x) { EXPECT_EQ(x.Position(), Vector3(1, 4, 3)); }},
+        {"LocalMove",
+         [](Transform& x) {
+             Tweens::LocalMove(x, {5, 5, 5}, 0.5f);
+         },
+         [](const Transform& x) { EXPECT_EQ(x.LocalPosition(), Vector3(5, 5, 5)); }},
+        {"LocalMoveY", [](Transform& x) { Tweens::LocalMoveY(x, 4, 0.5f); },
+         [](const Transform& x) { EXPECT_EQ(x.LocalPosition(), Vector3(1, 4, 3)); }},
+        {"Scale", [](Transform& x) { Tweens::Scale(x, 5.0f, 0.5f); },
+         [](const Transform& x) { EXPECT_EQ(x.LocalScale(), Vector3(5, 5, 5)); }},
+        {"ScaleX", [](Transform& x) { Tweens::ScaleX(x, 5, 0.5f); },
+         [](const Transform& x) { EXPECT_EQ(x.LocalScale(), Vector3(5, 3, 4)); }},
+        // Halfway along 450 degrees the whole way round is at 225, not at the short way's 45.
+        {"Rotate beyond 360",
+         [](Transform& x) {
+             Tweens::Rotate(x, {0, 450, 0}, 1.0f, RotateMode::FastBeyond360).SetEase(Ease::Linear);
+         },
+         [](const Transform& x) { EXPECT_EQ(x.Rotation(), Quaternion::Euler(0, 225, 0)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        Transform& parent = w.CreateObject("parent")->transform();
+        parent.SetPosition({0, 10, 0});
+        Transform& child = w.CreateObject("child", &parent)->transform();
+        child.SetLocalPosition({1, 2, 3});
+        child.SetLocalScale({2, 3, 4});
+        c.start(child);
+        for (int i = 0; i < 5; ++i)
+            w.Step(kFrame);
+        c.check(child);
+    }
+}
+
 TEST_F(TweenTest, StartValueIsCapturedAtFirstUpdate) {
     Tweens::LocalMove(t, {10, 0, 0}, 1.0f).SetRelative();
     t.SetLocalPosition({5, 0, 0});  // moved after the tween was made, before it ran
@@ -173,6 +224,20 @@ TEST_F(TweenTest, TargetDestroyedMidFrameEndsItsTweensSilentlyAndLeavesOthers) {
     Run(5);
     EXPECT_EQ(completed, 1);
     EXPECT_FLOAT_EQ(other.LocalPosition().y, 5.0f);
+}
+
+TEST_F(TweenTest, PausedTweenOfADestroyedTargetNeverRunsAgain) {
+    Transform& other = world.CreateObject("other")->transform();
+    TweenHandle paused;
+    // Resumes it in the frame after its target was destroyed, just before its turn.
+    Tweens::LocalMoveY(other, 1, 0.25f).OnComplete([&] { paused.Play(); });
+    paused = Tweens::LocalMoveY(t, 5, 1.0f).Handle();
+    Run(1);
+    paused.Pause();
+    world.Destroy(box);
+    Run(2);
+    EXPECT_FALSE(paused.IsActive());
+    EXPECT_EQ(world.Service<TweenSystem>().ActiveCount(), 0u);
 }
 
 TEST(TweenHandleTest, HandleOutlivingItsWorldReadsInactive) {
