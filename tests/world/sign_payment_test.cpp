@@ -22,6 +22,13 @@ protected:
         gm.State().ChangeCoins(coins - gm.State().Coins());
         return gm;
     }
+    // The first tile's "Down" sign with its trigger area, its coins drawing nothing.
+    engine::BoxCollider& DownSignArea() {
+        engine::World::RegisterTemplate("TestCoin", [](engine::GameObject&) {});
+        auto* area = Sign(1, "Down").AddComponent<engine::BoxCollider>();
+        area->SetTrigger(true);
+        return *area;
+    }
 };
 
 TEST_F(SignPaymentTest, AFreshTilePaysInGrowingStepsAndTheLastStepPaysTheRemainder) {
@@ -132,10 +139,8 @@ TEST_F(SignPaymentTest, WithoutCoinsStandingAtASignDoesNothing) {
 
 TEST_F(SignPaymentTest, ThePlayersSignRowsPayOnlyWhileTheGameIsNotPaused) {
     GameManager& gm = WithCoins(1000);
-    engine::World::RegisterTemplate("TestCoin", [](engine::GameObject&) {});
-    engine::GameObject& sign = Sign(1, "Down");
-    auto* area = sign.AddComponent<engine::BoxCollider>();
-    area->SetTrigger(true);
+    engine::BoxCollider* area = &DownSignArea();
+    engine::GameObject& sign = area->gameObject();
     auto* events = world.CreateObject("Player")->AddComponent<PlayerEvent>();
 
     events->OnTriggerEnter(*area);
@@ -158,10 +163,8 @@ TEST_F(SignPaymentTest, ThePlayersSignRowsPayOnlyWhileTheGameIsNotPaused) {
 // stands there, and his own number counts down to what is left, then goes when he leaves.
 TEST_F(SignPaymentTest, ThePriceCountsDownBesideTheRobberWhileHeStandsOnTheSign) {
     GameManager& gm = WithCoins(60);
-    engine::World::RegisterTemplate("TestCoin", [](engine::GameObject&) {});
-    engine::GameObject& sign = Sign(1, "Down");
-    auto* area = sign.AddComponent<engine::BoxCollider>();
-    area->SetTrigger(true);
+    engine::BoxCollider* area = &DownSignArea();
+    engine::GameObject& sign = area->gameObject();
     engine::GameObject* camera = world.CreateObject("Camera");
     camera->AddComponent<engine::Camera>();
     camera->transform().SetPosition({0, 20, -20});
