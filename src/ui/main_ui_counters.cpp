@@ -14,11 +14,8 @@
 
 namespace {
 
-void SetNumber(engine::Text* text, std::size_t value) {
-    if (text) text->SetText(std::to_string(value));
-}
-
-void SetNumber(engine::Text* text, std::int32_t value) {
+template <class Number>
+void SetNumber(engine::Text* text, Number value) {
     if (text) text->SetText(std::to_string(value));
 }
 
